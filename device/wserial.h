@@ -1,0 +1,61 @@
+#pragma once
+
+#include "device/traymessage.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+// Which answers a command needs: "P" at the start of the data, and/or paper checking.
+struct CommandClass
+{
+    bool expectPassed = false;
+    bool checkPaper = false;
+};
+
+CommandClass classifyCommand(int command, const QByteArray& data);
+
+// The link to the fiscal device: opens the port named in the settings, frames one
+// command at a time, waits out SYN, checks the answer and turns the status bytes into
+// a result code. One thread at a time may use it; it holds no lock.
+//
+// Public interface used by the service, the window and the tools. (The raw port and
+// the private state belong to the implementation.)
+class WSerial : public QObject
+{
+    Q_OBJECT
+public:
+    // `sink` receives the open-failure and busy-device messages (critical icon, 20 s);
+    // none are shown without one.
+    explicit WSerial(QObject* parent = nullptr, MessageSink* sink = nullptr);
+    ~WSerial() override;
+
+    // Opens AppSettings::PortName at the rate of AppSettings::BaudIndex.
+    bool openPort();
+    void closePort(bool portRemoved = false);
+    bool isOpen() const;
+
+    quint16 execute(int command, const QByteArray& data = QByteArray());
+    quint16 waitAnswer(bool expectPassed, bool checkPaper, quint16* synCounter);
+
+    QString resultText(quint16 code, bool withStatus) const;
+
+    QString devicePath() const;
+    QString openError() const;
+    int lastCommand() const;
+
+    void sleepWithEvents(int milliseconds);
+
+    // Set by the hot-plug watcher when the device behind the open port went away:
+    // signals the process-wide abort and removal events.
+    static void signalRemoval();
+
+    QByteArray answerData;  // DATA of the last answer
+    QByteArray statusBytes; // S0..S5 of the last answer
+
+Q_SIGNALS:
+    void synCount(int count);
+
+public Q_SLOTS:
+    void cancel();
+};

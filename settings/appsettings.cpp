@@ -1,0 +1,7 @@
+#include "settings/appsettings.h"
+
+AppSettings& AppSettings::instance()
+{
+    static AppSettings settings;
+    return settings;
+}

@@ -1,0 +1,50 @@
+#include "tools/tillorctl/commands.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace {
+
+struct Subcommand
+{
+    const char* name;
+    int (*run)(const QStringList& args);
+    const char* summary;
+};
+
+constexpr Subcommand subcommands[] = {
+    {"send", runSend, "send one command to the device and print the result"},
+    {"ports", runPorts, "list the serial ports"},
+    {"parse", runParse, "parse a command file as the service would, without a device"},
+    {"config", runConfig, "read or write a settings key"},
+};
+
+int usage()
+{
+    std::fprintf(stderr, "usage: tillorctl COMMAND [OPTIONS]\n\ncommands:\n");
+    for (const Subcommand& s : subcommands)
+        std::fprintf(stderr, "  %-8s %s\n", s.name, s.summary);
+    std::fprintf(stderr, "\n'tillorctl COMMAND --help' explains one command.\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Orvik Technology"));
+    QCoreApplication::setApplicationName(QStringLiteral("Tillor.exe"));
+    QStringList args = app.arguments();
+    args.removeFirst();
+    if (args.isEmpty())
+        return usage();
+    const QString name = args.takeFirst();
+    for (const Subcommand& s : subcommands) {
+        if (name == QLatin1String(s.name))
+            return s.run(args);
+    }
+    return usage();
+}
