@@ -1,0 +1,46 @@
+#pragma once
+
+#include "commandfile/commandrecord.h"
+#include "device/traymessage.h"
+
+#include <QByteArray>
+
+class WSerial;
+
+// What the pieces of a command-file run (executor, journal export, receipt recovery)
+// need from the output thread that drives them. The output thread implements it; tests
+// may implement it over a link of their own.
+class RunChannel
+{
+public:
+    virtual ~RunChannel() = default;
+
+    // The one sending path to the device during a run: 201 without sending once a
+    // stop was requested, the paper-out handling included. Copies the link's answer
+    // data and status bytes into lastAnswer()/lastStatus() (both stay empty after 200).
+    virtual int sendCommand(int command, const QByteArray& data) = 0;
+    virtual QByteArray lastAnswer() const = 0;
+    virtual QByteArray lastStatus() const = 0;
+
+    virtual WSerial& link() = 0;
+    virtual bool stopRequested() const = 0;
+
+    // Receipt state as last seen in status byte 2 (bit 3 fiscal, bit 5 non-fiscal).
+    virtual bool fiscalReceiptOpen() const = 0;
+    virtual void setFiscalReceiptOpen(bool open) = 0;
+    virtual bool nonFiscalReceiptOpen() const = 0;
+    virtual void setNonFiscalReceiptOpen(bool open) = 0;
+
+    // Sends 56 (and 106 when the drawer opens automatically) / 39, updating the flags.
+    virtual int closeFiscalReceipt() = 0;
+    virtual int closeNonFiscalReceipt() = 0;
+
+    // Asks the owner (window or headless host) the question `code` and waits for the
+    // choice: 1 void the receipt, 3 cancel, 10 a stop was requested while waiting.
+    virtual int stopAndWait(int code) = 0;
+
+    // Appends one answer line for `record` to the answer file of the run.
+    virtual void writeAnswerLine(const CommandRecord& record) = 0;
+
+    virtual void showTrayMessage(const QString& text, TrayIcon icon, int seconds) = 0;
+};
