@@ -1,7 +1,12 @@
-#include <cstdio>
+#include "app/entry.h"
 
-int main()
+#include <cstring>
+
+int main(int argc, char* argv[])
 {
-    std::fprintf(stderr, "tillor: not built yet\n");
-    return 2;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--headless") == 0)
+            return runHeadless(argc, argv);
+    }
+    return runDesktop(argc, argv);
 }
