@@ -1,0 +1,136 @@
+#pragma once
+
+#include "commandfile/commandrecord.h"
+#include "service/identification.h"
+#include "service/runchannel.h"
+
+#include <QByteArray>
+#include <QFileInfoList>
+#include <QString>
+#include <QThread>
+#include <atomic>
+#include <memory>
+
+class AnswerFile;
+class ServiceHost;
+
+// The worker that runs the command-file service: polls for command files, opens the
+// link through its host, identifies the device, runs each file, writes its answer
+// file and disposes of it. While paused it serves the request mailbox instead, so that
+// the host's own device commands go through the same thread.
+//
+// The object lives in the host's thread; run() and everything it calls execute on the
+// worker thread. Flags shared with the host are atomics.
+class OutputThread : public QThread, public RunChannel
+{
+    Q_OBJECT
+public:
+    explicit OutputThread(ServiceHost& host, QObject* parent = nullptr);
+    ~OutputThread() override;
+
+    // ---- Host side (any thread) ----
+    // Raises stopFlag: the scan interval ends, every later sendCommand returns 201 and
+    // a wait for the operator ends with 10. The host then waits for the thread.
+    void requestStop();
+    bool stopRequested() const override;
+
+    // pauseFlag. A pause takes effect between files: after setPaused(true) the host
+    // waits for isPausedAndIdle() before it uses the link itself.
+    void setPaused(bool paused);
+    bool isPaused() const;
+    bool isPausedAndIdle() const;
+
+    // Request mailbox, served only while paused: post, then wait (processing events)
+    // until requestPending() is false, then read requestResult() and lastAnswer()/
+    // lastStatus().
+    void postRequest(int command, const QByteArray& data);
+    bool requestPending() const;
+    int requestResult() const;
+
+    // Identity values as last read (read them while the worker is paused and idle, or
+    // take the copies that identityChanged carries).
+    const DeviceIdentity& identity() const { return m_identity; }
+    // Identification through this thread's sendCommand; the worker uses it before every
+    // file, the host while the worker is paused and idle.
+    int identifyDevice();
+    int readDeviceParameters();
+
+    // ---- RunChannel ----
+    int sendCommand(int command, const QByteArray& data) override;
+    QByteArray lastAnswer() const override { return m_lastAnswer; }
+    QByteArray lastStatus() const override { return m_lastStatus; }
+    WSerial& link() override;
+    bool fiscalReceiptOpen() const override { return m_fiscalReceiptOpen; }
+    void setFiscalReceiptOpen(bool open) override { m_fiscalReceiptOpen = open; }
+    bool nonFiscalReceiptOpen() const override { return m_nonFiscalReceiptOpen; }
+    void setNonFiscalReceiptOpen(bool open) override { m_nonFiscalReceiptOpen = open; }
+    int closeFiscalReceipt() override;
+    int closeNonFiscalReceipt() override;
+    int stopAndWait(int code) override;
+    void writeAnswerLine(const CommandRecord& record) override;
+    void showTrayMessage(const QString& text, TrayIcon icon, int seconds) override;
+
+    // ---- Steps of the polling loop (worker thread; public so they can be driven
+    // one at a time) ----
+    // Number of 100 ms slices of one scan interval for a ScanTime in ms.
+    static int scanSlices(int scanTime);
+    bool waitScanInterval();
+    bool appCallPending();
+    // The candidates of one scan in processing order.
+    static QFileInfoList listCommandFiles();
+    // Whether no other process still has the file open (see the .cpp for how a file
+    // system without leases is treated). With WaitAppCall set: always true.
+    static bool isFileReleased(const QString& fileName);
+    // Works off one listing: every candidate is processed as one file.
+    void scanOnce();
+    // Everything the loop does for one candidate: existence and release check, link,
+    // identification, the run or the failure answer, closing the link.
+    void processCommandFile(const QString& path);
+    void runCommandFile();
+    void disposeCommandFile();
+
+    // Result of the whole run of the current file (0, 222, 225, 227, ...).
+    int runResult() const { return m_runResult; }
+    void setRunResult(int result) { m_runResult = result; }
+    QString commandFileName() const { return m_commandFile; }
+    // Final path of the current answer file.
+    QString answerFileName() const;
+
+Q_SIGNALS:
+    void othr_stop(int code);
+    void changeTrayIcon(int state);
+    void identityChanged(const QByteArray& serialNumber, const QByteArray& fmNumber,
+                         const QByteArray& vatNumber);
+    void answerFileMessage(const QString& text);
+
+public Q_SLOTS:
+    void othr_resumed(int value);
+
+protected:
+    void run() override;
+
+private:
+    void serveRequest();
+    void writeFailureAnswer();
+
+    ServiceHost& m_host;
+
+    std::atomic<bool> stopFlag{false};
+    std::atomic<bool> pauseFlag{true};
+    // Set by the worker once it has seen pauseFlag and holds no file; cleared by
+    // setPaused(false) and by the worker before it leaves the paused state.
+    std::atomic<bool> pausedIdle{false};
+    std::atomic<int> requestCommand{0};
+    QByteArray requestData;
+    std::atomic<int> requestResultValue{0};
+    std::atomic<int> resumeValue{0};
+
+    QString m_commandFile;
+    std::unique_ptr<AnswerFile> m_answerFile;
+    int m_runResult = 0;
+    QByteArray m_lastAnswer;
+    QByteArray m_lastStatus;
+    bool m_fiscalReceiptOpen = false;
+    bool m_nonFiscalReceiptOpen = false;
+    DeviceIdentity m_identity;
+};
