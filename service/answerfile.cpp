@@ -1,0 +1,294 @@
+#include "service/answerfile.h"
+
+#include "device/resultcode.h"
+#include "device/wserial.h"
+#include "service/identification.h"
+#include "service/runchannel.h"
+#include "settings/appsettings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+
+namespace {
+
+// Status field of an answer line, per result code: Classical / Status Bytes form and
+// Error Code form. Codes missing here get "__" and "10".
+struct StatusCodeRow
+{
+    int result;
+    const char* classical;
+    const char* errorCode;
+};
+
+constexpr StatusCodeRow statusCodes[] = {
+    {Result::Ok, "Ok", "00"},
+    {Result::CommError, "Sd", "01"},
+    {Result::UserBreak, "No", "12"},
+    {Result::ParseError, "Er", "31"},
+    {Result::ChecksumError, "Er", "32"},
+    {Result::OperationFailed, "Er", "33"},
+    {Result::NotPassed, "Er", "11"},
+    {Result::InputError, "Er", "34"},
+    {Result::InvalidMode, "Er", "35"},
+    {Result::NoDepartment, "Er", "36"},
+    {Result::ErrorSha1, "Er", "20"},
+    {Result::NotResponding, "Er", "37"},
+    {Result::FileIoError, "Er", "38"},
+    {Result::JournalFileError, "Er", "21"},
+    {Result::MaxSendCount, "Er", "39"},
+    {Result::DeviceBusy, "Er", "40"},
+    {Result::PortRemoved, "Sd", "41"},
+    {Result::Reserved216, "Er", "42"},
+    {Result::WrongCommand, "Er", "43"},
+    {Result::WrongSequence, "Er", "44"},
+    {Result::StatusBytesError, "Er", "45"},
+    {Result::UnknownCommand, "Er", "02"},
+    {Result::SyntaxError, "Er", "05"},
+    {Result::CommandFileOpenError, "Er", "06"},
+    {Result::ValueOutOfRange, "Er", "09"},
+    {Result::ReceiptOpenFailed, "Er", "07"},
+    {Result::UnknownDevice, "No", "04"},
+    {Result::Reserved226, "Er", "08"},
+    {Result::PortOpenFailed, "Sd", "03"},
+    {Result::PaperOut, "Er", "13"},
+    {Result::ApplicationError, "__", "46"},
+    {Result::FailedToOpenBon, "Er", "10"},
+    {Result::JournalPaperOut, "Er", "14"},
+    {Result::NotResponding232, "Er", "47"},
+    {Result::InvalidCommand, "Er", "48"},
+};
+
+constexpr int ErrorCodeAnswerType = 1;
+constexpr int StatusBytesAnswerType = 2;
+constexpr int DeviceErrorTextCommand = 174;
+
+bool isLineEnd(char c)
+{
+    return c == '\r' || c == '\n';
+}
+
+// Position after the last byte that is not a line end (0 for a line of line ends only).
+int contentEnd(const QByteArray& line)
+{
+    int end = line.size();
+    while (end > 0 && isLineEnd(line.at(end - 1)))
+        --end;
+    return end;
+}
+
+QString folderOf(const QString& path)
+{
+    int s = path.lastIndexOf(QLatin1Char('/'));
+    if (s < 0)
+        s = path.lastIndexOf(QLatin1Char('\\'));
+    return s < 0 ? QString() : path.left(s);
+}
+
+QString nameOf(const QString& path)
+{
+    int s = path.lastIndexOf(QLatin1Char('/'));
+    if (s < 0)
+        s = path.lastIndexOf(QLatin1Char('\\'));
+    return path.mid(s + 1);
+}
+
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("OutputThread", text);
+}
+
+} // namespace
+
+AnswerFile::AnswerFile(RunChannel& channel, const DeviceIdentity& identity)
+    : m_channel(channel), m_identity(identity)
+{
+}
+
+void AnswerFile::setLabelReporter(std::function<void(const QString&)> reporter)
+{
+    m_labelReporter = std::move(reporter);
+}
+
+QByteArray AnswerFile::statusCode(int result, int answerType)
+{
+    for (const StatusCodeRow& row : statusCodes) {
+        if (row.result == result)
+            return answerType == ErrorCodeAnswerType ? row.errorCode : row.classical;
+    }
+    return answerType == ErrorCodeAnswerType ? "10" : "__";
+}
+
+QString AnswerFile::stem(const QString& text)
+{
+    const QStringList sections = text.split(QLatin1Char('.'));
+    if (sections.size() < 2)
+        return QString();
+    return sections.at(sections.size() - 2);
+}
+
+QString AnswerFile::answerPath(const QString& commandFile, const AppSettings& settings,
+                               const QDateTime& now)
+{
+    const QString commandFolder = folderOf(commandFile);
+    const QString commandName = nameOf(commandFile);
+    const bool folderMode = !settings.ExecFileNameParam;
+    const QString stamp = now.toString(QStringLiteral("yyMMdd_hhmmss"));
+    const QString folder = settings.AnswFileName.isEmpty() ? commandFolder : settings.AnswFileName;
+
+    switch (settings.AnswFileOpts) {
+    case 0: {
+        QString path =
+            settings.AnswFileName.isEmpty() ? QStringLiteral("DEFANSW.TXT") : settings.AnswFileName;
+        if (folderMode)
+            path = stem(path) + QStringLiteral(".rep");
+        if (!path.contains(QLatin1Char('/')) && !path.contains(QLatin1Char('\\')))
+            path = commandFolder + QLatin1Char('/') + path;
+        return path;
+    }
+    case 1:
+        return folder + QLatin1Char('/') + stamp +
+               (folderMode ? QStringLiteral(".rep") : QStringLiteral(".txt"));
+    default:
+        if (folderMode)
+            return folder + QLatin1Char('/') + stem(commandName) + QStringLiteral(".rep");
+        return folder + QStringLiteral("/answer_") + stem(commandName) + QLatin1Char('_') + stamp +
+               QStringLiteral(".txt");
+    }
+}
+
+QString AnswerFile::tempTwin(const QString& finalPath)
+{
+    const int s = finalPath.lastIndexOf(QLatin1Char('/'));
+    if (s < 0)
+        return finalPath;
+    return finalPath.left(s) + QStringLiteral("/Temp") + finalPath.mid(s);
+}
+
+QString AnswerFile::workingPath() const
+{
+    return AppSettings::instance().AnswTempFile ? tempTwin(m_finalPath) : m_finalPath;
+}
+
+void AnswerFile::reportCreationError(const QString& trayText, const QString& labelText)
+{
+    m_channel.showTrayMessage(trayText, TrayIcon::Warning, 600);
+    if (m_labelReporter)
+        m_labelReporter(labelText);
+}
+
+void AnswerFile::prepareAnswerFile(const QString& commandFile)
+{
+    m_lineDigit = 0;
+    m_finalPath = answerPath(commandFile, AppSettings::instance(), QDateTime::currentDateTime());
+    const QString working = workingPath();
+
+    const QString folder = folderOf(working);
+    if (!folder.isEmpty() && !QFileInfo(folder).isDir() && !QDir().mkdir(folder))
+        reportCreationError(
+            translated("Error: Can't create Temp folder for answer file. Please check path."),
+            translated("Can't create Temp folder for answer file. Please check path."));
+
+    QFile file(working);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        reportCreationError(translated("Error: Can't create answer file. Please check path."),
+                            translated("Can't create answer file. Please check path."));
+}
+
+QByteArray AnswerFile::diagnostics(int result)
+{
+    QByteArray text;
+    if (result != Result::Ok)
+        text += m_channel.link().resultText(quint16(result), false).toLocal8Bit();
+
+    QByteArray openError = m_channel.link().openError().toLocal8Bit();
+    if (!openError.isEmpty()) {
+        openError.replace('\r', QByteArray()).replace('\n', QByteArray());
+        if (text.isEmpty())
+            text += ',';
+        text += openError;
+    }
+
+    const QByteArray status = m_channel.lastStatus();
+    if (!status.isEmpty())
+        text += '[' + status.toHex().toUpper() + ']';
+
+    const int errorCode = status.size() > 3 ? quint8(status.at(3)) & 0x7F : 0;
+    if (errorCode != 0) {
+        const QByteArray code = QByteArray::number(errorCode);
+        if (m_channel.sendCommand(DeviceErrorTextCommand, code) == Result::Ok) {
+            const QByteArray answer = m_channel.lastAnswer();
+            const int at = answer.indexOf(code + ',');
+            if (at >= 0)
+                text += ' ' + answer.mid(at + code.size() + 1);
+        }
+    }
+    return text;
+}
+
+QByteArray AnswerFile::answerLine(const CommandRecord& record)
+{
+    if (record.special)
+        return record.answer + '\n';
+
+    QByteArray line = record.line;
+    if (line.isEmpty())
+        line = QByteArray::number(record.deviceCommand) + ",1,______,_,__;" + record.data + ';';
+
+    const int first = line.indexOf(',');
+    const int second = first < 0 ? -1 : line.indexOf(',', first + 1);
+    const int third = second < 0 ? -1 : line.indexOf(',', second + 1);
+    if (third >= 0) {
+        const QByteArray& serial = m_identity.serialNumber;
+        const QByteArray serialField = serial.size() == 8 ? serial.right(6) : "------";
+        line.replace(second + 1, third - second - 1, serialField);
+    }
+
+    if (record.result == Result::Ok) {
+        m_lineDigit = (m_lineDigit + 1) % 10;
+        const int at = line.indexOf(",_,");
+        if (at >= 0)
+            line[at + 1] = char('0' + m_lineDigit);
+    }
+
+    const int answerType = AppSettings::instance().AnswFileType;
+    const int statusAt = line.indexOf(",__;");
+    if (statusAt >= 0)
+        line.replace(statusAt + 1, 2, statusCode(record.result, answerType));
+
+    int end = contentEnd(line);
+    if (!record.answer.isEmpty()) {
+        line.insert(end, record.answer);
+        end += record.answer.size();
+    }
+
+    if (answerType == StatusBytesAnswerType && contentEnd(line.mid(1)) > 0)
+        line.insert(end, diagnostics(record.result));
+    return line;
+}
+
+void AnswerFile::writeAnswerLine(const CommandRecord& record)
+{
+    QFile file(workingPath());
+    if (m_finalPath.isEmpty() || !file.open(QIODevice::Append | QIODevice::Text))
+        return;
+    file.write(answerLine(record));
+}
+
+void AnswerFile::publishAnswerFile()
+{
+    if (!AppSettings::instance().AnswTempFile || m_finalPath.isEmpty())
+        return;
+    const QString temp = tempTwin(m_finalPath);
+    if (!QFileInfo(temp).isFile())
+        return;
+    // rename replaces the final file in one step, so a host never sees it half copied.
+    if (std::rename(QFile::encodeName(temp).constData(),
+                    QFile::encodeName(m_finalPath).constData()) == 0)
+        return;
+    QFile::remove(m_finalPath);
+    if (QFile::copy(temp, m_finalPath))
+        QFile::remove(temp);
+}

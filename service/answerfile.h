@@ -1,0 +1,63 @@
+#pragma once
+
+#include "commandfile/commandrecord.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <functional>
+
+class RunChannel;
+struct AppSettings;
+struct DeviceIdentity;
+
+// The answer file of one command-file run: where it is written and how it is named,
+// the Temp twin, and the layout of one answer line. Every line is written with its own
+// open and close so that a host can read a partial answer of a long file.
+class AnswerFile
+{
+public:
+    // `channel` gives the last status bytes, the link's texts and the 174 exchange of
+    // the diagnostics; `identity` the serial number of every line.
+    AnswerFile(RunChannel& channel, const DeviceIdentity& identity);
+
+    // Receives the text meant for the window's result label when the answer file or its
+    // folder cannot be created (the tray message goes through the channel).
+    void setLabelReporter(std::function<void(const QString&)> reporter);
+
+    // Computes the final path for `commandFile` (absolute) and creates the working file
+    // empty. Starts a new run: the rolling digit goes back to 0.
+    void prepareAnswerFile(const QString& commandFile);
+    void writeAnswerLine(const CommandRecord& record);
+    // With AnswTempFile: replaces the final file by the finished Temp twin.
+    void publishAnswerFile();
+
+    QString fileName() const { return m_finalPath; }
+    QString workingPath() const;
+    quint8 lineDigit() const { return m_lineDigit; }
+
+    // The answer line for `record`, advancing the rolling digit on success. Runs the
+    // 174 exchange when the diagnostics ask for the device's error text.
+    QByteArray answerLine(const CommandRecord& record);
+
+    // The two-character status field of an answer line for `result` under the answer
+    // type `answerType` (0 Classical, 1 Error Code, 2 Status Bytes).
+    static QByteArray statusCode(int result, int answerType);
+    // The final answer path for a command file (absolute path) at time `now`.
+    static QString answerPath(const QString& commandFile, const AppSettings& settings,
+                              const QDateTime& now);
+    // The final path with "/Temp" before its last '/'; unchanged without a '/'.
+    static QString tempTwin(const QString& finalPath);
+    // The second-to-last '.'-separated section; empty without a '.'.
+    static QString stem(const QString& text);
+
+private:
+    QByteArray diagnostics(int result);
+    void reportCreationError(const QString& trayText, const QString& labelText);
+
+    RunChannel& m_channel;
+    const DeviceIdentity& m_identity;
+    std::function<void(const QString&)> m_labelReporter;
+    QString m_finalPath;
+    quint8 m_lineDigit = 0;
+};
