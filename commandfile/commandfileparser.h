@@ -1,0 +1,148 @@
+#pragma once
+
+#include "commandfile/commandrecord.h"
+#include "settings/appsettings.h"
+
+#include <QByteArray>
+#include <QList>
+
+class QIODevice;
+
+// Values for opening the next fiscal receipt. The handlers of c, r, E, R, S, W and 37
+// fill them while a file is parsed; the executor reads them for its openings, writes
+// operatorName, and empties them (resetReceiptOpening) after it has carried out a T
+// record.
+struct ReceiptOpening
+{
+    QByteArray saleNumber;     // the host's unique sale number (device variant 2 only)
+    QByteArray openDataR;      // opening data of the R kind (line r)
+    QByteArray openDataC;      // opening data of the C kind (line c)
+    bool useCommand55 = false; // open with device command 55 instead of 48 (line 37)
+    QByteArray operatorName;   // operator name of the last opening, set by the executor
+};
+
+// Turns an open command file into command records, one per command line, in file order.
+// One parser belongs to one output thread and runs on it only; nothing here touches the
+// device. Text of the file is never re-encoded: its bytes reach `data` as they are.
+//
+// Inputs:
+//  - the file: any open, readable and seekable QIODevice (a QFile, a QBuffer). It is
+//    read in blocks into the parser's own buffer, and taken apart byte by byte there.
+//  - the settings: the AppSettings record given to the constructor (the process-wide
+//    one by default). Read: DeviceModifier, OperName, OperPass, operatorOverride.
+//    Written: operatorOverride, by the OPER keyword of X; it stays in force for every
+//    later file, as the settings loader clears it only at start-up.
+//  - the device parameter list: the answer to 128 as unsigned numbers, position 0 first
+//    (setDeviceParameters). Positions 3, 15 and 20 give the counts of the listings 150,
+//    149 and 152; a missing position reads as 0.
+//
+// Outputs:
+//  - the record array (records()), created with a capacity of 10 and re-created with
+//    count of lines + 1 when a file needs another capacity; the first count() entries
+//    are the parsed records. Should the array fill up (the file grew between counting
+//    and parsing), parsing ends there.
+//  - the values kept for the executor: receiptOpening(), customerLines(), and the
+//    operator override in the settings record.
+//
+// Operator name and password from the settings and the override are put into device
+// data through the installed code page (TextEncoding::toDevice).
+class CommandFileParser
+{
+public:
+    explicit CommandFileParser(AppSettings& settings = AppSettings::instance());
+
+    // ---- Inputs ----
+    // The file to read from now on; not owned. Reading starts at its current position.
+    void setFile(QIODevice* file);
+    QIODevice* file() const { return m_file; }
+    void setDeviceParameters(const QList<quint32>& parameters);
+    const QList<quint32>& deviceParameters() const { return m_parameters; }
+    // Parameter at a position counted from 0; 0 for a position the list does not hold.
+    quint32 deviceParameter(int position) const;
+
+    // What the run does with an opened file: setFile, countLines, makeRecords with the
+    // count + 1, parseAllLines. Returns count().
+    int parseFile(QIODevice* file);
+
+    // ---- The parser's operations ----
+    // One line of the file into the line buffer: carriage returns dropped, ended by one
+    // line feed (added when the file's last line lacks it). False at the end of file.
+    bool readLine();
+    // Number of lines from the current position to the end; then back to position 0.
+    int countLines();
+    // Record count to 0, then one parseCommand per line until the end or a full array.
+    void parseAllLines();
+    // Header check of the line buffer ("CMD,SEQ,F3,F4,F5;"); afterwards the buffer holds
+    // the DATA part. False for a comment line (result untouched) and for a line that
+    // breaks the grammar (work record result 221).
+    bool parseLine();
+    // The line buffer into one record; false when parsing must end (array full or none).
+    bool parseCommand();
+
+    // Bytes before the first `separator` of `source` into `destination`, removing them
+    // and the separator from `source`. Without a separator: false, nothing changed.
+    static bool takeField(QByteArray& source, QByteArray& destination, char separator);
+    // True when every byte equals `c` (also for an empty string).
+    static bool isAllChar(const QByteArray& bytes, char c);
+    // Every ',' replaced by '.', so hosts may write decimal commas.
+    static QByteArray commaToPoint(const QByteArray& field);
+    // Numeric tax group 1..8 -> the byte 0xC0..0xC7; another number -> '#'; a field that
+    // is no decimal number comes back unchanged.
+    static QByteArray taxGroupChar(const QByteArray& field);
+    // Barcode type name (blanks and case do not matter) -> the device's type number;
+    // an unknown name gives 2.
+    static int barcodeTypeNumber(const QByteArray& name);
+
+    // ---- Record array ----
+    // Re-creates the array with empty records unless it has this capacity already;
+    // a capacity of 0 or less leaves no array (parseCommand then stores nothing).
+    void makeRecords(int capacity);
+    bool hasRecords() const { return !m_records.isEmpty(); }
+    int capacity() const { return int(m_records.size()); }
+    int count() const { return m_count; }
+    QList<CommandRecord>& records() { return m_records; }
+    const QList<CommandRecord>& records() const { return m_records; }
+    CommandRecord& record(int index) { return m_records[index]; }
+    const CommandRecord& record(int index) const { return m_records.at(index); }
+
+    // ---- Values kept for the executor ----
+    ReceiptOpening& receiptOpening() { return m_opening; }
+    const ReceiptOpening& receiptOpening() const { return m_opening; }
+    // Text lines joined by TAB, printed after the next T record (lines c and M).
+    QByteArray& customerLines() { return m_customerLines; }
+    const QByteArray& customerLines() const { return m_customerLines; }
+    // What the executor does after a T record: ReceiptOpening and customerLines emptied.
+    void resetReceiptOpening();
+
+    // ---- Work state, for inspection ----
+    const QByteArray& lineBuffer() const { return m_lineBuffer; }
+    const CommandRecord& workRecord() const { return m_work; }
+
+private:
+    // The command handlers (commandhandlers.h) work on the work record and the DATA part.
+    friend struct CommandHandlers;
+
+    bool readByte(char* byte);
+    // The next ';'-closed DATA field; false when there is none.
+    bool nextField(QByteArray& field);
+    // The next `n` fields into fields[0..n-1]; false as soon as one is missing.
+    bool nextFields(QByteArray* fields, int n);
+    // Starts a handler: data emptied, command, deviceCommand, result 0.
+    void begin(int command, int deviceCommand);
+    void fail(int result);
+
+    AppSettings& m_settings;
+    QIODevice* m_file = nullptr;
+    QByteArray m_readBuffer;
+    qsizetype m_readPos = 0;
+    QList<quint32> m_parameters;
+
+    QByteArray m_lineBuffer;
+    QByteArray m_cmd, m_seq, m_f3, m_f4, m_f5;
+    CommandRecord m_work;
+    QList<CommandRecord> m_records;
+    int m_count = 0;
+
+    ReceiptOpening m_opening;
+    QByteArray m_customerLines;
+};
