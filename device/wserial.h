@@ -1,10 +1,15 @@
 #pragma once
 
+#include "device/serial.h"
 #include "device/traymessage.h"
 
 #include <QByteArray>
+#include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QWaitCondition>
+
+#include <atomic>
 
 // Which answers a command needs: "P" at the start of the data, and/or paper checking.
 struct CommandClass
@@ -15,13 +20,16 @@ struct CommandClass
 
 CommandClass classifyCommand(int command, const QByteArray& data);
 
+// How many whole seconds the device may keep answering SYN within one try.
+int busyLimitSeconds(int command, const QByteArray& data);
+
 // The link to the fiscal device: opens the port named in the settings, frames one
 // command at a time, waits out SYN, checks the answer and turns the status bytes into
 // a result code. One thread at a time may use it; it holds no lock.
 //
 // Public interface used by the service, the window and the tools. (The raw port and
 // the private state belong to the implementation.)
-class WSerial : public QObject
+class WSerial : public QObject, private Serial
 {
     Q_OBJECT
 public:
@@ -58,4 +66,23 @@ Q_SIGNALS:
 
 public Q_SLOTS:
     void cancel();
+
+private:
+    void sendFrame(int command, const QByteArray& data);
+    void destroyEvents();
+    void showMessage(const QString& text);
+    bool openFailed(const QString& text);
+
+    MessageSink* m_sink = nullptr;
+    quint8 m_sequence = 0;
+    int m_lastCommand = 0;
+    QByteArray m_lastData;
+    bool m_expectPassed = false;
+    bool m_checkPaper = true;
+    QString m_devicePath;
+    QString m_openError;
+    bool m_isOpen = false;
+    std::atomic<bool> m_userBreak{false};
+    QMutex m_sleepMutex;
+    QWaitCondition m_sleepCondition;
 };

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+// The raw serial port under the link: one implementation per operating system
+// (serial_posix.cpp, serial_win.cpp) behind these operations. Time-outs are in
+// milliseconds. Every operation on a closed port does nothing and reports failure.
+// The object has no thread affinity: it may be opened on one thread and used on another,
+// one thread at a time.
+class Serial
+{
+public:
+    Serial();
+    virtual ~Serial();
+    Serial(const Serial&) = delete;
+    Serial& operator=(const Serial&) = delete;
+
+    // Opens `path` for exclusive use, saves its settings and puts it into raw mode at
+    // 19200 8N1 with DTR and RTS on and no flow control.
+    bool openDevice(const QString& path);
+    // parity: 0 none, 1 odd, 2 even. A rate outside the baud table becomes 19200.
+    bool configure(int baud, int dataBits, int stopBits, int parity);
+    // Waits up to `timeoutMs` for the first byte, then returns what is there (up to
+    // `count`); 0 on time-out. A hang-up or I/O error marks the port as removed.
+    int readBytes(char* buffer, int count, int timeoutMs);
+    bool writeBytes(const char* buffer, int count);
+    // Discards whatever is queued in both directions.
+    bool purge();
+    // `restore`: put back the settings the port had before openDevice.
+    void closeDevice(bool restore);
+    // Reads and discards pending input until the line is quiet.
+    bool drainInput();
+
+    bool isDeviceOpen() const;
+    // The last read saw the device go away (hang-up, I/O error).
+    bool deviceRemoved() const;
+    // OS error of the last failing call, and its system text.
+    int lastError() const;
+    static QString errorText(int error);
+
+    // The baud table: index of Device/BaudIndex -> rate.
+    static constexpr int baudTable[] = {300,  600,   1200,  2400,  4800,
+                                        9600, 19200, 38400, 57600, 115200};
+    static constexpr int defaultBaud = 19200;
+    // The rate for a table index; 19200 for an index outside the table.
+    static int baudForIndex(int index);
+    static bool isTableRate(int baud);
+
+protected:
+    bool usbDevice = false;     // the path was found among USB devices
+    bool bluetoothMode = false; // the port name named a Bluetooth port
+
+private:
+    struct Port;
+    std::unique_ptr<Port> d;
+};

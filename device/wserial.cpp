@@ -1,0 +1,363 @@
+#include "device/wserial.h"
+
+#include "device/answerparser.h"
+#include "device/frame.h"
+#include "device/portdiscovery.h"
+#include "device/portname.h"
+#include "device/resultcode.h"
+#include "settings/appsettings.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMutexLocker>
+#include <QTime>
+
+#include <cerrno>
+#include <new>
+
+namespace {
+
+// Process-wide state shared by every link object.
+std::atomic<quint8> sequenceCounter{0x20};
+
+// The abort and removal events: they exist only while a link has the port open, and a
+// missing event counts as not signalled.
+enum EventBits : int { EventsExist = 1, AbortSignalled = 2, RemovalSignalled = 4 };
+std::atomic<int> linkEvents{0};
+
+bool abortSignalled()
+{
+    const int v = linkEvents.load();
+    return (v & EventsExist) && (v & AbortSignalled);
+}
+
+bool removalSignalled()
+{
+    const int v = linkEvents.load();
+    return (v & EventsExist) && (v & RemovalSignalled);
+}
+
+constexpr quint8 firstSequence = 0x20;
+constexpr quint8 invalidClockSequence = 0x47;
+constexpr int trayMessageSeconds = 20;
+
+constexpr int readTimeoutMs = 1000;
+constexpr int silenceLimitSeconds = 5;
+constexpr int receiveBufferSize = 1024;
+constexpr int answerLimit = 1000;
+constexpr int tries = 3;
+constexpr int retryPauseMs = 100;
+
+constexpr int probeFirstMs = 200;
+constexpr int probeSecondMs = 50;
+
+constexpr int bluetoothRetryMs = 1000;
+// Open errors of an rfcomm link that is still being set up; worth one more try.
+constexpr int bluetoothTransientErrors[] = {EHOSTDOWN, EHOSTUNREACH, ETIMEDOUT, ECONNREFUSED};
+// The open error of a USB device that is attached but not working.
+constexpr int usbNotFunctioningError = EIO;
+
+bool isBluetoothTransient(int error)
+{
+    for (int e : bluetoothTransientErrors) {
+        if (e == error)
+            return true;
+    }
+    return false;
+}
+
+// Results after which `execute` does not try again.
+constexpr quint16 finalResults[] = {Result::Ok, Result::NotPassed, Result::UserBreak,
+                                    Result::DeviceBusy, Result::PortRemoved};
+
+bool isFinal(quint16 result)
+{
+    for (quint16 r : finalResults) {
+        if (r == result)
+            return true;
+    }
+    return false;
+}
+
+quint8 nextSequence()
+{
+    quint8 current = sequenceCounter.load();
+    quint8 next;
+    do {
+        next = quint8(current + 1);
+        if (next < firstSequence)
+            next = firstSequence;
+    } while (!sequenceCounter.compare_exchange_weak(current, next));
+    return next;
+}
+
+} // namespace
+
+WSerial::WSerial(QObject* parent, MessageSink* sink) : QObject(parent), m_sink(sink)
+{
+    const QTime now = QTime::currentTime();
+    if (now.isValid()) {
+        const int step = now.second() + now.hour();
+        m_sequence = quint8(sequenceCounter.fetch_add(quint8(step)) + step);
+    } else {
+        sequenceCounter.store(invalidClockSequence);
+        m_sequence = invalidClockSequence;
+    }
+}
+
+WSerial::~WSerial() = default;
+
+void WSerial::signalRemoval()
+{
+    int v = linkEvents.load();
+    while (v & EventsExist) {
+        if (linkEvents.compare_exchange_weak(v, v | AbortSignalled | RemovalSignalled))
+            return;
+    }
+}
+
+void WSerial::destroyEvents()
+{
+    linkEvents.store(0);
+}
+
+void WSerial::showMessage(const QString& text)
+{
+    if (m_sink)
+        m_sink->showTrayMessage(text, TrayIcon::Critical, trayMessageSeconds);
+}
+
+bool WSerial::openFailed(const QString& text)
+{
+    m_openError = text;
+    showMessage(text);
+    return false;
+}
+
+bool WSerial::openPort()
+{
+    closePort(false);
+
+    const AppSettings& settings = AppSettings::instance();
+    const QString stored = settings.PortName;
+    QString name;
+    QString path;
+    try {
+        name = PortName::normalise(stored);
+    } catch (const std::bad_alloc&) {
+        return openFailed(tr("Could not open communication device: %1 - Error %2. (3)")
+                              .arg(stored, errorText(ENOMEM)));
+    }
+
+    if (PortName::isBluetooth(name)) {
+        bluetoothMode = true;
+        path = PortName::fallbackPath(name);
+    } else {
+        bluetoothMode = false;
+        bool failed = false;
+        path = findDevicePath(stored, DeviceKind::UsbDevices, &failed);
+        if (!failed && !path.isEmpty())
+            usbDevice = true;
+        if (!failed && path.isEmpty())
+            path = findDevicePath(stored, DeviceKind::ComPorts, &failed);
+        if (failed) {
+            return openFailed(tr("Could not open communication device: %1 - Error %2. (1)")
+                                  .arg(name, errorText(errno)));
+        }
+        if (path.isEmpty())
+            path = PortName::fallbackPath(name);
+    }
+
+    bool opened = openDevice(path);
+    if (!opened && bluetoothMode && isBluetoothTransient(lastError())) {
+        sleepWithEvents(bluetoothRetryMs);
+        opened = openDevice(path);
+    }
+    if (!opened) {
+        const int error = lastError();
+        QString text = errorText(error);
+        if (usbDevice && error == usbNotFunctioningError)
+            text = tr("Not functioning. Plug off and then plug in the USB cable in the USB "
+                      "connector of the device.");
+        return openFailed(tr("Could not open communication device: %1 - Error %2 (%3).")
+                              .arg(stored, text, QString::number(error)));
+    }
+
+    if (!configure(Serial::baudForIndex(settings.BaudIndex), 8, 1, 0)) {
+        showMessage(tr("Failed to configure communication device: %1.").arg(stored));
+        purge();
+        closeDevice(true);
+        m_isOpen = false;
+        destroyEvents();
+        return false;
+    }
+
+    m_isOpen = true;
+    m_devicePath = path;
+    linkEvents.store(EventsExist);
+
+    if (!bluetoothMode) {
+        // A device still busy with an earlier command answers SYN right away.
+        char byte = 0;
+        if (readBytes(&byte, 1, probeFirstMs) == 1 && byte == Frame::Syn) {
+            drainInput();
+            byte = 0;
+            if (readBytes(&byte, 1, probeSecondMs) == 1 && byte == Frame::Syn)
+                showMessage(tr("The previous operation is still running.") +
+                            QStringLiteral(" %1").arg(int(quint8(byte))));
+        }
+    }
+    return true;
+}
+
+void WSerial::closePort(bool portRemoved)
+{
+    if (portRemoved) {
+        closeDevice(false);
+    } else {
+        purge();
+        closeDevice(true);
+    }
+    m_isOpen = false;
+    destroyEvents();
+}
+
+bool WSerial::isOpen() const
+{
+    return m_isOpen;
+}
+
+QString WSerial::devicePath() const
+{
+    return m_devicePath;
+}
+
+QString WSerial::openError() const
+{
+    return m_openError;
+}
+
+int WSerial::lastCommand() const
+{
+    return m_lastCommand;
+}
+
+void WSerial::cancel()
+{
+    m_userBreak = true;
+}
+
+void WSerial::sleepWithEvents(int milliseconds)
+{
+    const int slice = milliseconds / 10;
+    for (int i = 0; i < 10; ++i) {
+        {
+            QMutexLocker lock(&m_sleepMutex);
+            m_sleepCondition.wait(&m_sleepMutex, slice);
+        }
+        QCoreApplication::processEvents();
+    }
+}
+
+void WSerial::sendFrame(int command, const QByteArray& data)
+{
+    if (abortSignalled()) {
+        closePort(false);
+        return;
+    }
+    m_lastCommand = command;
+    const QByteArray frame = Frame::buildCommand(m_sequence, quint8(command), data);
+    writeBytes(frame.constData(), int(frame.size()));
+}
+
+quint16 WSerial::execute(int command, const QByteArray& data)
+{
+    answerData.clear();
+    statusBytes.clear();
+    const CommandClass kind = classifyCommand(command, data);
+    if (command != 0) {
+        m_lastCommand = command;
+        m_lastData = data;
+        m_expectPassed = kind.expectPassed;
+        m_checkPaper = kind.checkPaper;
+        m_sequence = nextSequence();
+    }
+    m_userBreak = false;
+    quint16 synCounter = 0;
+    quint16 result = Result::CommError;
+    for (int attempt = 1;; ++attempt) {
+        if (command != 0) {
+            purge();
+            sendFrame(command, data);
+        }
+        result = waitAnswer(kind.expectPassed, kind.checkPaper, &synCounter);
+        // A device-reported error is never retried: the command may have been done.
+        if (isFinal(result) || StatusBit::isSet(statusBytes, StatusBit::GeneralError))
+            break;
+        if (attempt >= tries)
+            break;
+        sleepWithEvents(retryPauseMs);
+    }
+    return result;
+}
+
+quint16 WSerial::waitAnswer(bool expectPassed, bool checkPaper, quint16* synCounter)
+{
+    if (abortSignalled()) {
+        if (removalSignalled()) {
+            closePort(true);
+            return Result::PortRemoved;
+        }
+        closePort(false);
+        return Result::UserBreak;
+    }
+    answerData.clear();
+    quint16 ownCounter = 0;
+    quint16& syns = synCounter ? *synCounter : ownCounter;
+    QByteArray buffer(receiveBufferSize, '\0');
+    int index = 0;
+    QElapsedTimer started;
+    started.start();
+    QElapsedTimer lastByte;
+    lastByte.start();
+    const int busyLimit = busyLimitSeconds(m_lastCommand, m_lastData);
+    const AnswerCheck check{expectPassed, checkPaper, quint8(m_lastCommand), m_sequence};
+
+    for (;;) {
+        // A closed port yields nothing; there is nothing to wait for.
+        if (!isDeviceOpen())
+            return Result::CommError;
+        char byte = 0;
+        if (readBytes(&byte, 1, readTimeoutMs) == 0) {
+            if (removalSignalled() || deviceRemoved()) {
+                closePort(true);
+                return Result::PortRemoved;
+            }
+            if (lastByte.elapsed() / 1000 > silenceLimitSeconds)
+                return Result::CommError;
+            continue;
+        }
+        lastByte.restart();
+        if (byte == Frame::End) {
+            buffer[index] = byte;
+            // The received text ends at its first zero byte.
+            const QByteArray text(buffer.constData());
+            statusBytes.clear();
+            return parseAnswer(text, check, answerData, statusBytes);
+        }
+        if (byte == Frame::Syn) {
+            ++syns;
+            if (syns % 10 == 0)
+                Q_EMIT synCount(syns);
+            if (started.elapsed() / 1000 > busyLimit)
+                return Result::DeviceBusy;
+        } else {
+            buffer[index++] = byte;
+        }
+        if (index > answerLimit)
+            return Result::ParseError;
+        QCoreApplication::processEvents();
+        if (m_userBreak)
+            return Result::UserBreak;
+    }
+}
