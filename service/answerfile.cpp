@@ -1,5 +1,6 @@
 #include "service/answerfile.h"
 
+#include "codecs/textencoding.h"
 #include "device/resultcode.h"
 #include "device/wserial.h"
 #include "service/identification.h"
@@ -201,9 +202,9 @@ QByteArray AnswerFile::diagnostics(int result)
 {
     QByteArray text;
     if (result != Result::Ok)
-        text += m_channel.link().resultText(quint16(result), false).toLocal8Bit();
+        text += TextEncoding::toDevice(m_channel.link().resultText(quint16(result), false));
 
-    QByteArray openError = m_channel.link().openError().toLocal8Bit();
+    QByteArray openError = TextEncoding::toDevice(m_channel.link().openError());
     if (!openError.isEmpty()) {
         openError.replace('\r', QByteArray()).replace('\n', QByteArray());
         if (text.isEmpty())

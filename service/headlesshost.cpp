@@ -1,0 +1,113 @@
+#include "service/headlesshost.h"
+
+#include "device/wserial.h"
+#include "service/outputthread.h"
+#include "settings/appsettings.h"
+
+#include <QCoreApplication>
+#include <QMutexLocker>
+#include <cstdio>
+
+namespace {
+
+// Kinds of tray icons as the log names them, indexed by TrayIcon.
+constexpr const char* iconKinds[] = {"message", "information", "warning", "critical"};
+
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("OutputThread", text);
+}
+
+} // namespace
+
+HeadlessHost::HeadlessHost(LogWriter log, CallTaker takeCall, QObject* parent)
+    : QObject(parent), m_log(std::move(log)), m_takeCall(std::move(takeCall)),
+      m_link(std::make_unique<WSerial>(nullptr, this))
+{
+}
+
+HeadlessHost::~HeadlessHost() = default;
+
+QString HeadlessHost::iconKind(TrayIcon icon)
+{
+    const int index = int(icon);
+    if (index < 0 || index >= int(std::size(iconKinds)))
+        return QString::fromLatin1(iconKinds[0]);
+    return QString::fromLatin1(iconKinds[index]);
+}
+
+void HeadlessHost::attach(OutputThread& thread)
+{
+    m_thread = &thread;
+    connect(&thread, &OutputThread::othr_stop, this, &HeadlessHost::answerStop);
+    connect(&thread, &OutputThread::identityChanged, this, &HeadlessHost::reportIdentity);
+    connect(&thread, &OutputThread::answerFileMessage, this,
+            &HeadlessHost::reportAnswerFileMessage);
+}
+
+WSerial& HeadlessHost::deviceLink()
+{
+    return *m_link;
+}
+
+bool HeadlessHost::openDeviceLink()
+{
+    if (AppSettings::instance().AlwaysOpenPort && m_link->isOpen())
+        return true;
+    if (m_link->openPort())
+        return true;
+    showTrayMessage(translated("Failed to open device %1.").arg(AppSettings::instance().PortName),
+                    TrayIcon::Critical, 10);
+    return false;
+}
+
+void HeadlessHost::closeDeviceLink()
+{
+    if (m_link->isOpen())
+        m_link->closePort(false);
+}
+
+void HeadlessHost::showTrayMessage(const QString& text, TrayIcon icon, int)
+{
+    const QString line = QLatin1Char('[') + iconKind(icon) + QStringLiteral("] ") + text;
+    log(line);
+    std::fprintf(stderr, "tillor: %s\n", line.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+
+bool HeadlessHost::takeCall()
+{
+    return m_takeCall ? m_takeCall() : false;
+}
+
+void HeadlessHost::log(const QString& text)
+{
+    QMutexLocker lock(&m_logLock);
+    if (m_log)
+        m_log(text);
+}
+
+void HeadlessHost::answerStop(int code)
+{
+    if (!m_thread)
+        return;
+    if (code == 1) {
+        log(m_openReceiptChoice == VoidReceipt
+                ? QStringLiteral("A fiscal receipt is open: answered \"Void Bon\"")
+                : QStringLiteral("A fiscal receipt is open: answered \"Cancel\""));
+        m_thread->othr_resumed(m_openReceiptChoice);
+    }
+}
+
+void HeadlessHost::reportIdentity(const QByteArray& serialNumber, const QByteArray& fmNumber,
+                                  const QByteArray& vatNumber)
+{
+    log(QStringLiteral("Device: serial number %1, fiscal memory %2, VAT number %3")
+            .arg(QString::fromLatin1(serialNumber), QString::fromLatin1(fmNumber),
+                 QString::fromLatin1(vatNumber)));
+}
+
+void HeadlessHost::reportAnswerFileMessage(const QString& text)
+{
+    log(text);
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "service/servicehost.h"
+
+#include <QMutex>
+#include <QObject>
+#include <functional>
+#include <memory>
+
+class OutputThread;
+
+// Owner of the output thread when the service runs without a window: owns the device
+// link, writes what would be tray balloons to the log and to standard error, and
+// answers the operator question with a fixed choice.
+class HeadlessHost : public QObject, public ServiceHost
+{
+    Q_OBJECT
+public:
+    using LogWriter = std::function<void(const QString&)>;
+    using CallTaker = std::function<bool()>;
+
+    // `log` writes one line to the daily log; `takeCall` takes the single-instance call
+    // flag (none: there is no block, so no call ever arrives).
+    HeadlessHost(LogWriter log, CallTaker takeCall, QObject* parent = nullptr);
+    ~HeadlessHost() override;
+
+    // The choice given to the open-receipt question: 1 "Void Bon" or 3 "Cancel".
+    void setOpenReceiptChoice(int choice) { m_openReceiptChoice = choice; }
+
+    // Connects the thread's notifications to this host.
+    void attach(OutputThread& thread);
+
+    WSerial& deviceLink() override;
+    bool openDeviceLink() override;
+    void closeDeviceLink() override;
+    void showTrayMessage(const QString& text, TrayIcon icon, int seconds) override;
+    bool takeCall() override;
+
+    // Writes to the log (serialised: the worker and the main thread both log).
+    void log(const QString& text);
+
+    // The label of a tray icon kind as it appears in the log ("warning", ...).
+    static QString iconKind(TrayIcon icon);
+
+    static constexpr int VoidReceipt = 1;
+    static constexpr int CancelReceipt = 3;
+
+private Q_SLOTS:
+    void answerStop(int code);
+    void reportIdentity(const QByteArray& serialNumber, const QByteArray& fmNumber,
+                        const QByteArray& vatNumber);
+    void reportAnswerFileMessage(const QString& text);
+
+private:
+    LogWriter m_log;
+    CallTaker m_takeCall;
+    QMutex m_logLock;
+    std::unique_ptr<WSerial> m_link;
+    OutputThread* m_thread = nullptr;
+    int m_openReceiptChoice = CancelReceipt;
+};
