@@ -1,0 +1,197 @@
+#include "device/portdiscovery.h"
+#include "device/portname.h"
+
+#include <QtTest>
+
+namespace {
+
+PortRecord record(const char* portName, const char* description, const char* hardwareId,
+                  const char* path)
+{
+    PortRecord r;
+    r.portName = QLatin1String(portName);
+    r.friendlyName = friendlyPortName(QLatin1String(description), r.portName);
+    r.hasHardwareId = hardwareId != nullptr;
+    r.hardwareId = QLatin1String(hardwareId);
+    r.devicePath = QLatin1String(path);
+    return r;
+}
+
+// The kinds of port an enumeration reports, in its order.
+QList<PortRecord> samplePorts()
+{
+    return {
+        record("LPT1", "Printer Port", nullptr, "/dev/lp0"),
+        record("COM3", "STM32 Virtual ComPort", "USB\\VID_0483&PID_5740&REV_0200", "/dev/ttyACM0"),
+        record("ttyS0", "", "ACPI\\PNP0501", "/dev/ttyS0"),
+        record("ttyUSB0", "USB-Serial Controller", "USB\\VID_067B&PID_2303", "/dev/ttyUSB0"),
+        record("rfcomm0", "Bluetooth serial port", nullptr, "/dev/rfcomm0"),
+        record("ttyUSB1", "Cut id", "USB\\VID_067B&PID_23", "/dev/ttyUSB1"),
+    };
+}
+
+} // namespace
+
+class TestPortDiscovery : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void friendlyName();
+    void hardwareId();
+    void listPorts_data();
+    void listPorts();
+    void findDevicePath_data();
+    void findDevicePath();
+    void noPorts();
+    void normalise_data();
+    void normalise();
+    void fallbackPath_data();
+    void fallbackPath();
+    void bluetooth_data();
+    void bluetooth();
+};
+
+void TestPortDiscovery::friendlyName()
+{
+    QCOMPARE(friendlyPortName(QStringLiteral("STM32 Virtual ComPort"), QStringLiteral("ttyACM0")),
+             QStringLiteral("STM32 Virtual ComPort (ttyACM0)"));
+    QCOMPARE(friendlyPortName(QString(), QStringLiteral("ttyS0")), QStringLiteral("ttyS0 (ttyS0)"));
+}
+
+void TestPortDiscovery::hardwareId()
+{
+    QCOMPARE(usbHardwareId(0x0483, 0x5740), QStringLiteral("USB\\VID_0483&PID_5740"));
+    QCOMPARE(usbHardwareId(0x67b, 0xabc), QStringLiteral("USB\\VID_067B&PID_0ABC"));
+}
+
+void TestPortDiscovery::listPorts_data()
+{
+    QTest::addColumn<bool>("usbOnly");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("all") << false
+                         << QStringList{"STM32 Virtual ComPort (COM3)", "ttyS0 (ttyS0)",
+                                        "USB-Serial Controller (ttyUSB0)",
+                                        "Bluetooth serial port (rfcomm0)", "Cut id (ttyUSB1)"};
+    // A port whose id is unknown stays in both lists.
+    QTest::newRow("usb ids only") << true
+                                  << QStringList{"STM32 Virtual ComPort (COM3)",
+                                                 "USB-Serial Controller (ttyUSB0)",
+                                                 "Bluetooth serial port (rfcomm0)"};
+}
+
+void TestPortDiscovery::listPorts()
+{
+    QFETCH(bool, usbOnly);
+    QFETCH(QStringList, expected);
+    QCOMPARE(::listPorts(samplePorts(), usbOnly), expected);
+}
+
+void TestPortDiscovery::findDevicePath_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("path");
+    const int usb = int(DeviceKind::UsbDevices);
+    const int com = int(DeviceKind::ComPorts);
+    QTest::newRow("usb device") << "STM32 Virtual ComPort (COM3)" << usb << "/dev/ttyACM0";
+    QTest::newRow("usb device among com ports")
+        << "STM32 Virtual ComPort (COM3)" << com << "/dev/ttyACM0";
+    QTest::newRow("acpi port is no usb device") << "ttyS0 (ttyS0)" << usb << "";
+    QTest::newRow("acpi port") << "ttyS0 (ttyS0)" << com << "/dev/ttyS0";
+    QTest::newRow("bluetooth port") << "Bluetooth serial port (rfcomm0)" << com << "/dev/rfcomm0";
+    QTest::newRow("letter case differs") << "stm32 virtual comport (COM3)" << com << "";
+    QTest::newRow("parallel port") << "Printer Port (LPT1)" << com << "";
+    QTest::newRow("empty name") << "" << com << "";
+}
+
+void TestPortDiscovery::findDevicePath()
+{
+    QFETCH(QString, name);
+    QFETCH(int, kind);
+    QFETCH(QString, path);
+    QCOMPARE(::findDevicePath(samplePorts(), name, DeviceKind(kind)), path);
+}
+
+void TestPortDiscovery::noPorts()
+{
+    QVERIFY(::listPorts({}, false).isEmpty());
+    QVERIFY(
+        ::findDevicePath({}, QStringLiteral("ttyS0 (ttyS0)"), DeviceKind::UsbDevices).isEmpty());
+    QVERIFY(::findDevicePath({}, QStringLiteral("ttyS0 (ttyS0)"), DeviceKind::ComPorts).isEmpty());
+}
+
+void TestPortDiscovery::normalise_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("friendly com name") << "USB Serial Device (COM5)"
+                                       << "COM5";
+    QTest::newRow("two digits") << "Prolific (COM17)"
+                                << "COM17";
+    QTest::newRow("no number") << "Odd (COMx)"
+                               << "COM0";
+    QTest::newRow("lower case kept") << "Odd (com5)"
+                                     << "Odd (com5)";
+    QTest::newRow("plain com name") << "COM5"
+                                    << "COM5";
+    QTest::newRow("only the mark") << "(COM"
+                                   << "(COM";
+    QTest::newRow("linux friendly name") << "STM32 Virtual ComPort (ttyACM0)"
+                                         << "STM32 Virtual ComPort (ttyACM0)";
+}
+
+void TestPortDiscovery::normalise()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    QCOMPARE(PortName::normalise(name), expected);
+}
+
+void TestPortDiscovery::fallbackPath_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("device path") << "/dev/pts/7"
+                                 << "/dev/pts/7";
+    QTest::newRow("COM1") << "COM1"
+                          << "/dev/ttyS0";
+    QTest::newRow("COM12") << "COM12"
+                           << "/dev/ttyS11";
+    QTest::newRow("COM0 names no port") << "COM0"
+                                        << "/dev/COM0";
+    QTest::newRow("bare name") << "ttyUSB0"
+                               << "/dev/ttyUSB0";
+    QTest::newRow("friendly name") << "STM32 Virtual ComPort (ttyACM0)"
+                                   << "/dev/ttyACM0";
+    QTest::newRow("friendly name with a path") << "Emulator (/tmp/tillor-pty)"
+                                               << "/tmp/tillor-pty";
+    QTest::newRow("bluetooth friendly name") << "Bluetooth serial port (rfcomm0)"
+                                             << "/dev/rfcomm0";
+}
+
+void TestPortDiscovery::fallbackPath()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, path);
+    QCOMPARE(PortName::fallbackPath(name), path);
+}
+
+void TestPortDiscovery::bluetooth_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("bluetooth");
+    QTest::newRow("upper case") << "BLUETOOTH (COM4)" << true;
+    QTest::newRow("lower case") << "standard serial over bluetooth link (COM9)" << true;
+    QTest::newRow("linux") << "Bluetooth serial port (rfcomm0)" << true;
+    QTest::newRow("usb") << "USB Serial Device (COM5)" << false;
+}
+
+void TestPortDiscovery::bluetooth()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, bluetooth);
+    QCOMPARE(PortName::isBluetooth(name), bluetooth);
+}
+
+QTEST_APPLESS_MAIN(TestPortDiscovery)
+#include "tst_portdiscovery.moc"
