@@ -1,0 +1,245 @@
+#include "commandfile/commandfileparser.h"
+
+#include "commandfile/commandhandlers.h"
+#include "device/resultcode.h"
+
+#include <QIODevice>
+
+namespace {
+
+// Block size of the parser's own read buffer: the file is taken apart byte by byte,
+// but read from the device in blocks.
+constexpr qint64 readBlockSize = 64 * 1024;
+
+// Capacity of the record array before the first file.
+constexpr int initialCapacity = 10;
+
+// Header field limits: SEQ range and the number of underscores of F3, F4 and F5.
+constexpr ushort maxSequence = 199;
+constexpr int maxF3 = 8;
+constexpr int maxF4 = 1;
+constexpr int maxF5 = 2;
+
+// SEQ is range-tested only: an unsigned 16-bit decimal number up to maxSequence.
+bool isSequence(const QByteArray& field)
+{
+    bool isNumber = false;
+    const ushort value = field.toUShort(&isNumber);
+    return isNumber && value <= maxSequence;
+}
+
+bool isUnderscores(const QByteArray& field, int maxLength)
+{
+    return field.size() <= maxLength && CommandFileParser::isAllChar(field, '_');
+}
+
+} // namespace
+
+CommandFileParser::CommandFileParser(AppSettings& settings) : m_settings(settings)
+{
+    makeRecords(initialCapacity);
+}
+
+void CommandFileParser::setFile(QIODevice* file)
+{
+    m_file = file;
+    m_readBuffer.clear();
+    m_readPos = 0;
+}
+
+void CommandFileParser::setDeviceParameters(const QList<quint32>& parameters)
+{
+    m_parameters = parameters;
+}
+
+quint32 CommandFileParser::deviceParameter(int position) const
+{
+    return position >= 0 && position < m_parameters.size() ? m_parameters.at(position) : 0;
+}
+
+int CommandFileParser::parseFile(QIODevice* file)
+{
+    setFile(file);
+    makeRecords(countLines() + 1);
+    parseAllLines();
+    return m_count;
+}
+
+bool CommandFileParser::readByte(char* byte)
+{
+    if (m_readPos >= m_readBuffer.size()) {
+        if (!m_file)
+            return false;
+        m_readBuffer.resize(readBlockSize);
+        const qint64 got = m_file->read(m_readBuffer.data(), readBlockSize);
+        m_readBuffer.resize(got > 0 ? qsizetype(got) : 0);
+        m_readPos = 0;
+        if (got <= 0)
+            return false;
+    }
+    *byte = m_readBuffer.at(m_readPos++);
+    return true;
+}
+
+bool CommandFileParser::readLine()
+{
+    m_lineBuffer.clear();
+    char byte = 0;
+    bool endedByLineFeed = false;
+    while (readByte(&byte)) {
+        if (byte == '\r')
+            continue;
+        m_lineBuffer.append(byte);
+        if (byte == '\n') {
+            endedByLineFeed = true;
+            break;
+        }
+    }
+    if (m_lineBuffer.isEmpty())
+        return false;
+    if (!endedByLineFeed)
+        m_lineBuffer.append('\n');
+    return true;
+}
+
+int CommandFileParser::countLines()
+{
+    int lines = 0;
+    while (readLine())
+        ++lines;
+    m_lineBuffer.clear();
+    if (m_file)
+        m_file->seek(0);
+    setFile(m_file);
+    return lines;
+}
+
+void CommandFileParser::parseAllLines()
+{
+    m_count = 0;
+    while (readLine()) {
+        if (!parseCommand())
+            break;
+    }
+}
+
+bool CommandFileParser::parseLine()
+{
+    if (m_lineBuffer.startsWith('#'))
+        return false;
+    m_work.result = Result::Ok;
+    m_work.line = m_lineBuffer;
+
+    const bool ok = takeField(m_lineBuffer, m_cmd, ',') && takeField(m_lineBuffer, m_seq, ',') &&
+                    isSequence(m_seq) && takeField(m_lineBuffer, m_f3, ',') &&
+                    isUnderscores(m_f3, maxF3) && takeField(m_lineBuffer, m_f4, ',') &&
+                    isUnderscores(m_f4, maxF4) && takeField(m_lineBuffer, m_f5, ';') &&
+                    isUnderscores(m_f5, maxF5);
+    if (!ok)
+        m_work.result = Result::SyntaxError;
+    return ok;
+}
+
+bool CommandFileParser::parseCommand()
+{
+    if (!hasRecords())
+        return false;
+    m_work = CommandRecord();
+    if (!parseLine())
+        return true;
+
+    const char key = m_cmd.isEmpty() ? '\0' : m_cmd.back();
+    CommandHandlers::Handler handler = CommandHandlers::forLetter(key);
+    if (!handler)
+        handler = CommandHandlers::forNumber(CommandHandlers::toInt(m_cmd));
+    if (handler)
+        handler(*this);
+    else
+        m_work.result = Result::UnknownCommand;
+
+    m_records[m_count] = m_work;
+    ++m_count;
+    return m_count < capacity();
+}
+
+bool CommandFileParser::takeField(QByteArray& source, QByteArray& destination, char separator)
+{
+    const qsizetype at = source.indexOf(separator);
+    if (at < 0)
+        return false;
+    destination = source.left(at);
+    source.remove(0, at + 1);
+    return true;
+}
+
+bool CommandFileParser::isAllChar(const QByteArray& bytes, char c)
+{
+    for (char b : bytes) {
+        if (b != c)
+            return false;
+    }
+    return true;
+}
+
+QByteArray CommandFileParser::commaToPoint(const QByteArray& field)
+{
+    QByteArray copy = field;
+    copy.replace(',', '.');
+    return copy;
+}
+
+QByteArray CommandFileParser::taxGroupChar(const QByteArray& field)
+{
+    bool isNumber = false;
+    const int group = field.toInt(&isNumber);
+    if (!isNumber)
+        return field;
+    constexpr int groupCount = 8;
+    if (group < 1 || group > groupCount)
+        return QByteArray("#");
+    return QByteArray(1, char(0xC0 + group - 1));
+}
+
+void CommandFileParser::makeRecords(int capacity)
+{
+    const int wanted = capacity > 0 ? capacity : 0;
+    if (wanted != this->capacity()) {
+        m_records.clear();
+        m_records.resize(wanted);
+    }
+    m_count = 0;
+}
+
+void CommandFileParser::resetReceiptOpening()
+{
+    m_opening = ReceiptOpening();
+    m_customerLines.clear();
+}
+
+bool CommandFileParser::nextField(QByteArray& field)
+{
+    return takeField(m_lineBuffer, field, ';');
+}
+
+bool CommandFileParser::nextFields(QByteArray* fields, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        if (!nextField(fields[i]))
+            return false;
+    }
+    return true;
+}
+
+void CommandFileParser::begin(int command, int deviceCommand)
+{
+    m_work.data.clear();
+    m_work.command = quint8(command);
+    m_work.deviceCommand = deviceCommand;
+    m_work.result = Result::Ok;
+}
+
+void CommandFileParser::fail(int result)
+{
+    m_work.result = result;
+    m_work.data.clear();
+}
