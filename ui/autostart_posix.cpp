@@ -1,0 +1,126 @@
+#include "ui/autostart.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringList>
+
+namespace Autostart {
+namespace {
+
+QString configHome()
+{
+    const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!xdg.isEmpty() && QDir::isAbsolutePath(xdg))
+        return xdg;
+    const QString home = qEnvironmentVariable("HOME");
+    if (home.isEmpty())
+        return QString();
+    return home + QStringLiteral("/.config");
+}
+
+// One argument of an Exec line: quoted when it holds a character the launcher would
+// otherwise take as syntax, so an instance argument can never add arguments or
+// shell syntax of its own.
+QString quoteArgument(const QString& argument)
+{
+    static const QString reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`%");
+    bool needsQuotes = argument.isEmpty();
+    for (const QChar c : argument)
+        needsQuotes = needsQuotes || reserved.contains(c);
+    if (!needsQuotes)
+        return argument;
+    QString quoted = QStringLiteral("\"");
+    for (const QChar c : argument) {
+        if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
+            quoted += u'\\';
+        quoted += c;
+    }
+    return quoted + u'"';
+}
+
+// The escapes of a string value of the entry file; applied after the quoting.
+QString escapeValue(const QString& value)
+{
+    QString escaped;
+    for (const QChar c : value) {
+        switch (c.unicode()) {
+        case '\\':
+            escaped += QStringLiteral("\\\\");
+            break;
+        case '\n':
+            escaped += QStringLiteral("\\n");
+            break;
+        case '\t':
+            escaped += QStringLiteral("\\t");
+            break;
+        case '\r':
+            escaped += QStringLiteral("\\r");
+            break;
+        default:
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+} // namespace
+
+QString startupShortcutPath(const QString& instanceArg)
+{
+    const QString home = configHome();
+    if (home.isEmpty())
+        return QString();
+    return home + QStringLiteral("/autostart/Tillor") + instanceArg + QStringLiteral(".desktop");
+}
+
+QString startupCommandLine(const QString& program, const QString& instanceArg)
+{
+    QStringList parts{quoteArgument(program)};
+    if (!instanceArg.isEmpty())
+        parts << quoteArgument(instanceArg);
+    parts << QStringLiteral("autorun");
+    return parts.join(u' ');
+}
+
+bool createStartupShortcut(const QString& instanceArg)
+{
+    const QString path = startupShortcutPath(instanceArg);
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo::exists(path))
+        return true;
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    const QString program = QCoreApplication::applicationFilePath();
+    QString entry = QStringLiteral("[Desktop Entry]\nType=Application\n");
+    entry += QStringLiteral("Name=") + escapeValue(QStringLiteral("Tillor") + instanceArg) + u'\n';
+    // A literal '%' of the command line is doubled: the launcher reads '%x' as a field code.
+    entry +=
+        QStringLiteral("Exec=") +
+        escapeValue(startupCommandLine(program, instanceArg)).replace(u'%', QStringLiteral("%%")) +
+        u'\n';
+    const QString dir = QFileInfo(program).absolutePath();
+    if (!dir.isEmpty())
+        entry += QStringLiteral("Path=") + escapeValue(dir) + u'\n';
+    entry += QStringLiteral("Terminal=false\nX-GNOME-Autostart-enabled=true\n");
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(entry.toUtf8());
+    return file.commit();
+}
+
+bool removeStartupShortcut(const QString& instanceArg)
+{
+    const QString path = startupShortcutPath(instanceArg);
+    if (path.isEmpty())
+        return false;
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+        return true;
+    return QFile::remove(path);
+}
+
+} // namespace Autostart

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+namespace Ui {
+class OpenFiscDialog;
+}
+
+// Asks the operator what to do with a fiscal receipt left open on the device. The
+// choice goes back to the output thread as the value of othr_resume.
+class OpenFiscDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    enum Choice { VoidReceipt = 1, Cancel = 3 };
+
+    explicit OpenFiscDialog(QWidget* parent = nullptr);
+    ~OpenFiscDialog() override;
+
+    // The button pressed; Cancel when the dialog was closed without one (the waiting
+    // side needs an answer either way).
+    int choice() const { return m_choice; }
+
+private Q_SLOTS:
+    void on_btnFiscVoid_clicked();
+    void on_btnCancel_clicked();
+
+private:
+    std::unique_ptr<Ui::OpenFiscDialog> ui;
+    int m_choice = Cancel;
+};
