@@ -1,9 +1,223 @@
 #include "tools/tillorctl/commands.h"
+#include "tools/tillorctl/jsontext.h"
+
+#include "device/serial.h"
+#include "device/traymessage.h"
+#include "device/wserial.h"
+#include "settings/appsettings.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
 
 #include <cstdio>
+#include <iterator>
 
-int runSend(const QStringList&)
+namespace {
+
+const char usageText[] =
+    "usage: tillorctl send --port PORT [--baud INDEX_OR_RATE] [--repeat N] [--json] [--hex]\n"
+    "                      CMD [DATA]\n"
+    "\n"
+    "Opens the port, sends command CMD (0..255 or 0xNN) with DATA N times and closes it.\n"
+    "  --port PORT     what Device/PortName may hold: a device path, COMn, a port or\n"
+    "                  friendly name\n"
+    "  --baud VALUE    baud table index 0..9 or one of its rates (default 19200)\n"
+    "  --repeat N      execute N times (default 1)\n"
+    "  --json          one JSON line per execute\n"
+    "  --hex           DATA is given in hexadecimal\n"
+    "Exit status: 0 every execute returned 0, 1 one did not, 2 usage or open error.\n";
+
+struct SendOptions
 {
-    std::fprintf(stderr, "tillorctl send: not built yet\n");
+    QString port;
+    int baudIndex = 6; // 19200
+    int repeat = 1;
+    bool json = false;
+    bool hex = false;
+    int command = -1;
+    QByteArray data;
+};
+
+int usageError(const QString& why)
+{
+    if (!why.isEmpty())
+        std::fprintf(stderr, "tillorctl send: %s\n", qPrintable(why));
+    std::fputs(usageText, stderr);
     return 2;
+}
+
+// An index of the baud table, or a rate of it.
+bool parseBaud(const QString& value, int& index)
+{
+    bool ok = false;
+    const int n = value.toInt(&ok, 10);
+    if (!ok)
+        return false;
+    const int count = int(std::size(Serial::baudTable));
+    if (n >= 0 && n < count) {
+        index = n;
+        return true;
+    }
+    for (int i = 0; i < count; ++i) {
+        if (Serial::baudTable[i] == n) {
+            index = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool parseCommand(const QString& value, int& command)
+{
+    bool ok = false;
+    const bool isHex = value.startsWith(QLatin1String("0x"), Qt::CaseInsensitive);
+    const int n = isHex ? value.mid(2).toInt(&ok, 16) : value.toInt(&ok, 10);
+    if (!ok || n < 0 || n > 255)
+        return false;
+    command = n;
+    return true;
+}
+
+bool parseHex(const QString& value, QByteArray& data)
+{
+    QString digits = value;
+    digits.remove(QLatin1Char(' '));
+    if (digits.size() % 2 != 0)
+        return false;
+    for (QChar c : digits) {
+        if (!c.isDigit() && !(c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f')))
+            return false;
+    }
+    data = QByteArray::fromHex(digits.toLatin1());
+    return true;
+}
+
+// Returns an empty string on success, else what was wrong.
+QString parseOptions(const QStringList& args, SendOptions& options, bool& help)
+{
+    QStringList positional;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args.at(i);
+        auto value = [&](QString& out) {
+            if (i + 1 >= args.size())
+                return false;
+            out = args.at(++i);
+            return true;
+        };
+        QString v;
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            help = true;
+        } else if (a == QLatin1String("--port")) {
+            if (!value(options.port) || options.port.isEmpty())
+                return QStringLiteral("--port needs a port");
+        } else if (a == QLatin1String("--baud")) {
+            if (!value(v) || !parseBaud(v, options.baudIndex))
+                return QStringLiteral("--baud needs a baud table index or rate");
+        } else if (a == QLatin1String("--repeat")) {
+            bool ok = false;
+            if (!value(v) || (options.repeat = v.toInt(&ok)) < 1 || !ok)
+                return QStringLiteral("--repeat needs a count of 1 or more");
+        } else if (a == QLatin1String("--json")) {
+            options.json = true;
+        } else if (a == QLatin1String("--hex")) {
+            options.hex = true;
+        } else if (a.startsWith(QLatin1String("--"))) {
+            return QStringLiteral("unknown option %1").arg(a);
+        } else {
+            positional.append(a);
+        }
+    }
+    if (help)
+        return QString();
+    if (options.port.isEmpty())
+        return QStringLiteral("--port is required");
+    if (positional.isEmpty() || positional.size() > 2)
+        return QStringLiteral("give CMD and at most one DATA");
+    if (!parseCommand(positional.at(0), options.command))
+        return QStringLiteral("CMD must be 0..255 or 0x00..0xFF");
+    if (positional.size() == 2) {
+        if (options.hex && !parseHex(positional.at(1), options.data))
+            return QStringLiteral("DATA is not hexadecimal");
+        if (!options.hex)
+            options.data = positional.at(1).toLocal8Bit();
+    }
+    return QString();
+}
+
+// Keeps the link's tray messages for standard error.
+class CollectingSink : public MessageSink
+{
+public:
+    void showTrayMessage(const QString& text, TrayIcon, int) override { messages.append(text); }
+    void print()
+    {
+        for (const QString& m : messages)
+            std::fprintf(stderr, "tillorctl send: %s\n", qPrintable(m));
+        messages.clear();
+    }
+    QStringList messages;
+};
+
+// Answer data as text: printable ASCII as it is, every other byte as '.'.
+QByteArray printable(const QByteArray& data)
+{
+    QByteArray out = data;
+    for (char& c : out) {
+        if (quint8(c) < 0x20 || quint8(c) > 0x7E)
+            c = '.';
+    }
+    return out;
+}
+
+void printResult(const WSerial& link, quint16 result, bool json)
+{
+    if (json) {
+        std::printf("{\"result\": %u, \"text\": %s, \"answer\": \"%s\", \"status\": \"%s\"}\n",
+                    unsigned(result), jsonString(link.resultText(result, true)).constData(),
+                    link.answerData.toHex().constData(), link.statusBytes.toHex().constData());
+    } else {
+        std::printf("result: %u%s\n", unsigned(result), qPrintable(link.resultText(result, true)));
+        std::printf("answer: %s\n", printable(link.answerData).constData());
+        std::printf("answer hex: %s\n", link.answerData.toHex(' ').constData());
+        std::printf("status: %s\n", link.statusBytes.toHex(' ').toUpper().constData());
+    }
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int runSend(const QStringList& args)
+{
+    SendOptions options;
+    bool help = false;
+    const QString problem = parseOptions(args, options, help);
+    if (help) {
+        std::fputs(usageText, stdout);
+        return 0;
+    }
+    if (!problem.isEmpty())
+        return usageError(problem);
+
+    AppSettings& settings = AppSettings::instance();
+    settings.PortName = options.port;
+    settings.BaudIndex = options.baudIndex;
+
+    CollectingSink sink;
+    WSerial link(nullptr, &sink);
+    const bool opened = link.openPort();
+    // The open failure is both the stored error and a tray message: say it once.
+    if (!opened && !link.openError().isEmpty())
+        sink.messages = QStringList{link.openError()};
+    sink.print();
+    if (!opened)
+        return 2;
+    bool allOk = true;
+    for (int i = 0; i < options.repeat; ++i) {
+        const quint16 result = link.execute(options.command, options.data);
+        allOk = allOk && result == 0;
+        printResult(link, result, options.json);
+    }
+    link.closePort(false);
+    return allOk ? 0 : 1;
 }
