@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+// Loading and storing AppSettings. The store is the user's native settings file of
+// organization "Orvik Technology", application "Tillor.exe"; keys are stored under the
+// instance's key prefix. The settings file is kept readable by its owner only, because
+// it holds the operator password (in a protected form, see secretvalue.h).
+
+// "" without an instance argument, otherwise InstanceArg + "/".
+QString settingsKeyPrefix(const QString& instanceArg);
+
+// Path of the settings file.
+QString settingsFilePath();
+
+// Computes (and creates) the data folder of this build: the user's data folder +
+// "/Orvik Technology/Tillor Bulgaria", each part kept only when it exists afterwards;
+// empty when the user's data folder is unknown. Forward slashes.
+QString computeDataFolder();
+
+// Fills AppSettings::instance() from the store, with every default, the fixed country,
+// encoding and dialect, the data folder, and installs the code page. Stored indexes
+// outside their tables fall back to the key's default; the timings are clamped to the
+// ranges of their spin boxes. InstanceArg is left as it is.
+void loadSettings(const QString& keyPrefix);
+// The same, with the prefix of AppSettings::instance().InstanceArg.
+void loadSettings();
+
+// What saving does besides writing the keys; both may be empty.
+struct SettingsSaveHooks
+{
+    // Creates (true) or removes (false) the instance's autostart entry.
+    std::function<void(bool autoStart)> applyAutostart;
+    // Takes and discards the single-instance call flag.
+    std::function<void()> discardCall;
+};
+
+// The storing half of saving: writes every key of AppSettings::instance() under the
+// prefix in the fixed order, then applyAutostart(AutoStart != 0), then discardCall().
+// Returns false when the store could not be written.
+bool writeSettings(const QString& keyPrefix, const SettingsSaveHooks& hooks = {});
+
+// Writes one key under the prefix (OperPass is protected on the way) and keeps the file
+// private. For tools that change a single key.
+bool writeSettingsKey(const QString& keyPrefix, const QString& key, const QString& value);
