@@ -1,0 +1,352 @@
+#include "service/executor.h"
+
+#include "codecs/textencoding.h"
+#include "device/resultcode.h"
+#include "device/wserial.h"
+#include "service/journalexport.h"
+#include "service/receiptrecovery.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// Device commands of the receipt handling.
+constexpr int CommandOpenFiscal = 48;
+constexpr int CommandOpenFiscal55 = 55;
+constexpr int CommandOpenNonFiscal = 38;
+constexpr int CommandNonFiscalText = 42;
+constexpr int CommandFiscalText = 54;
+constexpr int CommandCustomerLines = 57;
+constexpr int CommandTotal = 53;
+constexpr int CommandSubtotal = 51;
+
+constexpr int AttemptsBounded = 3;
+constexpr int AttemptsUnbounded = -1;
+
+constexpr quint8 SaleCodes[] = {'E', 'R', 'S', 'W'};
+// Records whose device answer goes into the answer file.
+constexpr quint8 AnswerCodes[] = {'a', 'B', 'g', 'I', 'q', 140, 141, 159, 162, 163};
+
+template <std::size_t N> bool oneOf(quint8 code, const quint8 (&codes)[N])
+{
+    for (quint8 c : codes) {
+        if (c == code)
+            return true;
+    }
+    return false;
+}
+
+bool isSale(quint8 code)
+{
+    return oneOf(code, SaleCodes);
+}
+
+bool isNotExecuted(quint8 code)
+{
+    return code >= 131 && code <= 133;
+}
+
+bool isComment(const CommandRecord& record)
+{
+    return record.command == 'C' && record.result == Result::Ok;
+}
+
+} // namespace
+
+Executor::Executor(RunChannel& channel, AppSettings& settings)
+    : m_channel(channel), m_settings(settings)
+{
+}
+
+void Executor::executeRecords(CommandFileParser& parser, int& runResult)
+{
+    executeRecords(parser.records(), parser.count(), parser.receiptOpening(),
+                   parser.customerLines(), parser.deviceParameters(), runResult);
+}
+
+void Executor::executeRecords(QList<CommandRecord>& records, int count, ReceiptOpening& opening,
+                              QByteArray& customerLines, const QList<quint32>& deviceParameters,
+                              int& runResult)
+{
+    m_records = &records;
+    m_count = qBound(0, count, int(records.size()));
+    m_opening = &opening;
+    m_customerLines = &customerLines;
+    m_parameters = &deviceParameters;
+    m_runResult = &runResult;
+
+    m_lastTotal = -1;
+    for (int j = 0; j < m_count; ++j) {
+        const CommandRecord& record = records.at(j);
+        if (record.command == 'T' && record.deviceCommand == CommandTotal)
+            m_lastTotal = j;
+    }
+
+    for (int j = 0; j < m_count && !m_channel.stopRequested() && runResult == Result::Ok; ++j) {
+        if (!executeRecord(j))
+            break;
+    }
+}
+
+// One record; false when the loop must end.
+bool Executor::executeRecord(int index)
+{
+    CommandRecord& record = (*m_records)[index];
+    record.answer.clear();
+    if (record.command == 0)
+        return true;
+
+    if (record.result == Result::Ok && isNotExecuted(record.command)) {
+        record.result = Result::NotPassed;
+    } else if (record.result == Result::Ok) {
+        const int opened = prepareReceipt(index);
+        if (opened == Result::UserBreak)
+            return false;
+        const int lastCommand = m_channel.link().lastCommand();
+        if (!m_channel.fiscalReceiptOpen() && !m_channel.nonFiscalReceiptOpen() &&
+            (lastCommand == CommandOpenFiscal || lastCommand == CommandOpenFiscal55)) {
+            writeFailedToOpenBon(opened);
+            return false;
+        }
+        if (opened != Result::Ok) {
+            record.result = Result::ReceiptOpenFailed;
+        } else {
+            joinComment(index);
+            record.result = carryOut(record, index);
+            afterRecord(index);
+        }
+    }
+
+    if (!record.special)
+        m_channel.writeAnswerLine(record);
+    return record.result == Result::Ok;
+}
+
+int Executor::prepareReceipt(int index)
+{
+    if (m_channel.fiscalReceiptOpen())
+        return Result::Ok;
+    const quint8 code = m_records->at(index).command;
+    if (isSale(code) || (code == 'P' && !m_channel.nonFiscalReceiptOpen()))
+        return openFiscalReceipt(false, false);
+    return Result::Ok;
+}
+
+int Executor::openFiscalReceipt(bool withR, bool withC)
+{
+    const AppSettings::OperatorOverride& override = m_settings.operatorOverride;
+    const bool overridden = !override.name.isEmpty() && !override.password.isEmpty();
+    const QByteArray name =
+        TextEncoding::toDevice(overridden ? override.name : m_settings.OperName);
+    const QByteArray password =
+        TextEncoding::toDevice(overridden ? override.password : m_settings.OperPass);
+    m_opening->operatorName = name;
+
+    const bool online = m_settings.DeviceModifier == 2;
+    QByteArray data = name + ',' + password + ',';
+    data += online ? m_opening->saleNumber : QByteArray("00001");
+    if (online && withR)
+        data += '\t' + m_opening->openDataR;
+    else if (online && withC)
+        data += '\t' + m_opening->openDataC;
+
+    const int command = m_opening->useCommand55 ? CommandOpenFiscal55 : CommandOpenFiscal;
+    return sendRepeated(command, data, AttemptsUnbounded);
+}
+
+int Executor::openNonFiscalReceipt()
+{
+    return sendRepeated(CommandOpenNonFiscal, QByteArray(), AttemptsUnbounded);
+}
+
+int Executor::afterRecord(int index)
+{
+    if (*m_runResult != Result::Ok || (index != m_lastTotal && index != -1))
+        return Result::Ok;
+    int result = Result::Ok;
+    if (m_channel.fiscalReceiptOpen())
+        result = m_channel.closeFiscalReceipt();
+    if (m_channel.nonFiscalReceiptOpen())
+        result = m_channel.closeNonFiscalReceipt();
+    return result;
+}
+
+// A comment record right after a sale (or after the subtotal form of a total) travels
+// with it; the comment is later answered on its own without an exchange.
+void Executor::joinComment(int index)
+{
+    if (index + 1 >= m_count)
+        return;
+    CommandRecord& record = (*m_records)[index];
+    const CommandRecord& next = m_records->at(index + 1);
+    if (!isComment(next))
+        return;
+    if (isSale(record.command)) {
+        record.data += ',' + next.data;
+    } else if (record.command == 'T' && record.deviceCommand == CommandSubtotal) {
+        record.data.replace("01", "11");
+        record.data += ',' + next.data;
+    }
+}
+
+int Executor::carryOut(CommandRecord& record, int index)
+{
+    switch (record.command) {
+    case 'c':
+    case 'r': {
+        const int result = openFiscalReceipt(record.command == 'r', record.command == 'c');
+        if (result != Result::Ok)
+            *m_runResult = result;
+        return result;
+    }
+    case 'M':
+        return Result::Ok;
+    case 'N':
+        return sendRepeated(record.deviceCommand, record.data, AttemptsBounded);
+    case 'O':
+        return sendRepeated(record.deviceCommand, record.data, AttemptsUnbounded);
+    case 'P':
+        return sendLines(m_channel.fiscalReceiptOpen() ? CommandFiscalText : CommandNonFiscalText,
+                         record.data);
+    case 'T':
+        return procedureTotal(record);
+    case 'U':
+        return procedureTextBlock(record);
+    case 'X':
+        return procedureKeyword(record);
+    case 'Y': {
+        record.result = openNonFiscalReceipt();
+        if (record.result != Result::Ok)
+            return Result::CommError;
+        return sendLines(CommandNonFiscalText, record.data);
+    }
+    case 'J':
+        return exportJournal(m_channel, *m_records, index);
+    default:
+        break;
+    }
+    if (oneOf(record.command, AnswerCodes)) {
+        const int result = m_channel.sendCommand(record.deviceCommand, record.data);
+        record.answer = m_channel.lastAnswer();
+        return result;
+    }
+    if (record.special)
+        return procedureListing(record);
+    if (record.command == 'C' || record.command == '#')
+        return Result::Ok;
+    return m_channel.sendCommand(record.deviceCommand, record.data);
+}
+
+// Sends until the receipt recovery is done, or `attempts` sendings were made (a
+// negative bound: no bound).
+int Executor::sendRepeated(int command, const QByteArray& data, int attempts)
+{
+    int result = Result::Ok;
+    for (int attempt = 0; attempts < 0 || attempt < attempts; ++attempt) {
+        result = m_channel.sendCommand(command, data);
+        if (recoverReceipt(m_channel, result))
+            break;
+    }
+    return result;
+}
+
+// Up to five TAB-separated text lines, empty ones skipped, stopping at the first
+// failure. Without a first line nothing is printed.
+int Executor::sendLines(int deviceCommand, const QByteArray& data)
+{
+    const QList<QByteArray> lines = data.split('\t');
+    if (lines.first().isEmpty())
+        return Result::CommError;
+    int result = Result::Ok;
+    for (const QByteArray& line : lines) {
+        if (line.isEmpty())
+            continue;
+        result = m_channel.sendCommand(deviceCommand, line);
+        if (result != Result::Ok)
+            break;
+    }
+    return result;
+}
+
+int Executor::procedureTotal(CommandRecord& record)
+{
+    int result = m_channel.sendCommand(record.deviceCommand, record.data);
+    if (result == Result::Ok && !m_customerLines->isEmpty())
+        result = m_channel.sendCommand(CommandCustomerLines, *m_customerLines);
+    m_customerLines->clear();
+    *m_opening = ReceiptOpening();
+    return result;
+}
+
+int Executor::procedureTextBlock(CommandRecord& record)
+{
+    QByteArray rest = record.data;
+    QByteArray fields[5];
+    for (QByteArray& field : fields)
+        CommandFileParser::takeField(rest, field, ';');
+
+    int result = sendRepeated(CommandOpenNonFiscal, 'L' + fields[0], AttemptsBounded);
+    if (m_channel.nonFiscalReceiptOpen() && result == Result::Ok) {
+        for (int i = 1; i < 5; ++i) {
+            if (m_channel.sendCommand(CommandNonFiscalText, fields[i]) != Result::Ok)
+                break;
+        }
+    }
+    return m_channel.closeNonFiscalReceipt();
+}
+
+int Executor::procedureKeyword(CommandRecord& record)
+{
+    switch (record.deviceCommand) {
+    case 61:
+    case 62:
+    case 79:
+    case 84:
+    case 94:
+    case 103:
+    case 113: {
+        const int result = m_channel.sendCommand(record.deviceCommand, record.data);
+        record.answer = m_channel.lastAnswer();
+        return result;
+    }
+    case 69: {
+        const bool withAnswer = record.data.endsWith('R');
+        if (withAnswer)
+            record.data.chop(1);
+        const int result = m_channel.sendCommand(record.deviceCommand, record.data);
+        if (withAnswer)
+            record.answer = m_channel.lastAnswer();
+        return result;
+    }
+    case 116: {
+        const int result = m_channel.sendCommand(record.deviceCommand, record.data);
+        const QByteArray answer = m_channel.lastAnswer();
+        record.answer = answer.mid(answer.lastIndexOf(',') + 1);
+        return result;
+    }
+    default:
+        return Result::SyntaxError;
+    }
+}
+
+void Executor::writeFailedToOpenBon(int result)
+{
+    const QByteArray status = m_channel.lastStatus();
+    QString text = QCoreApplication::translate("OutputThread", "Failed to open bon");
+    if (status.size() > 3 && (status.at(3) & 0x7F) == 0x42)
+        text += QStringLiteral(": ") +
+                QCoreApplication::translate("OutputThread", "Incorrect Password");
+    else if (status.size() > 1 && (status.at(1) & 0x02) != 0)
+        text += QStringLiteral(": ") + m_channel.link().resultText(quint16(result), true);
+
+    CommandRecord failure;
+    failure.deviceCommand = m_channel.link().lastCommand();
+    failure.result = Result::FailedToOpenBon;
+    failure.line = TextEncoding::toDevice(text);
+    m_channel.writeAnswerLine(failure);
+}
+
+quint32 Executor::deviceParameter(int position) const
+{
+    return position >= 0 && position < m_parameters->size() ? m_parameters->at(position) : 0;
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "commandfile/commandfileparser.h"
+#include "commandfile/commandrecord.h"
+#include "service/runchannel.h"
+#include "settings/appsettings.h"
+
+#include <QByteArray>
+#include <QList>
+
+// Carries out the records of one command file in file order: opens a fiscal receipt
+// before the first sale, joins comment records to their sale, runs the multi-step
+// procedures and listings, checks the host's receipt number, and closes the receipt
+// after the file's last total. Every exchange goes through the run channel.
+//
+// One executor serves one run at a time on the output thread. The run's inputs are
+// given to executeRecords; the operations below it work on that run and are public so
+// that each can be driven on its own.
+class Executor
+{
+public:
+    explicit Executor(RunChannel& channel, AppSettings& settings = AppSettings::instance());
+
+    // The whole record loop. `runResult` is the file-level result: the loop runs only
+    // while it is 0, and procedures c, r and 177 raise it on failure.
+    void executeRecords(CommandFileParser& parser, int& runResult);
+    // The same over explicit inputs: the first `count` entries of `records`, the values
+    // the handlers kept (consumed by the first T record) and the device parameter list.
+    void executeRecords(QList<CommandRecord>& records, int count, ReceiptOpening& opening,
+                        QByteArray& customerLines, const QList<quint32>& deviceParameters,
+                        int& runResult);
+
+    // ---- Steps of the loop (valid while a run is under way) ----
+    // Opens a fiscal receipt when the record at `index` needs one; 0 otherwise.
+    int prepareReceipt(int index);
+    // Opening data from the operator, the sale number and the kept opening data; sends
+    // 48 or 55 until the receipt recovery is done.
+    int openFiscalReceipt(bool withR, bool withC);
+    // Sends 38 with empty data until the receipt recovery is done.
+    int openNonFiscalReceipt();
+    // After the record at `index`: when it is the file's last total (or index is -1)
+    // and the run has not failed, closes the open receipts. Their results are not
+    // reported; returns that of the last closing (0 when nothing was closed).
+    int afterRecord(int index);
+
+    // Procedure 177's reads: a receipt record by number (119) and a receipt's amount
+    // (116). Empty data reads the last receipt.
+    int readReceiptRecord(const QByteArray& data, qint64& number, QByteArray& unp);
+    int readReceiptAmount(const QByteArray& data, double& amount);
+
+private:
+    bool executeRecord(int index);
+    int carryOut(CommandRecord& record, int index);
+    int sendLines(int deviceCommand, const QByteArray& data);
+    int sendRepeated(int command, const QByteArray& data, int attempts);
+    int procedureTotal(CommandRecord& record);
+    int procedureTextBlock(CommandRecord& record);
+    int procedureKeyword(CommandRecord& record);
+    int procedureListing(CommandRecord& record);
+    int listCounted(CommandRecord& record, const QByteArray& prefix, bool inSequence);
+    int listPassNumbered(CommandRecord& record, const QByteArray& prefix);
+    int listEntries(CommandRecord& record);
+    int listPositions(CommandRecord& record);
+    int listSequence(CommandRecord& record);
+    int checkReceiptNumber(CommandRecord& record);
+    void joinComment(int index);
+    void writeFailedToOpenBon(int result);
+    quint32 deviceParameter(int position) const;
+
+    RunChannel& m_channel;
+    AppSettings& m_settings;
+
+    // The run under way.
+    QList<CommandRecord>* m_records = nullptr;
+    int m_count = 0;
+    ReceiptOpening* m_opening = nullptr;
+    QByteArray* m_customerLines = nullptr;
+    const QList<quint32>* m_parameters = nullptr;
+    int* m_runResult = nullptr;
+    int m_lastTotal = -1;
+};

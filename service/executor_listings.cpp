@@ -1,0 +1,234 @@
+#include "service/executor.h"
+
+#include "device/resultcode.h"
+#include "service/listings.h"
+
+namespace {
+
+constexpr int ListOperators = 149;
+constexpr int ListDepartments = 150;
+constexpr int ListArticles = 151;
+constexpr int ListPayments = 152;
+constexpr int ListSequence = 153;
+constexpr int CheckReceiptNumber = 177;
+
+constexpr int CommandSequenceRead = 207;
+constexpr int CommandOperators = 131;
+constexpr int CommandReceiptRecord = 119;
+constexpr int CommandReceiptAmount = 116;
+
+// Positions of the device parameter list that give the counts inside listing 153.
+constexpr int ParameterDepartments = 3;
+constexpr int ParameterOperators = 15;
+
+QByteArray number(qint64 value)
+{
+    return QByteArray::number(value);
+}
+
+// A count written after the listing's first byte ("R5" -> 5).
+int countAfterFirstByte(const QByteArray& data)
+{
+    return data.mid(1).toInt();
+}
+
+} // namespace
+
+int Executor::procedureListing(CommandRecord& record)
+{
+    switch (record.command) {
+    case ListOperators:
+        return listCounted(record, QByteArray(), false);
+    case ListDepartments:
+        return listPassNumbered(record, QByteArray());
+    case ListArticles:
+        return listEntries(record);
+    case ListPayments:
+        return listPositions(record);
+    case ListSequence:
+        return listSequence(record);
+    case CheckReceiptNumber:
+        return checkReceiptNumber(record);
+    default:
+        return Result::Ok;
+    }
+}
+
+// One exchange per entry 1..n, data = first byte and the entry number.
+int Executor::listCounted(CommandRecord& record, const QByteArray& prefix, bool inSequence)
+{
+    const int n = countAfterFirstByte(record.data);
+    const QByteArray kind = record.data.left(1);
+    for (int i = 1; i <= n; ++i) {
+        record.data = kind + number(i);
+        const int result = m_channel.sendCommand(record.deviceCommand, record.data);
+        if (result != Result::Ok)
+            return result;
+        QByteArray answer = m_channel.lastAnswer();
+        formatListingAnswer(ListOperators, answer, inSequence);
+        record.answer = prefix + answer;
+        m_channel.writeAnswerLine(record);
+    }
+    return Result::Ok;
+}
+
+// Passes 31, 32, ... and 30 for the last one; each answer is numbered by its pass unless
+// `prefix` is given.
+int Executor::listPassNumbered(CommandRecord& record, const QByteArray& prefix)
+{
+    const int n = countAfterFirstByte(record.data);
+    for (int c = 0; c < n; ++c) {
+        record.data = c == n - 1 ? QByteArray("30") : number(31 + c);
+        const int result = m_channel.sendCommand(record.deviceCommand, record.data);
+        if (result != Result::Ok)
+            return result;
+        const QByteArray head = prefix.isEmpty() ? number(c + 1) : prefix;
+        record.answer = dropZeroFields(head + ',' + m_channel.lastAnswer());
+        m_channel.writeAnswerLine(record);
+    }
+    return Result::Ok;
+}
+
+// First entry, then next entries until the device has no further one (205).
+int Executor::listEntries(CommandRecord& record)
+{
+    QByteArray data("F0");
+    for (;;) {
+        const int result = m_channel.sendCommand(record.deviceCommand, data);
+        if (result == Result::NotPassed)
+            return Result::Ok;
+        if (result != Result::Ok)
+            return result;
+        QByteArray answer = m_channel.lastAnswer();
+        formatListingAnswer(ListArticles, answer, false);
+        record.answer = answer;
+        m_channel.writeAnswerLine(record);
+        data = "N";
+    }
+}
+
+int Executor::listPositions(CommandRecord& record)
+{
+    const int n = record.data.toInt();
+    for (int i = 1; i <= n; ++i) {
+        record.data = number(i);
+        const int result = m_channel.sendCommand(record.deviceCommand, record.data);
+        if (result != Result::Ok)
+            return result;
+        QByteArray answer = m_channel.lastAnswer();
+        formatListingAnswer(ListPayments, answer, false);
+        record.answer = number(i) + ',' + answer;
+        m_channel.writeAnswerLine(record);
+    }
+    return Result::Ok;
+}
+
+int Executor::listSequence(CommandRecord& record)
+{
+    auto plainStep = [&](const char* step) {
+        record.command = ListSequence;
+        record.deviceCommand = CommandSequenceRead;
+        record.data = step;
+        const int result = m_channel.sendCommand(record.deviceCommand, record.data);
+        if (result == Result::Ok) {
+            record.answer = record.data + ',' + m_channel.lastAnswer();
+            m_channel.writeAnswerLine(record);
+        }
+        return result;
+    };
+
+    int result = Result::Ok;
+    for (const char* step : {"1", "2"}) {
+        if ((result = plainStep(step)) != Result::Ok)
+            return result;
+    }
+    record.command = ListDepartments;
+    record.deviceCommand = CommandSequenceRead;
+    record.data = 'R' + number(deviceParameter(ParameterDepartments));
+    if ((result = listPassNumbered(record, "3")) != Result::Ok)
+        return result;
+    for (const char* step : {"4", "5", "6"}) {
+        if ((result = plainStep(step)) != Result::Ok)
+            return result;
+    }
+    record.command = ListOperators;
+    record.deviceCommand = CommandOperators;
+    record.data = 'R' + number(deviceParameter(ParameterOperators));
+    if ((result = listCounted(record, "7,", true)) != Result::Ok)
+        return result;
+    return plainStep("8");
+}
+
+// Whether the host's last receipt (its UNP in `data`) reached the device, and whether it
+// still counts.
+int Executor::checkReceiptNumber(CommandRecord& record)
+{
+    record.special = 0;
+    qint64 receipt = 0;
+    QByteArray unp;
+    int result = readReceiptRecord(QByteArray(), receipt, unp);
+    while (result == Result::Ok && unp.isEmpty() && receipt > 1)
+        result = readReceiptRecord(number(receipt - 1), receipt, unp);
+    if (result != Result::Ok)
+        return result;
+
+    if (unp != record.data) {
+        record.answer = "Last_Receipt_Different_UNP:" + unp;
+        return Result::Ok;
+    }
+    record.command = 'X';
+    double amount = 0;
+    result = readReceiptAmount(number(receipt - 1), amount);
+    if (result != Result::Ok)
+        return result;
+    record.answer = amount != 0 ? "Already_Issued" : "Already_Voided";
+    return Result::Ok;
+}
+
+int Executor::readReceiptRecord(const QByteArray& data, qint64& number, QByteArray& unp)
+{
+    int result = m_channel.sendCommand(CommandReceiptRecord, data);
+    if (result == Result::Ok) {
+        const QList<QByteArray> fields = m_channel.lastAnswer().split('\t');
+        bool isNumber = false;
+        const qint64 receipt =
+            fields.first().startsWith('P') ? fields.first().mid(1).toLongLong(&isNumber) : 0;
+        if (fields.size() < 7 || !isNumber) {
+            result = Result::ParseError;
+        } else {
+            number = receipt;
+            unp = fields.at(6);
+        }
+    }
+    if (result != Result::Ok)
+        *m_runResult = result;
+    return result;
+}
+
+int Executor::readReceiptAmount(const QByteArray& data, double& amount)
+{
+    int result = m_channel.sendCommand(CommandReceiptAmount, data);
+    if (result == Result::Ok) {
+        const QByteArray answer = m_channel.lastAnswer();
+        bool shaped = answer.startsWith('P') && answer.indexOf(',') >= 2;
+        qsizetype at = -1;
+        for (int i = 0; shaped && i < 2; ++i) {
+            at = answer.indexOf(',', at + 1);
+            shaped = at >= 0;
+        }
+        for (int i = 0; shaped && i < 4; ++i) {
+            const qsizetype end = answer.indexOf('*', at + 1);
+            shaped = end > at + 1;
+            at = end;
+        }
+        bool isNumber = false;
+        const double value = shaped ? answer.mid(at + 1).toDouble(&isNumber) : 0;
+        if (isNumber)
+            amount = value;
+        else
+            result = Result::ParseError;
+    }
+    if (result != Result::Ok)
+        *m_runResult = result;
+    return result;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "commandfile/commandrecord.h"
+#include "service/runchannel.h"
+
+#include <QList>
+
+// Copies the device's electronic journal into the file named by the J record at
+// `index`, writes its SHA-1 digest (read back from the disk) into the second file and,
+// when the record asks for it, requests the device to erase the journal. Returns 0 or
+// the result code of the failure; 229 when there is no such record.
+int exportJournal(RunChannel& channel, const QList<CommandRecord>& records, int index);

@@ -1,0 +1,69 @@
+#include "service/receiptrecovery.h"
+
+#include "device/resultcode.h"
+#include "device/wserial.h"
+
+namespace {
+
+constexpr int StatusByteError = 0;
+constexpr int StatusByteReceipt = 2;
+constexpr char GeneralErrorBit = 0x20;
+constexpr char FiscalReceiptBit = 0x08;
+constexpr char NonFiscalReceiptBit = 0x20;
+
+// Question code of stopAndWait: a fiscal receipt is open, the operator must choose.
+constexpr int AskOpenFiscalReceipt = 1;
+constexpr int ChoiceVoid = 1;
+constexpr int ChoiceCancel = 3;
+
+constexpr int CommandVoidReceipt = 130;
+constexpr int CommandCloseNonFiscal = 39;
+
+// Time the device gets to settle before the caller repeats its command.
+constexpr int SettleMs = 500;
+
+bool statusBit(const QByteArray& status, int byte, char bit)
+{
+    return status.size() > byte && (status.at(byte) & bit) != 0;
+}
+
+void updateReceiptFlags(RunChannel& channel)
+{
+    const QByteArray status = channel.lastStatus();
+    channel.setFiscalReceiptOpen(statusBit(status, StatusByteReceipt, FiscalReceiptBit));
+    channel.setNonFiscalReceiptOpen(statusBit(status, StatusByteReceipt, NonFiscalReceiptBit));
+}
+
+} // namespace
+
+bool recoverReceipt(RunChannel& channel, int& result)
+{
+    if (result == Result::CommError)
+        return false;
+    if (channel.stopRequested())
+        return true;
+
+    updateReceiptFlags(channel);
+    if (result == Result::Ok)
+        return !statusBit(channel.lastStatus(), StatusByteError, GeneralErrorBit);
+
+    if (channel.fiscalReceiptOpen()) {
+        const int choice = channel.stopAndWait(AskOpenFiscalReceipt);
+        if (choice == ChoiceVoid) {
+            channel.sendCommand(CommandVoidReceipt, QByteArray());
+        } else if (choice == ChoiceCancel) {
+            result = Result::UserBreak;
+            updateReceiptFlags(channel);
+            return true;
+        }
+        updateReceiptFlags(channel);
+        channel.link().sleepWithEvents(SettleMs);
+        return false;
+    }
+    if (channel.nonFiscalReceiptOpen()) {
+        channel.sendCommand(CommandCloseNonFiscal, QByteArray());
+        channel.link().sleepWithEvents(SettleMs);
+        return false;
+    }
+    return true;
+}
