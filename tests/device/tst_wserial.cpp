@@ -1,0 +1,314 @@
+#include "device/frame.h"
+#include "device/resultcode.h"
+#include "device/wserial.h"
+#include "settings/appsettings.h"
+#include "tst_wserial/ptydevice.h"
+#include "tst_wserial/recordingsink.h"
+
+#include <QtTest>
+
+#include <termios.h>
+#include <thread>
+
+namespace {
+
+const QByteArray okStatus("\x80\x80\x80\x80\x80\x80", 6);
+
+void usePort(const QString& name, int baudIndex = 6)
+{
+    AppSettings::instance().PortName = name;
+    AppSettings::instance().BaudIndex = baudIndex;
+}
+
+} // namespace
+
+class TestWSerial : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void classify_data();
+    void classify();
+    void busyLimit_data();
+    void busyLimit();
+
+    void openMissingPort();
+    void secondOpenRefused();
+    void openQuietDevice();
+    void openBusyDevice();
+    void reopenClosesFirst();
+    void exchangeAndSequence();
+    void removalDuringWait_data();
+    void removalDuringWait();
+    void abortBeforeSending();
+    void cancelEndsWait();
+};
+
+void TestWSerial::classify_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("expectPassed");
+    QTest::addColumn<bool>("checkPaper");
+    QTest::newRow("0 waits only") << 0 << QByteArray() << false << false;
+    QTest::newRow("0x31 sale") << 0x31 << QByteArray() << false << true;
+    QTest::newRow("0x32 not listed") << 0x32 << QByteArray() << false << false;
+    QTest::newRow("0x36 range end") << 0x36 << QByteArray() << false << true;
+    QTest::newRow("0x37 not listed") << 0x37 << QByteArray() << false << false;
+    QTest::newRow("0x46 cash") << 0x46 << QByteArray() << true << true;
+    QTest::newRow("0x60") << 0x60 << QByteArray() << true << false;
+    QTest::newRow("0x5A identity") << 0x5A << QByteArray() << false << false;
+    QTest::newRow("0xAE") << 0xAE << QByteArray() << false << true;
+    QTest::newRow("0xDF") << 0xDF << QByteArray() << true << false;
+    QTest::newRow("0x98 with P") << 0x98 << QByteArray("P1") << true << false;
+    QTest::newRow("0x98 other data") << 0x98 << QByteArray("X") << false << false;
+    QTest::newRow("0x98 empty") << 0x98 << QByteArray() << false << false;
+    QTest::newRow("0xC1 with P") << 0xC1 << QByteArray("P") << true << false;
+    QTest::newRow("0x9A data") << 0x9A << QByteArray("1,2") << true << false;
+    QTest::newRow("0x9D data") << 0x9D << QByteArray("X") << true << false;
+    QTest::newRow("0x9B with R") << 0x9B << QByteArray("R1") << false << false;
+    QTest::newRow("0x9C empty") << 0x9C << QByteArray() << false << false;
+    QTest::newRow("0x9E not listed") << 0x9E << QByteArray("1") << false << false;
+    QTest::newRow("0xFF") << 0xFF << QByteArray() << false << false;
+}
+
+void TestWSerial::classify()
+{
+    QFETCH(int, command);
+    QFETCH(QByteArray, data);
+    QFETCH(bool, expectPassed);
+    QFETCH(bool, checkPaper);
+    const CommandClass c = classifyCommand(command, data);
+    QCOMPARE(c.expectPassed, expectPassed);
+    QCOMPARE(c.checkPaper, checkPaper);
+}
+
+void TestWSerial::busyLimit_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("seconds");
+    QTest::newRow("default") << 0x31 << QByteArray() << 20;
+    QTest::newRow("daily report") << 0x45 << QByteArray("0") << 20;
+    QTest::newRow("0x68") << 0x68 << QByteArray("x") << 120;
+    QTest::newRow("0x6F") << 0x6F << QByteArray() << 120;
+    QTest::newRow("0x6B DA") << 0x6B << QByteArray("DA") << 180;
+    QTest::newRow("0x6B other") << 0x6B << QByteArray("DAX") << 20;
+}
+
+void TestWSerial::busyLimit()
+{
+    QFETCH(int, command);
+    QFETCH(QByteArray, data);
+    QFETCH(int, seconds);
+    QCOMPARE(busyLimitSeconds(command, data), seconds);
+}
+
+void TestWSerial::openMissingPort()
+{
+    usePort(QStringLiteral("/dev/tillor-no-such-port"));
+    RecordingSink sink;
+    WSerial link(nullptr, &sink);
+    QVERIFY(!link.openPort());
+    QVERIFY(!link.isOpen());
+    const QString expected = QStringLiteral("Could not open communication device: "
+                                            "/dev/tillor-no-such-port - Error %1 (%2).")
+                                 .arg(QString::fromLocal8Bit(strerror(ENOENT)))
+                                 .arg(ENOENT);
+    QCOMPARE(link.openError(), expected);
+    QCOMPARE(sink.messages, QStringList{expected});
+    QCOMPARE(sink.lastIcon, TrayIcon::Critical);
+    QCOMPARE(sink.lastSeconds, 20);
+}
+
+void TestWSerial::secondOpenRefused()
+{
+    PtyDevice device;
+    QVERIFY(device.isValid());
+    usePort(device.path());
+    WSerial first;
+    QVERIFY(first.openPort());
+    RecordingSink sink;
+    WSerial second(nullptr, &sink);
+    QVERIFY(!second.openPort());
+    QVERIFY(second.openError().contains(QStringLiteral("(%1).").arg(EBUSY)));
+    QVERIFY(second.openError().contains(QString::fromLocal8Bit(strerror(EBUSY))));
+    QCOMPARE(sink.messages.size(), 1);
+    QVERIFY(first.isOpen());
+    first.closePort(false);
+}
+
+void TestWSerial::openQuietDevice()
+{
+    PtyDevice device;
+    QVERIFY(device.isValid());
+    usePort(device.path(), 5);
+    RecordingSink sink;
+    WSerial link(nullptr, &sink);
+    QVERIFY(link.openPort());
+    QVERIFY(link.isOpen());
+    QCOMPARE(link.devicePath(), device.path());
+    QVERIFY(sink.messages.isEmpty());
+    QVERIFY(link.openError().isEmpty());
+    link.closePort(false);
+    QVERIFY(!link.isOpen());
+}
+
+void TestWSerial::openBusyDevice()
+{
+    PtyDevice device;
+    QVERIFY(device.isValid());
+    usePort(device.path());
+    device.startSyn(10);
+    QTest::qWait(50);
+    RecordingSink sink;
+    WSerial link(nullptr, &sink);
+    QVERIFY(link.openPort());
+    device.stopSyn();
+    QCOMPARE(sink.messages,
+             QStringList{QStringLiteral("The previous operation is still running. 22")});
+    QCOMPARE(sink.lastIcon, TrayIcon::Critical);
+    link.closePort(false);
+}
+
+void TestWSerial::reopenClosesFirst()
+{
+    PtyDevice device;
+    QVERIFY(device.isValid());
+    usePort(device.path());
+    WSerial link;
+    QVERIFY(link.openPort());
+    // A second open of the same link must not trip over its own lock.
+    QVERIFY(link.openPort());
+    QVERIFY(link.isOpen());
+    link.closePort(false);
+}
+
+void TestWSerial::exchangeAndSequence()
+{
+    PtyDevice device;
+    QVERIFY(device.isValid());
+    usePort(device.path());
+    WSerial link;
+    QVERIFY(link.openPort());
+    QByteArray sent;
+    std::thread answer([&] {
+        sent = device.answerNext(QByteArray("12345678,ABC"), QByteArray::fromHex("808080808088"));
+    });
+    QCOMPARE(int(link.execute(0x5A, QByteArray("1"))), int(Result::Ok));
+    answer.join();
+    QCOMPARE(sent, Frame::buildCommand(quint8(sent.at(2)), 0x5A, QByteArray("1")));
+    QCOMPARE(link.answerData, QByteArray("12345678,ABC"));
+    QCOMPARE(link.statusBytes, QByteArray::fromHex("808080808088"));
+    QCOMPARE(link.lastCommand(), 0x5A);
+    const quint8 firstSeq = quint8(sent.at(2));
+
+    QByteArray next;
+    std::thread answer2([&] { next = device.answerNext(QByteArray("P"), okStatus); });
+    QCOMPARE(int(link.execute(0x46)), int(Result::Ok));
+    answer2.join();
+    const quint8 expected = firstSeq == 0xFF ? 0x20 : quint8(firstSeq + 1);
+    QCOMPARE(quint8(next.at(2)), expected);
+
+    // A new link object moves the process-wide counter on by second + hour.
+    link.closePort(false);
+    const QTime before = QTime::currentTime();
+    WSerial other;
+    const QTime after = QTime::currentTime();
+    QVERIFY(other.openPort());
+    QByteArray third;
+    std::thread answer3([&] { third = device.answerNext(QByteArray(), okStatus); });
+    QCOMPARE(int(other.execute(0x2C)), int(Result::Ok));
+    answer3.join();
+    QList<int> candidates;
+    for (const QTime& t : {before, after}) {
+        quint8 v = quint8(expected + t.second() + t.hour() + 1);
+        candidates.append(v < 0x20 ? 0x20 : v);
+    }
+    QVERIFY2(candidates.contains(quint8(third.at(2))), qPrintable(third.toHex()));
+    other.closePort(false);
+}
+
+void TestWSerial::removalDuringWait_data()
+{
+    QTest::addColumn<bool>("hangUp");
+    QTest::newRow("removal event") << false;
+    QTest::newRow("far side hangs up") << true;
+}
+
+void TestWSerial::removalDuringWait()
+{
+    QFETCH(bool, hangUp);
+    PtyDevice device;
+    QVERIFY(device.isValid());
+    usePort(device.path());
+    WSerial link;
+    QVERIFY(link.openPort());
+    std::thread remover;
+    if (hangUp)
+        device.hangUpAfter(300);
+    else
+        remover = std::thread([] {
+            QThread::msleep(300);
+            WSerial::signalRemoval();
+        });
+    QElapsedTimer timer;
+    timer.start();
+    const quint16 result = link.execute(0x5A);
+    const qint64 elapsed = timer.elapsed();
+    if (remover.joinable())
+        remover.join();
+    QCOMPARE(int(result), int(Result::PortRemoved));
+    QVERIFY2(elapsed < 2500, qPrintable(QString::number(elapsed)));
+    QVERIFY(!link.isOpen());
+    if (!hangUp) {
+        device.readFor(50);
+        // A new open has fresh, unsignalled events.
+        QVERIFY(link.openPort());
+        std::thread answer([&] { device.answerNext(QByteArray(), okStatus); });
+        QCOMPARE(int(link.execute(0x2C)), int(Result::Ok));
+        answer.join();
+        link.closePort(false);
+    }
+}
+
+void TestWSerial::abortBeforeSending()
+{
+    PtyDevice device;
+    QVERIFY(device.isValid());
+    usePort(device.path());
+    WSerial link;
+    QVERIFY(link.openPort());
+    WSerial::signalRemoval();
+    QCOMPARE(int(link.waitAnswer(false, false, nullptr)), int(Result::PortRemoved));
+    QVERIFY(!link.isOpen());
+    // Without an open link the events are gone: signalling them again changes nothing.
+    WSerial::signalRemoval();
+    QVERIFY(link.openPort());
+    std::thread answer([&] { device.answerNext(QByteArray(), okStatus); });
+    QCOMPARE(int(link.execute(0x2C)), int(Result::Ok));
+    answer.join();
+    link.closePort(false);
+}
+
+void TestWSerial::cancelEndsWait()
+{
+    PtyDevice device;
+    QVERIFY(device.isValid());
+    usePort(device.path());
+    WSerial link;
+    QVERIFY(link.openPort());
+    QList<int> counts;
+    connect(&link, &WSerial::synCount, &link, [&](int n) {
+        counts.append(n);
+        if (n == 20)
+            link.cancel();
+    });
+    device.startSyn(2);
+    QCOMPARE(int(link.execute(0x5A)), int(Result::UserBreak));
+    device.stopSyn();
+    QCOMPARE(counts, (QList<int>{10, 20}));
+    link.closePort(false);
+}
+
+QTEST_GUILESS_MAIN(TestWSerial)
+#include "tst_wserial.moc"
