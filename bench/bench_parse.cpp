@@ -1,0 +1,124 @@
+// Parsing speed and memory of a large command file of mixed commands.
+//
+// Each size runs in a child process of its own, so that the peak resident memory it
+// reports (VmHWM) belongs to that parse alone.
+#include "codecs/textencoding.h"
+#include "commandfile/commandfileparser.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <iterator>
+
+namespace {
+
+// One receipt's worth of lines, repeated: sales of every kind, comments, totals,
+// keyword commands and a comment line.
+const char* const mixedLines[] = {
+    "# receipt of the bench\n",
+    "37,1,______,_,__;0;\n",
+    "N,1,______,_,__;;;Shop;Street 1;Town;VAT 123;\n",
+    "S,2,______,_,__;Bread white 500 g;1,20;2;;;2;0;0;\n",
+    "W,3,______,_,__;Milk 3.6%;0,99;1;0;0;1;\n",
+    "C,4,______,_,__;1;10;\n",
+    "E,5,______,_,__;x;2,50;3;x;x;Cheese;0;5;0;\n",
+    "R,6,______,_,__;100234;1,5;0;;;;\n",
+    "P,7,______,_,__;Thank you;Come again;;;;\n",
+    "X,8,______,_,__;BARCODE;EAN13;3800123456789;;\n",
+    "T,9,______,_,__;0;20,00;\n",
+    "X,10,______,_,__;LASTQR;\n",
+    "39,11,______,_,__;Free text for the display;\n",
+    "F,12,______,_,__;unknown key;\n",
+};
+
+constexpr int sizes[] = {25000, 50000, 100000};
+
+long peakResidentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+bool writeFile(const QString& path, int lines, qint64* bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const int kinds = int(std::size(mixedLines));
+    for (int i = 0; i < lines; ++i)
+        file.write(mixedLines[i % kinds]);
+    *bytes = file.size();
+    return true;
+}
+
+// Child: parse one file, print "records milliseconds peakBefore peakAfter".
+int measure(const QString& path)
+{
+    TextEncoding::applyEncoding(2);
+    AppSettings settings;
+    settings.OperName = QStringLiteral("1");
+    settings.OperPass = QStringLiteral("1");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 1;
+    CommandFileParser parser(settings);
+    const long before = peakResidentKiB();
+    QElapsedTimer timer;
+    timer.start();
+    const int records = parser.parseFile(&file);
+    const qint64 ns = timer.nsecsElapsed();
+    const long after = peakResidentKiB();
+    std::printf("%d %.1f %ld %ld\n", records, double(ns) / 1e6, before, after);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 3 && args.at(1) == QLatin1String("--measure"))
+        return measure(args.at(2));
+
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return 1;
+    std::printf("bench_parse: command file of mixed commands (target: 100000 lines < 500 ms)\n");
+    std::printf("%8s %10s %9s %10s %13s %12s\n", "lines", "file KiB", "records", "time ms",
+                "peak +KiB", "bytes/record");
+    int status = 0;
+    for (int lines : sizes) {
+        const QString path = dir.filePath(QStringLiteral("bench-%1.txt").arg(lines));
+        qint64 bytes = 0;
+        if (!writeFile(path, lines, &bytes))
+            return 1;
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--measure"), path});
+        if (!child.waitForFinished(120000) || child.exitCode() != 0) {
+            std::printf("%8d measurement failed\n", lines);
+            status = 1;
+            continue;
+        }
+        const QList<QByteArray> v = child.readAllStandardOutput().trimmed().split(' ');
+        const int records = v.value(0).toInt();
+        const double ms = v.value(1).toDouble();
+        const long grown = v.value(3).toLong() - v.value(2).toLong();
+        std::printf("%8d %10lld %9d %10.1f %13ld %12.0f\n", lines, bytes / 1024, records, ms,
+                    grown, records > 0 ? double(grown) * 1024.0 / records : 0.0);
+        if (lines == 100000 && ms >= 500.0)
+            status = 1;
+    }
+    return status;
+}
