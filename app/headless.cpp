@@ -1,9 +1,180 @@
 #include "app/entry.h"
 
-#include <cstdio>
+#include "app/processpriority.h"
+#include "app/singleinstance.h"
+#include "service/headlesshost.h"
+#include "service/outputthread.h"
+#include "settings/appsettings.h"
+#include "settings/logfile.h"
+#include "settings/settingsstore.h"
 
-int runHeadless(int, char*[])
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QStringList>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+const char* const StartBanner =
+    "Starting ==============================================================";
+const char* const ClosingBanner =
+    "Closing ===============================================================";
+
+struct Options
 {
-    std::fprintf(stderr, "tillor: the headless mode is not built yet\n");
-    return 2;
+    QString instance;
+    bool voidOpenReceipt = false;
+    bool help = false;
+    QString error;
+};
+
+Options parseOptions(const QStringList& args)
+{
+    Options options;
+    bool instanceSeen = false;
+    for (int i = 1; i < args.size(); ++i) {
+        const QString& arg = args.at(i);
+        if (arg == QLatin1String("--headless"))
+            continue;
+        if (arg == QLatin1String("--help") || arg == QLatin1String("-h"))
+            options.help = true;
+        else if (arg == QLatin1String("--void-open-receipt"))
+            options.voidOpenReceipt = true;
+        else if (arg.startsWith(QLatin1Char('-')))
+            options.error = QStringLiteral("unknown option ") + arg;
+        else if (!instanceSeen) {
+            instanceSeen = true;
+            if (arg != QLatin1String("autorun"))
+                options.instance = arg.trimmed();
+        } else
+            options.error = QStringLiteral("unexpected argument ") + arg;
+    }
+    return options;
+}
+
+void printHelp(const QString& settingsFile, const QString& dataFolder)
+{
+    std::printf("usage: tillor --headless [INSTANCE] [--void-open-receipt]\n"
+                "\n"
+                "Runs the command-file service without a window: polls for command files,\n"
+                "runs them on the fiscal device and writes their answer files, until it\n"
+                "receives SIGTERM or SIGINT (a file in progress is finished first).\n"
+                "\n"
+                "  INSTANCE             instance argument: its settings are kept under the\n"
+                "                       key prefix INSTANCE/, and instances whose arguments\n"
+                "                       begin with different digits run side by side\n"
+                "  --void-open-receipt  answer the open-fiscal-receipt question with\n"
+                "                       \"Void Bon\" (without it: \"Cancel\")\n"
+                "  --help               this text\n"
+                "\n"
+                "Settings: %s\n"
+                "          (tillorctl config reads and writes them)\n"
+                "Logs:     %s/yyyy-MM-dd.log, one per day, 30 kept\n"
+                "Messages that the window would show as tray balloons go to the log and to\n"
+                "standard error.\n"
+                "A second start with the same instance ends with exit code -1; with the\n"
+                "setting Other/WaitAppCall it silently signals a call to the running service.\n",
+                qPrintable(settingsFile), qPrintable(dataFolder));
+}
+
+// SIGTERM and SIGINT reach the event loop through a socket pair.
+int signalPipe[2] = {-1, -1};
+
+void onSignal(int)
+{
+    const char byte = 1;
+    const int saved = errno;
+    [[maybe_unused]] const ssize_t n = ::write(signalPipe[0], &byte, 1);
+    errno = saved;
+}
+
+bool installSignalHandlers()
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0)
+        return false;
+    struct sigaction action = {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    return ::sigaction(SIGTERM, &action, nullptr) == 0 &&
+           ::sigaction(SIGINT, &action, nullptr) == 0;
+}
+
+} // namespace
+
+int runHeadless(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Orvik Technology"));
+    QCoreApplication::setApplicationName(QStringLiteral("Tillor.exe"));
+
+    const Options options = parseOptions(app.arguments());
+    if (!options.error.isEmpty()) {
+        std::fprintf(stderr, "tillor: %s (see tillor --headless --help)\n",
+                     qPrintable(options.error));
+        return 2;
+    }
+
+    AppSettings& settings = AppSettings::instance();
+    settings.InstanceArg = options.instance;
+    loadSettings();
+    if (options.help) {
+        printHelp(settingsFilePath(), settings.DataFolder);
+        return 0;
+    }
+
+    SingleInstance guard(settings.InstanceArg);
+    if (guard.isAlreadyRunning()) {
+        if (!settings.WaitAppCall)
+            std::fprintf(
+                stderr, "tillor: %s\n",
+                qPrintable(QCoreApplication::translate(
+                    "MainWindow", "The application is already running in the system tray.")));
+        return -1;
+    }
+
+    cleanupLogFiles();
+    writeToLogFile(QString::fromLatin1(StartBanner));
+
+    HeadlessHost host([](const QString& text) { writeToLogFile(text); },
+                      [&guard]() { return guard.takeCall(); });
+    host.setOpenReceiptChoice(options.voidOpenReceipt ? HeadlessHost::VoidReceipt
+                                                      : HeadlessHost::CancelReceipt);
+    OutputThread thread(host);
+    host.attach(thread);
+
+    if (!installSignalHandlers()) {
+        std::fprintf(stderr, "tillor: cannot watch for SIGTERM/SIGINT\n");
+        return 2;
+    }
+    QSocketNotifier stopNotifier(signalPipe[1], QSocketNotifier::Read);
+    QObject::connect(&stopNotifier, &QSocketNotifier::activated, [&]() {
+        char byte;
+        [[maybe_unused]] const ssize_t n = ::read(signalPipe[1], &byte, 1);
+        stopNotifier.setEnabled(false);
+        host.log(QStringLiteral("Stop requested"));
+        thread.requestStop();
+    });
+    QObject::connect(&thread, &QThread::finished, &app, &QCoreApplication::quit);
+
+    std::fprintf(stderr, "tillor: headless service started%s%s; settings %s; log folder %s\n",
+                 settings.InstanceArg.isEmpty() ? "" : " for instance ",
+                 qPrintable(settings.InstanceArg), qPrintable(settingsFilePath()),
+                 qPrintable(settings.DataFolder));
+    thread.setPaused(false);
+    thread.start();
+    raiseProcessPriority();
+    app.exec();
+
+    thread.requestStop();
+    thread.wait();
+    host.closeDeviceLink();
+    writeToLogFile(QString::fromLatin1(ClosingBanner));
+    std::fprintf(stderr, "tillor: headless service stopped\n");
+    return 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commandfile/commandfileparser.h"
 #include "commandfile/commandrecord.h"
 #include "service/identification.h"
 #include "service/runchannel.h"
@@ -93,8 +94,13 @@ public:
     int runResult() const { return m_runResult; }
     void setRunResult(int result) { m_runResult = result; }
     QString commandFileName() const { return m_commandFile; }
+    void setCommandFileName(const QString& path) { m_commandFile = path; }
     // Final path of the current answer file.
     QString answerFileName() const;
+
+    // The parser of this thread: the record array of the current file and the values
+    // its handlers keep for the executor.
+    CommandFileParser& parser() { return m_parser; }
 
 Q_SIGNALS:
     void othr_stop(int code);
@@ -127,6 +133,7 @@ private:
 
     QString m_commandFile;
     std::unique_ptr<AnswerFile> m_answerFile;
+    CommandFileParser m_parser;
     int m_runResult = 0;
     QByteArray m_lastAnswer;
     QByteArray m_lastStatus;

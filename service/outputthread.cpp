@@ -1,0 +1,408 @@
+#include "service/outputthread.h"
+
+#include "device/resultcode.h"
+#include "device/wserial.h"
+#include "service/answerfile.h"
+#include "service/executor.h"
+#include "service/filerelease.h"
+#include "service/servicehost.h"
+#include "settings/appsettings.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace {
+
+constexpr int SliceMs = 100;
+constexpr int HeartbeatSeconds = 1;
+constexpr int CloseFiscalReceiptCommand = 56;
+constexpr int OpenDrawerCommand = 106;
+constexpr int CloseNonFiscalReceiptCommand = 39;
+constexpr int MoveToDirectory = 1;
+constexpr char StopWaitResult = 10;
+const QByteArray FailureLine = "?,1,______,_,__;";
+
+bool statusBit(const QByteArray& status, int byte, int mask)
+{
+    return status.size() > byte && (quint8(status.at(byte)) & mask) != 0;
+}
+
+} // namespace
+
+OutputThread::OutputThread(ServiceHost& host, QObject* parent)
+    : QThread(parent), m_host(host), m_answerFile(std::make_unique<AnswerFile>(*this, m_identity))
+{
+    m_answerFile->setLabelReporter([this](const QString& text) { emit answerFileMessage(text); });
+}
+
+OutputThread::~OutputThread()
+{
+    requestStop();
+    wait();
+}
+
+// ---- Host side ----
+
+void OutputThread::requestStop()
+{
+    stopFlag.store(true);
+}
+
+bool OutputThread::stopRequested() const
+{
+    return stopFlag.load();
+}
+
+void OutputThread::setPaused(bool paused)
+{
+    if (!paused)
+        pausedIdle.store(false);
+    pauseFlag.store(paused);
+}
+
+bool OutputThread::isPaused() const
+{
+    return pauseFlag.load();
+}
+
+bool OutputThread::isPausedAndIdle() const
+{
+    return pauseFlag.load() && (pausedIdle.load() || !isRunning());
+}
+
+void OutputThread::postRequest(int command, const QByteArray& data)
+{
+    requestResultValue.store(0, std::memory_order_relaxed);
+    requestData = data;
+    requestCommand.store(command, std::memory_order_release);
+}
+
+bool OutputThread::requestPending() const
+{
+    return requestCommand.load(std::memory_order_acquire) != 0;
+}
+
+int OutputThread::requestResult() const
+{
+    return requestResultValue.load(std::memory_order_acquire);
+}
+
+void OutputThread::othr_resumed(int value)
+{
+    resumeValue.store(value);
+}
+
+int OutputThread::identifyDevice()
+{
+    bool serialChanged = false;
+    const QByteArray vatBefore = m_identity.vatNumber;
+    const int result = DeviceIdentification(*this, m_identity).identifyDevice(&serialChanged);
+    if (serialChanged || m_identity.vatNumber != vatBefore)
+        emit identityChanged(m_identity.serialNumber, m_identity.fmNumber, m_identity.vatNumber);
+    return result;
+}
+
+int OutputThread::readDeviceParameters()
+{
+    return DeviceIdentification(*this, m_identity).readDeviceParameters();
+}
+
+QString OutputThread::answerFileName() const
+{
+    return m_answerFile->fileName();
+}
+
+// ---- RunChannel ----
+
+WSerial& OutputThread::link()
+{
+    return m_host.deviceLink();
+}
+
+int OutputThread::sendCommand(int command, const QByteArray& data)
+{
+    if (stopFlag.load())
+        return Result::UserBreak;
+    m_lastAnswer.clear();
+    m_lastStatus.clear();
+    WSerial& serial = link();
+    int result = serial.execute(command, data);
+    if (result != Result::CommError) {
+        m_lastAnswer = serial.answerData;
+        m_lastStatus = serial.statusBytes;
+    }
+    if (result != Result::PaperOut)
+        return result;
+
+    if (!AppSettings::instance().ProcPaperErr) {
+        showTrayMessage(QCoreApplication::translate("OutputThread", "Error: NO PAPER"),
+                        TrayIcon::Warning, 600);
+        return Result::NotPassed;
+    }
+    // The device keeps the command until paper is loaded: wait for its final answer
+    // instead of sending it again.
+    const CommandClass kind = classifyCommand(command, data);
+    quint16 synCounter = 0;
+    result = serial.waitAnswer(kind.expectPassed, kind.checkPaper, &synCounter);
+    if (result == Result::Ok) {
+        m_lastAnswer = serial.answerData;
+        m_lastStatus = serial.statusBytes;
+    }
+    return result;
+}
+
+int OutputThread::closeFiscalReceipt()
+{
+    const int result = sendCommand(CloseFiscalReceiptCommand, QByteArray());
+    const QByteArray status = m_lastStatus;
+    if (AppSettings::instance().OpenDrawer)
+        sendCommand(OpenDrawerCommand, QByteArray());
+    m_fiscalReceiptOpen = statusBit(status, 2, 0x08);
+    return result;
+}
+
+int OutputThread::closeNonFiscalReceipt()
+{
+    const int result = sendCommand(CloseNonFiscalReceiptCommand, QByteArray());
+    m_nonFiscalReceiptOpen = statusBit(m_lastStatus, 2, 0x20);
+    return result;
+}
+
+int OutputThread::stopAndWait(int code)
+{
+    resumeValue.store(0);
+    emit othr_stop(code);
+    while (resumeValue.load() == 0) {
+        QCoreApplication::processEvents();
+        if (stopFlag.load()) {
+            resumeValue.store(StopWaitResult);
+            break;
+        }
+        QThread::msleep(1);
+    }
+    return resumeValue.load();
+}
+
+void OutputThread::writeAnswerLine(const CommandRecord& record)
+{
+    m_answerFile->writeAnswerLine(record);
+}
+
+void OutputThread::showTrayMessage(const QString& text, TrayIcon icon, int seconds)
+{
+    m_host.showTrayMessage(text, icon, seconds);
+}
+
+// ---- Polling loop ----
+
+int OutputThread::scanSlices(int scanTime)
+{
+    return std::max(scanTime, SliceMs) / SliceMs;
+}
+
+bool OutputThread::waitScanInterval()
+{
+    const int slices = scanSlices(AppSettings::instance().ScanTime);
+    for (int i = 0; i < slices; ++i) {
+        if (stopFlag.load())
+            return false;
+        QThread::msleep(SliceMs);
+    }
+    return true;
+}
+
+bool OutputThread::appCallPending()
+{
+    if (!AppSettings::instance().WaitAppCall)
+        return true;
+    return m_host.takeCall();
+}
+
+QFileInfoList OutputThread::listCommandFiles()
+{
+    const AppSettings& settings = AppSettings::instance();
+    const QString name = settings.ExecFileName;
+    if (name.isEmpty())
+        return {};
+    int s = name.lastIndexOf(QLatin1Char('/'));
+    if (s < 0)
+        s = name.lastIndexOf(QLatin1Char('\\'));
+
+    if (s < 0 && settings.ExecFileNameParam) {
+        const QFileInfo single(name);
+        if (single.exists() && !single.isFile())
+            return {};
+        return {QFileInfo(single.absoluteFilePath())};
+    }
+
+    QString folder = name;
+    QString filter = QStringLiteral("*.txt");
+    if (settings.ExecFileNameParam) {
+        folder = name.left(s + 1);
+        filter = name.mid(s + 1);
+    }
+    QDir::Filters filters = QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot;
+#ifndef Q_OS_WIN
+    filters |= QDir::CaseSensitive;
+#endif
+    QFileInfoList files = QDir(folder).entryInfoList({filter}, filters, QDir::NoSort);
+    std::sort(files.begin(), files.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        const qint64 ta = a.lastModified().toSecsSinceEpoch();
+        const qint64 tb = b.lastModified().toSecsSinceEpoch();
+        if (ta != tb)
+            return ta > tb;
+        return a.fileName() < b.fileName();
+    });
+    return files;
+}
+
+bool OutputThread::isFileReleased(const QString& fileName)
+{
+    if (AppSettings::instance().WaitAppCall)
+        return true;
+    return FileRelease::isReleased(fileName);
+}
+
+void OutputThread::run()
+{
+    QElapsedTimer heartbeat;
+    heartbeat.start();
+    for (;;) {
+        if (heartbeat.elapsed() / 1000 > HeartbeatSeconds) {
+            emit changeTrayIcon(1);
+            heartbeat.restart();
+        }
+        if (!waitScanInterval() || stopFlag.load())
+            break;
+        if (pauseFlag.load()) {
+            pausedIdle.store(true);
+            serveRequest();
+            continue;
+        }
+        // Leave the idle state before looking at the flag again, so that a pause that
+        // arrives now is either seen here or waits for this scan to end.
+        pausedIdle.store(false);
+        if (pauseFlag.load())
+            continue;
+        if (!appCallPending())
+            continue;
+        scanOnce();
+    }
+    pausedIdle.store(true);
+}
+
+void OutputThread::serveRequest()
+{
+    const int command = requestCommand.load(std::memory_order_acquire);
+    if (command == 0)
+        return;
+    const int result = sendCommand(command, requestData);
+    requestResultValue.store(result, std::memory_order_relaxed);
+    requestCommand.store(0, std::memory_order_release);
+}
+
+void OutputThread::scanOnce()
+{
+    const QFileInfoList files = listCommandFiles();
+    for (const QFileInfo& file : files) {
+        if (stopFlag.load())
+            break;
+        processCommandFile(file.absoluteFilePath());
+    }
+}
+
+void OutputThread::processCommandFile(const QString& path)
+{
+    m_commandFile = path;
+    if (!QFileInfo::exists(path) || !isFileReleased(path))
+        return;
+
+    m_runResult = Result::Ok;
+    // Status of an earlier file must not stand for this one in its answer.
+    m_lastAnswer.clear();
+    m_lastStatus.clear();
+    const AppSettings& settings = AppSettings::instance();
+    if (m_host.openDeviceLink()) {
+        if (settings.ExecDelay > 0)
+            QThread::msleep(settings.ExecDelay);
+        int result = identifyDevice();
+        if (result == Result::Ok)
+            result = readDeviceParameters();
+        if (result != Result::Ok)
+            m_runResult = result;
+        if (m_runResult == Result::Ok)
+            runCommandFile();
+        else
+            writeFailureAnswer();
+    } else {
+        m_runResult = Result::PortOpenFailed;
+        writeFailureAnswer();
+    }
+    if (!AppSettings::instance().AlwaysOpenPort)
+        m_host.closeDeviceLink();
+}
+
+void OutputThread::writeFailureAnswer()
+{
+    m_answerFile->prepareAnswerFile(m_commandFile);
+    CommandRecord failure;
+    failure.line = FailureLine;
+    failure.result = m_runResult;
+    m_answerFile->writeAnswerLine(failure);
+    m_answerFile->publishAnswerFile();
+    disposeCommandFile();
+}
+
+void OutputThread::runCommandFile()
+{
+    QFile file(m_commandFile);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        m_runResult = Result::CommandFileOpenError;
+        return;
+    }
+    m_fiscalReceiptOpen = false;
+    m_nonFiscalReceiptOpen = false;
+    m_parser.setDeviceParameters(
+        QList<quint32>(m_identity.parameters.begin(), m_identity.parameters.end()));
+    m_parser.parseFile(&file);
+    file.close();
+    m_answerFile->prepareAnswerFile(m_commandFile);
+    Executor(*this).executeRecords(m_parser, m_runResult);
+
+    if (m_parser.hasRecords() && m_runResult == Result::Ok) {
+        if (m_fiscalReceiptOpen)
+            closeFiscalReceipt();
+        if (m_nonFiscalReceiptOpen)
+            closeNonFiscalReceipt();
+    }
+    m_answerFile->publishAnswerFile();
+    disposeCommandFile();
+}
+
+void OutputThread::disposeCommandFile()
+{
+    const AppSettings& settings = AppSettings::instance();
+    if (settings.WaitAppCall)
+        return;
+    if (settings.ExecFileOpts == MoveToDirectory) {
+        const QString name = QFileInfo(m_commandFile).fileName();
+        QString stem = name;
+        QString extension;
+        if (name.contains(QLatin1Char('.'))) {
+            extension = name.mid(name.lastIndexOf(QLatin1Char('.')) + 1);
+            stem = AnswerFile::stem(name);
+        }
+        const QString target =
+            settings.ExecMoveDir + QLatin1Char('/') + stem +
+            QDateTime::currentDateTime().toString(QStringLiteral("_yyMMdd_hhmmss.")) + extension;
+        // QFile::copy never overwrites an existing target.
+        if (QFileInfo(target).absoluteFilePath() != QFileInfo(m_commandFile).absoluteFilePath())
+            QFile::copy(m_commandFile, target);
+    }
+    QFile::remove(m_commandFile);
+}

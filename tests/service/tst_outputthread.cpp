@@ -1,0 +1,424 @@
+// test-labels: slow
+#include "device/wserial.h"
+#include "service/outputthread.h"
+#include "service/servicehost.h"
+#include "settings/appsettings.h"
+#include "support/emulatorprocess.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <unistd.h>
+
+namespace {
+
+// A host that owns a link and keeps what the thread told it.
+class TestHost : public ServiceHost
+{
+public:
+    WSerial& deviceLink() override { return link; }
+    bool openDeviceLink() override
+    {
+        ++opens;
+        return (AppSettings::instance().AlwaysOpenPort && link.isOpen()) || link.openPort();
+    }
+    void closeDeviceLink() override
+    {
+        ++closes;
+        if (link.isOpen())
+            link.closePort(false);
+    }
+    void showTrayMessage(const QString& text, TrayIcon, int) override { messages.append(text); }
+    bool takeCall() override
+    {
+        const bool taken = callPending;
+        callPending = false;
+        return taken;
+    }
+
+    WSerial link;
+    QStringList messages;
+    bool callPending = false;
+    int opens = 0;
+    int closes = 0;
+};
+
+void writeFile(const QString& path, const QByteArray& content,
+               const QDateTime& modified = QDateTime())
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    file.write(content);
+    file.flush();
+    if (modified.isValid())
+        QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QStringList names(const QFileInfoList& files)
+{
+    QStringList result;
+    for (const QFileInfo& f : files)
+        result.append(f.fileName());
+    return result;
+}
+
+} // namespace
+
+class TestOutputThread : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void scanSlices_data();
+    void scanSlices();
+    void listCommandFiles_data();
+    void listCommandFiles();
+    void singleNamedFile();
+    void releasedByWriter();
+    void dispose_data();
+    void dispose();
+    void portCannotBeOpened();
+    void thirdRecordFails();
+    void unreadableFileStaysWhileTheNextRuns();
+    void badInput_data();
+    void badInput();
+    void mailboxServedOnlyWhilePaused();
+
+private:
+    void useEmulator();
+    EmulatorProcess emulator;
+    AppSettings& settings = AppSettings::instance();
+    QTemporaryDir dir;
+};
+
+void TestOutputThread::init()
+{
+    settings = AppSettings();
+    settings.ScanTime = 100;
+    settings.ExecFileNameParam = false;
+    settings.AnswFileOpts = 2;
+    settings.AnswFileType = 0;
+    settings.ProcPaperErr = 1;
+    QDir(dir.path()).removeRecursively();
+    QVERIFY(QDir().mkpath(dir.path()));
+}
+
+void TestOutputThread::scanSlices_data()
+{
+    QTest::addColumn<int>("scanTime");
+    QTest::addColumn<int>("slices");
+    QTest::newRow("10") << 10 << 1;
+    QTest::newRow("99") << 99 << 1;
+    QTest::newRow("100") << 100 << 1;
+    QTest::newRow("250") << 250 << 2;
+    QTest::newRow("5000") << 5000 << 50;
+    QTest::newRow("negative") << -5 << 1;
+}
+
+void TestOutputThread::scanSlices()
+{
+    QFETCH(int, scanTime);
+    QFETCH(int, slices);
+    QCOMPARE(OutputThread::scanSlices(scanTime), slices);
+}
+
+void TestOutputThread::listCommandFiles_data()
+{
+    QTest::addColumn<bool>("fileMode");
+    QTest::addColumn<QString>("pattern"); // relative to the folder; empty: the folder itself
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("folder mode") << false << QString()
+                                 << QStringList{"new.txt", "a.txt", "b.txt", "old.txt"};
+    QTest::newRow("wildcard") << true << "pos*.txt" << QStringList{"pos2.txt", "pos1.txt"};
+    QTest::newRow("question mark") << true << "pos?.txt" << QStringList{"pos2.txt", "pos1.txt"};
+    QTest::newRow("upper case is another name") << true << "*.TXT" << QStringList{"UP.TXT"};
+}
+
+void TestOutputThread::listCommandFiles()
+{
+    QFETCH(bool, fileMode);
+    QFETCH(QString, pattern);
+    QFETCH(QStringList, expected);
+    const QDateTime base = QDateTime::currentDateTime().addSecs(-100);
+    const QString in = dir.filePath(QStringLiteral("in"));
+    QVERIFY(QDir().mkpath(in + QStringLiteral("/sub.txt")));
+    writeFile(in + "/old.txt", "x", base);
+    writeFile(in + "/b.txt", "x", base.addSecs(10));
+    writeFile(in + "/a.txt", "x", base.addSecs(10).addMSecs(400));
+    writeFile(in + "/new.txt", "x", base.addSecs(20));
+    writeFile(in + "/pos1.txt", "x", base.addSecs(-20));
+    writeFile(in + "/pos2.txt", "x", base.addSecs(-10));
+    writeFile(in + "/new.rep", "x", base.addSecs(30));
+    writeFile(in + "/.hidden.txt", "x", base.addSecs(30));
+    writeFile(in + "/UP.TXT", "x", base.addSecs(30));
+    QVERIFY(QFile::link(in + "/old.txt", in + "/link.txt"));
+    // pos*.txt also matches in folder mode; keep them out of that expectation
+    if (!fileMode) {
+        QFile::remove(in + "/pos1.txt");
+        QFile::remove(in + "/pos2.txt");
+    }
+    settings.ExecFileNameParam = fileMode;
+    settings.ExecFileName = pattern.isEmpty() ? in : in + QLatin1Char('/') + pattern;
+    const QFileInfoList files = OutputThread::listCommandFiles();
+    QCOMPARE(names(files), expected);
+    for (const QFileInfo& f : files)
+        QVERIFY(f.isAbsolute());
+}
+
+void TestOutputThread::singleNamedFile()
+{
+    settings.ExecFileNameParam = true;
+    settings.ExecFileName = QStringLiteral("cmd.txt");
+    const QString cwd = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    const QFileInfoList missing = OutputThread::listCommandFiles();
+    writeFile(dir.filePath("cmd.txt"), "x");
+    const QFileInfoList present = OutputThread::listCommandFiles();
+    QVERIFY(QDir().mkdir(dir.filePath("folder.txt")));
+    settings.ExecFileName = QStringLiteral("folder.txt");
+    const QFileInfoList folder = OutputThread::listCommandFiles();
+    QDir::setCurrent(cwd);
+    // The one candidate is listed whether or not it exists yet; the run checks that.
+    QCOMPARE(missing.size(), 1);
+    QCOMPARE(present.size(), 1);
+    QCOMPARE(present.at(0).absoluteFilePath(), dir.filePath("cmd.txt"));
+    QVERIFY(folder.isEmpty());
+}
+
+void TestOutputThread::releasedByWriter()
+{
+    const QString path = dir.filePath(QStringLiteral("held.txt"));
+    writeFile(path, "S,1,______,_,__;\n");
+    QVERIFY(OutputThread::isFileReleased(path));
+
+    QProcess writer;
+    writer.start(QStringLiteral("/bin/sh"),
+                 {QStringLiteral("-c"), QStringLiteral("exec 3>>\"$0\"; echo open; read x"), path});
+    QVERIFY(writer.waitForReadyRead(5000));
+    QVERIFY(!OutputThread::isFileReleased(path));
+    settings.WaitAppCall = 1;
+    QVERIFY(OutputThread::isFileReleased(path));
+    settings.WaitAppCall = 0;
+
+    writer.write("done\n");
+    writer.closeWriteChannel();
+    QVERIFY(writer.waitForFinished(5000));
+    QVERIFY(OutputThread::isFileReleased(path));
+}
+
+void TestOutputThread::dispose_data()
+{
+    QTest::addColumn<int>("option");
+    QTest::addColumn<bool>("waitAppCall");
+    QTest::addColumn<bool>("targetExists");
+    QTest::newRow("delete") << 0 << false << false;
+    QTest::newRow("move") << 1 << false << false;
+    QTest::newRow("move onto an existing target") << 1 << false << true;
+    QTest::newRow("waiting for calls keeps it") << 1 << true << false;
+}
+
+void TestOutputThread::dispose()
+{
+    QFETCH(int, option);
+    QFETCH(bool, waitAppCall);
+    QFETCH(bool, targetExists);
+    const QString moved = dir.filePath(QStringLiteral("done"));
+    QVERIFY(QDir().mkpath(moved));
+    settings.ExecFileOpts = option;
+    settings.ExecMoveDir = moved;
+    settings.WaitAppCall = waitAppCall;
+    const QString path = dir.filePath(QStringLiteral("sale.txt"));
+    writeFile(path, "content");
+
+    TestHost host;
+    OutputThread thread(host);
+    thread.setCommandFileName(path);
+    // The target is named after the second of the move: take both candidate seconds.
+    const QDateTime now = QDateTime::currentDateTime();
+    QStringList targets;
+    for (int s = 0; s < 2; ++s)
+        targets.append(moved + QStringLiteral("/sale") +
+                       now.addSecs(s).toString(QStringLiteral("_yyMMdd_hhmmss.")) + "txt");
+    if (targetExists) {
+        for (const QString& t : targets)
+            writeFile(t, "earlier");
+    }
+    thread.disposeCommandFile();
+
+    QCOMPARE(QFile::exists(path), waitAppCall);
+    const QStringList inMoved = QDir(moved).entryList(QDir::Files);
+    if (option == 1 && !waitAppCall) {
+        QCOMPARE(inMoved.size(), targetExists ? 2 : 1);
+        for (const QString& name : inMoved) {
+            QVERIFY(targets.contains(moved + QLatin1Char('/') + name));
+            QCOMPARE(readAll(moved + QLatin1Char('/') + name),
+                     targetExists ? QByteArray("earlier") : QByteArray("content"));
+        }
+    } else {
+        QVERIFY(inMoved.isEmpty());
+    }
+}
+
+void TestOutputThread::portCannotBeOpened()
+{
+    settings.PortName = dir.filePath(QStringLiteral("no-such-tty"));
+    settings.ExecFileName = dir.path();
+    const QString path = dir.filePath(QStringLiteral("sale.txt"));
+    writeFile(path, "S,1,______,_,__;Bread;1.20;\n");
+    TestHost host;
+    OutputThread thread(host);
+    thread.scanOnce();
+    QCOMPARE(thread.runResult(), 227);
+    QCOMPARE(readAll(dir.filePath(QStringLiteral("sale.rep"))), QByteArray("?,1,------,_,Sd;"));
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(host.closes, 1);
+}
+
+void TestOutputThread::useEmulator()
+{
+    if (emulator.process().state() != QProcess::Running)
+        QVERIFY2(emulator.start(), emulator.errorOutput().constData());
+    settings.PortName = emulator.portPath();
+    settings.BaudIndex = 5;
+    settings.ExecFileName = dir.path();
+}
+
+void TestOutputThread::thirdRecordFails()
+{
+    useEmulator();
+    if (QTest::currentTestFailed())
+        return;
+    const QString path = dir.filePath(QStringLiteral("sale.txt"));
+    // The third line has a sign field outside 0/1: its record fails before it is sent.
+    writeFile(path, "163,1,______,_,__;\n163,2,______,_,__;\nI,3,______,_,__;5;1.00;\n"
+                    "163,4,______,_,__;\n");
+    TestHost host;
+    OutputThread thread(host);
+    thread.scanOnce();
+    QCOMPARE(thread.runResult(), 0);
+    const QList<QByteArray> lines = readAll(dir.filePath(QStringLiteral("sale.rep"))).split('\n');
+    QCOMPARE(lines.size(), 4); // three lines and what follows the last line feed
+    QVERIFY2(lines.at(0).startsWith("163,1,") && lines.at(0).contains(",1,Ok;"),
+             lines.at(0).constData());
+    QVERIFY2(lines.at(1).contains(",2,Ok;"), lines.at(1).constData());
+    QVERIFY2(lines.at(2).startsWith("I,3,") && lines.at(2).contains(",_,Er;5;1.00;"),
+             lines.at(2).constData());
+    QCOMPARE(lines.at(3), QByteArray());
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(host.closes, 1);
+    QVERIFY(!host.link.isOpen());
+}
+
+void TestOutputThread::unreadableFileStaysWhileTheNextRuns()
+{
+    useEmulator();
+    if (QTest::currentTestFailed())
+        return;
+    const QDateTime base = QDateTime::currentDateTime().addSecs(-60);
+    const QString locked = dir.filePath(QStringLiteral("a.txt"));
+    const QString next = dir.filePath(QStringLiteral("b.txt"));
+    writeFile(locked, "163,1,______,_,__;\n", base.addSecs(10));
+    writeFile(next, "163,1,______,_,__;\n", base);
+    // Run as an unprivileged user: root would read a file of mode 000 all the same.
+    const uid_t nobody = 65534;
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        QVERIFY(::chown(QFile::encodeName(dir.path()).constData(), nobody, nobody) == 0);
+        QVERIFY(::chown(QFile::encodeName(locked).constData(), nobody, nobody) == 0);
+        QVERIFY(::chown(QFile::encodeName(next).constData(), nobody, nobody) == 0);
+    }
+    QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions()));
+    TestHost host;
+    settings.AlwaysOpenPort = true;
+    QVERIFY(host.openDeviceLink()); // the pseudo-terminal belongs to root
+    OutputThread thread(host);
+    if (root)
+        QVERIFY(::seteuid(nobody) == 0);
+    thread.scanOnce();
+    if (root)
+        QVERIFY(::seteuid(0) == 0);
+    QVERIFY(QFile::exists(locked));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("a.rep"))));
+    QVERIFY(!QFile::exists(next));
+    QVERIFY2(readAll(dir.filePath(QStringLiteral("b.rep"))).contains(",1,Ok;"),
+             readAll(dir.filePath(QStringLiteral("b.rep"))).constData());
+    host.closeDeviceLink();
+}
+
+void TestOutputThread::badInput_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("empty") << QByteArray() << 0;
+    QTest::newRow("binary") << QByteArray("\x00\x01\xff\xfe;;,,\x00\n\x7f\x80", 14) << 1;
+    QByteArray huge(8 * 1024 * 1024, 'x');
+    huge.prepend("163,1,______,_,__;");
+    QTest::newRow("one huge line") << huge << 1;
+    QByteArray many;
+    for (int i = 0; i < 200000; ++i)
+        many += "# comment line\n";
+    many += "163,1,______,_,__;\n";
+    QTest::newRow("many lines") << many << 1;
+}
+
+void TestOutputThread::badInput()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, lines);
+    useEmulator();
+    if (QTest::currentTestFailed())
+        return;
+    const QString path = dir.filePath(QStringLiteral("bad.txt"));
+    writeFile(path, content);
+    TestHost host;
+    OutputThread thread(host);
+    thread.scanOnce();
+    QVERIFY(!QFile::exists(path));
+    const QByteArray answer = readAll(dir.filePath(QStringLiteral("bad.rep")));
+    QCOMPARE(int(answer.count('\n')), lines);
+
+    // The service answers the next file as usual.
+    writeFile(dir.filePath(QStringLiteral("good.txt")), "163,1,______,_,__;\n");
+    thread.scanOnce();
+    QVERIFY(readAll(dir.filePath(QStringLiteral("good.rep"))).contains(",1,Ok;"));
+}
+
+void TestOutputThread::mailboxServedOnlyWhilePaused()
+{
+    useEmulator();
+    if (QTest::currentTestFailed())
+        return;
+    settings.ScanTime = 100;
+    settings.ExecFileName = dir.filePath(QStringLiteral("none"));
+    TestHost host;
+    settings.AlwaysOpenPort = true;
+    QVERIFY(host.openDeviceLink());
+    OutputThread thread(host);
+    thread.setPaused(false);
+    thread.start();
+    thread.postRequest(99, QByteArray());
+    QTest::qWait(350);
+    QVERIFY(thread.requestPending());
+    QVERIFY(!thread.isPausedAndIdle());
+
+    thread.setPaused(true);
+    QVERIFY(QTest::qWaitFor([&] { return !thread.requestPending(); }, 3000));
+    QCOMPARE(thread.requestResult(), 0);
+    QVERIFY(!thread.lastStatus().isEmpty());
+    QVERIFY(QTest::qWaitFor([&] { return thread.isPausedAndIdle(); }, 3000));
+    thread.requestStop();
+    QVERIFY(thread.wait(3000));
+    host.closeDeviceLink();
+}
+
+QTEST_GUILESS_MAIN(TestOutputThread)
+#include "tst_outputthread.moc"
