@@ -1,0 +1,320 @@
+// test-labels: slow
+#include "support/emulatorprocess.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <csignal>
+
+namespace {
+
+// One service installation in a temporary folder: settings, data folder, command and
+// answer folders, and the emulator as its device.
+class Installation
+{
+public:
+    Installation()
+        : config(root.filePath(QStringLiteral("config"))),
+          data(root.filePath(QStringLiteral("data"))), in(root.filePath(QStringLiteral("in"))),
+          out(root.filePath(QStringLiteral("out"))), moved(root.filePath(QStringLiteral("moved")))
+    {
+        for (const QString& d : {config, data, in, out, moved})
+            QDir().mkpath(d);
+    }
+
+    QString settingsFile() const
+    {
+        return config + QStringLiteral("/Orvik Technology/Tillor.exe.conf");
+    }
+
+    void configure(const QVariantMap& values, const QString& instance = QString())
+    {
+        QSettings store(settingsFile(), QSettings::IniFormat);
+        const QString prefix = instance.isEmpty() ? QString() : instance + QLatin1Char('/');
+        QVariantMap all = {
+            {"Files/ExecFileName", in},  {"Files/ExecFileNameParam", false},
+            {"Files/AnswFileName", out}, {"Files/AnswFileOpts", 2},
+            {"Files/AnswFileType", 0},   {"Files/ExecMoveDir", moved},
+            {"Other/ScanTime", 100},     {"Device/BaudIndex", 5},
+        };
+        for (auto it = values.begin(); it != values.end(); ++it)
+            all[it.key()] = it.value();
+        for (auto it = all.begin(); it != all.end(); ++it)
+            store.setValue(prefix + it.key(), it.value());
+        store.sync();
+    }
+
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+        env.insert(QStringLiteral("XDG_DATA_HOME"), data);
+        return env;
+    }
+
+    // Starts `tillor --headless` with `args`.
+    void start(QProcess& process, const QStringList& args = QStringList()) const
+    {
+        process.setProcessEnvironment(environment());
+        process.setProgram(QStringLiteral(TILLOR_APP_PATH));
+        process.setArguments(QStringList{QStringLiteral("--headless")} + args);
+        process.start();
+    }
+
+    // Places a command file in one step, as a host should.
+    void drop(const QString& name, const QByteArray& content) const
+    {
+        const QString staging = root.filePath(name + QStringLiteral(".part"));
+        QFile file(staging);
+        file.open(QIODevice::WriteOnly);
+        file.write(content);
+        file.close();
+        QFile::rename(staging, in + QLatin1Char('/') + name);
+    }
+
+    QString logText() const
+    {
+        QString text;
+        const QString folder = data + QStringLiteral("/Orvik Technology/Tillor Bulgaria");
+        for (const QFileInfo& f : QDir(folder).entryInfoList({"*.log"}, QDir::Files)) {
+            QFile file(f.absoluteFilePath());
+            if (file.open(QIODevice::ReadOnly))
+                text += QString::fromUtf8(file.readAll());
+        }
+        return text;
+    }
+
+    QTemporaryDir root;
+    QString config, data, in, out, moved;
+};
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Waits up to `ms` for `condition`, polling every 20 ms.
+template <typename F> bool waitFor(F condition, int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > ms)
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+QByteArray commandLines(int count)
+{
+    QByteArray content;
+    for (int i = 1; i <= count; ++i)
+        content += "163," + QByteArray::number(i) + ",______,_,__;\n";
+    return content;
+}
+
+void stop(QProcess& process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    ::kill(pid_t(process.processId()), SIGTERM);
+    if (!process.waitForFinished(15000))
+        process.kill();
+    process.waitForFinished(2000);
+}
+
+} // namespace
+
+class TestHeadlessService : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void help();
+    void answersAFile();
+    void portCannotBeOpened();
+    void stopDuringALongRun();
+    void killedServiceAnswersOnNextStart();
+    void secondInstance();
+    void waitAppCall();
+
+private:
+    // The emulator's terminal, started at first use.
+    QString devicePort();
+    EmulatorProcess emulator;
+};
+
+QString TestHeadlessService::devicePort()
+{
+    if (emulator.process().state() != QProcess::Running && !emulator.start()) {
+        QTest::qFail(emulator.errorOutput().constData(), __FILE__, __LINE__);
+        return QString();
+    }
+    return emulator.portPath();
+}
+
+void TestHeadlessService::help()
+{
+    Installation inst;
+    QProcess service;
+    inst.start(service, {QStringLiteral("--help")});
+    QVERIFY(service.waitForFinished(10000));
+    QCOMPARE(service.exitCode(), 0);
+    const QByteArray text = service.readAllStandardOutput();
+    QVERIFY2(text.contains(inst.settingsFile().toLocal8Bit()), text.constData());
+    QVERIFY(text.contains("Tillor Bulgaria"));
+    QVERIFY(text.contains("--void-open-receipt"));
+}
+
+void TestHeadlessService::answersAFile()
+{
+    Installation inst;
+    const QString port = devicePort();
+    if (port.isEmpty())
+        return;
+    inst.configure({{"Device/PortName", port}});
+    inst.drop(QStringLiteral("sale.txt"), commandLines(3));
+    QProcess service;
+    inst.start(service);
+    const QString answer = inst.out + QStringLiteral("/sale.rep");
+    QVERIFY(waitFor([&] { return readAll(answer).count('\n') == 3; }, 15000));
+    QVERIFY(waitFor([&] { return !QFile::exists(inst.in + "/sale.txt"); }, 5000));
+    stop(service);
+    QCOMPARE(service.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(service.exitCode(), 0);
+    const QList<QByteArray> lines = readAll(answer).split('\n');
+    QVERIFY2(lines.at(0).startsWith("163,1,"), lines.at(0).constData());
+    QVERIFY2(lines.at(0).contains(",1,Ok;"), lines.at(0).constData());
+    QVERIFY(lines.at(2).contains(",3,Ok;"));
+    const QString log = inst.logText();
+    QVERIFY2(log.contains(QStringLiteral("Starting ====")), qPrintable(log));
+    QVERIFY(log.contains(QStringLiteral("Closing ====")));
+}
+
+void TestHeadlessService::portCannotBeOpened()
+{
+    Installation inst;
+    const QString port = inst.root.filePath(QStringLiteral("no-such-port"));
+    inst.configure({{"Device/PortName", port}});
+    inst.drop(QStringLiteral("sale.txt"), commandLines(1));
+    QProcess service;
+    inst.start(service);
+    const QString answer = inst.out + QStringLiteral("/sale.rep");
+    QVERIFY(waitFor([&] { return QFile::exists(answer) && !QFile::exists(inst.in + "/sale.txt"); },
+                    15000));
+    stop(service);
+    QCOMPARE(service.exitCode(), 0);
+    QVERIFY(readAll(answer).startsWith("?,1,"));
+    QVERIFY(readAll(answer).contains(",_,Sd;"));
+    const QByteArray err = service.readAllStandardError();
+    const QByteArray expected = "[critical] Failed to open device " + port.toLocal8Bit() + ".";
+    QVERIFY2(err.contains(expected), err.constData());
+    QVERIFY(inst.logText().contains(QString::fromLocal8Bit(expected)));
+}
+
+void TestHeadlessService::stopDuringALongRun()
+{
+    Installation inst;
+    const QString port = devicePort();
+    if (port.isEmpty())
+        return;
+    inst.configure({{"Device/PortName", port}});
+    const int total = 400;
+    inst.drop(QStringLiteral("long.txt"), commandLines(total));
+    QProcess service;
+    inst.start(service);
+    const QString answer = inst.out + QStringLiteral("/long.rep");
+    QVERIFY(waitFor([&] { return readAll(answer).count('\n') >= 5; }, 15000));
+    ::kill(pid_t(service.processId()), SIGTERM);
+    QVERIFY(service.waitForFinished(15000));
+    QCOMPARE(service.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(service.exitCode(), 0);
+    const int answered = readAll(answer).count('\n');
+    QVERIFY2(answered >= 5 && answered < total, QByteArray::number(answered).constData());
+    QVERIFY(!readAll(answer).contains(",No;"));
+    QVERIFY(!QFile::exists(inst.in + QStringLiteral("/long.txt")));
+}
+
+void TestHeadlessService::killedServiceAnswersOnNextStart()
+{
+    Installation inst;
+    const QString port = devicePort();
+    if (port.isEmpty())
+        return;
+    inst.configure({{"Device/PortName", port}});
+    const int total = 400;
+    inst.drop(QStringLiteral("long.txt"), commandLines(total));
+    const QString answer = inst.out + QStringLiteral("/long.rep");
+    {
+        QProcess service;
+        inst.start(service);
+        QVERIFY(waitFor([&] { return readAll(answer).count('\n') >= 3; }, 15000));
+        service.kill();
+        service.waitForFinished(5000);
+    }
+    QVERIFY(QFile::exists(inst.in + QStringLiteral("/long.txt")));
+    QVERIFY(readAll(answer).count('\n') < total);
+
+    QProcess again;
+    inst.start(again);
+    QVERIFY(waitFor([&] { return readAll(answer).count('\n') == total; }, 60000));
+    QVERIFY(waitFor([&] { return !QFile::exists(inst.in + "/long.txt"); }, 5000));
+    stop(again);
+    QCOMPARE(again.exitCode(), 0);
+}
+
+void TestHeadlessService::secondInstance()
+{
+    Installation inst;
+    inst.configure({{"Device/PortName", inst.root.filePath("none")}}, QStringLiteral("7"));
+    QProcess first;
+    inst.start(first, {QStringLiteral("7")});
+    QVERIFY(waitFor([&] { return first.readAllStandardError().contains("started"); }, 10000));
+    QProcess second;
+    inst.start(second, {QStringLiteral("7")});
+    QVERIFY(second.waitForFinished(10000));
+    QCOMPARE(second.exitCode(), 255);
+    QVERIFY(second.readAllStandardError().contains("already running"));
+    // Another leading digit is another instance.
+    QProcess other;
+    inst.start(other, {QStringLiteral("8")});
+    QVERIFY(waitFor([&] { return other.readAllStandardError().contains("started"); }, 10000));
+    stop(other);
+    stop(first);
+    QCOMPARE(first.exitCode(), 0);
+}
+
+void TestHeadlessService::waitAppCall()
+{
+    Installation inst;
+    const QString port = devicePort();
+    if (port.isEmpty())
+        return;
+    inst.configure({{"Device/PortName", port}, {"Other/WaitAppCall", 1}});
+    inst.drop(QStringLiteral("sale.txt"), commandLines(1));
+    QProcess service;
+    inst.start(service);
+    const QString answer = inst.out + QStringLiteral("/sale.rep");
+    QVERIFY(waitFor([&] { return service.readAllStandardError().contains("started"); }, 10000));
+    QTest::qWait(600);
+    QVERIFY(!QFile::exists(answer));
+
+    QProcess call;
+    inst.start(call);
+    QVERIFY(call.waitForFinished(10000));
+    QCOMPARE(call.exitCode(), 255);
+    QCOMPARE(call.readAllStandardError(), QByteArray());
+    QVERIFY(waitFor([&] { return readAll(answer).count('\n') == 1; }, 15000));
+    // Processed files stay where they are while the host calls.
+    QVERIFY(QFile::exists(inst.in + QStringLiteral("/sale.txt")));
+    stop(service);
+    QCOMPARE(service.exitCode(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestHeadlessService)
+#include "tst_headlessservice.moc"
