@@ -1,6 +1,7 @@
 #include "tools/tillorctl/commands.h"
 #include "tools/tillorctl/jsontext.h"
 
+#include "codecs/textencoding.h"
 #include "device/serial.h"
 #include "device/traymessage.h"
 #include "device/wserial.h"
@@ -159,15 +160,28 @@ public:
     QStringList messages;
 };
 
-// Answer data as text: printable ASCII as it is, every other byte as '.'.
+// The device's text is in this code page.
+const QLatin1String deviceCodePage("CP1251");
+
+void useDeviceCodePage()
+{
+    for (int i = 0; i < TextEncoding::encodingCount; ++i) {
+        if (TextEncoding::encodingName(i) == deviceCodePage) {
+            TextEncoding::applyEncoding(i);
+            return;
+        }
+    }
+}
+
+// Answer data as text, control bytes shown as '.'.
 QByteArray printable(const QByteArray& data)
 {
-    QByteArray out = data;
-    for (char& c : out) {
-        if (quint8(c) < 0x20 || quint8(c) > 0x7E)
-            c = '.';
+    QString text = TextEncoding::fromDevice(data);
+    for (QChar& c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            c = QLatin1Char('.');
     }
-    return out;
+    return text.toUtf8();
 }
 
 void printResult(const WSerial& link, quint16 result, bool json)
@@ -203,6 +217,7 @@ int runSend(const QStringList& args)
     settings.PortName = options.port;
     settings.BaudIndex = options.baudIndex;
 
+    useDeviceCodePage();
     CollectingSink sink;
     WSerial link(nullptr, &sink);
     const bool opened = link.openPort();
