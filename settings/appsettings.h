@@ -8,25 +8,25 @@
 struct AppSettings
 {
     int DeviceIndex = 0;
-    int DeviceModifier = 0;  // 0 other, 1 earlier model, 2 online ordinance device
+    int DeviceModifier = 0; // 0 other, 1 earlier model, 2 online ordinance device
     int CountryIndex = 0;
     QString PortName;
     int BaudIndex = 0;
-    QString DataFolder;      // forward slashes; empty when it cannot be made
+    QString DataFolder; // forward slashes; empty when it cannot be made
     QString ExecFileName;
     bool ExecFileNameParam = false; // true: ExecFileName names a file, false: a folder
     QString AnswFileName;
     QString ExecMoveDir;
-    int ExecFileOpts = 0;    // 0 delete, 1 move to ExecMoveDir
-    int AnswFileOpts = 0;    // 0 fixed name, 1 date and time, 2 extended
-    int AnswFileType = 0;    // 0 classical, 1 error code, 2 status bytes
+    int ExecFileOpts = 0; // 0 delete, 1 move to ExecMoveDir
+    int AnswFileOpts = 0; // 0 fixed name, 1 date and time, 2 extended
+    int AnswFileType = 0; // 0 classical, 1 error code, 2 status bytes
     bool AnswTempFile = false;
     QString OperName;
     QString OperPass;
     int WaitAppCall = 0;
     int AutoStart = 0;
-    int ScanTime = 0;        // ms
-    int ExecDelay = 0;       // ms
+    int ScanTime = 0;  // ms
+    int ExecDelay = 0; // ms
     int ProcPaperErr = 0;
     int EncoIndex = 0;
     int LangIndex = 0;
@@ -37,7 +37,7 @@ struct AppSettings
     {
         QString name;
         QString password;
-    } operatorOverride;      // given by a command file; empty at every load
+    } operatorOverride; // given by a command file; empty at every load
     bool AmountEntered = false;
     bool AlternativeCmsParams = false;
     QString InstanceArg;

@@ -1,0 +1,231 @@
+#include "settings/settingsstore.h"
+
+#include "codecs/textencoding.h"
+#include "settings/appsettings.h"
+#include "settings/countries.h"
+#include "settings/secretvalue.h"
+#include "settings/settingskeys.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QVariant>
+
+#include <algorithm>
+#include <variant>
+
+namespace D = SettingsDefaults;
+namespace K = SettingsKeys;
+
+namespace {
+
+const QString organization = QStringLiteral("Orvik Technology");
+const QString application = QStringLiteral("Tillor.exe");
+
+QSettings openStore()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, organization, application);
+}
+
+// The file holds the operator password: it is created owner-only before the first write
+// (the store's atomic rewrite keeps the mode of the file it replaces) and set so again
+// after every write.
+void makePrivate(const QString& path)
+{
+    if (!QFile::exists(path)) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        file.open(QIODevice::WriteOnly, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+class Reader
+{
+public:
+    Reader(QSettings& store, const QString& prefix) : m_store(store), m_prefix(prefix) {}
+
+    QVariant raw(const char* key, const QVariant& fallback) const
+    {
+        return m_store.value(m_prefix + QLatin1String(key), fallback);
+    }
+    int integer(const char* key, int fallback) const { return raw(key, fallback).toInt(); }
+    bool boolean(const char* key, bool fallback) const { return raw(key, fallback).toBool(); }
+    QString text(const char* key, const QString& fallback) const
+    {
+        return raw(key, fallback).toString();
+    }
+    // An index into a table of `count` rows; anything outside falls back to the default.
+    int index(const char* key, int fallback, int count) const
+    {
+        const int value = integer(key, fallback);
+        return value >= 0 && value < count ? value : fallback;
+    }
+
+private:
+    QSettings& m_store;
+    QString m_prefix;
+};
+
+// Appends a folder part when it exists or can be made; the path stays as it was otherwise.
+QString appendFolder(const QString& base, const QString& part)
+{
+    const QString path = base + u'/' + part;
+    if (QDir().mkpath(path) && QFileInfo(path).isDir())
+        return path;
+    return base;
+}
+
+using Member = std::variant<int AppSettings::*, bool AppSettings::*, QString AppSettings::*>;
+
+struct StoredField
+{
+    const char* key;
+    Member member;
+};
+
+// Every stored key, in the order saving writes them.
+const StoredField storedFields[] = {
+    {K::DeviceIndex, &AppSettings::DeviceIndex},
+    {K::DeviceModifier, &AppSettings::DeviceModifier},
+    {K::CountryIndex, &AppSettings::CountryIndex},
+    {K::PortName, &AppSettings::PortName},
+    {K::BaudIndex, &AppSettings::BaudIndex},
+    {K::OperName, &AppSettings::OperName},
+    {K::OperPass, &AppSettings::OperPass},
+    {K::ExecFileName, &AppSettings::ExecFileName},
+    {K::ExecFileNameParam, &AppSettings::ExecFileNameParam},
+    {K::AnswFileName, &AppSettings::AnswFileName},
+    {K::ExecMoveDir, &AppSettings::ExecMoveDir},
+    {K::ExecFileOpts, &AppSettings::ExecFileOpts},
+    {K::AnswFileOpts, &AppSettings::AnswFileOpts},
+    {K::AnswFileType, &AppSettings::AnswFileType},
+    {K::AnswTempFile, &AppSettings::AnswTempFile},
+    {K::WaitAppCall, &AppSettings::WaitAppCall},
+    {K::AutoStart, &AppSettings::AutoStart},
+    {K::ProcPaperErr, &AppSettings::ProcPaperErr},
+    {K::ScanTime, &AppSettings::ScanTime},
+    {K::ExecDelay, &AppSettings::ExecDelay},
+    {K::EncoIndex, &AppSettings::EncoIndex},
+    {K::LangIndex, &AppSettings::LangIndex},
+    {K::DontAskMe, &AppSettings::DontAskMe},
+    {K::OpenDrawer, &AppSettings::OpenDrawer},
+    {K::AlwaysOpenPort, &AppSettings::AlwaysOpenPort},
+    {K::AmountEntered, &AppSettings::AmountEntered},
+    {K::AlternativeCmsParams, &AppSettings::AlternativeCmsParams},
+};
+
+QVariant storedValue(const AppSettings& settings, const StoredField& field)
+{
+    if (qstrcmp(field.key, K::OperPass) == 0)
+        return SecretValue::protect(settings.OperPass);
+    return std::visit([&settings](auto member) { return QVariant(settings.*member); },
+                      field.member);
+}
+
+bool finish(QSettings& store)
+{
+    store.sync();
+    makePrivate(store.fileName());
+    return store.status() == QSettings::NoError;
+}
+
+} // namespace
+
+QString settingsKeyPrefix(const QString& instanceArg)
+{
+    return instanceArg.isEmpty() ? QString() : instanceArg + u'/';
+}
+
+QString settingsFilePath()
+{
+    return openStore().fileName();
+}
+
+QString computeDataFolder()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (folder.isEmpty())
+        return QString();
+    folder = QDir::fromNativeSeparators(folder);
+    folder = appendFolder(folder, organization);
+    folder = appendFolder(folder,
+                          QStringLiteral("Tillor ") + Countries::untranslatedName(D::CountryIndex));
+    return folder;
+}
+
+void loadSettings(const QString& keyPrefix)
+{
+    AppSettings& s = AppSettings::instance();
+    QSettings store = openStore();
+    const Reader r(store, keyPrefix);
+
+    s.LangIndex = r.index(K::LangIndex, D::LangIndex, D::LangCount);
+    s.DontAskMe = r.boolean(K::DontAskMe, D::DontAskMe);
+    s.DeviceIndex = r.integer(K::DeviceIndex, D::DeviceIndex);
+    s.DeviceModifier = r.index(K::DeviceModifier, D::DeviceModifier, D::DeviceModifierCount);
+    s.CountryIndex = D::CountryIndex;
+    s.DataFolder = computeDataFolder();
+
+    s.PortName = r.text(K::PortName, QString::fromLatin1(D::PortName));
+    s.BaudIndex = r.index(K::BaudIndex, D::BaudIndex, D::BaudCount);
+    s.OperName = r.text(K::OperName, QString::fromLatin1(D::OperName));
+    s.OperPass = SecretValue::reveal(r.text(K::OperPass, QString::fromLatin1(D::OperPass)));
+
+    const QString folder = s.DataFolder;
+    s.ExecFileName = r.text(K::ExecFileName, folder + u'/' + QLatin1String(D::ExecFileLeaf));
+    s.ExecFileNameParam = r.boolean(K::ExecFileNameParam, D::ExecFileNameParam);
+    s.AnswFileName = r.text(K::AnswFileName, folder + u'/' + QLatin1String(D::AnswFileLeaf));
+    s.ExecMoveDir = r.text(K::ExecMoveDir, folder);
+    s.ExecFileOpts = r.index(K::ExecFileOpts, D::ExecFileOpts, D::ExecFileOptsCount);
+    s.AnswFileOpts = r.index(K::AnswFileOpts, D::AnswFileOpts, D::AnswFileOptsCount);
+    s.AnswFileType = r.index(K::AnswFileType, D::AnswFileType, D::AnswFileTypeCount);
+    s.AnswTempFile = r.boolean(K::AnswTempFile, D::AnswTempFile);
+
+    s.WaitAppCall = r.integer(K::WaitAppCall, D::WaitAppCall);
+    s.AutoStart = r.integer(K::AutoStart, D::AutoStart);
+    s.ProcPaperErr = r.integer(K::ProcPaperErr, D::ProcPaperErr);
+    s.ScanTime = std::clamp(r.integer(K::ScanTime, D::ScanTime), D::ScanTimeMin, D::ScanTimeMax);
+    s.ExecDelay =
+        std::clamp(r.integer(K::ExecDelay, D::ExecDelay), D::ExecDelayMin, D::ExecDelayMax);
+
+    s.EncoIndex = D::EncoIndex;
+    s.OpenDrawer = r.boolean(K::OpenDrawer, D::OpenDrawer);
+    s.AlwaysOpenPort = r.boolean(K::AlwaysOpenPort, D::AlwaysOpenPort);
+    s.operatorOverride = {};
+    s.AmountEntered = r.boolean(K::AmountEntered, D::AmountEntered);
+    s.AlternativeCmsParams = D::AlternativeCmsParams;
+
+    applyEncoding(s.EncoIndex);
+}
+
+void loadSettings()
+{
+    loadSettings(settingsKeyPrefix(AppSettings::instance().InstanceArg));
+}
+
+bool writeSettings(const QString& keyPrefix, const SettingsSaveHooks& hooks)
+{
+    const AppSettings& settings = AppSettings::instance();
+    QSettings store = openStore();
+    makePrivate(store.fileName());
+    for (const StoredField& field : storedFields)
+        store.setValue(keyPrefix + QLatin1String(field.key), storedValue(settings, field));
+    const bool written = finish(store);
+    if (hooks.applyAutostart)
+        hooks.applyAutostart(settings.AutoStart != 0);
+    if (hooks.discardCall)
+        hooks.discardCall();
+    return written;
+}
+
+bool writeSettingsKey(const QString& keyPrefix, const QString& key, const QString& value)
+{
+    QSettings store = openStore();
+    makePrivate(store.fileName());
+    const bool secret = key == QLatin1String(K::OperPass);
+    store.setValue(keyPrefix + key, secret ? SecretValue::protect(value) : value);
+    return finish(store);
+}

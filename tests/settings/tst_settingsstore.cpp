@@ -1,0 +1,402 @@
+#include "codecs/textencoding.h"
+#include "settings/appsettings.h"
+#include "settings/settingskeys.h"
+#include "settings/settingsstore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+#include <sys/stat.h>
+
+namespace K = SettingsKeys;
+
+using Field = std::function<QVariant(const AppSettings&)>;
+Q_DECLARE_METATYPE(Field)
+
+class TestSettingsStore : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_home;
+    QString m_dataFolder;
+
+    static QSettings store()
+    {
+        return QSettings(QSettings::NativeFormat, QSettings::UserScope,
+                         QStringLiteral("Orvik Technology"), QStringLiteral("Tillor.exe"));
+    }
+    static void putRaw(const QString& key, const QVariant& value)
+    {
+        QSettings s = store();
+        s.setValue(key, value);
+        s.sync();
+    }
+    static QByteArray fileBytes()
+    {
+        QFile file(settingsFilePath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static AppSettings& freshRecord()
+    {
+        AppSettings& s = AppSettings::instance();
+        s = AppSettings();
+        return s;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("config"))));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("data"))));
+        m_dataFolder = m_home.filePath(QStringLiteral("data/Orvik Technology/Tillor Bulgaria"));
+        QCOMPARE(settingsFilePath(),
+                 m_home.filePath(QStringLiteral("config/Orvik Technology/Tillor.exe.conf")));
+    }
+
+    void init()
+    {
+        QSettings s = store();
+        s.clear();
+        s.sync();
+        freshRecord();
+    }
+
+    void defaultsOnFirstStart_data()
+    {
+        QTest::addColumn<Field>("field");
+        QTest::addColumn<QVariant>("expected");
+        const QString folder =
+            m_home.filePath(QStringLiteral("data/Orvik Technology/Tillor Bulgaria"));
+        auto row = [](const char* name, Field f, QVariant v) { QTest::newRow(name) << f << v; };
+        row(
+            "DataFolder", [](const AppSettings& s) { return QVariant(s.DataFolder); }, folder);
+        row(
+            "DeviceIndex", [](const AppSettings& s) { return QVariant(s.DeviceIndex); }, 0);
+        row(
+            "DeviceModifier", [](const AppSettings& s) { return QVariant(s.DeviceModifier); }, 0);
+        row(
+            "CountryIndex", [](const AppSettings& s) { return QVariant(s.CountryIndex); }, 6);
+        row(
+            "PortName", [](const AppSettings& s) { return QVariant(s.PortName); }, "COM1");
+        row(
+            "BaudIndex", [](const AppSettings& s) { return QVariant(s.BaudIndex); }, 5);
+        row(
+            "OperName", [](const AppSettings& s) { return QVariant(s.OperName); }, "1");
+        row(
+            "OperPass", [](const AppSettings& s) { return QVariant(s.OperPass); }, "1");
+        row(
+            "ExecFileName", [](const AppSettings& s) { return QVariant(s.ExecFileName); },
+            folder + "/DEFEXEC.TXT");
+        row(
+            "ExecFileNameParam", [](const AppSettings& s) { return QVariant(s.ExecFileNameParam); },
+            true);
+        row(
+            "AnswFileName", [](const AppSettings& s) { return QVariant(s.AnswFileName); },
+            folder + "/DEFANSW.TXT");
+        row(
+            "ExecMoveDir", [](const AppSettings& s) { return QVariant(s.ExecMoveDir); }, folder);
+        row(
+            "ExecFileOpts", [](const AppSettings& s) { return QVariant(s.ExecFileOpts); }, 0);
+        row(
+            "AnswFileOpts", [](const AppSettings& s) { return QVariant(s.AnswFileOpts); }, 2);
+        row(
+            "AnswFileType", [](const AppSettings& s) { return QVariant(s.AnswFileType); }, 2);
+        row(
+            "AnswTempFile", [](const AppSettings& s) { return QVariant(s.AnswTempFile); }, false);
+        row(
+            "WaitAppCall", [](const AppSettings& s) { return QVariant(s.WaitAppCall); }, 0);
+        row(
+            "AutoStart", [](const AppSettings& s) { return QVariant(s.AutoStart); }, 0);
+        row(
+            "ProcPaperErr", [](const AppSettings& s) { return QVariant(s.ProcPaperErr); }, 1);
+        row(
+            "ScanTime", [](const AppSettings& s) { return QVariant(s.ScanTime); }, 100);
+        row(
+            "ExecDelay", [](const AppSettings& s) { return QVariant(s.ExecDelay); }, 0);
+        row(
+            "EncoIndex", [](const AppSettings& s) { return QVariant(s.EncoIndex); }, 2);
+        row(
+            "LangIndex", [](const AppSettings& s) { return QVariant(s.LangIndex); }, 0);
+        row(
+            "DontAskMe", [](const AppSettings& s) { return QVariant(s.DontAskMe); }, false);
+        row(
+            "OpenDrawer", [](const AppSettings& s) { return QVariant(s.OpenDrawer); }, false);
+        row(
+            "AlwaysOpenPort", [](const AppSettings& s) { return QVariant(s.AlwaysOpenPort); },
+            false);
+        row(
+            "AmountEntered", [](const AppSettings& s) { return QVariant(s.AmountEntered); }, true);
+        row(
+            "AlternativeCmsParams",
+            [](const AppSettings& s) { return QVariant(s.AlternativeCmsParams); }, false);
+        row(
+            "operator name override",
+            [](const AppSettings& s) { return QVariant(s.operatorOverride.name); }, QString());
+    }
+
+    void defaultsOnFirstStart()
+    {
+        QFETCH(Field, field);
+        QFETCH(QVariant, expected);
+        AppSettings& s = freshRecord();
+        s.operatorOverride = {QStringLiteral("7"), QStringLiteral("77")};
+        loadSettings(QString());
+        QCOMPARE(field(s).toString(), expected.toString());
+    }
+
+    void dataFolderIsCreated()
+    {
+        QDir(m_home.filePath(QStringLiteral("data"))).removeRecursively();
+        loadSettings(QString());
+        QVERIFY(QFileInfo(m_dataFolder).isDir());
+        QCOMPARE(AppSettings::instance().DataFolder, m_dataFolder);
+    }
+
+    void instancePrefix()
+    {
+        putRaw(K::PortName, QStringLiteral("COM3"));
+        AppSettings& s = freshRecord();
+        s.InstanceArg = QStringLiteral("2");
+        loadSettings();
+        QCOMPARE(s.PortName, QStringLiteral("COM1"));
+        s.PortName = QStringLiteral("/dev/ttyUSB4");
+        QVERIFY(writeSettings(settingsKeyPrefix(s.InstanceArg)));
+
+        QSettings raw = store();
+        QCOMPARE(raw.value(QStringLiteral("2/Device/PortName")).toString(),
+                 QStringLiteral("/dev/ttyUSB4"));
+        QCOMPARE(raw.value(QStringLiteral("Device/PortName")).toString(), QStringLiteral("COM3"));
+        const QStringList unprefixed =
+            raw.allKeys().filter(QRegularExpression("^(Device|Files|Other)/"));
+        QCOMPARE(unprefixed, QStringList{QStringLiteral("Device/PortName")});
+
+        loadSettings(QString());
+        QCOMPARE(s.PortName, QStringLiteral("COM3"));
+        loadSettings(QStringLiteral("2/"));
+        QCOMPARE(s.PortName, QStringLiteral("/dev/ttyUSB4"));
+    }
+
+    void fixedAfterStoredOtherValue()
+    {
+        putRaw(K::CountryIndex, 12);
+        putRaw(K::EncoIndex, 5);
+        putRaw(K::AlternativeCmsParams, true);
+        applyEncoding(5);
+        loadSettings(QString());
+        const AppSettings& s = AppSettings::instance();
+        QCOMPARE(s.CountryIndex, 6);
+        QCOMPARE(s.EncoIndex, 2);
+        QCOMPARE(s.AlternativeCmsParams, false);
+        // The code page really installed: CP1251 has Cyrillic capital Be at 0xC1.
+        QCOMPARE(TextEncoding::toDevice(QStringLiteral("\u0411")), QByteArray("\xC1"));
+    }
+
+    void storedValueConversion_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<Field>("field");
+        QTest::addColumn<QVariant>("expected");
+        const Field baud = [](const AppSettings& s) { return QVariant(s.BaudIndex); };
+        const Field lang = [](const AppSettings& s) { return QVariant(s.LangIndex); };
+        const Field scan = [](const AppSettings& s) { return QVariant(s.ScanTime); };
+        const Field delay = [](const AppSettings& s) { return QVariant(s.ExecDelay); };
+        const Field param = [](const AppSettings& s) { return QVariant(s.ExecFileNameParam); };
+        const Field port = [](const AppSettings& s) { return QVariant(s.PortName); };
+        const Field modifier = [](const AppSettings& s) { return QVariant(s.DeviceModifier); };
+        const Field execOpts = [](const AppSettings& s) { return QVariant(s.ExecFileOpts); };
+        const Field answOpts = [](const AppSettings& s) { return QVariant(s.AnswFileOpts); };
+        const Field answType = [](const AppSettings& s) { return QVariant(s.AnswFileType); };
+
+        // Indexes outside their tables fall back to the key's default.
+        QTest::newRow("baud last") << K::BaudIndex << QVariant(9) << baud << QVariant(9);
+        QTest::newRow("baud 10") << K::BaudIndex << QVariant(10) << baud << QVariant(5);
+        QTest::newRow("baud -1") << K::BaudIndex << QVariant(-1) << baud << QVariant(5);
+        QTest::newRow("lang 7") << K::LangIndex << QVariant(7) << lang << QVariant(7);
+        QTest::newRow("lang 8") << K::LangIndex << QVariant(8) << lang << QVariant(0);
+        QTest::newRow("modifier 3") << K::DeviceModifier << QVariant(3) << modifier << QVariant(0);
+        QTest::newRow("modifier 2") << K::DeviceModifier << QVariant(2) << modifier << QVariant(2);
+        QTest::newRow("exec opts 2") << K::ExecFileOpts << QVariant(2) << execOpts << QVariant(0);
+        QTest::newRow("answ opts 3") << K::AnswFileOpts << QVariant(3) << answOpts << QVariant(2);
+        QTest::newRow("answ opts 1") << K::AnswFileOpts << QVariant(1) << answOpts << QVariant(1);
+        QTest::newRow("answ type -1") << K::AnswFileType << QVariant(-1) << answType << QVariant(2);
+        // Timings are clamped to the ranges the window allows.
+        QTest::newRow("scan 5") << K::ScanTime << QVariant(5) << scan << QVariant(10);
+        QTest::newRow("scan 9000") << K::ScanTime << QVariant(9000) << scan << QVariant(5000);
+        QTest::newRow("delay -3") << K::ExecDelay << QVariant(-3) << delay << QVariant(0);
+        QTest::newRow("delay 250") << K::ExecDelay << QVariant(250) << delay << QVariant(250);
+        // Wrong types convert as the toolkit converts them.
+        QTest::newRow("baud text") << K::BaudIndex << QVariant("fast") << baud << QVariant(0);
+        QTest::newRow("baud numeric text") << K::BaudIndex << QVariant("7") << baud << QVariant(7);
+        QTest::newRow("scan text") << K::ScanTime << QVariant("often") << scan << QVariant(10);
+        QTest::newRow("bool false text")
+            << K::ExecFileNameParam << QVariant("false") << param << QVariant(false);
+        QTest::newRow("bool zero")
+            << K::ExecFileNameParam << QVariant(0) << param << QVariant(false);
+        QTest::newRow("port number") << K::PortName << QVariant(5) << port << QVariant("5");
+    }
+
+    void storedValueConversion()
+    {
+        QFETCH(QString, key);
+        QFETCH(QVariant, stored);
+        QFETCH(Field, field);
+        QFETCH(QVariant, expected);
+        putRaw(key, stored);
+        loadSettings(QString());
+        QCOMPARE(field(AppSettings::instance()).toString(), expected.toString());
+    }
+
+    void roundTripAndKeyOrder()
+    {
+        AppSettings& s = freshRecord();
+        loadSettings(QString());
+        s.DeviceIndex = 3;
+        s.DeviceModifier = 2;
+        s.PortName = QStringLiteral("/dev/ttyACM0");
+        s.BaudIndex = 9;
+        s.OperName = QStringLiteral("12");
+        s.OperPass = QStringLiteral("0042");
+        s.ExecFileName = QStringLiteral("/srv/in");
+        s.ExecFileNameParam = false;
+        s.AnswFileName = QStringLiteral("/srv/out");
+        s.ExecMoveDir = QStringLiteral("/srv/done");
+        s.ExecFileOpts = 1;
+        s.AnswFileOpts = 1;
+        s.AnswFileType = 0;
+        s.AnswTempFile = true;
+        s.WaitAppCall = 1;
+        s.AutoStart = 1;
+        s.ProcPaperErr = 0;
+        s.ScanTime = 250;
+        s.ExecDelay = 40;
+        s.LangIndex = 3;
+        s.DontAskMe = true;
+        s.OpenDrawer = true;
+        s.AlwaysOpenPort = true;
+        s.AmountEntered = false;
+        const AppSettings saved = s;
+        QVERIFY(writeSettings(QString()));
+
+        QStringList keys = store().allKeys();
+        QCOMPARE(keys.size(), 27);
+        s = AppSettings();
+        loadSettings(QString());
+        QCOMPARE(s.DeviceIndex, saved.DeviceIndex);
+        QCOMPARE(s.DeviceModifier, saved.DeviceModifier);
+        QCOMPARE(s.PortName, saved.PortName);
+        QCOMPARE(s.BaudIndex, saved.BaudIndex);
+        QCOMPARE(s.OperName, saved.OperName);
+        QCOMPARE(s.OperPass, saved.OperPass);
+        QCOMPARE(s.ExecFileName, saved.ExecFileName);
+        QCOMPARE(s.ExecFileNameParam, saved.ExecFileNameParam);
+        QCOMPARE(s.AnswFileName, saved.AnswFileName);
+        QCOMPARE(s.ExecMoveDir, saved.ExecMoveDir);
+        QCOMPARE(s.ExecFileOpts, saved.ExecFileOpts);
+        QCOMPARE(s.AnswFileOpts, saved.AnswFileOpts);
+        QCOMPARE(s.AnswFileType, saved.AnswFileType);
+        QCOMPARE(s.AnswTempFile, saved.AnswTempFile);
+        QCOMPARE(s.WaitAppCall, saved.WaitAppCall);
+        QCOMPARE(s.AutoStart, saved.AutoStart);
+        QCOMPARE(s.ProcPaperErr, saved.ProcPaperErr);
+        QCOMPARE(s.ScanTime, saved.ScanTime);
+        QCOMPARE(s.ExecDelay, saved.ExecDelay);
+        QCOMPARE(s.LangIndex, saved.LangIndex);
+        QCOMPARE(s.DontAskMe, saved.DontAskMe);
+        QCOMPARE(s.OpenDrawer, saved.OpenDrawer);
+        QCOMPARE(s.AlwaysOpenPort, saved.AlwaysOpenPort);
+        QCOMPARE(s.AmountEntered, saved.AmountEntered);
+        QCOMPARE(store().value(K::CountryIndex).toInt(), 6);
+        QCOMPARE(store().value(K::EncoIndex).toInt(), 2);
+        QCOMPARE(store().value(K::AlternativeCmsParams).toBool(), false);
+    }
+
+    void saveHooksRunAfterTheKeys()
+    {
+        AppSettings& s = AppSettings::instance();
+        loadSettings(QString());
+        s.AutoStart = 1;
+        s.PortName = QStringLiteral("COM9");
+        QStringList calls;
+        SettingsSaveHooks hooks;
+        hooks.applyAutostart = [&calls](bool on) {
+            calls << QStringLiteral("autostart %1 port %2")
+                         .arg(on)
+                         .arg(store().value(K::PortName).toString());
+        };
+        hooks.discardCall = [&calls]() { calls << QStringLiteral("discard"); };
+        QVERIFY(writeSettings(QString(), hooks));
+        s.AutoStart = 0;
+        QVERIFY(writeSettings(QString(), hooks));
+        QCOMPARE(calls, (QStringList{"autostart 1 port COM9", "discard", "autostart 0 port COM9",
+                                     "discard"}));
+    }
+
+    void passwordNotInTheClear_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::newRow("factory") << QStringLiteral("1");
+        QTest::newRow("digits") << QStringLiteral("4711");
+        QTest::newRow("long") << QStringLiteral("correct horse battery staple");
+        QTest::newRow("non-latin") << QStringLiteral("\u043f\u0430\u0440\u043e\u043b\u044c9");
+        QTest::newRow("empty") << QString();
+    }
+
+    void passwordNotInTheClear()
+    {
+        QFETCH(QString, password);
+        AppSettings& s = AppSettings::instance();
+        loadSettings(QString());
+        s.OperName = QStringLiteral("7");
+        s.OperPass = password;
+        QVERIFY(writeSettings(QString()));
+        const QString stored = store().value(K::OperPass).toString();
+        QVERIFY(stored != password);
+        QVERIFY(stored.startsWith(QStringLiteral("tlr1:")));
+        if (password.size() >= 4) {
+            QVERIFY(!fileBytes().contains(password.toUtf8()));
+            QVERIFY(!stored.contains(password));
+        }
+        s.OperPass.clear();
+        loadSettings(QString());
+        QCOMPARE(s.OperPass, password);
+    }
+
+    void plainLegacyPasswordIsRead()
+    {
+        putRaw(K::OperPass, QStringLiteral("0000"));
+        loadSettings(QString());
+        QCOMPARE(AppSettings::instance().OperPass, QStringLiteral("0000"));
+        QVERIFY(writeSettings(QString()));
+        QVERIFY(store().value(K::OperPass).toString() != QStringLiteral("0000"));
+        QVERIFY(writeSettingsKey(QString(), K::OperPass, QStringLiteral("5555")));
+        QVERIFY(!fileBytes().contains("5555"));
+        loadSettings(QString());
+        QCOMPARE(AppSettings::instance().OperPass, QStringLiteral("5555"));
+    }
+
+    void fileOnlyForItsOwner()
+    {
+        const QString path = settingsFilePath();
+        QFile::remove(path);
+        loadSettings(QString());
+        QVERIFY(writeSettings(QString()));
+        struct stat info = {};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 0777, mode_t(0600));
+
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner |
+                                                QFile::ReadGroup | QFile::ReadOther));
+        QVERIFY(writeSettingsKey(QString(), K::OperName, QStringLiteral("3")));
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 0777, mode_t(0600));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettingsStore)
+#include "tst_settingsstore.moc"
