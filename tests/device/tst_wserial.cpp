@@ -37,6 +37,7 @@ private Q_SLOTS:
     void openBusyDevice();
     void reopenClosesFirst();
     void exchangeAndSequence();
+    void commandZeroOnlyWaits();
     void removalDuringWait_data();
     void removalDuringWait();
     void abortBeforeSending();
@@ -226,6 +227,35 @@ void TestWSerial::exchangeAndSequence()
     }
     QVERIFY2(candidates.contains(quint8(third.at(2))), qPrintable(third.toHex()));
     other.closePort(false);
+}
+
+void TestWSerial::commandZeroOnlyWaits()
+{
+    PtyDevice device;
+    QVERIFY(device.isValid());
+    usePort(device.path());
+    WSerial link;
+    QVERIFY(link.openPort());
+    QByteArray sent;
+    std::thread answer([&] { sent = device.answerNext(QByteArray(), okStatus); });
+    QCOMPARE(int(link.execute(0x31, QByteArray("x"))), int(Result::Ok));
+    answer.join();
+    const quint8 seq = quint8(sent.at(2));
+
+    // The answer the device gives once it is done (after paper was loaded, say).
+    device.send(Frame::buildAnswer(seq, 0x31, QByteArray("late"), okStatus));
+    QCOMPARE(int(link.execute(0)), int(Result::Ok));
+    QCOMPARE(link.answerData, QByteArray("late"));
+    QCOMPARE(link.lastCommand(), 0x31);
+    QCOMPARE(device.readFor(50), QByteArray());
+
+    // Only the current SEQ is accepted; nothing is sent on the retry either.
+    device.send(Frame::buildAnswer(quint8(seq + 1), 0x31, QByteArray(), okStatus));
+    QCOMPARE(int(link.waitAnswer(false, false, nullptr)), int(Result::WrongSequence));
+    device.send(Frame::buildAnswer(seq, 0x32, QByteArray(), okStatus));
+    QCOMPARE(int(link.waitAnswer(false, false, nullptr)), int(Result::WrongCommand));
+    QCOMPARE(device.readFor(50), QByteArray());
+    link.closePort(false);
 }
 
 void TestWSerial::removalDuringWait_data()

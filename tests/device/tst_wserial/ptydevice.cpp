@@ -92,6 +92,11 @@ QByteArray PtyDevice::answerNext(const QByteArray& data, const QByteArray& statu
     return frame.mid(start);
 }
 
+void PtyDevice::send(const QByteArray& bytes)
+{
+    (void)::write(m_master, bytes.constData(), size_t(bytes.size()));
+}
+
 void PtyDevice::hangUp()
 {
     if (m_master >= 0)

@@ -23,6 +23,7 @@ public:
     // Reads one command frame (up to 2 s) and answers it with `status` and `data`;
     // returns the frame read (empty on time-out).
     QByteArray answerNext(const QByteArray& data, const QByteArray& status);
+    void send(const QByteArray& bytes);
     // Everything that arrives within `ms`.
     QByteArray readFor(int ms);
     void hangUp();
