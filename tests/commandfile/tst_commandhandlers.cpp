@@ -33,6 +33,8 @@ private Q_SLOTS:
     void openingValues();
     void operatorOverride();
     void operatorTextInCodePage();
+    void fileBytesIgnoreCodePage_data();
+    void fileBytesIgnoreCodePage();
     void resetReceiptOpening();
 
 private:
@@ -438,6 +440,25 @@ void TestCommandHandlers::operatorTextInCodePage()
     p = parse("X,1,,,;OPER;\xC8\xE2;\xE0;\nO,2,,,;\n", local);
     QCOMPARE(local.operatorOverride.name, QStringLiteral("\u0418\u0432"));
     QCOMPARE(p->record(1).data, QByteArray("\xC8\xE2,\xE0,0"));
+}
+
+void TestCommandHandlers::fileBytesIgnoreCodePage_data()
+{
+    QTest::addColumn<int>("encoding");
+    QTest::newRow("CP1251") << 2;
+    QTest::newRow("CP1252") << 3;
+    QTest::newRow("ISO 8859-5") << 14;
+}
+
+void TestCommandHandlers::fileBytesIgnoreCodePage()
+{
+    QFETCH(int, encoding);
+    TextEncoding::applyEncoding(encoding);
+    AppSettings local = settings;
+    CommandFileParser* p = parse("39,1,,,;\xC0\x98\xFF;\nN,2,,,;\xC0;\xC1;a;b;c;d;\n", local);
+    TextEncoding::applyEncoding(2);
+    QCOMPARE(p->record(0).data, QByteArray("\xC0\x98\xFF"));
+    QCOMPARE(p->record(1).data, QByteArray("\xC0,\xC1,0001,Ta\tb\tc\td"));
 }
 
 void TestCommandHandlers::resetReceiptOpening()
