@@ -1,9 +1,66 @@
 #include "app/entry.h"
 
-#include <cstdio>
+#include "app/mainapp.h"
+#include "app/processpriority.h"
+#include "settings/appsettings.h"
+#include "ui/mainwindow.h"
 
-int runDesktop(int, char*[])
+#include <QMessageBox>
+#include <QSystemTrayIcon>
+#include <memory>
+
+namespace {
+
+QString translated(const char* text)
 {
-    std::fprintf(stderr, "tillor: the desktop mode is not built yet\n");
-    return 2;
+    return QCoreApplication::translate("MainWindow", text);
+}
+
+} // namespace
+
+// tillor [INSTANCE] [autorun]
+int runDesktop(int argc, char* argv[])
+{
+    // The images and translations are linked in and registered before main() runs.
+    const QString arg1 = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const QString arg2 = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    const QString autorun = QStringLiteral("autorun");
+    AppSettings& settings = AppSettings::instance();
+    if (!arg1.isEmpty() && arg1 != autorun)
+        settings.InstanceArg = arg1.trimmed();
+
+    MainApp app(argc, argv, settings.InstanceArg);
+    QCoreApplication::setOrganizationName(QStringLiteral("Orvik Technology"));
+    QCoreApplication::setApplicationName(QStringLiteral("Tillor.exe"));
+
+    auto window = std::make_unique<MainWindow>();
+    window->setCallTaker([&app]() { return app.takeCall(); });
+
+    if (app.isAlreadyRunning()) {
+        // With WaitAppCall the launch is the host's call: the flag is all it does.
+        if (!settings.WaitAppCall)
+            QMessageBox::information(
+                nullptr, QStringLiteral("Tillor.exe"),
+                translated("The application is already running in the system tray."));
+        window.reset();
+        return -1;
+    }
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        QMessageBox::critical(nullptr, translated("Systray"),
+                              translated("Couldn't detect any system tray."));
+        window->writeToLogFile(QStringLiteral("No system tray; the program ends."));
+        window.reset();
+        return -2;
+    }
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    if (settings.AutoStart && (arg1 == autorun || arg2 == autorun))
+        window->on_btnOK_clicked();
+    else
+        window->show();
+
+    raiseProcessPriority();
+    const int result = QCoreApplication::exec();
+    window.reset();
+    return result;
 }

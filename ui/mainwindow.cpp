@@ -1,0 +1,403 @@
+#include "ui/mainwindow.h"
+
+#include "device/wserial.h"
+#include "service/outputthread.h"
+#include "settings/appsettings.h"
+#include "settings/logfile.h"
+#include "settings/settingsstore.h"
+#include "ui/openfiscdialog.h"
+#include "ui_mainwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDeadlineTimer>
+#include <QIcon>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMutexLocker>
+#include <QThread>
+#include <QTimer>
+#include <QTranslator>
+
+namespace {
+
+const QString registerImage = QStringLiteral(":/images/register-32.png");
+
+// How often the window looks whether the tray host is still there.
+constexpr int trayWatchMs = 2000;
+
+QString banner(const char* word, int width)
+{
+    return QLatin1String(word) + u' ' + QString(width, u'=');
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::MainWindow>()), m_picker(this)
+{
+    ui->setupUi(this);
+    resize(scaleX(870), scaleY(560));
+    setMinimumSize(scaleX(870), scaleY(540));
+    setWindowIcon(QIcon(registerImage));
+
+    AppSettings& settings = AppSettings::instance();
+    if (!settings.InstanceArg.isEmpty())
+        m_keyPrefix = settings.InstanceArg + u'/';
+    loadSettings(m_keyPrefix);
+    busy = false;
+    blinkPhase = false;
+    ui->editAmount->setText(QStringLiteral("0"));
+
+    deleteOldLogFiles();
+    writeToLogFile(banner("Starting", 62));
+
+    m_translator = new QTranslator(this);
+    switchLanguage();
+
+    m_link = new WSerial(this, this);
+    showSettings();
+
+    createTrayIcon();
+    setTrayIcon(0);
+
+    m_thread = new OutputThread(*this, this);
+    connect(m_thread, &OutputThread::othr_stop, this, &MainWindow::othr_stopped);
+    connect(this, &MainWindow::othr_resume, m_thread, &OutputThread::othr_resumed);
+    connect(m_thread, &OutputThread::changeTrayIcon, this, &MainWindow::setTrayIcon);
+    connect(m_thread, &OutputThread::identityChanged, this, &MainWindow::showIdentity);
+    connect(m_thread, &OutputThread::answerFileMessage, this, &MainWindow::showAnswerFileMessage);
+
+    connect(m_link, &WSerial::synCount, this, &MainWindow::syn_received);
+    connect(m_trayIcon, &QSystemTrayIcon::activated, this, &MainWindow::iconActivated);
+    connect(ui->comboExecFileOpts, &QComboBox::currentIndexChanged, this,
+            &MainWindow::enableExecOptsDir);
+    connect(ui->comboAnswFileOpts, &QComboBox::currentIndexChanged, ui->editAnswFileName,
+            &QLineEdit::clear);
+    connect(ui->comboAnswFileOpts, &QComboBox::currentIndexChanged, this,
+            &MainWindow::setLabelText_36);
+    connect(ui->comboBox_Language, &QComboBox::activated, this, &MainWindow::on_CloseupLanguage);
+    connect(this, &MainWindow::changeTrayIcon, this, &MainWindow::setTrayIcon);
+
+    m_thread->start();
+    m_trayIcon->show();
+
+    m_trayAvailable = QSystemTrayIcon::isSystemTrayAvailable();
+    m_trayWatch = new QTimer(this);
+    m_trayWatch->setInterval(trayWatchMs);
+    connect(m_trayWatch, &QTimer::timeout, this, &MainWindow::watchTray);
+    m_trayWatch->start();
+}
+
+MainWindow::~MainWindow()
+{
+    m_trayWatch->stop();
+    if (m_thread) {
+        m_thread->requestStop();
+        m_thread->wait();
+    }
+    if (m_link && m_link->isOpen()) {
+        emit devconnect(false);
+        m_link->closePort(false);
+        emit changeTrayIcon(1);
+    }
+    delete m_link;
+    m_link = nullptr;
+    delete m_thread;
+    m_thread = nullptr;
+    if (m_trayIcon)
+        m_trayIcon->hide();
+}
+
+bool MainWindow::onGuiThread() const
+{
+    return QThread::currentThread() == thread();
+}
+
+// ---- Tray icon ----
+
+void MainWindow::createTrayIcon()
+{
+    m_minimizeAction =
+        new QAction(QIcon(QStringLiteral(":/images/minimize-32.png")), tr("Mi&nimize"), this);
+    connect(m_minimizeAction, &QAction::triggered, this, &QWidget::hide);
+    m_restoreAction =
+        new QAction(QIcon(QStringLiteral(":/images/restore-32.png")), tr("&Restore"), this);
+    connect(m_restoreAction, &QAction::triggered, this, &MainWindow::restore);
+    m_quitAction = new QAction(QIcon(QStringLiteral(":/images/quit-32.png")), tr("&Exit"), this);
+    connect(m_quitAction, &QAction::triggered, qApp, &QCoreApplication::quit);
+
+    m_trayMenu = new QMenu(this);
+    m_trayMenu->addAction(m_minimizeAction);
+    m_trayMenu->addAction(m_restoreAction);
+    m_trayMenu->addSeparator();
+    m_trayMenu->addAction(m_quitAction);
+
+    m_trayIcon = new QSystemTrayIcon(this);
+    m_trayIcon->setContextMenu(m_trayMenu);
+}
+
+void MainWindow::setTrayIcon(int state)
+{
+    QString image;
+    switch (state) {
+    case 0:
+        image = QStringLiteral(":/images/register-bw-32.png");
+        break;
+    case 1:
+        image = blinkPhase ? QStringLiteral(":/images/register-32_alt.png") : registerImage;
+        blinkPhase = !blinkPhase;
+        break;
+    case 2:
+        image = QStringLiteral(":/images/register-on-32.png");
+        break;
+    default:
+        return;
+    }
+    m_trayState = state;
+    m_trayImage = image;
+    if (!m_trayIcon)
+        return;
+    m_trayIcon->setIcon(QIcon(image));
+    m_trayIcon->setToolTip(tr("Tillor.exe") + QStringLiteral(" - v ") + tr("1.1.27.0"));
+}
+
+void MainWindow::iconActivated(QSystemTrayIcon::ActivationReason reason)
+{
+    if (reason == QSystemTrayIcon::Trigger)
+        restore();
+}
+
+void MainWindow::watchTray()
+{
+    const bool available = QSystemTrayIcon::isSystemTrayAvailable();
+    if (available == m_trayAvailable)
+        return;
+    m_trayAvailable = available;
+    m_trayLost = !available;
+    if (available) {
+        writeToLogFile(QStringLiteral("The system tray is available again."));
+        return;
+    }
+    // Without a tray the hidden window could not be reached any more: show it again
+    // (minimised), leaving the service as it is.
+    writeToLogFile(QStringLiteral("The system tray has gone away; the window stays on the "
+                                  "desktop until it comes back."));
+    if (isHidden())
+        showMinimized();
+}
+
+void MainWindow::showTrayMessage(const QString& text, TrayIcon icon, int seconds)
+{
+    {
+        QMutexLocker lock(&m_messageLock);
+        m_lastMessage.text = text;
+        m_lastMessage.icon = icon;
+        m_lastMessage.seconds = seconds;
+        ++m_lastMessage.count;
+    }
+    auto show = [this, text, icon, seconds]() {
+        if (!m_trayIcon)
+            return;
+        // Nobody can see a balloon while the tray is gone: keep its text in the log.
+        if (m_trayLost)
+            writeToLogFile(QStringLiteral("Tray message: ") + text);
+        if (!QSystemTrayIcon::supportsMessages())
+            return;
+        m_trayIcon->showMessage(tr("Tillor.exe"), text,
+                                static_cast<QSystemTrayIcon::MessageIcon>(icon), seconds * 1000);
+    };
+    if (onGuiThread()) {
+        show();
+        QCoreApplication::processEvents();
+    } else {
+        QMetaObject::invokeMethod(this, show, Qt::QueuedConnection);
+    }
+    QThread::msleep(2);
+}
+
+MainWindow::TrayMessage MainWindow::lastTrayMessage() const
+{
+    QMutexLocker lock(&m_messageLock);
+    return m_lastMessage;
+}
+
+// ---- Start, restore and the device link ----
+
+void MainWindow::on_btnOK_clicked()
+{
+    saveSettings();
+    hide();
+    emit changeTrayIcon(1);
+    m_thread->setPaused(false);
+}
+
+void MainWindow::restore()
+{
+    m_thread->setPaused(true);
+    emit changeTrayIcon(0);
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+WSerial& MainWindow::deviceLink()
+{
+    return *m_link;
+}
+
+bool MainWindow::openDeviceLink()
+{
+    const AppSettings& settings = AppSettings::instance();
+    if (settings.AlwaysOpenPort && m_link->isOpen())
+        return true;
+    if (m_link->openPort()) {
+        emit changeTrayIcon(2);
+        return true;
+    }
+    const QString title = tr("Failed to open device %1.").arg(settings.PortName);
+    if (!m_thread || !m_thread->isPaused()) {
+        showTrayMessage(title, TrayIcon::Critical, 10);
+        return false;
+    }
+    const QString error = m_link->openError();
+    if (error.isEmpty())
+        return false;
+    if (onGuiThread())
+        showOpenFailureBox(title, error);
+    else
+        QMetaObject::invokeMethod(this, "showOpenFailureBox", Qt::QueuedConnection,
+                                  Q_ARG(QString, title), Q_ARG(QString, error));
+    return false;
+}
+
+void MainWindow::showOpenFailureBox(const QString& title, const QString& text)
+{
+    QMessageBox::information(this, title, text);
+}
+
+void MainWindow::closeDeviceLink()
+{
+    if (m_link && m_link->isOpen()) {
+        emit devconnect(false);
+        m_link->closePort(false);
+    }
+    emit changeTrayIcon(1);
+}
+
+bool MainWindow::takeCall()
+{
+    return m_takeCall ? m_takeCall() : false;
+}
+
+void MainWindow::sleepMs(int ms)
+{
+    QMutexLocker lock(&m_sleepLock);
+    m_sleepCondition.wait(&m_sleepLock, QDeadlineTimer(ms));
+}
+
+void MainWindow::writeToLogFile(const QString& message)
+{
+    ::writeToLogFile(message);
+}
+
+// ---- What the output thread reports ----
+
+void MainWindow::othr_stopped(int code)
+{
+    if (code != 1)
+        return;
+    OpenFiscDialog dialog(this);
+    dialog.exec();
+    emit othr_resume(dialog.choice());
+}
+
+void MainWindow::syn_received(int count)
+{
+    ui->label_RepResult->setText(tr("SYN Count") + QStringLiteral(": %1").arg(count));
+}
+
+void MainWindow::showIdentity(const QByteArray& serialNumber, const QByteArray& fmNumber,
+                              const QByteArray& vatNumber)
+{
+    m_serialNumber = serialNumber;
+    m_fmNumber = fmNumber;
+    m_vatNumber = vatNumber;
+}
+
+void MainWindow::showAnswerFileMessage(const QString& text)
+{
+    ui->label_RepResult->setText(text);
+}
+
+// ---- Status strip ----
+
+bool MainWindow::parseStatusBytes(const QString& text, QByteArray* statusBytes)
+{
+    if (text == QLatin1String("OK"))
+        return false;
+    const int open = text.indexOf(u'[');
+    const int close = text.indexOf(u']');
+    if (open < 0 || close < open)
+        return false;
+    QString digits = text.mid(open + 1, close - open - 1);
+    digits.remove(u' ');
+    digits.remove(u'\t');
+    if (digits.size() != 12)
+        return false;
+    for (const QChar c : digits) {
+        if (!isxdigit(c.toLatin1()))
+            return false;
+    }
+    if (statusBytes)
+        *statusBytes = QByteArray::fromHex(digits.toLatin1());
+    return true;
+}
+
+void MainWindow::on_getLastError_clicked()
+{
+    QByteArray status;
+    if (parseStatusBytes(ui->label_RepResult->text(), &status))
+        m_parsedStatus = status;
+}
+
+void MainWindow::on_btnHelp_clicked()
+{
+    QMessageBox::about(this, tr("About ") + tr("Tillor.exe"),
+                       tr("Version : ") + QLatin1String(versionText()) + QStringLiteral("<br>") +
+                           tr("Build at : ") + QStringLiteral(__DATE__ " " __TIME__));
+}
+
+// ---- Closing and quitting ----
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_trayLost) {
+        // Hidden, the window could not be brought back without a tray.
+        showMinimized();
+        event->ignore();
+        return;
+    }
+    if (m_trayIcon && m_trayIcon->isVisible()) {
+        showTrayMessage(tr("The program will keep running in the system tray.\nTo terminate the "
+                           "program, choose Exit\nin the context menu of the system tray entry."),
+                        TrayIcon::Information, 5);
+        hide();
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void MainWindow::on_btnCancel_clicked()
+{
+    QMessageBox box(QMessageBox::Question, tr("Tillor.exe"), tr("Quit application?"),
+                    QMessageBox::Ok | QMessageBox::Cancel, this);
+    box.setDefaultButton(QMessageBox::Ok);
+    if (box.exec() != QMessageBox::Ok)
+        return;
+    saveSettings();
+    writeToLogFile(banner("Closing", 63));
+    m_quitAction->trigger();
+}

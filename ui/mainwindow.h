@@ -1,0 +1,182 @@
+#pragma once
+
+#include "service/servicehost.h"
+#include "ui/dpiscaler.h"
+#include "ui/pathpicker.h"
+
+#include <QByteArray>
+#include <QDialog>
+#include <QMutex>
+#include <QPointer>
+#include <QSystemTrayIcon>
+#include <QWaitCondition>
+#include <functional>
+#include <memory>
+
+class OutputThread;
+class QAction;
+class QComboBox;
+class QMenu;
+class QTimer;
+class QTranslator;
+class WSerial;
+
+namespace Ui {
+class MainWindow;
+}
+
+// The program's only window and the owner of everything that runs: the device link,
+// the output thread, the translator and the tray icon. While the window is shown the
+// file service is paused; Start saves the settings, hides the window into the tray and
+// releases the thread.
+//
+// It is the output thread's host: the thread calls openDeviceLink, closeDeviceLink and
+// showTrayMessage from its own thread; whatever they do to GUI objects is carried out
+// on the GUI thread.
+class MainWindow : public QDialog, public ServiceHost
+{
+    Q_OBJECT
+public:
+    using CallTaker = std::function<bool()>;
+
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The single-instance call flag; set by the program entry. Without it no call
+    // ever arrives.
+    void setCallTaker(CallTaker takeCall) { m_takeCall = std::move(takeCall); }
+
+    // ---- ServiceHost ----
+    WSerial& deviceLink() override;
+    bool openDeviceLink() override;
+    void closeDeviceLink() override;
+    void showTrayMessage(const QString& text, TrayIcon icon, int seconds) override;
+    bool takeCall() override;
+
+    // ---- Settings tab ----
+    void showSettings();
+    void collectSettings();
+    void saveSettings();
+    void switchLanguage();
+    QString pickPath(const QString& startDir, bool folderMode);
+    // comboBox_Language activated: another language is taken and switched to at once.
+    void on_CloseupLanguage(int index);
+    // Rows of the country table and the items of comboCountry that show them.
+    static int countryIndexOfComboText(const QComboBox& combo, int comboIndex);
+    static int comboIndexOfCountry(const QComboBox& combo, int countryIndex);
+
+    void writeToLogFile(const QString& message);
+    // Blocks the GUI thread for `ms` milliseconds without processing events.
+    void sleepMs(int ms);
+    int scaleX(int n) { return m_scaler.scaleX(n); }
+    int scaleY(int n) { return m_scaler.scaleY(n); }
+
+    // Six status bytes from a result text: the twelve hexadecimal digits between the
+    // first "[" and the first "]", blanks ignored. False when there is no such group
+    // (and for the text "OK").
+    static bool parseStatusBytes(const QString& text, QByteArray* statusBytes);
+
+    // What the tests and the entry look at.
+    OutputThread* outputThread() const { return m_thread; }
+    QSystemTrayIcon* trayIcon() const { return m_trayIcon; }
+    int trayState() const { return m_trayState; }
+    QString trayImage() const { return m_trayImage; }
+    PathPicker& pathPicker() { return m_picker; }
+    QByteArray parsedStatus() const { return m_parsedStatus; }
+    struct TrayMessage
+    {
+        QString text;
+        TrayIcon icon = TrayIcon::NoIcon;
+        int seconds = 0;
+        int count = 0; // balloons shown so far
+    };
+    TrayMessage lastTrayMessage() const;
+    QAction* quitAction() const { return m_quitAction; }
+    QString keyPrefix() const { return m_keyPrefix; }
+
+    static const char* versionText() { return "1.1.27.0"; }
+
+Q_SIGNALS:
+    void othr_resume(int value);
+    void devconnect(bool connected);
+    void changeTrayIcon(int state);
+
+public Q_SLOTS:
+    void on_getLastError_clicked();
+    void on_btnOK_clicked();
+    void setTrayIcon(int state);
+    void iconActivated(QSystemTrayIcon::ActivationReason reason);
+    void enableExecOptsDir();
+    void setLabelText_36();
+    void on_btnCancel_clicked();
+    void on_btnHelp_clicked();
+    void on_cbAnswerFileTmp_stateChanged(int state);
+    void on_btnExecFileName_clicked();
+    void on_btnAnswFileName_clicked();
+    void on_btnExecMoveDir_clicked();
+    void restore();
+    void othr_stopped(int code);
+    void syn_received(int count);
+    void on_tabMain_currentChanged(int index);
+    void on_checkAlwaysOpenPort_stateChanged(int state);
+    void on_checkBoxFolderName_clicked();
+    void on_checkBoxFileName_clicked();
+    void on_comboEncoding_currentIndexChanged(int index);
+    void on_comboDevice_currentIndexChanged(int index);
+    void on_comboCountry_currentIndexChanged(int index);
+    void on_comboPort_currentIndexChanged(int index);
+    void on_comboBaudRate_currentIndexChanged(int index);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private Q_SLOTS:
+    void showIdentity(const QByteArray& serialNumber, const QByteArray& fmNumber,
+                      const QByteArray& vatNumber);
+    void showAnswerFileMessage(const QString& text);
+    void showOpenFailureBox(const QString& title, const QString& text);
+    void watchTray();
+
+private:
+    void createTrayIcon();
+    void setWindowTitleFromSettings();
+    void fillOptionCombos();
+    void refreshSettingsTitle();
+    bool onGuiThread() const;
+
+    std::unique_ptr<Ui::MainWindow> ui;
+    DpiScaler m_scaler;
+    QMutex m_sleepLock;
+    QWaitCondition m_sleepCondition;
+    QString m_keyPrefix;
+
+    // Reports-tab buffers and the identity values the thread reports.
+    QByteArray m_serialNumber;
+    QByteArray m_fmNumber;
+    QByteArray m_vatNumber;
+    QByteArray m_regNumber;
+    QByteArray m_parsedStatus;
+
+    WSerial* m_link = nullptr;
+    OutputThread* m_thread = nullptr;
+    QTranslator* m_translator = nullptr;
+    QAction* m_minimizeAction = nullptr;
+    QAction* m_restoreAction = nullptr;
+    QAction* m_quitAction = nullptr;
+    QSystemTrayIcon* m_trayIcon = nullptr;
+    QMenu* m_trayMenu = nullptr;
+    QTimer* m_trayWatch = nullptr;
+    bool m_trayAvailable = false;
+    bool m_trayLost = false; // the tray host went away while the program ran
+    PathPicker m_picker;
+    CallTaker m_takeCall;
+
+    bool busy = false;
+    bool savedPaused = false;
+    bool settingsShown = false;
+    bool blinkPhase = false;
+    int m_trayState = -1;
+    QString m_trayImage;
+    mutable QMutex m_messageLock;
+    TrayMessage m_lastMessage;
+};

@@ -1,0 +1,433 @@
+// The Settings tab of the main window: filling the widgets from AppSettings, taking
+// them back, saving, the change handlers, the pickers and the language switch.
+#include "ui/mainwindow.h"
+
+#include "codecs/textencoding.h"
+#include "device/portdiscovery.h"
+#include "device/serial.h"
+#include "device/wserial.h"
+#include "settings/appsettings.h"
+#include "settings/countries.h"
+#include "settings/settingskeys.h"
+#include "settings/settingsstore.h"
+#include "ui/autostart.h"
+#include "ui/languages.h"
+#include "ui_mainwindow.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QSignalBlocker>
+#include <QTranslator>
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+constexpr int baudCount = static_cast<int>(std::size(Serial::baudTable));
+static_assert(baudCount == SettingsDefaults::BaudCount);
+
+int baudRate(int index)
+{
+    return Serial::baudTable[std::clamp(index, 0, baudCount - 1)];
+}
+
+// An index outside its list selects `fallback` (and says so in the log). The loader
+// already keeps stored values inside their tables; this guards the record as it is now.
+int checkedIndex(MainWindow& window, const char* key, int value, int count, int fallback)
+{
+    if (value >= 0 && value < count)
+        return value;
+    window.writeToLogFile(QStringLiteral("Setting %1 = %2 is outside 0..%3; using %4.")
+                              .arg(QLatin1String(key))
+                              .arg(value)
+                              .arg(count - 1)
+                              .arg(fallback));
+    return fallback;
+}
+
+const char* const deviceOnlineTooltip =
+    QT_TRANSLATE_NOOP("MainWindow", "Device According to Ordinance H-18\n"
+                                    "Orvik Brio Online, Orvik Brio Plus Online\n"
+                                    "Orvik Nova, Orvik Nova Max\n"
+                                    "Orvik Tally 10, Orvik Tally 20\n"
+                                    "and newer...");
+
+} // namespace
+
+// Items of comboCountry carry their row, so the row is found again whatever language
+// the names were shown in.
+int MainWindow::countryIndexOfComboText(const QComboBox& combo, int comboIndex)
+{
+    const QVariant row = combo.itemData(comboIndex);
+    if (!row.isValid())
+        return 0;
+    const int index = row.toInt();
+    return Countries::untranslatedName(index).isEmpty() ? 0 : index;
+}
+
+int MainWindow::comboIndexOfCountry(const QComboBox& combo, int countryIndex)
+{
+    const int item = combo.findData(countryIndex);
+    return item < 0 ? 0 : item;
+}
+
+void MainWindow::showSettings()
+{
+    AppSettings& s = AppSettings::instance();
+    settingsShown = false;
+
+    ui->radioOrvikCmdFile->hide();
+    ui->radioAltCmdFile->hide();
+    ui->label_RegNum->hide();
+    ui->editRegNum->hide();
+    switch (s.DeviceModifier) {
+    case 1:
+        ui->checkBoxDevice->setChecked(true);
+        break;
+    case 2:
+        ui->radioButtonDeviceOnline->setChecked(true);
+        break;
+    default:
+        ui->checkBoxDeviceOther->setChecked(true);
+    }
+    ui->radioButtonDeviceOnline->setToolTip(tr(deviceOnlineTooltip));
+    ui->comboDevice->hide();
+
+    struct Country
+    {
+        QString name;
+        int row;
+    };
+    std::vector<Country> countries;
+    for (int row = 0; row < Countries::count; ++row) {
+        if (Countries::untranslatedName(row).isEmpty())
+            continue;
+        countries.push_back({countryName(row), row});
+    }
+    std::sort(countries.begin(), countries.end(), [](const Country& a, const Country& b) {
+        return QString::localeAwareCompare(a.name, b.name) < 0;
+    });
+    ui->comboCountry->clear();
+    for (const Country& country : countries)
+        ui->comboCountry->addItem(country.name, country.row);
+    ui->comboCountry->setCurrentIndex(comboIndexOfCountry(*ui->comboCountry, s.CountryIndex));
+    ui->label_Country->hide();
+    ui->comboCountry->hide();
+
+    ui->comboPort->clear();
+    if (m_link)
+        ui->comboPort->addItems(listPorts(false));
+    ui->comboPort->setEditText(s.PortName);
+    ui->comboBaudRate->clear();
+    for (int i = 0; i < baudCount; ++i)
+        ui->comboBaudRate->addItem(QString::number(Serial::baudTable[i]));
+    s.BaudIndex = checkedIndex(*this, "Device/BaudIndex", s.BaudIndex, baudCount,
+                               SettingsDefaults::BaudIndex);
+    ui->comboBaudRate->setCurrentIndex(s.BaudIndex);
+
+    ui->editExecFileName->setText(s.ExecFileName);
+    ui->checkBoxFileName->setChecked(s.ExecFileNameParam);
+    ui->checkBoxFolderName->setChecked(!s.ExecFileNameParam);
+    ui->editAnswFileName->setText(s.AnswFileName);
+    ui->editExecMoveDir->setText(s.ExecMoveDir);
+    ui->cbAnswerFileTmp->setChecked(s.AnswTempFile);
+    ui->editOperName->setText(s.OperName);
+    ui->editOperPass->setText(s.OperPass);
+    ui->checkWaitAppCall->setChecked(s.WaitAppCall != 0);
+    ui->checkAutoStart->setChecked(s.AutoStart != 0);
+    ui->checkProcPaperErr->setChecked(s.ProcPaperErr != 0);
+    ui->checkOpenDrawer->setChecked(s.OpenDrawer);
+    ui->checkAlwaysOpenPort->setChecked(s.AlwaysOpenPort);
+    enableExecOptsDir();
+
+    ui->spinScanTime->setRange(10, 5000);
+    ui->spinExecDelay->setRange(0, 5000);
+    ui->spinScanTime->setValue(s.ScanTime);
+    ui->spinExecDelay->setValue(s.ExecDelay);
+    ui->spinScanTime->setToolTip(tr("Scan Interval for Cmd File [ms]"));
+    ui->spinExecDelay->setToolTip(tr("Delay before processing Cmd File [ms]"));
+
+    ui->editFrBeg->setMaxLength(4);
+    ui->editFrEnd->setMaxLength(4);
+    ui->editFrBeg->setText(QStringLiteral("1"));
+    ui->editFrEnd->setText(QStringLiteral("1"));
+    ui->dateFrBeg->setDate(QDate::currentDate());
+    ui->dateFrEnd->setDate(QDate::currentDate());
+    ui->checkFdRepShort->setChecked(false);
+    ui->checkFnRepShort->setChecked(false);
+    ui->radioAmountEntered->setChecked(s.AmountEntered);
+    ui->radioAmountDerived->setChecked(!s.AmountEntered);
+
+    ui->comboEncoding->clear();
+    for (int i = 0; i < TextEncoding::encodingCount; ++i)
+        ui->comboEncoding->addItem(TextEncoding::encodingName(i));
+    ui->comboEncoding->setCurrentIndex(checkedIndex(*this, "Other/EncoIndex", s.EncoIndex,
+                                                    TextEncoding::encodingCount,
+                                                    SettingsDefaults::EncoIndex));
+    ui->comboEncoding->setToolTip(tr("Text Encoding"));
+    ui->comboEncoding->hide();
+    ui->label_Encoding->hide();
+
+    ui->comboBox_Language->clear();
+    for (int i = 0; i < Languages::languageCount; ++i)
+        ui->comboBox_Language->addItem(Languages::languageName(i));
+    ui->comboBox_Language->setCurrentIndex(s.LangIndex);
+    ui->comboBox_Language->setToolTip(tr("Language (restart application to apply change)"));
+
+    ui->radioAltCmdFile->setChecked(s.AlternativeCmsParams);
+    ui->radioOrvikCmdFile->setChecked(!s.AlternativeCmsParams);
+    ui->comboCountry->setEnabled(false);
+
+    settingsShown = true;
+    setWindowTitleFromSettings();
+}
+
+void MainWindow::collectSettings()
+{
+    AppSettings& s = AppSettings::instance();
+    if (ui->checkBoxDevice->isChecked())
+        s.DeviceModifier = 1;
+    else if (ui->radioButtonDeviceOnline->isChecked())
+        s.DeviceModifier = 2;
+    else
+        s.DeviceModifier = 0;
+    s.CountryIndex = countryIndexOfComboText(*ui->comboCountry, ui->comboCountry->currentIndex());
+    s.PortName = ui->comboPort->currentText();
+    s.BaudIndex = std::max(0, ui->comboBaudRate->currentIndex());
+    s.WaitAppCall = ui->checkWaitAppCall->isChecked() ? 1 : 0;
+    s.AutoStart = ui->checkAutoStart->isChecked() ? 1 : 0;
+    s.ProcPaperErr = ui->checkProcPaperErr->isChecked() ? 1 : 0;
+    s.ScanTime = ui->spinScanTime->value();
+    s.ExecDelay = ui->spinExecDelay->value();
+    s.OpenDrawer = ui->checkOpenDrawer->isChecked();
+    s.AlwaysOpenPort = ui->checkAlwaysOpenPort->isChecked();
+    s.AnswTempFile = ui->cbAnswerFileTmp->isChecked();
+
+    s.ExecFileName = ui->editExecFileName->text();
+    if (s.ExecFileName.isEmpty())
+        s.ExecFileName = s.DataFolder + QStringLiteral("/DEFEXEC.TXT");
+    s.ExecFileNameParam = ui->checkBoxFileName->isChecked();
+    s.AnswFileName = ui->editAnswFileName->text();
+    if (s.AnswFileName.isEmpty()) {
+        s.AnswFileName = ui->comboAnswFileOpts->currentIndex() == 0
+                             ? s.DataFolder + QStringLiteral("/DEFANSW.TXT")
+                             : s.DataFolder;
+    }
+    s.ExecMoveDir = ui->editExecMoveDir->text();
+    s.ExecFileOpts = std::max(0, ui->comboExecFileOpts->currentIndex());
+    s.AnswFileOpts = std::max(0, ui->comboAnswFileOpts->currentIndex());
+    s.AnswFileType = std::max(0, ui->comboAnswerType->currentIndex());
+    s.OperName = ui->editOperName->text();
+    s.OperPass = ui->editOperPass->text();
+    s.EncoIndex = std::max(0, ui->comboEncoding->currentIndex());
+    s.LangIndex = std::max(0, ui->comboBox_Language->currentIndex());
+    s.AmountEntered = ui->radioAmountEntered->isChecked();
+    s.AlternativeCmsParams = ui->radioAltCmdFile->isChecked();
+}
+
+void MainWindow::saveSettings()
+{
+    collectSettings();
+    SettingsSaveHooks hooks;
+    hooks.applyAutostart = [](bool autoStart) {
+        const QString& instance = AppSettings::instance().InstanceArg;
+        if (autoStart)
+            Autostart::createStartupShortcut(instance);
+        else
+            Autostart::removeStartupShortcut(instance);
+    };
+    // A launch that came while the operator edited the settings must not start a run.
+    hooks.discardCall = [this]() { takeCall(); };
+    if (!writeSettings(m_keyPrefix, hooks))
+        writeToLogFile(
+            QStringLiteral("The settings could not be written to %1.").arg(settingsFilePath()));
+}
+
+void MainWindow::setWindowTitleFromSettings()
+{
+    const AppSettings& s = AppSettings::instance();
+    setWindowTitle(tr("Tillor.exe") + QStringLiteral(" - ") + countryName(s.CountryIndex) +
+                   QStringLiteral(" %1 ").arg(QLatin1String(versionText())) +
+                   QStringLiteral("; %1, %2").arg(s.PortName).arg(baudRate(s.BaudIndex)));
+}
+
+void MainWindow::refreshSettingsTitle()
+{
+    if (!settingsShown)
+        return;
+    collectSettings();
+    setWindowTitleFromSettings();
+}
+
+// ---- Change handlers ----
+
+void MainWindow::on_tabMain_currentChanged(int)
+{
+    if (settingsShown)
+        collectSettings();
+}
+
+void MainWindow::on_comboDevice_currentIndexChanged(int)
+{
+    refreshSettingsTitle();
+}
+
+void MainWindow::on_comboCountry_currentIndexChanged(int)
+{
+    refreshSettingsTitle();
+}
+
+void MainWindow::on_comboPort_currentIndexChanged(int)
+{
+    refreshSettingsTitle();
+}
+
+void MainWindow::on_comboBaudRate_currentIndexChanged(int)
+{
+    refreshSettingsTitle();
+}
+
+void MainWindow::on_checkBoxFolderName_clicked()
+{
+    if (settingsShown)
+        collectSettings();
+}
+
+void MainWindow::on_checkBoxFileName_clicked()
+{
+    if (settingsShown)
+        collectSettings();
+}
+
+void MainWindow::on_comboEncoding_currentIndexChanged(int index)
+{
+    if (settingsShown && index >= 0)
+        TextEncoding::applyEncoding(index);
+}
+
+void MainWindow::on_checkAlwaysOpenPort_stateChanged(int state)
+{
+    if (!settingsShown)
+        return;
+    collectSettings();
+    if (state == Qt::Unchecked) {
+        closeDeviceLink();
+        return;
+    }
+    if (!openDeviceLink())
+        ui->checkAlwaysOpenPort->setChecked(false);
+}
+
+void MainWindow::on_cbAnswerFileTmp_stateChanged(int) {}
+
+void MainWindow::enableExecOptsDir()
+{
+    const bool move = ui->comboExecFileOpts->currentIndex() != 0;
+    ui->editExecMoveDir->setEnabled(move);
+    ui->btnExecMoveDir->setEnabled(move);
+}
+
+void MainWindow::setLabelText_36()
+{
+    ui->label_AnswerFileName->setText(ui->comboAnswFileOpts->currentIndex() == 0
+                                          ? tr("Answer File name")
+                                          : tr("Answer File directory"));
+}
+
+// ---- Pickers ----
+
+QString MainWindow::pickPath(const QString& startDir, bool folderMode)
+{
+    return m_picker.pickPath(startDir, folderMode);
+}
+
+void MainWindow::on_btnExecFileName_clicked()
+{
+    const AppSettings& s = AppSettings::instance();
+    const QString path = pickPath(PathPicker::folderOf(s.ExecFileName), !s.ExecFileNameParam);
+    if (!path.isEmpty())
+        ui->editExecFileName->setText(path);
+}
+
+void MainWindow::on_btnAnswFileName_clicked()
+{
+    const AppSettings& s = AppSettings::instance();
+    const QString path =
+        pickPath(PathPicker::folderOf(s.AnswFileName), ui->comboAnswFileOpts->currentIndex() != 0);
+    if (!path.isEmpty())
+        ui->editAnswFileName->setText(path);
+}
+
+void MainWindow::on_btnExecMoveDir_clicked()
+{
+    const QString path = pickPath(PathPicker::folderOf(AppSettings::instance().ExecMoveDir), true);
+    if (!path.isEmpty())
+        ui->editExecMoveDir->setText(path);
+}
+
+// ---- Languages ----
+
+void MainWindow::on_CloseupLanguage(int index)
+{
+    if (index == AppSettings::instance().LangIndex)
+        return;
+    collectSettings();
+    switchLanguage();
+}
+
+void MainWindow::switchLanguage()
+{
+    AppSettings& s = AppSettings::instance();
+    s.LangIndex = checkedIndex(*this, "Other/LangIndex", s.LangIndex, Languages::languageCount,
+                               SettingsDefaults::LangIndex);
+    if (m_translator)
+        QCoreApplication::removeTranslator(m_translator);
+    const QString file = Languages::translationFile(s.LangIndex);
+    if (!file.isEmpty() && m_translator) {
+        if (m_translator->load(file))
+            QCoreApplication::installTranslator(m_translator);
+        else
+            writeToLogFile(QStringLiteral("Translation %1 cannot be loaded; the texts stay in "
+                                          "English.")
+                               .arg(file));
+    }
+
+    QFont font = QApplication::font();
+    font.setPointSize(Languages::fontPointSize(s.LangIndex));
+    QApplication::setFont(font);
+
+    ui->retranslateUi(this);
+    fillOptionCombos();
+    // The label follows the naming mode, also in the new language.
+    setLabelText_36();
+    if (settingsShown)
+        setWindowTitleFromSettings();
+}
+
+void MainWindow::fillOptionCombos()
+{
+    const AppSettings& s = AppSettings::instance();
+    // Refilling must not look like the operator's choice: the answer-file edit would
+    // be emptied by the change handler.
+    const QSignalBlocker blockExec(ui->comboExecFileOpts);
+    const QSignalBlocker blockAnsw(ui->comboAnswFileOpts);
+    const QSignalBlocker blockType(ui->comboAnswerType);
+
+    ui->comboExecFileOpts->clear();
+    ui->comboExecFileOpts->addItems({tr("Delete File"), tr("Move to directory")});
+    ui->comboExecFileOpts->setCurrentIndex(checkedIndex(*this, "Files/ExecFileOpts", s.ExecFileOpts,
+                                                        SettingsDefaults::ExecFileOptsCount,
+                                                        SettingsDefaults::ExecFileOpts));
+    ui->comboAnswFileOpts->clear();
+    ui->comboAnswFileOpts->addItems(
+        {tr("Fixed File Name"), tr("Use Date & Time as File Name"), tr("Extended File Name")});
+    ui->comboAnswFileOpts->setCurrentIndex(checkedIndex(*this, "Files/AnswFileOpts", s.AnswFileOpts,
+                                                        SettingsDefaults::AnswFileOptsCount,
+                                                        SettingsDefaults::AnswFileOpts));
+    ui->comboAnswerType->clear();
+    ui->comboAnswerType->addItems({tr("Classical"), tr("Error Code"), tr("Status Bytes")});
+    ui->comboAnswerType->setCurrentIndex(checkedIndex(*this, "Files/AnswFileType", s.AnswFileType,
+                                                      SettingsDefaults::AnswFileTypeCount,
+                                                      SettingsDefaults::AnswFileType));
+    enableExecOptsDir();
+}
