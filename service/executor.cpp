@@ -102,7 +102,7 @@ bool Executor::executeRecord(int index)
         const int opened = prepareReceipt(index);
         if (opened == Result::UserBreak)
             return false;
-        const int lastCommand = m_channel.link().lastCommand();
+        const int lastCommand = m_channel.lastCommand();
         if (!m_channel.fiscalReceiptOpen() && !m_channel.nonFiscalReceiptOpen() &&
             (lastCommand == CommandOpenFiscal || lastCommand == CommandOpenFiscal55)) {
             writeFailedToOpenBon(opened);
@@ -340,7 +340,7 @@ void Executor::writeFailedToOpenBon(int result)
         text += QStringLiteral(": ") + m_channel.link().resultText(quint16(result), true);
 
     CommandRecord failure;
-    failure.deviceCommand = m_channel.link().lastCommand();
+    failure.deviceCommand = m_channel.lastCommand();
     failure.result = Result::FailedToOpenBon;
     failure.line = TextEncoding::toDevice(text);
     m_channel.writeAnswerLine(failure);

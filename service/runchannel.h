@@ -2,10 +2,9 @@
 
 #include "commandfile/commandrecord.h"
 #include "device/traymessage.h"
+#include "device/wserial.h"
 
 #include <QByteArray>
-
-class WSerial;
 
 // What the pieces of a command-file run (executor, journal export, receipt recovery)
 // need from the output thread that drives them. The output thread implements it; tests
@@ -23,6 +22,9 @@ public:
     virtual QByteArray lastStatus() const = 0;
 
     virtual WSerial& link() = 0;
+    // Device command of the link's most recent exchange (the receipt-opening check
+    // looks at it); a channel without a real link reports what it sent last.
+    virtual int lastCommand() { return link().lastCommand(); }
     virtual bool stopRequested() const = 0;
 
     // Receipt state as last seen in status byte 2 (bit 3 fiscal, bit 5 non-fiscal).
