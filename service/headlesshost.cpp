@@ -41,8 +41,7 @@ void HeadlessHost::attach(OutputThread& thread)
     m_thread = &thread;
     connect(&thread, &OutputThread::othr_stop, this, &HeadlessHost::answerStop);
     connect(&thread, &OutputThread::identityChanged, this, &HeadlessHost::reportIdentity);
-    connect(&thread, &OutputThread::answerFileMessage, this,
-            &HeadlessHost::reportAnswerFileMessage);
+    // The answer-file messages need no second line: their tray message is logged.
 }
 
 WSerial& HeadlessHost::deviceLink()
@@ -105,9 +104,4 @@ void HeadlessHost::reportIdentity(const QByteArray& serialNumber, const QByteArr
     log(QStringLiteral("Device: serial number %1, fiscal memory %2, VAT number %3")
             .arg(QString::fromLatin1(serialNumber), QString::fromLatin1(fmNumber),
                  QString::fromLatin1(vatNumber)));
-}
-
-void HeadlessHost::reportAnswerFileMessage(const QString& text)
-{
-    log(text);
 }

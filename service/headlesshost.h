@@ -49,7 +49,6 @@ private Q_SLOTS:
     void answerStop(int code);
     void reportIdentity(const QByteArray& serialNumber, const QByteArray& fmNumber,
                         const QByteArray& vatNumber);
-    void reportAnswerFileMessage(const QString& text);
 
 private:
     LogWriter m_log;
