@@ -1,6 +1,7 @@
 #include "commandfile/commandhandlers.h"
 
 #include "commandfile/commandfileparser.h"
+#include "device/resultcode.h"
 
 namespace {
 
@@ -73,6 +74,14 @@ bool CommandHandlers::readSign(const QByteArray& field, bool* negative)
     const int value = toInt(field);
     *negative = value == 1;
     return value == 0 || value == 1;
+}
+
+bool CommandHandlers::takeSign(CommandFileParser& p, const QByteArray& field, bool* negative)
+{
+    if (readSign(field, negative))
+        return true;
+    p.fail(Result::ValueOutOfRange);
+    return false;
 }
 
 bool CommandHandlers::isSet(const QByteArray& field)

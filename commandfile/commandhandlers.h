@@ -85,6 +85,8 @@ struct CommandHandlers
     // Shared field rules.
     // A sign field: 0 or 1 as a number; false for any other value.
     static bool readSign(const QByteArray& field, bool* negative);
+    // readSign, failing the record with 223 for another value.
+    static bool takeSign(CommandFileParser& p, const QByteArray& field, bool* negative);
     // "Set": not empty and reads as a number other than 0.
     static bool isSet(const QByteArray& field);
     // Integer value of a field as the toolkit reads it; 0 for a field that is no number.

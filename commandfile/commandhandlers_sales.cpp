@@ -32,6 +32,18 @@ void keepSaleNumber(CommandFileParser& p)
         p.receiptOpening().saleNumber = number;
 }
 
+// The quantity when given, then a percentage or else an amount discount when set.
+void appendQuantityAndDiscount(QByteArray& data, const QByteArray& quantity,
+                               const QByteArray& percent, const QByteArray& amount)
+{
+    if (!quantity.isEmpty())
+        data += '*' + point(quantity);
+    if (H::isSet(percent))
+        data += ',' + percent;
+    else if (H::isSet(amount))
+        data += '$' + amount;
+}
+
 // A percentage as the device wants it: two decimals, negative for a surcharge sign 1.
 bool percentageText(const QByteArray& signField, const QByteArray& valueField, QByteArray* text)
 {
@@ -92,20 +104,13 @@ void CommandHandlers::keyE(CommandFileParser& p)
         return;
     const int more = optionalFields(p, &f[6], 3);
     bool negative = false;
-    if (more >= 1 && !readSign(f[6], &negative)) {
-        fail(p, Result::ValueOutOfRange);
+    if (more >= 1 && !takeSign(p, f[6], &negative))
         return;
-    }
     if (more == 3)
         keepSaleNumber(p);
     QByteArray& data = work(p).data;
     data = (negative ? "-" : "") + f[5] + '@' + point(f[1]);
-    if (!f[2].isEmpty())
-        data += '*' + point(f[2]);
-    if (isSet(f[7]))
-        data += ',' + f[7];
-    else if (isSet(f[8]))
-        data += '$' + f[8];
+    appendQuantityAndDiscount(data, f[2], f[7], f[8]);
 }
 
 void CommandHandlers::keyG(CommandFileParser& p)
@@ -155,10 +160,8 @@ void CommandHandlers::keyR(CommandFileParser& p)
     if (!requireFields(p, f, 3, Result::SyntaxError))
         return;
     bool negative = false;
-    if (!readSign(f[2], &negative)) {
-        fail(p, Result::ValueOutOfRange);
+    if (!takeSign(p, f[2], &negative))
         return;
-    }
     const bool withF4 = optionalFields(p, &f[3], 1) == 1;
     if (withF4) {
         if (!requireFields(p, &f[4], 2, Result::SyntaxError))
@@ -185,12 +188,7 @@ void CommandHandlers::keyS(CommandFileParser& p)
     keepSaleNumber(p);
     QByteArray& data = work(p).data;
     data = f[0] + '\t' + tax(f[5]) + point(f[1]);
-    if (!f[2].isEmpty())
-        data += '*' + point(f[2]);
-    if (isSet(f[6]))
-        data += ',' + f[6];
-    else if (isSet(f[7]))
-        data += '$' + f[7];
+    appendQuantityAndDiscount(data, f[2], f[6], f[7]);
 }
 
 void CommandHandlers::keyT(CommandFileParser& p)

@@ -135,10 +135,8 @@ void CommandHandlers::keyI(CommandFileParser& p)
     if (!requireFields(p, f, 2, Result::SyntaxError))
         return;
     bool negative = false;
-    if (!readSign(f[0], &negative)) {
-        fail(p, Result::ValueOutOfRange);
+    if (!takeSign(p, f[0], &negative))
         return;
-    }
     work(p).data = (negative ? "-" : "") + CommandFileParser::commaToPoint(f[1]);
 }
 
