@@ -12,7 +12,8 @@ private Q_SLOTS:
     void encodingName();
     void conversion_data();
     void conversion();
-    void unknownNameRestoresDefault();
+    void defaultCodePage_data();
+    void defaultCodePage();
 
 private:
     QString defaultEncoding;
@@ -73,12 +74,22 @@ void TestTextEncoding::conversion()
     QCOMPARE(TextEncoding::fromDevice(bytes), text);
 }
 
-void TestTextEncoding::unknownNameRestoresDefault()
+void TestTextEncoding::defaultCodePage_data()
 {
+    QTest::addColumn<int>("index");
+    // "System" is the toolkit's default, the operating system's own code page.
+    QTest::newRow("System") << 0;
+    // No published code page carries this name.
+    QTest::newRow("ISO 8859-12") << 21;
+    QTest::newRow("outside the table") << 99;
+}
+
+void TestTextEncoding::defaultCodePage()
+{
+    QFETCH(int, index);
     TextEncoding::applyEncoding(2);
     QCOMPARE(TextEncoding::installedEncoding(), QStringLiteral("windows-1251"));
-    // No published code page carries this name.
-    TextEncoding::applyEncoding(21);
+    TextEncoding::applyEncoding(index);
     QCOMPARE(TextEncoding::installedEncoding(), defaultEncoding);
 }
 
