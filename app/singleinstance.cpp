@@ -1,0 +1,146 @@
+#include "app/singleinstance.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+
+static_assert(sizeof(SingleInstance::InstanceBlock) == SingleInstance::BlockSize);
+
+// The block's owner holds this lock file for its lifetime; the file names the owner's
+// process, so a later start sees that a killed owner is gone.
+QString ownerLockPath(const QString& key)
+{
+    const QByteArray digest =
+        QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+    return QDir::tempPath() + QLatin1String("/tillor-") + QString::number(::getuid()) + u'-' +
+           QString::fromLatin1(digest) + QLatin1String(".lock");
+}
+
+class BlockLock
+{
+public:
+    explicit BlockLock(QSharedMemory& memory) : m_memory(memory), m_locked(memory.lock()) {}
+    ~BlockLock()
+    {
+        if (m_locked)
+            m_memory.unlock();
+    }
+    SingleInstance::InstanceBlock* block() const
+    {
+        if (!m_locked || !m_memory.isAttached())
+            return nullptr;
+        return static_cast<SingleInstance::InstanceBlock*>(m_memory.data());
+    }
+
+private:
+    QSharedMemory& m_memory;
+    bool m_locked;
+};
+
+} // namespace
+
+QString SingleInstance::keyFor(const QString& instanceArg)
+{
+    QString suffix = QStringLiteral("FF");
+    if (!instanceArg.isEmpty()) {
+        const QChar first = instanceArg.at(0);
+        const int digit = first >= u'0' && first <= u'9' ? first.unicode() - u'0' : 0;
+        suffix = QStringLiteral("%1").arg(digit, 2, 16, QLatin1Char('0'));
+    }
+    return QStringLiteral("{BEEFDEAD-0497-11d3-A180-00105A27FF") + suffix + u'}';
+}
+
+SingleInstance::SingleInstance(const QString& instanceArg)
+    : m_key(keyFor(instanceArg)), m_memory(m_key),
+      m_ownerLock(std::make_unique<QLockFile>(ownerLockPath(m_key)))
+{
+    // A lock is stale only when its process is gone, never by age: the service runs for
+    // months.
+    m_ownerLock->setStaleLockTime(0);
+    m_ownsLock = m_ownerLock->tryLock(0);
+    m_lockHeldElsewhere = !m_ownsLock && m_ownerLock->error() == QLockFile::LockFailedError;
+    attachOrCreate();
+    if (m_ownsLock)
+        recreateStaleBlock();
+}
+
+SingleInstance::~SingleInstance()
+{
+    if (m_memory.isAttached())
+        m_memory.detach();
+    if (m_ownsLock)
+        m_ownerLock->unlock();
+}
+
+void SingleInstance::attachOrCreate()
+{
+    if (m_memory.attach(QSharedMemory::ReadWrite)) {
+        if (m_memory.size() >= BlockSize)
+            return;
+        m_memory.detach();
+    }
+    if (m_memory.create(BlockSize, QSharedMemory::ReadWrite)) {
+        BlockLock lock(m_memory);
+        if (InstanceBlock* block = lock.block())
+            std::memset(block, 0, sizeof *block);
+        return;
+    }
+    // Someone else created it in between.
+    if (m_memory.error() == QSharedMemory::AlreadyExists)
+        m_memory.attach(QSharedMemory::ReadWrite);
+}
+
+// Holding the owner lock means no live first instance exists: a block that still says
+// otherwise was left by a killed one, and so may be its call flag.
+void SingleInstance::recreateStaleBlock()
+{
+    bool stale = false;
+    {
+        BlockLock lock(m_memory);
+        if (InstanceBlock* block = lock.block())
+            stale = block->magic == Magic;
+    }
+    if (!stale)
+        return;
+    m_memory.detach();
+    attachOrCreate();
+    BlockLock lock(m_memory);
+    if (InstanceBlock* block = lock.block()) {
+        if (block->magic == Magic)
+            std::memset(block, 0, sizeof *block);
+    }
+}
+
+bool SingleInstance::isAlreadyRunning()
+{
+    BlockLock lock(m_memory);
+    InstanceBlock* block = lock.block();
+    if (m_lockHeldElsewhere) {
+        if (block)
+            block->callPending = 1;
+        return true;
+    }
+    if (!block)
+        return false;
+    if (block->magic == Magic && !m_ownsLock) {
+        block->callPending = 1;
+        return true;
+    }
+    block->magic = Magic;
+    return false;
+}
+
+bool SingleInstance::takeCall()
+{
+    BlockLock lock(m_memory);
+    InstanceBlock* block = lock.block();
+    if (!block)
+        return false;
+    const bool pending = block->callPending != 0;
+    block->callPending = 0;
+    return pending;
+}
