@@ -407,10 +407,9 @@ void TestCommandHandlers::operatorOverride()
 {
     AppSettings local = settings;
     // Only a name: N takes it, O keeps the settings' pair.
-    CommandFileParser* p = parse("X,1,,,;OPER;7;\n"
-                                 "N,2,,,;;;a;b;c;d;\n"
-                                 "O,3,,,;\n",
-                                 local);
+    QFile file(QStringLiteral(TILLOR_TEST_DATA "/oper.txt"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    CommandFileParser* p = parse(file.readAll(), local);
     QCOMPARE(p->count(), 3);
     QCOMPARE(int(p->record(0).command), int('#'));
     QCOMPARE(local.operatorOverride.name, QStringLiteral("7"));
