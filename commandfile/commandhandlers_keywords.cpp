@@ -62,32 +62,37 @@ int twoDigits(const QByteArray& text, int at)
     return (hi - '0') * 10 + (lo - '0');
 }
 
+// Three two-digit numbers separated by `separator` ("dd-MM-yy", "hh:mm:ss").
+bool readTriple(const QByteArray& text, char separator, int values[3])
+{
+    if (text.size() != 8 || text.at(2) != separator || text.at(5) != separator)
+        return false;
+    for (int i = 0; i < 3; ++i) {
+        values[i] = twoDigits(text, 3 * i);
+        if (values[i] < 0)
+            return false;
+    }
+    return true;
+}
+
 // "dd-MM-yy", a real calendar date of this century.
 bool readDate(const QByteArray& text, QDate* date)
 {
-    if (text.size() != 8 || text.at(2) != '-' || text.at(5) != '-')
-        return false;
-    const int day = twoDigits(text, 0);
-    const int month = twoDigits(text, 3);
-    const int year = twoDigits(text, 6);
-    if (day < 0 || month < 0 || year < 0)
+    int v[3];
+    if (!readTriple(text, '-', v))
         return false;
     constexpr int century = 2000;
-    *date = QDate(century + year, month, day);
+    *date = QDate(century + v[2], v[1], v[0]);
     return date->isValid();
 }
 
 // "hh:mm:ss" on a 24-hour clock.
 bool readTime(const QByteArray& text, QTime* time)
 {
-    if (text.size() != 8 || text.at(2) != ':' || text.at(5) != ':')
+    int v[3];
+    if (!readTriple(text, ':', v))
         return false;
-    const int hour = twoDigits(text, 0);
-    const int minute = twoDigits(text, 3);
-    const int second = twoDigits(text, 6);
-    if (hour < 0 || minute < 0 || second < 0)
-        return false;
-    *time = QTime(hour, minute, second);
+    *time = QTime(v[0], v[1], v[2]);
     return time->isValid();
 }
 
