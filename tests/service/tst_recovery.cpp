@@ -1,0 +1,200 @@
+#include "service/executor.h"
+#include "service/receiptrecovery.h"
+
+#include "tst_executorchannel.h"
+
+#include <QtTest>
+
+class TestRecovery : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void decision_data();
+    void decision();
+    void leftOpenFiscalReceipt_data();
+    void leftOpenFiscalReceipt();
+    void leftOpenNonFiscalReceipt();
+    void cancelDuringCommand();
+    void stopWhileAsking();
+};
+
+void TestRecovery::init()
+{
+    AppSettings& s = AppSettings::instance();
+    s = AppSettings();
+    s.OperName = QStringLiteral("Oper1");
+    s.OperPass = QStringLiteral("0000");
+}
+
+void TestRecovery::decision_data()
+{
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QByteArray>("status");
+    QTest::addColumn<bool>("stop");
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<bool>("done");
+    QTest::addColumn<int>("resultAfter");
+    QTest::addColumn<QList<int>>("sent");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<bool>("fiscalFlag");
+    QTest::addColumn<bool>("nonFiscalFlag");
+
+    const QByteArray none = DeviceModelChannel::status(false, false);
+    const QByteArray fiscal = DeviceModelChannel::status(true, false);
+    const QByteArray nonFiscal = DeviceModelChannel::status(false, true);
+    const QByteArray errorBit = DeviceModelChannel::status(false, false, 0, 0x20);
+
+    QTest::newRow("no answer repeats")
+        << 200 << QByteArray() << false << 3 << false << 200 << QList<int>{} << 0 << false << false;
+    QTest::newRow("stop ends at once")
+        << 201 << fiscal << true << 3 << true << 201 << QList<int>{} << 0 << false << false;
+    QTest::newRow("success") << 0 << fiscal << false << 3 << true << 0 << QList<int>{} << 0 << true
+                             << false;
+    QTest::newRow("success with error bit repeats")
+        << 0 << errorBit << false << 3 << false << 0 << QList<int>{} << 0 << false << false;
+    QTest::newRow("fiscal open, void")
+        << 204 << fiscal << false << 1 << false << 204 << QList<int>{130} << 1 << false << false;
+    QTest::newRow("fiscal open, cancel")
+        << 204 << fiscal << false << 3 << true << 201 << QList<int>{} << 1 << true << false;
+    QTest::newRow("fiscal open, no choice")
+        << 204 << fiscal << false << 10 << false << 204 << QList<int>{} << 1 << true << false;
+    QTest::newRow("non-fiscal open closes")
+        << 204 << nonFiscal << false << 3 << false << 204 << QList<int>{39} << 0 << false << true;
+    QTest::newRow("other failure stands")
+        << 207 << none << false << 3 << true << 207 << QList<int>{} << 0 << false << false;
+}
+
+void TestRecovery::decision()
+{
+    QFETCH(int, result);
+    QFETCH(QByteArray, status);
+    QFETCH(bool, stop);
+    QFETCH(int, choice);
+    QFETCH(bool, done);
+    QFETCH(int, resultAfter);
+    QFETCH(QList<int>, sent);
+    QFETCH(int, questions);
+    QFETCH(bool, fiscalFlag);
+    QFETCH(bool, nonFiscalFlag);
+
+    DeviceModelChannel channel;
+    channel.fiscalOpen = status.size() > 2 && (status.at(2) & 0x08);
+    channel.nonFiscalOpen = status.size() > 2 && (status.at(2) & 0x20);
+    channel.script(0, result, QByteArray(), status);
+    channel.sendCommand(0, QByteArray());
+    channel.sent.clear();
+    channel.choice = choice;
+    if (stop)
+        channel.requestStop();
+
+    QCOMPARE(recoverReceipt(channel, result), done);
+    QCOMPARE(result, resultAfter);
+    QCOMPARE(channel.sentCommands(), sent);
+    QCOMPARE(channel.questions.size(), questions);
+    QCOMPARE(channel.fiscalReceiptOpen(), fiscalFlag);
+    QCOMPARE(channel.nonFiscalReceiptOpen(), nonFiscalFlag);
+}
+
+void TestRecovery::leftOpenFiscalReceipt_data()
+{
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<QList<int>>("sent");
+    QTest::addColumn<int>("answerLines");
+
+    QTest::newRow("void") << 1 << QList<int>{48, 130, 48, 52, 52, 53, 56} << 3;
+    QTest::newRow("cancel") << 3 << QList<int>{48} << 0;
+}
+
+// A sale meets a fiscal receipt that an earlier program left open.
+void TestRecovery::leftOpenFiscalReceipt()
+{
+    QFETCH(int, choice);
+    QFETCH(QList<int>, sent);
+    QFETCH(int, answerLines);
+
+    DeviceModelChannel channel;
+    channel.fiscalOpen = true;
+    channel.choice = choice;
+    QList<CommandRecord> records(3);
+    for (int i = 0; i < 2; ++i) {
+        records[i].command = 'S';
+        records[i].deviceCommand = 52;
+        records[i].data = "Milk\t\xC0"
+                          "1.00";
+    }
+    records[2].command = 'T';
+    records[2].deviceCommand = 53;
+    records[2].data = "\tP";
+    ReceiptOpening opening;
+    QByteArray customerLines;
+    int runResult = 0;
+    Executor(channel).executeRecords(records, 3, opening, customerLines, {}, runResult);
+
+    QCOMPARE(channel.questions, QList<int>{1});
+    QCOMPARE(channel.sentCommands(), sent);
+    QCOMPARE(channel.answerLines.size(), answerLines);
+}
+
+void TestRecovery::leftOpenNonFiscalReceipt()
+{
+    DeviceModelChannel channel;
+    channel.nonFiscalOpen = true;
+    QList<CommandRecord> records(1);
+    records[0].command = 'S';
+    records[0].deviceCommand = 52;
+    records[0].data = "Tea";
+    ReceiptOpening opening;
+    QByteArray customerLines;
+    int runResult = 0;
+    Executor(channel).executeRecords(records, 1, opening, customerLines, {}, runResult);
+
+    QVERIFY(channel.questions.isEmpty());
+    QCOMPARE(channel.sentCommands(), (QList<int>{48, 39, 48, 52}));
+    QCOMPARE(channel.answerLines.first().result, 0);
+}
+
+void TestRecovery::cancelDuringCommand()
+{
+    DeviceModelChannel channel;
+    channel.fiscalOpen = true;
+    QList<CommandRecord> records(2);
+    records[0].command = 'N';
+    records[0].deviceCommand = 48;
+    records[0].data = "Oper1,0000,0001,T1\t2\t3\t4";
+    records[1].command = 'D';
+    records[1].deviceCommand = 109;
+    ReceiptOpening opening;
+    QByteArray customerLines;
+    int runResult = 0;
+    Executor(channel).executeRecords(records, 2, opening, customerLines, {}, runResult);
+
+    QCOMPARE(channel.questions, QList<int>{1});
+    QCOMPARE(channel.sentCommands(), QList<int>{48});
+    QCOMPARE(channel.answerLines.size(), 1);
+    QCOMPARE(channel.answerLines.first().result, int(Result::UserBreak));
+}
+
+void TestRecovery::stopWhileAsking()
+{
+    DeviceModelChannel channel;
+    channel.fiscalOpen = true;
+    channel.stopWhileAsking = true;
+    QList<CommandRecord> records(2);
+    records[0].command = 'S';
+    records[0].deviceCommand = 52;
+    records[1].command = 'D';
+    records[1].deviceCommand = 109;
+    ReceiptOpening opening;
+    QByteArray customerLines;
+    int runResult = 0;
+    Executor(channel).executeRecords(records, 2, opening, customerLines, {}, runResult);
+
+    QCOMPARE(channel.questions, QList<int>{1});
+    QCOMPARE(channel.sentCommands(), QList<int>{48});
+    QVERIFY(channel.answerLines.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestRecovery)
+#include "tst_recovery.moc"
