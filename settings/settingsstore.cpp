@@ -14,6 +14,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <limits>
 #include <variant>
 
 namespace D = SettingsDefaults;
@@ -80,42 +81,56 @@ QString appendFolder(const QString& base, const QString& part)
 
 using Member = std::variant<int AppSettings::*, bool AppSettings::*, QString AppSettings::*>;
 
+constexpr int anyInt = std::numeric_limits<int>::max();
+
 struct StoredField
 {
     const char* key;
     Member member;
+    int min = -anyInt; // accepted range of an integer key
+    int max = anyInt;
+    bool fixed = false;
 };
 
 // Every stored key, in the order saving writes them.
 const StoredField storedFields[] = {
     {K::DeviceIndex, &AppSettings::DeviceIndex},
-    {K::DeviceModifier, &AppSettings::DeviceModifier},
-    {K::CountryIndex, &AppSettings::CountryIndex},
+    {K::DeviceModifier, &AppSettings::DeviceModifier, 0, D::DeviceModifierCount - 1},
+    {K::CountryIndex, &AppSettings::CountryIndex, 0, Countries::count - 1, true},
     {K::PortName, &AppSettings::PortName},
-    {K::BaudIndex, &AppSettings::BaudIndex},
+    {K::BaudIndex, &AppSettings::BaudIndex, 0, D::BaudCount - 1},
     {K::OperName, &AppSettings::OperName},
     {K::OperPass, &AppSettings::OperPass},
     {K::ExecFileName, &AppSettings::ExecFileName},
     {K::ExecFileNameParam, &AppSettings::ExecFileNameParam},
     {K::AnswFileName, &AppSettings::AnswFileName},
     {K::ExecMoveDir, &AppSettings::ExecMoveDir},
-    {K::ExecFileOpts, &AppSettings::ExecFileOpts},
-    {K::AnswFileOpts, &AppSettings::AnswFileOpts},
-    {K::AnswFileType, &AppSettings::AnswFileType},
+    {K::ExecFileOpts, &AppSettings::ExecFileOpts, 0, D::ExecFileOptsCount - 1},
+    {K::AnswFileOpts, &AppSettings::AnswFileOpts, 0, D::AnswFileOptsCount - 1},
+    {K::AnswFileType, &AppSettings::AnswFileType, 0, D::AnswFileTypeCount - 1},
     {K::AnswTempFile, &AppSettings::AnswTempFile},
-    {K::WaitAppCall, &AppSettings::WaitAppCall},
-    {K::AutoStart, &AppSettings::AutoStart},
-    {K::ProcPaperErr, &AppSettings::ProcPaperErr},
-    {K::ScanTime, &AppSettings::ScanTime},
-    {K::ExecDelay, &AppSettings::ExecDelay},
-    {K::EncoIndex, &AppSettings::EncoIndex},
-    {K::LangIndex, &AppSettings::LangIndex},
+    {K::WaitAppCall, &AppSettings::WaitAppCall, 0, 1},
+    {K::AutoStart, &AppSettings::AutoStart, 0, 1},
+    {K::ProcPaperErr, &AppSettings::ProcPaperErr, 0, 1},
+    {K::ScanTime, &AppSettings::ScanTime, D::ScanTimeMin, D::ScanTimeMax},
+    {K::ExecDelay, &AppSettings::ExecDelay, D::ExecDelayMin, D::ExecDelayMax},
+    {K::EncoIndex, &AppSettings::EncoIndex, 0, TextEncoding::encodingCount - 1, true},
+    {K::LangIndex, &AppSettings::LangIndex, 0, D::LangCount - 1},
     {K::DontAskMe, &AppSettings::DontAskMe},
     {K::OpenDrawer, &AppSettings::OpenDrawer},
     {K::AlwaysOpenPort, &AppSettings::AlwaysOpenPort},
     {K::AmountEntered, &AppSettings::AmountEntered},
-    {K::AlternativeCmsParams, &AppSettings::AlternativeCmsParams},
+    {K::AlternativeCmsParams, &AppSettings::AlternativeCmsParams, 0, 0, true},
 };
+
+const StoredField* findField(const QString& key)
+{
+    for (const StoredField& field : storedFields) {
+        if (key == QLatin1String(field.key))
+            return &field;
+    }
+    return nullptr;
+}
 
 QVariant storedValue(const AppSettings& settings, const StoredField& field)
 {
@@ -228,4 +243,38 @@ bool writeSettingsKey(const QString& keyPrefix, const QString& key, const QStrin
     const bool secret = key == QLatin1String(K::OperPass);
     store.setValue(keyPrefix + key, secret ? SecretValue::protect(value) : value);
     return finish(store);
+}
+
+QStringList settingsKeyNames()
+{
+    QStringList names;
+    for (const StoredField& field : storedFields)
+        names << QString::fromLatin1(field.key);
+    return names;
+}
+
+std::optional<SettingsKeyInfo> settingsKeyInfo(const QString& key)
+{
+    const StoredField* field = findField(key);
+    if (!field)
+        return std::nullopt;
+    SettingsKeyInfo info;
+    info.fixed = field->fixed;
+    if (std::holds_alternative<int AppSettings::*>(field->member)) {
+        info.kind = SettingsKeyInfo::Integer;
+        info.min = field->min;
+        info.max = field->max;
+    } else if (std::holds_alternative<bool AppSettings::*>(field->member)) {
+        info.kind = SettingsKeyInfo::Boolean;
+    }
+    return info;
+}
+
+QString settingsValueText(const AppSettings& settings, const QString& key)
+{
+    const StoredField* field = findField(key);
+    if (!field)
+        return QString();
+    return std::visit([&settings](auto member) { return QVariant(settings.*member).toString(); },
+                      field->member);
 }

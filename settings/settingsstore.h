@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <optional>
+
+struct AppSettings;
 
 // Loading and storing AppSettings. The store is the user's native settings file of
 // organization "Orvik Technology", application "Tillor.exe"; keys are stored under the
@@ -44,3 +48,21 @@ bool writeSettings(const QString& keyPrefix, const SettingsSaveHooks& hooks = {}
 // Writes one key under the prefix (OperPass is protected on the way) and keeps the file
 // private. For tools that change a single key.
 bool writeSettingsKey(const QString& keyPrefix, const QString& key, const QString& value);
+
+// What a stored key holds, for tools that read and write single keys.
+struct SettingsKeyInfo
+{
+    enum Kind { Integer, Boolean, Text };
+    Kind kind = Text;
+    int min = 0; // accepted range of an Integer key
+    int max = 0;
+    bool fixed = false; // overridden at every start, whatever is stored
+};
+
+// Every stored key, in the order they are saved.
+QStringList settingsKeyNames();
+std::optional<SettingsKeyInfo> settingsKeyInfo(const QString& key);
+
+// The record's value of a stored key as text ("true"/"false" for a Boolean, the
+// password itself for Device/OperPass); empty for an unknown key.
+QString settingsValueText(const AppSettings& settings, const QString& key);
