@@ -1,7 +1,226 @@
-#include <cstdio>
+#include "emulator.h"
 
-int main()
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <ctime>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+namespace {
+
+const char usageText[] =
+    "Usage: tillor-emulator [OPTIONS]\n"
+    "Plays a fiscal device on a pseudo-terminal (or a serial device) for the Tillor service.\n"
+    "The first line on standard output is the path of the terminal to open.\n"
+    "\n"
+    "Line:\n"
+    "  --link PATH          also make PATH a symbolic link to the terminal\n"
+    "  --port DEVICE        serve this serial device instead of a pseudo-terminal\n"
+    "  --baud RATE          line rate for --port (default 19200)\n"
+    "  --pace BAUD          send no faster than BAUD would carry (10 bits a byte)\n"
+    "  --unpaced            send as fast as the line takes it (the default)\n"
+    "  --transcript FILE    one line per frame: time, rx (from the host) or tx, hex bytes\n"
+    "\n"
+    "Device:\n"
+    "  --serial TEXT        serial number, eight characters (default TL000001)\n"
+    "  --fm TEXT            fiscal-memory number (default 50000001)\n"
+    "  --vat TEXT           VAT number (default 123456789)\n"
+    "  --param3 N, --param15 N, --param20 N\n"
+    "                       values at those positions of the parameter list (128)\n"
+    "\n"
+    "Faults:\n"
+    "  --fault SPEC         add a fault (may be repeated)\n"
+    "  --script FILE        add the faults of FILE, one a line, '#' starts a comment\n"
+    "\n"
+    "A frame with a wrong LEN or checksum is answered with NAK (0x15). A frame identical to\n"
+    "the last answered one (the host's retry) gets the same answer again and is not carried\n"
+    "out a second time. SIGTERM or SIGINT end the emulator.\n"
+    "\n";
+
+int signalPipe[2] = {-1, -1};
+
+void onSignal(int)
 {
-    std::fprintf(stderr, "tillor-emulator: not built yet\n");
+    const char c = 1;
+    [[maybe_unused]] ssize_t n = ::write(signalPipe[1], &c, 1);
+}
+
+int64_t nowNs()
+{
+    timespec ts{};
+    ::clock_gettime(CLOCK_MONOTONIC, &ts);
+    return int64_t(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+struct Options
+{
+    QString link, port, transcript;
+    int baud = 19200;
+    int pace = 0;
+    FiscalDevice::Config device;
+    FaultPlan faults;
+};
+
+int usageError(const QString& message)
+{
+    std::fprintf(stderr, "tillor-emulator: %s\nTry 'tillor-emulator --help'.\n",
+                 qPrintable(message));
     return 2;
+}
+
+// Returns -1 when the options are good, else the exit status.
+int parseOptions(const QStringList& args, Options* o)
+{
+    for (int i = 1; i < args.size(); ++i) {
+        const QString& a = args.at(i);
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            std::fputs(usageText, stdout);
+            std::fputs(FaultPlan::usage(), stdout);
+            return 0;
+        }
+        if (a == QLatin1String("--unpaced")) {
+            o->pace = 0;
+            continue;
+        }
+        if (i + 1 >= args.size())
+            return usageError(QStringLiteral("%1 needs a value or is unknown").arg(a));
+        const QString v = args.at(++i);
+        bool ok = true;
+        QString error;
+        if (a == QLatin1String("--link"))
+            o->link = v;
+        else if (a == QLatin1String("--port"))
+            o->port = v;
+        else if (a == QLatin1String("--transcript"))
+            o->transcript = v;
+        else if (a == QLatin1String("--baud"))
+            o->baud = v.toInt(&ok);
+        else if (a == QLatin1String("--pace"))
+            ok = (o->pace = v.toInt(&ok)) > 0 && ok;
+        else if (a == QLatin1String("--serial"))
+            o->device.serialNumber = v.toLatin1();
+        else if (a == QLatin1String("--fm"))
+            o->device.fmNumber = v.toLatin1();
+        else if (a == QLatin1String("--vat"))
+            o->device.vatNumber = v.toLatin1();
+        else if (a == QLatin1String("--param3"))
+            o->device.parameter3 = v.toUInt(&ok);
+        else if (a == QLatin1String("--param15"))
+            o->device.parameter15 = v.toUInt(&ok);
+        else if (a == QLatin1String("--param20"))
+            o->device.parameter20 = v.toUInt(&ok);
+        else if (a == QLatin1String("--fault")) {
+            Fault fault;
+            if (!FaultPlan::parse(v, &fault, &error))
+                return usageError(error);
+            o->faults.add(fault);
+        } else if (a == QLatin1String("--script")) {
+            if (!o->faults.loadScript(v, &error))
+                return usageError(error);
+        } else
+            return usageError(QStringLiteral("unknown option %1").arg(a));
+        if (!ok)
+            return usageError(QStringLiteral("%1: \"%2\" is no valid value").arg(a, v));
+    }
+    return -1;
+}
+
+bool makeLink(const QString& target, const QString& link)
+{
+    const QByteArray path = link.toLocal8Bit();
+    ::unlink(path.constData());
+    return ::symlink(target.toLocal8Bit().constData(), path.constData()) == 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    Options options;
+    const int status = parseOptions(args, &options);
+    if (status >= 0)
+        return status;
+
+    if (::pipe2(signalPipe, O_NONBLOCK | O_CLOEXEC) != 0)
+        return 1;
+    struct sigaction sa
+    {
+    };
+    sa.sa_handler = onSignal;
+    ::sigaction(SIGTERM, &sa, nullptr);
+    ::sigaction(SIGINT, &sa, nullptr);
+    ::signal(SIGPIPE, SIG_IGN);
+
+    LinePort port;
+    QString error;
+    const bool opened = options.port.isEmpty()
+                            ? port.openPseudoTerminal(&error)
+                            : port.openDevice(options.port, options.baud, &error);
+    if (!opened) {
+        std::fprintf(stderr, "tillor-emulator: %s\n", qPrintable(error));
+        return 1;
+    }
+    port.setPace(options.pace);
+    Transcript transcript;
+    if (!options.transcript.isEmpty() && !transcript.open(options.transcript)) {
+        std::fprintf(stderr, "tillor-emulator: cannot write %s\n", qPrintable(options.transcript));
+        return 1;
+    }
+    if (!options.link.isEmpty() && !makeLink(port.slavePath(), options.link)) {
+        std::fprintf(stderr, "tillor-emulator: cannot make the link %s\n",
+                     qPrintable(options.link));
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(port.slavePath()));
+    std::fflush(stdout);
+
+    FiscalDevice device(options.device);
+    Emulator emulator(port, device, options.faults, transcript);
+    bool running = true;
+    while (running) {
+        const int64_t now = nowNs();
+        int64_t due = emulator.tick(now);
+        const int64_t writeDue = port.flush(now);
+        if (writeDue > 0)
+            due = due ? qMin(due, writeDue) : writeDue;
+        pollfd fds[2] = {{port.fd(), short(POLLIN | (writeDue < 0 ? POLLOUT : 0)), 0},
+                         {signalPipe[0], POLLIN, 0}};
+        timespec timeout{};
+        timespec* wait = nullptr;
+        if (due > 0) {
+            const int64_t left = qMax<int64_t>(0, due - nowNs());
+            timeout.tv_sec = time_t(left / 1000000000);
+            timeout.tv_nsec = long(left % 1000000000);
+            wait = &timeout;
+        }
+        const int n = ::ppoll(fds, 2, wait, nullptr);
+        if (n < 0 && errno != EINTR) {
+            std::perror("tillor-emulator: poll");
+            return 1;
+        }
+        if (fds[1].revents & POLLIN)
+            running = false;
+        if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
+            QByteArray bytes;
+            if (!port.readAvailable(&bytes)) {
+                std::fprintf(stderr, "tillor-emulator: the line is gone\n");
+                return 1;
+            }
+            if (!bytes.isEmpty())
+                emulator.received(bytes, nowNs());
+        }
+    }
+    if (!options.link.isEmpty())
+        ::unlink(options.link.toLocal8Bit().constData());
+    return 0;
 }
