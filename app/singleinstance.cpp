@@ -4,20 +4,21 @@
 #include <QDir>
 
 #include <cstring>
-#include <unistd.h>
 
 namespace {
 
 static_assert(sizeof(SingleInstance::InstanceBlock) == SingleInstance::BlockSize);
 
 // The block's owner holds this lock file for its lifetime; the file names the owner's
-// process, so a later start sees that a killed owner is gone.
+// process, so a later start sees that a killed owner is gone. One per user and key.
 QString ownerLockPath(const QString& key)
 {
     const QByteArray digest =
-        QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-    return QDir::tempPath() + QLatin1String("/tillor-") + QString::number(::getuid()) + u'-' +
-           QString::fromLatin1(digest) + QLatin1String(".lock");
+        QCryptographicHash::hash((key + QDir::homePath()).toUtf8(), QCryptographicHash::Sha1)
+            .toHex()
+            .left(16);
+    return QDir::tempPath() + QLatin1String("/tillor-") + QString::fromLatin1(digest) +
+           QLatin1String(".lock");
 }
 
 class BlockLock

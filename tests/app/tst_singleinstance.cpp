@@ -201,6 +201,9 @@ int main(int argc, char* argv[])
 {
     if (argc == 3 && qstrcmp(argv[1], childFlag) == 0) {
         QCoreApplication app(argc, argv);
+        // Named as the service names itself: the lock file records the owner's name.
+        QCoreApplication::setOrganizationName(QStringLiteral("Orvik Technology"));
+        QCoreApplication::setApplicationName(QStringLiteral("Tillor.exe"));
         return guardChild(QString::fromLocal8Bit(argv[2]));
     }
     QCoreApplication app(argc, argv);
