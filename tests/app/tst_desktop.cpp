@@ -1,0 +1,251 @@
+// test-labels: gui
+// The desktop program end to end, on a private X display with the XEmbed tray host
+// trayer: the tray icon, the refused second launch, the missing tray and the autorun
+// start that runs a command file against the emulator.
+#include "app/tst_desktop/x11session.h"
+#include "support/emulatorprocess.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr int launchTimeoutMs = 15000;
+
+bool waitFor(const std::function<bool()>& condition, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QTest::qWait(50);
+    }
+    return true;
+}
+
+} // namespace
+
+class TestDesktop : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<QTemporaryDir> home;
+    std::vector<std::unique_ptr<QProcess>> programs;
+    std::unique_ptr<X11Session> session;
+
+    // A fresh display for one case; it outlives the programs started on it.
+    X11Session& display(bool withTray)
+    {
+        session = std::make_unique<X11Session>();
+        QString error;
+        if (!session->start(withTray, &error))
+            qWarning("%s", qPrintable(error));
+        return *session;
+    }
+
+    QString path(const QString& leaf) const { return home->path() + u'/' + leaf; }
+
+    // The program's environment: this test's display and private folders, so that
+    // neither the user's settings nor the single-instance key of a running Tillor is
+    // touched (the shared-memory key files live in the temporary folder).
+    QProcessEnvironment environment(const QString& display) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", display);
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("XDG_CONFIG_HOME", path("config"));
+        env.insert("XDG_DATA_HOME", path("data"));
+        env.insert("XDG_RUNTIME_DIR", path("runtime"));
+        env.insert("TMPDIR", path("tmp"));
+        env.remove("DBUS_SESSION_BUS_ADDRESS");
+        return env;
+    }
+
+    QProcess* launch(const QString& display, const QStringList& arguments)
+    {
+        auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(environment(display));
+        process->setProgram(QStringLiteral(TILLOR_APP_PATH));
+        process->setArguments(arguments);
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->start();
+        programs.push_back(std::move(process));
+        return programs.back().get();
+    }
+
+    // The settings file the program reads, written before it starts.
+    std::unique_ptr<QSettings> settingsFile()
+    {
+        return std::make_unique<QSettings>(path("config") + "/Orvik Technology/Tillor.exe.conf",
+                                           QSettings::NativeFormat);
+    }
+
+    static const X11Session::Window*
+    find(const QList<X11Session::Window>& windows,
+         const std::function<bool(const X11Session::Window&)>& match, X11Session::Window* out)
+    {
+        for (const X11Session::Window& window : windows) {
+            if (match(window)) {
+                *out = window;
+                return out;
+            }
+        }
+        return nullptr;
+    }
+
+    // A mapped top-level window of the process whose title satisfies `title`.
+    bool waitForWindow(X11Session& x, QProcess* process,
+                       const std::function<bool(const QString&)>& title, X11Session::Window* out)
+    {
+        return waitFor(
+            [&]() {
+                return find(
+                           x.windowsOf(process->processId()),
+                           [&](const X11Session::Window& w) {
+                               return w.topLevel && w.mapped && w.width > 1 && title(w.title);
+                           },
+                           out) != nullptr;
+            },
+            launchTimeoutMs);
+    }
+
+    static bool ended(QProcess* process, int timeoutMs = launchTimeoutMs)
+    {
+        return process->state() == QProcess::NotRunning || process->waitForFinished(timeoutMs);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        home = std::make_unique<QTemporaryDir>();
+        QVERIFY(home->isValid());
+        for (const char* sub : {"config", "data", "runtime", "tmp", "in", "out"})
+            QVERIFY(QDir(home->path()).mkdir(sub));
+        QFile::setPermissions(path("runtime"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    void cleanup()
+    {
+        // The program has no quit path from outside but the tray menu; a crash-like end
+        // is what the guard must survive anyway.
+        for (auto& process : programs) {
+            if (process->state() != QProcess::NotRunning) {
+                process->terminate();
+                if (!process->waitForFinished(5000))
+                    process->kill();
+                process->waitForFinished(2000);
+            }
+        }
+        programs.clear();
+        session.reset();
+        home.reset();
+    }
+
+    void startsInTrayAndRefusesSecondLaunch()
+    {
+        X11Session& x = display(true);
+        QVERIFY(!x.display().isEmpty());
+
+        QProcess* first = launch(x.display(), {});
+        QVERIFY(first->waitForStarted());
+        X11Session::Window window;
+        QVERIFY(waitForWindow(
+            x, first,
+            [](const QString& title) { return title.startsWith(QStringLiteral("Tillor.exe - ")); },
+            &window));
+        QCOMPARE(window.title, QStringLiteral("Tillor.exe - Bulgaria 1.1.27.0 ; COM1, 9600"));
+        QVERIFY(waitFor([&]() { return x.trayIconDocked(first->processId()); }, launchTimeoutMs));
+
+        // A second launch says so in a box and ends with -1.
+        QProcess* second = launch(x.display(), {});
+        X11Session::Window box;
+        QVERIFY(waitForWindow(
+            x, second, [](const QString& title) { return title == QStringLiteral("Tillor.exe"); },
+            &box));
+        QVERIFY(second->state() == QProcess::Running);
+        QVERIFY(x.closeWindow(box.id));
+        QVERIFY(ended(second));
+        QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(static_cast<signed char>(second->exitCode()), -1);
+
+        // With WaitAppCall the further launch is the host's call: silent, still -1.
+        settingsFile()->setValue("Other/WaitAppCall", 1);
+        QProcess* call = launch(x.display(), {});
+        QVERIFY(ended(call));
+        QCOMPARE(static_cast<signed char>(call->exitCode()), -1);
+
+        // Another instance key runs beside the first.
+        QProcess* other = launch(x.display(), {QStringLiteral("3")});
+        QVERIFY(waitForWindow(
+            x, other,
+            [](const QString& title) { return title.startsWith(QStringLiteral("Tillor.exe - ")); },
+            &window));
+        QVERIFY(first->state() == QProcess::Running);
+        QVERIFY(other->state() == QProcess::Running);
+    }
+
+    void displayWithoutTray()
+    {
+        X11Session& x = display(false);
+        QVERIFY(!x.display().isEmpty());
+        QProcess* program = launch(x.display(), {});
+        X11Session::Window box;
+        QVERIFY(waitForWindow(
+            x, program, [](const QString& title) { return title == QStringLiteral("Systray"); },
+            &box));
+        QVERIFY(x.closeWindow(box.id));
+        QVERIFY(ended(program));
+        QCOMPARE(static_cast<signed char>(program->exitCode()), -2);
+    }
+
+    void autorunStartsHiddenAndRuns()
+    {
+        EmulatorProcess emulator;
+        QVERIFY2(emulator.start(), emulator.errorOutput().constData());
+        X11Session& x = display(true);
+        QVERIFY(!x.display().isEmpty());
+        {
+            auto settings = settingsFile();
+            settings->setValue("3/Other/AutoStart", 1);
+            settings->setValue("3/Device/PortName", emulator.portPath());
+            settings->setValue("3/Device/BaudIndex", 6);
+            settings->setValue("3/Files/ExecFileName", path("in/cmd.txt"));
+            settings->setValue("3/Files/ExecFileNameParam", true);
+            settings->setValue("3/Files/AnswFileName", path("out/answer.txt"));
+            settings->setValue("3/Files/AnswFileOpts", 0);
+            settings->setValue("3/Files/AnswFileType", 0);
+            settings->setValue("3/Other/ScanTime", 100);
+        }
+        QProcess* program = launch(x.display(), {QStringLiteral("3"), QStringLiteral("autorun")});
+        QVERIFY(waitFor([&]() { return x.trayIconDocked(program->processId()); }, launchTimeoutMs));
+        // hidden: no main window on the screen
+        for (const X11Session::Window& w : x.windowsOf(program->processId()))
+            QVERIFY2(!(w.topLevel && w.mapped && w.title.startsWith("Tillor.exe - ")),
+                     qPrintable(w.title));
+
+        QFile command(path("in/cmd.txt"));
+        QVERIFY(command.open(QIODevice::WriteOnly));
+        command.write("163,1,______,_,__;\n");
+        command.close();
+        QVERIFY2(waitFor([&]() { return !QFile::exists(path("in/cmd.txt")); }, 20000),
+                 "the command file was not taken");
+        QFile answer(path("out/answer.txt"));
+        QVERIFY(waitFor([&]() { return answer.exists() && answer.size() > 0; }, 5000));
+        QVERIFY(answer.open(QIODevice::ReadOnly));
+        const QByteArray text = answer.readAll();
+        QVERIFY2(text.startsWith("163,1,"), text.constData());
+        QVERIFY(program->state() == QProcess::Running);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDesktop)
+#include "tst_desktop.moc"

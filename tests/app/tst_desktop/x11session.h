@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QList>
+#include <QProcess>
+#include <QString>
+#include <memory>
+
+// A private X display for a desktop test: Xvfb on a display number the server picks
+// itself, optionally with the XEmbed tray host trayer, and the few window queries the
+// tests need (a window of a process by title, whether its tray icon is docked, asking
+// a window to close as its title-bar button would).
+class X11Session
+{
+public:
+    X11Session();
+    ~X11Session();
+
+    // Starts Xvfb and, with `withTray`, trayer; waits until the tray is there.
+    bool start(bool withTray, QString* error);
+    void stop();
+
+    QString display() const { return m_display; }
+
+    struct Window
+    {
+        quint32 id = 0;
+        QString title;
+        bool mapped = false;
+        bool topLevel = false; // a child of the root window
+        int width = 0;
+        int height = 0;
+    };
+    // The windows that process `pid` has on the display.
+    QList<Window> windowsOf(qint64 pid);
+    // Whether a tray host owns the tray selection of screen 0.
+    bool trayPresent();
+    // Whether the process has a window docked in the tray (reparented into the host).
+    bool trayIconDocked(qint64 pid);
+    // Sends WM_DELETE_WINDOW, as the window manager does for the close button.
+    bool closeWindow(quint32 id);
+
+private:
+    struct Xcb;
+    std::unique_ptr<Xcb> x;
+    QProcess m_xvfb;
+    QProcess m_trayer;
+    QString m_display;
+};
