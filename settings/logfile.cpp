@@ -73,7 +73,7 @@ int DailyLog::deleteOldFiles()
         return 0;
     QMutexLocker lock(&m_lock);
     const QFileInfoList logs =
-        QDir(dir).entryInfoList({QStringLiteral("*.log")}, QDir::Files | QDir::Hidden, QDir::Time);
+        QDir(dir).entryInfoList({QStringLiteral("*.log")}, QDir::Files, QDir::Time);
     int deleted = 0;
     for (qsizetype i = keptFiles; i < logs.size(); ++i) {
         if (!QFile::remove(logs.at(i).absoluteFilePath()))

@@ -17,6 +17,9 @@ namespace K = SettingsKeys;
 using Field = std::function<QVariant(const AppSettings&)>;
 Q_DECLARE_METATYPE(Field)
 
+// A column of the record, for the tables of cases.
+#define FIELD(member) Field([](const AppSettings& s) { return QVariant(s.member); })
+
 class TestSettingsStore : public QObject
 {
     Q_OBJECT
@@ -73,70 +76,35 @@ private slots:
         const QString folder =
             m_home.filePath(QStringLiteral("data/Orvik Technology/Tillor Bulgaria"));
         auto row = [](const char* name, Field f, QVariant v) { QTest::newRow(name) << f << v; };
-        row(
-            "DataFolder", [](const AppSettings& s) { return QVariant(s.DataFolder); }, folder);
-        row(
-            "DeviceIndex", [](const AppSettings& s) { return QVariant(s.DeviceIndex); }, 0);
-        row(
-            "DeviceModifier", [](const AppSettings& s) { return QVariant(s.DeviceModifier); }, 0);
-        row(
-            "CountryIndex", [](const AppSettings& s) { return QVariant(s.CountryIndex); }, 6);
-        row(
-            "PortName", [](const AppSettings& s) { return QVariant(s.PortName); }, "COM1");
-        row(
-            "BaudIndex", [](const AppSettings& s) { return QVariant(s.BaudIndex); }, 5);
-        row(
-            "OperName", [](const AppSettings& s) { return QVariant(s.OperName); }, "1");
-        row(
-            "OperPass", [](const AppSettings& s) { return QVariant(s.OperPass); }, "1");
-        row(
-            "ExecFileName", [](const AppSettings& s) { return QVariant(s.ExecFileName); },
-            folder + "/DEFEXEC.TXT");
-        row(
-            "ExecFileNameParam", [](const AppSettings& s) { return QVariant(s.ExecFileNameParam); },
-            true);
-        row(
-            "AnswFileName", [](const AppSettings& s) { return QVariant(s.AnswFileName); },
-            folder + "/DEFANSW.TXT");
-        row(
-            "ExecMoveDir", [](const AppSettings& s) { return QVariant(s.ExecMoveDir); }, folder);
-        row(
-            "ExecFileOpts", [](const AppSettings& s) { return QVariant(s.ExecFileOpts); }, 0);
-        row(
-            "AnswFileOpts", [](const AppSettings& s) { return QVariant(s.AnswFileOpts); }, 2);
-        row(
-            "AnswFileType", [](const AppSettings& s) { return QVariant(s.AnswFileType); }, 2);
-        row(
-            "AnswTempFile", [](const AppSettings& s) { return QVariant(s.AnswTempFile); }, false);
-        row(
-            "WaitAppCall", [](const AppSettings& s) { return QVariant(s.WaitAppCall); }, 0);
-        row(
-            "AutoStart", [](const AppSettings& s) { return QVariant(s.AutoStart); }, 0);
-        row(
-            "ProcPaperErr", [](const AppSettings& s) { return QVariant(s.ProcPaperErr); }, 1);
-        row(
-            "ScanTime", [](const AppSettings& s) { return QVariant(s.ScanTime); }, 100);
-        row(
-            "ExecDelay", [](const AppSettings& s) { return QVariant(s.ExecDelay); }, 0);
-        row(
-            "EncoIndex", [](const AppSettings& s) { return QVariant(s.EncoIndex); }, 2);
-        row(
-            "LangIndex", [](const AppSettings& s) { return QVariant(s.LangIndex); }, 0);
-        row(
-            "DontAskMe", [](const AppSettings& s) { return QVariant(s.DontAskMe); }, false);
-        row(
-            "OpenDrawer", [](const AppSettings& s) { return QVariant(s.OpenDrawer); }, false);
-        row(
-            "AlwaysOpenPort", [](const AppSettings& s) { return QVariant(s.AlwaysOpenPort); },
-            false);
-        row(
-            "AmountEntered", [](const AppSettings& s) { return QVariant(s.AmountEntered); }, true);
-        row(
-            "AlternativeCmsParams",
-            [](const AppSettings& s) { return QVariant(s.AlternativeCmsParams); }, false);
-        row(
-            "operator name override",
-            [](const AppSettings& s) { return QVariant(s.operatorOverride.name); }, QString());
+        row("DataFolder", FIELD(DataFolder), folder);
+        row("DeviceIndex", FIELD(DeviceIndex), 0);
+        row("DeviceModifier", FIELD(DeviceModifier), 0);
+        row("CountryIndex", FIELD(CountryIndex), 6);
+        row("PortName", FIELD(PortName), "COM1");
+        row("BaudIndex", FIELD(BaudIndex), 5);
+        row("OperName", FIELD(OperName), "1");
+        row("OperPass", FIELD(OperPass), "1");
+        row("ExecFileName", FIELD(ExecFileName), folder + "/DEFEXEC.TXT");
+        row("ExecFileNameParam", FIELD(ExecFileNameParam), true);
+        row("AnswFileName", FIELD(AnswFileName), folder + "/DEFANSW.TXT");
+        row("ExecMoveDir", FIELD(ExecMoveDir), folder);
+        row("ExecFileOpts", FIELD(ExecFileOpts), 0);
+        row("AnswFileOpts", FIELD(AnswFileOpts), 2);
+        row("AnswFileType", FIELD(AnswFileType), 2);
+        row("AnswTempFile", FIELD(AnswTempFile), false);
+        row("WaitAppCall", FIELD(WaitAppCall), 0);
+        row("AutoStart", FIELD(AutoStart), 0);
+        row("ProcPaperErr", FIELD(ProcPaperErr), 1);
+        row("ScanTime", FIELD(ScanTime), 100);
+        row("ExecDelay", FIELD(ExecDelay), 0);
+        row("EncoIndex", FIELD(EncoIndex), 2);
+        row("LangIndex", FIELD(LangIndex), 0);
+        row("DontAskMe", FIELD(DontAskMe), false);
+        row("OpenDrawer", FIELD(OpenDrawer), false);
+        row("AlwaysOpenPort", FIELD(AlwaysOpenPort), false);
+        row("AmountEntered", FIELD(AmountEntered), true);
+        row("AlternativeCmsParams", FIELD(AlternativeCmsParams), false);
+        row("operator name override", FIELD(operatorOverride.name), QString());
     }
 
     void defaultsOnFirstStart()
@@ -202,16 +170,16 @@ private slots:
         QTest::addColumn<QVariant>("stored");
         QTest::addColumn<Field>("field");
         QTest::addColumn<QVariant>("expected");
-        const Field baud = [](const AppSettings& s) { return QVariant(s.BaudIndex); };
-        const Field lang = [](const AppSettings& s) { return QVariant(s.LangIndex); };
-        const Field scan = [](const AppSettings& s) { return QVariant(s.ScanTime); };
-        const Field delay = [](const AppSettings& s) { return QVariant(s.ExecDelay); };
-        const Field param = [](const AppSettings& s) { return QVariant(s.ExecFileNameParam); };
-        const Field port = [](const AppSettings& s) { return QVariant(s.PortName); };
-        const Field modifier = [](const AppSettings& s) { return QVariant(s.DeviceModifier); };
-        const Field execOpts = [](const AppSettings& s) { return QVariant(s.ExecFileOpts); };
-        const Field answOpts = [](const AppSettings& s) { return QVariant(s.AnswFileOpts); };
-        const Field answType = [](const AppSettings& s) { return QVariant(s.AnswFileType); };
+        const Field baud = FIELD(BaudIndex);
+        const Field lang = FIELD(LangIndex);
+        const Field scan = FIELD(ScanTime);
+        const Field delay = FIELD(ExecDelay);
+        const Field param = FIELD(ExecFileNameParam);
+        const Field port = FIELD(PortName);
+        const Field modifier = FIELD(DeviceModifier);
+        const Field execOpts = FIELD(ExecFileOpts);
+        const Field answOpts = FIELD(AnswFileOpts);
+        const Field answType = FIELD(AnswFileType);
 
         // Indexes outside their tables fall back to the key's default.
         QTest::newRow("baud last") << K::BaudIndex << QVariant(9) << baud << QVariant(9);
