@@ -2,8 +2,8 @@
 // The desktop program end to end, on a private X display with the XEmbed tray host
 // trayer: the tray icon, the refused second launch, the missing tray and the autorun
 // start that runs a command file against the emulator.
-#include "app/tst_desktop/x11session.h"
 #include "support/emulatorprocess.h"
+#include "support/x11session.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -115,6 +115,19 @@ private:
                            out) != nullptr;
             },
             launchTimeoutMs);
+    }
+
+    // Everything the program logged today.
+    QByteArray logText() const
+    {
+        QByteArray text;
+        const QDir folder(path("data/Orvik Technology/Tillor Bulgaria"));
+        for (const QString& name : folder.entryList({QStringLiteral("*.log")})) {
+            QFile file(folder.filePath(name));
+            if (file.open(QIODevice::ReadOnly))
+                text += file.readAll();
+        }
+        return text;
     }
 
     static bool ended(QProcess* process, int timeoutMs = launchTimeoutMs)
@@ -243,6 +256,18 @@ private Q_SLOTS:
         QVERIFY(answer.open(QIODevice::ReadOnly));
         const QByteArray text = answer.readAll();
         QVERIFY2(text.startsWith("163,1,"), text.constData());
+        QVERIFY(program->state() == QProcess::Running);
+
+        // The tray host goes away: the program goes on, says so in its log and puts its
+        // window back on the screen, where the operator can still reach it.
+        x.stopTray();
+        QVERIFY(waitFor([&]() { return logText().contains("The system tray has gone away"); },
+                        launchTimeoutMs));
+        X11Session::Window window;
+        QVERIFY(waitForWindow(
+            x, program,
+            [](const QString& title) { return title.startsWith(QStringLiteral("Tillor.exe - ")); },
+            &window));
         QVERIFY(program->state() == QProcess::Running);
     }
 };

@@ -223,6 +223,17 @@ void X11Session::stop()
     }
 }
 
+void X11Session::stopTray()
+{
+    if (m_trayer.state() == QProcess::NotRunning)
+        return;
+    m_trayer.terminate();
+    if (!m_trayer.waitForFinished(5000)) {
+        m_trayer.kill();
+        m_trayer.waitForFinished(2000);
+    }
+}
+
 bool X11Session::trayPresent()
 {
     if (!x->connection)

@@ -18,6 +18,8 @@ public:
     // Starts Xvfb and, with `withTray`, trayer; waits until the tray is there.
     bool start(bool withTray, QString* error);
     void stop();
+    // Ends the tray host only, as when the panel that holds the tray goes away.
+    void stopTray();
 
     QString display() const { return m_display; }
 
