@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
 class RunHost : public ServiceHost
@@ -81,14 +83,19 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void lostSaleAnswer();
+    void refusedOpening();
+    void leftOpenReceipt_data();
+    void leftOpenReceipt();
 
 private:
     bool startEmulator(const QStringList& arguments);
-    QList<QByteArray> runFile(const QByteArray& content);
+    QList<QByteArray> runFile(const QByteArray& content,
+                              const std::function<void(OutputThread&)>& setUp = {});
 
     EmulatorProcess m_emulator;
     QTemporaryDir m_dir;
     QString m_transcript;
+    bool m_commandFileLeft = false;
 };
 
 void TestExecutorRun::init()
@@ -121,7 +128,8 @@ bool TestExecutorRun::startEmulator(const QStringList& arguments)
 }
 
 // Runs one command file through the output thread; the lines of its answer file.
-QList<QByteArray> TestExecutorRun::runFile(const QByteArray& content)
+QList<QByteArray> TestExecutorRun::runFile(const QByteArray& content,
+                                           const std::function<void(OutputThread&)>& setUp)
 {
     const QString in = AppSettings::instance().ExecFileName;
     QFile file(in + QStringLiteral("/sale.txt"));
@@ -131,7 +139,10 @@ QList<QByteArray> TestExecutorRun::runFile(const QByteArray& content)
     file.close();
     RunHost host;
     OutputThread thread(host);
+    if (setUp)
+        setUp(thread);
     thread.scanOnce();
+    m_commandFileLeft = QFile::exists(file.fileName());
     QList<QByteArray> lines = readAll(in + QStringLiteral("/sale.rep")).split('\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
@@ -163,6 +174,72 @@ void TestExecutorRun::lostSaleAnswer()
     QCOMPARE(salesAnswered.size(), 2);
     QCOMPARE(framesFor(frames, 0x30, true).size(), 1);
     QCOMPARE(framesFor(frames, 0x38, true).size(), 1);
+}
+
+// The device refuses the opening for a wrong password (error code 0x42 in status byte 3).
+void TestExecutorRun::refusedOpening()
+{
+    QVERIFY2(startEmulator({QStringLiteral("--fault"),
+                            QStringLiteral("status:A08080C28080 cmd=0x30 count=always")}),
+             m_emulator.errorOutput().constData());
+    const QList<QByteArray> lines = runFile("S,1,______,_,__;Milk;1.20;2;;;1;;;\n"
+                                            "T,2,______,_,__;0;2.40;;\n");
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().startsWith("Failed to open bon: Incorrect Password"),
+             lines.first().constData());
+    const QList<Frame> frames = framesOf(m_transcript);
+    QCOMPARE(framesFor(frames, 0x30, true).size(), 1);
+    QVERIFY(framesFor(frames, 0x34, true).isEmpty());
+    QVERIFY(framesFor(frames, 0x38, true).isEmpty());
+    QVERIFY(!m_commandFileLeft);
+}
+
+void TestExecutorRun::leftOpenReceipt_data()
+{
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<bool>("stop");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("sales");
+
+    QTest::newRow("void") << 1 << false << 2 << 1;
+    QTest::newRow("cancel") << 3 << false << 0 << 0;
+    QTest::newRow("stop while asking") << 0 << true << 0 << 0;
+}
+
+// The first opening meets a fiscal receipt that was left open: the operator is asked once.
+void TestExecutorRun::leftOpenReceipt()
+{
+    QFETCH(int, choice);
+    QFETCH(bool, stop);
+    QFETCH(int, lines);
+    QFETCH(int, sales);
+
+    QVERIFY2(startEmulator({QStringLiteral("--fault"),
+                            QStringLiteral("status:808088808080 cmd=0x30 count=always"),
+                            QStringLiteral("--fault"),
+                            QStringLiteral("status:A08088808080 cmd=0x30 count=1")}),
+             m_emulator.errorOutput().constData());
+    QList<int> questions;
+    const QList<QByteArray> answer = runFile(
+        "S,1,______,_,__;Milk;1.20;2;;;1;;;\nT,2,______,_,__;0;2.40;;\n",
+        [&](OutputThread& thread) {
+            QObject::connect(&thread, &OutputThread::othr_stop, [&, choice, stop](int code) {
+                questions.append(code);
+                if (stop)
+                    thread.requestStop();
+                else
+                    thread.othr_resumed(choice);
+            });
+        });
+
+    QCOMPARE(questions, QList<int>{1});
+    QCOMPARE(answer.size(), lines);
+    for (const QByteArray& line : answer)
+        QVERIFY2(line.contains(",Ok;"), line.constData());
+    const QList<Frame> frames = framesOf(m_transcript);
+    QCOMPARE(framesFor(frames, 0x82, true).size(), choice == 1 ? 1 : 0);
+    QCOMPARE(framesFor(frames, 0x34, true).size(), sales);
+    QVERIFY(!m_commandFileLeft);
 }
 
 QTEST_GUILESS_MAIN(TestExecutorRun)
