@@ -19,18 +19,6 @@ namespace {
 
 constexpr int launchTimeoutMs = 15000;
 
-bool waitFor(const std::function<bool()>& condition, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QTest::qWait(50);
-    }
-    return true;
-}
-
 } // namespace
 
 class TestDesktop : public QObject
@@ -105,7 +93,7 @@ private:
     bool waitForWindow(X11Session& x, QProcess* process,
                        const std::function<bool(const QString&)>& title, X11Session::Window* out)
     {
-        return waitFor(
+        return waitUntil(
             [&]() {
                 return find(
                            x.windowsOf(process->processId()),
@@ -176,7 +164,7 @@ private Q_SLOTS:
             [](const QString& title) { return title.startsWith(QStringLiteral("Tillor.exe - ")); },
             &window));
         QCOMPARE(window.title, QStringLiteral("Tillor.exe - Bulgaria 1.1.27.0 ; COM1, 9600"));
-        QVERIFY(waitFor([&]() { return x.trayIconDocked(first->processId()); }, launchTimeoutMs));
+        QVERIFY(waitUntil([&]() { return x.trayIconDocked(first->processId()); }, launchTimeoutMs));
 
         // A second launch says so in a box and ends with -1.
         QProcess* second = launch(x.display(), {});
@@ -239,7 +227,8 @@ private Q_SLOTS:
             settings->setValue("3/Other/ScanTime", 100);
         }
         QProcess* program = launch(x.display(), {QStringLiteral("3"), QStringLiteral("autorun")});
-        QVERIFY(waitFor([&]() { return x.trayIconDocked(program->processId()); }, launchTimeoutMs));
+        QVERIFY(
+            waitUntil([&]() { return x.trayIconDocked(program->processId()); }, launchTimeoutMs));
         // hidden: no main window on the screen
         for (const X11Session::Window& w : x.windowsOf(program->processId()))
             QVERIFY2(!(w.topLevel && w.mapped && w.title.startsWith("Tillor.exe - ")),
@@ -249,10 +238,10 @@ private Q_SLOTS:
         QVERIFY(command.open(QIODevice::WriteOnly));
         command.write("163,1,______,_,__;\n");
         command.close();
-        QVERIFY2(waitFor([&]() { return !QFile::exists(path("in/cmd.txt")); }, 20000),
+        QVERIFY2(waitUntil([&]() { return !QFile::exists(path("in/cmd.txt")); }, 20000),
                  "the command file was not taken");
         QFile answer(path("out/answer.txt"));
-        QVERIFY(waitFor([&]() { return answer.exists() && answer.size() > 0; }, 5000));
+        QVERIFY(waitUntil([&]() { return answer.exists() && answer.size() > 0; }, 5000));
         QVERIFY(answer.open(QIODevice::ReadOnly));
         const QByteArray text = answer.readAll();
         QVERIFY2(text.startsWith("163,1,"), text.constData());
@@ -261,8 +250,8 @@ private Q_SLOTS:
         // The tray host goes away: the program goes on, says so in its log and puts its
         // window back on the screen, where the operator can still reach it.
         x.stopTray();
-        QVERIFY(waitFor([&]() { return logText().contains("The system tray has gone away"); },
-                        launchTimeoutMs));
+        QVERIFY(waitUntil([&]() { return logText().contains("The system tray has gone away"); },
+                          launchTimeoutMs));
         X11Session::Window window;
         QVERIFY(waitForWindow(
             x, program,

@@ -1,5 +1,6 @@
 #include "x11session.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLibrary>
 #include <QProcessEnvironment>
@@ -148,21 +149,18 @@ X11Session::~X11Session()
     stop();
 }
 
-namespace {
-
-bool waitFor(const std::function<bool()>& condition, int timeoutMs)
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
 {
     QElapsedTimer timer;
     timer.start();
     while (!condition()) {
         if (timer.elapsed() > timeoutMs)
             return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(20);
     }
     return true;
 }
-
-} // namespace
 
 bool X11Session::start(bool withTray, QString* error)
 {
@@ -201,7 +199,7 @@ bool X11Session::start(bool withTray, QString* error)
     m_trayer.setProgram(QStringLiteral("trayer"));
     m_trayer.setArguments({"--SetDockType", "true", "--edge", "bottom"});
     m_trayer.start();
-    if (!m_trayer.waitForStarted(5000) || !waitFor([this]() { return trayPresent(); }, 10000)) {
+    if (!m_trayer.waitForStarted(5000) || !waitUntil([this]() { return trayPresent(); }, 10000)) {
         *error = QStringLiteral("trayer does not take the tray: ") +
                  QString::fromLocal8Bit(m_trayer.readAllStandardError());
         return false;

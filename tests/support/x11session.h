@@ -3,7 +3,11 @@
 #include <QList>
 #include <QProcess>
 #include <QString>
+#include <functional>
 #include <memory>
+
+// Polls `condition` (processing events in between) until it holds or `timeoutMs` passed.
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs);
 
 // A private X display for a desktop test: Xvfb on a display number the server picks
 // itself, optionally with the XEmbed tray host trayer, and the few window queries the
