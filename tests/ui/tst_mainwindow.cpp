@@ -4,6 +4,7 @@
 #include "service/outputthread.h"
 #include "settings/appsettings.h"
 #include "settings/logfile.h"
+#include "support/emulatorprocess.h"
 #include "ui/tst_mainwindow/modalanswerer.h"
 
 #include <QAction>
@@ -377,6 +378,49 @@ private Q_SLOTS:
         QCOMPARE(box->title(), QStringLiteral("Failed to open device /nonexistent/ttyTillor0."));
         QVERIFY(!box->text().isEmpty());
         delete box;
+    }
+
+    void alwaysOpenPortOpensAndCloses()
+    {
+        EmulatorProcess emulator;
+        QVERIFY2(emulator.start(), emulator.errorOutput().constData());
+        QSettings().setValue("Device/PortName", emulator.portPath());
+        build();
+        window->show();
+        QCheckBox* always = w<QCheckBox>("checkAlwaysOpenPort");
+        always->setChecked(true);
+        QVERIFY(AppSettings::instance().AlwaysOpenPort);
+        QVERIFY(window->deviceLink().isOpen());
+        QCOMPARE(window->trayState(), 2);
+        QVERIFY(window->openDeviceLink()); // already open: kept
+        QSignalSpy closed(window.get(), &MainWindow::devconnect);
+        always->setChecked(false);
+        QVERIFY(!window->deviceLink().isOpen());
+        QCOMPARE(closed.count(), 1);
+        QCOMPARE(closed.at(0).at(0).toBool(), false);
+        QCOMPARE(window->trayState(), 1);
+    }
+
+    void startWithUnreachablePort()
+    {
+        // The worker finds a command file, cannot open the port and says so in a
+        // balloon, which the window shows on the GUI thread.
+        QTemporaryDir dir;
+        QFile command(dir.filePath("cmd.txt"));
+        QVERIFY(command.open(QIODevice::WriteOnly));
+        command.write("163,1,______,_,__;\n");
+        command.close();
+        QSettings().setValue("Device/PortName", "/nonexistent/ttyTillor2");
+        QSettings().setValue("Files/ExecFileName", command.fileName());
+        QSettings().setValue("Files/AnswFileName", dir.filePath("answer.txt"));
+        build();
+        window->show();
+        w<QPushButton>("btnOK")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(window->lastTrayMessage().text,
+                                  QStringLiteral("Failed to open device /nonexistent/ttyTillor2."),
+                                  10000);
+        QCOMPARE(window->lastTrayMessage().icon, TrayIcon::Critical);
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
     }
 
     void openFailureWhileRunningIsABalloon()
