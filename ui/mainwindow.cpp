@@ -291,6 +291,14 @@ bool MainWindow::takeCall()
     return m_takeCall ? m_takeCall() : false;
 }
 
+void MainWindow::waitUntilWorkerIdle()
+{
+    while (m_thread && m_thread->isPaused() && !m_thread->isPausedAndIdle()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+}
+
 void MainWindow::sleepMs(int ms)
 {
     QMutexLocker lock(&m_sleepLock);

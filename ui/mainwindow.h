@@ -143,6 +143,9 @@ private:
     void fillOptionCombos();
     void refreshSettingsTitle();
     bool onGuiThread() const;
+    // While paused, waits (processing events) until the worker holds no file, so the
+    // GUI thread may use the link.
+    void waitUntilWorkerIdle();
 
     std::unique_ptr<Ui::MainWindow> ui;
     DpiScaler m_scaler;

@@ -310,6 +310,8 @@ void MainWindow::on_checkAlwaysOpenPort_stateChanged(int state)
     if (!settingsShown)
         return;
     collectSettings();
+    // The link is the worker's until it has finished the file it may still be running.
+    waitUntilWorkerIdle();
     if (state == Qt::Unchecked) {
         closeDeviceLink();
         return;
