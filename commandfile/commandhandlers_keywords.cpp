@@ -154,11 +154,11 @@ void barcode(CommandFileParser& p, int deviceCommand)
     H::begin(p, keywordCommand, deviceCommand);
     QByteArray field;
     QByteArray& data = H::work(p).data;
-    if (!H::nextField(p, field) || field.isEmpty())
-        return;
+    // The type number is always there: a missing or empty name gives the default type.
+    const bool withType = H::nextField(p, field);
     data = QByteArray::number(CommandFileParser::barcodeTypeNumber(field));
     // Each further part only while the one before it was given and not empty.
-    if (!H::nextField(p, field))
+    if (!withType || field.isEmpty() || !H::nextField(p, field))
         return;
     data += ',' + field;
     const char separators[] = {'\n', ',', ',', ','};

@@ -266,7 +266,8 @@ void TestCommandHandlers::handler_data()
     row("X BARCODE ends at empty", "X", "BARCODE;EAN8;1;;x;", {'X', 0x54, 0, "1,1\n"});
     row("X BARCODE empty F3", "X", "BARCODE;CODE39;;x;", {'X', 0x54, 0, "9,"});
     row("X BARCODE type only", "X", "BARCODE;code93;", {'X', 0x54, 0, "11"});
-    row("X BARCODE no type", "X", "BARCODE;;5;", {'X', 0x54, 0, ""});
+    row("X BARCODE empty type", "X", "BARCODE;;5;", {'X', 0x54, 0, "2"});
+    row("X BARCODE missing type", "X", "BARCODE;", {'X', 0x54, 0, "2"});
     row("X BARCODE unknown type", "X", "BARCODE;QR;5;", {'X', 0x54, 0, "2,5"});
     row("X BARCODE high bytes kept", "X", "BARCODE;EAN8;1;\xE0\xFF;",
         {'X', 0x54, 0, "1,1\n\xE0\xFF"});
