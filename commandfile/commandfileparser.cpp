@@ -142,7 +142,8 @@ bool CommandFileParser::parseLine()
 
 bool CommandFileParser::parseCommand()
 {
-    if (!hasRecords())
+    // A full array takes nothing more, also when called again after it filled up.
+    if (!hasRecords() || m_count >= capacity())
         return false;
     m_work = CommandRecord();
     if (!parseLine())

@@ -282,6 +282,10 @@ void TestCommandFileParser::fullArrayEndsParsing()
     QCOMPARE(parser.count(), 3);
     QCOMPARE(parser.capacity(), 3);
     QCOMPARE(int(parser.record(2).command), int('Z'));
+    // Another line offered to the full array is refused, not stored past its end.
+    QVERIFY(parser.readLine());
+    QVERIFY(!parser.parseCommand());
+    QCOMPARE(parser.count(), 3);
 }
 
 void TestCommandFileParser::capacityFollowsLineCount()
