@@ -10,6 +10,10 @@ Emulator::Emulator(LinePort& port, FiscalDevice& device, FaultPlan& faults, Tran
 void Emulator::received(const QByteArray& bytes, int64_t nowNs)
 {
     m_lastByteNs = nowNs;
+    if (nowNs < m_offUntilNs) {
+        m_transcript.note("switched off, not heard: " + bytes.toHex(' ').toUpper());
+        return;
+    }
     m_reader.feed(bytes);
     m_waiting.append(m_reader.take());
     runQueue(nowNs);
@@ -30,10 +34,18 @@ int64_t Emulator::tick(int64_t nowNs)
             m_busy.nextSynNs = nowNs + SynIntervalNs;
         }
     }
+    // A device waiting for paper says it is busy; SYN is not piled up while nobody reads.
+    if (m_held.active && !m_busy.active && nowNs >= m_held.nextSynNs) {
+        if (!m_port.hasPending())
+            send(QByteArray(1, Frame::Syn));
+        m_held.nextSynNs = nowNs + SynIntervalNs;
+    }
     runQueue(nowNs);
     int64_t next = 0;
     if (m_busy.active)
         next = qMin(m_busy.untilNs, m_busy.nextSynNs);
+    else if (m_held.active)
+        next = m_held.nextSynNs;
     if (m_reader.hasPartial()) {
         const int64_t due = m_lastByteNs + PartialFrameNs;
         next = next ? qMin(next, due) : due;
@@ -41,9 +53,12 @@ int64_t Emulator::tick(int64_t nowNs)
     return next;
 }
 
-void Emulator::powerCycle()
+void Emulator::powerCycle(int offMs, int64_t nowNs)
 {
     m_busy = Busy();
+    m_held = Held();
+    m_offUntilNs = nowNs + int64_t(offMs) * 1000000;
+    m_device.powerCycle();
     m_waiting.clear();
     m_reader.discardPartial();
     m_reader.take();
@@ -83,33 +98,75 @@ void Emulator::answer(const QByteArray& rawFrame, quint8 seq, quint8 cmd, const 
             return;
         }
     }
-    FiscalDevice::Reply reply;
+    if (m_held.active) {
+        if (rawFrame == m_held.frame.raw) {
+            sendReply(seq, cmd, m_device.paperOutReply(), faults, nowNs);
+            return;
+        }
+        // The host gave up on the held command and sends another: the held one is dropped.
+        m_transcript.note("held command dropped");
+        m_held = Held();
+    }
     // A retry repeats the identical frame: it gets the answer again, the command is not
     // carried out twice.
     if (rawFrame == m_lastFrame) {
-        reply = m_lastReply;
-    } else {
-        reply = m_device.execute(cmd, data);
-        for (const Fault& f : faults) {
-            if (f.kind == Fault::Status)
-                reply.status = f.bytes;
-            else if (f.kind == Fault::Data)
-                reply.data = f.bytes;
-        }
-        m_lastFrame = rawFrame;
-        m_lastSeq = seq;
-        m_lastCmd = cmd;
-        m_lastReply = reply;
+        sendReply(seq, cmd, m_lastReply, faults, nowNs);
+        return;
     }
+    if (m_device.holdsForPaper(cmd, data)) {
+        m_held.active = true;
+        m_held.frame.raw = rawFrame;
+        m_held.frame.seq = seq;
+        m_held.frame.cmd = cmd;
+        m_held.frame.data = data;
+        m_held.nextSynNs = nowNs + SynIntervalNs;
+        sendReply(seq, cmd, m_device.paperOutReply(), faults, nowNs);
+        return;
+    }
+    FiscalDevice::Reply reply = m_device.execute(cmd, data);
+    for (const Fault& f : faults) {
+        if (f.kind == Fault::Status)
+            reply.status = f.bytes;
+        else if (f.kind == Fault::Data)
+            reply.data = f.bytes;
+    }
+    remember(rawFrame, reply);
+    sendReply(seq, cmd, reply, faults, nowNs);
+}
+
+void Emulator::remember(const QByteArray& rawFrame, const FiscalDevice::Reply& reply)
+{
+    m_lastFrame = rawFrame;
+    m_lastReply = reply;
+}
+
+void Emulator::setPaper(FiscalDevice::Paper paper, int64_t nowNs)
+{
+    m_device.setPaper(paper);
+    m_transcript.note(paper == FiscalDevice::Paper::Out          ? "paper out"
+                      : paper == FiscalDevice::Paper::RunningOut ? "paper running out"
+                                                                 : "paper in");
+    if (!m_held.active || paper == FiscalDevice::Paper::Out)
+        return;
+    const FrameReader::Item held = m_held.frame;
+    m_held = Held();
+    const FiscalDevice::Reply reply = m_device.execute(held.cmd, held.data);
+    remember(held.raw, reply);
+    sendReply(held.seq, held.cmd, reply, m_faults.takeFor(held.cmd), nowNs);
+}
+
+void Emulator::sendReply(quint8 seq, quint8 cmd, const FiscalDevice::Reply& reply,
+                         const QList<Fault>& faults, int64_t nowNs)
+{
     bool silent = false, synOnly = false;
     int synMs = 0;
     const QByteArray bytes = wire(seq, cmd, reply, faults, &silent, &synMs, &synOnly);
     if (synMs > 0) {
         m_busy.active = true;
         m_busy.untilNs = nowNs + int64_t(synMs) * 1000000;
-        m_busy.nextSynNs = nowNs;
+        m_busy.nextSynNs = nowNs + SynIntervalNs;
         m_busy.answer = (silent || synOnly) ? QByteArray() : bytes;
-        tick(nowNs);
+        send(QByteArray(1, Frame::Syn));
         return;
     }
     if (!silent && !synOnly)

@@ -1,3 +1,4 @@
+#include "controlchannel.h"
 #include "emulator.h"
 
 #include <QByteArray>
@@ -12,6 +13,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -34,6 +36,11 @@ const char usageText[] =
     "  --vat TEXT           VAT number (default 123456789)\n"
     "  --param3 N, --param15 N, --param20 N\n"
     "                       values at those positions of the parameter list (128)\n"
+    "  --password TEXT      the password an opening (48, 55) must give; a wrong one is\n"
+    "                       refused with error code 0x42 (default: any password is taken)\n"
+    "  --articles N         entries of the article listing 107 (default 3)\n"
+    "  --tape FILE          append what the device prints (the receipt tape) to FILE\n"
+    "  --control PATH       listen for control requests on a local socket (see below)\n"
     "\n"
     "Faults:\n"
     "  --fault SPEC         add a fault (may be repeated)\n"
@@ -41,7 +48,9 @@ const char usageText[] =
     "\n"
     "A frame with a wrong LEN or checksum is answered with NAK (0x15). A frame identical to\n"
     "the last answered one (the host's retry) gets the same answer again and is not carried\n"
-    "out a second time. SIGTERM or SIGINT end the emulator.\n"
+    "out a second time. A receipt is kept: openings check the password, sales need an open\n"
+    "fiscal receipt, openings and reports are refused while one is open (status byte 2 bits\n"
+    "3 and 5 tell which). SIGTERM or SIGINT end the emulator.\n"
     "\n";
 
 int signalPipe[2] = {-1, -1};
@@ -61,7 +70,7 @@ int64_t nowNs()
 
 struct Options
 {
-    QString link, port, transcript;
+    QString link, port, transcript, control;
     int baud = 19200;
     int pace = 0;
     FiscalDevice::Config device;
@@ -83,6 +92,8 @@ int parseOptions(const QStringList& args, Options* o)
         if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
             std::fputs(usageText, stdout);
             std::fputs(FaultPlan::usage(), stdout);
+            std::fputs("\n", stdout);
+            std::fputs(Emulator::controlUsage(), stdout);
             return 0;
         }
         if (a == QLatin1String("--unpaced")) {
@@ -116,6 +127,14 @@ int parseOptions(const QStringList& args, Options* o)
             o->device.parameter15 = v.toUInt(&ok);
         else if (a == QLatin1String("--param20"))
             o->device.parameter20 = v.toUInt(&ok);
+        else if (a == QLatin1String("--password"))
+            o->device.password = v.toLatin1();
+        else if (a == QLatin1String("--articles"))
+            ok = (o->device.articles = v.toInt(&ok)) >= 0 && ok;
+        else if (a == QLatin1String("--tape"))
+            o->device.tapePath = v;
+        else if (a == QLatin1String("--control"))
+            o->control = v;
         else if (a == QLatin1String("--fault")) {
             Fault fault;
             if (!FaultPlan::parse(v, &fault, &error))
@@ -181,20 +200,32 @@ int main(int argc, char* argv[])
                      qPrintable(options.link));
         return 1;
     }
+    FiscalDevice device(options.device);
+    Emulator emulator(port, device, options.faults, transcript);
+    ControlChannel control;
+    if (!options.control.isEmpty()) {
+        if (!control.listen(options.control, &error)) {
+            std::fprintf(stderr, "tillor-emulator: %s\n", qPrintable(error));
+            return 1;
+        }
+        control.setHandler(
+            [&emulator](const QByteArray& line, bool* ok) { return emulator.control(line, ok); });
+    }
     std::printf("%s\n", qPrintable(port.slavePath()));
     std::fflush(stdout);
 
-    FiscalDevice device(options.device);
-    Emulator emulator(port, device, options.faults, transcript);
     bool running = true;
+    std::vector<pollfd> fds;
     while (running) {
         const int64_t now = nowNs();
         int64_t due = emulator.tick(now);
         const int64_t writeDue = port.flush(now);
         if (writeDue > 0)
             due = due ? qMin(due, writeDue) : writeDue;
-        pollfd fds[2] = {{port.fd(), short(POLLIN | (writeDue < 0 ? POLLOUT : 0)), 0},
-                         {signalPipe[0], POLLIN, 0}};
+        fds.clear();
+        fds.push_back({port.fd(), short(POLLIN | (writeDue < 0 ? POLLOUT : 0)), 0});
+        fds.push_back({signalPipe[0], POLLIN, 0});
+        control.addPollFds(fds);
         timespec timeout{};
         timespec* wait = nullptr;
         if (due > 0) {
@@ -203,7 +234,7 @@ int main(int argc, char* argv[])
             timeout.tv_nsec = long(left % 1000000000);
             wait = &timeout;
         }
-        const int n = ::ppoll(fds, 2, wait, nullptr);
+        const int n = ::ppoll(fds.data(), nfds_t(fds.size()), wait, nullptr);
         if (n < 0 && errno != EINTR) {
             std::perror("tillor-emulator: poll");
             return 1;
@@ -219,6 +250,8 @@ int main(int argc, char* argv[])
             if (!bytes.isEmpty())
                 emulator.received(bytes, nowNs());
         }
+        if (n > 0)
+            control.process(fds);
     }
     if (!options.link.isEmpty())
         ::unlink(options.link.toLocal8Bit().constData());

@@ -1,0 +1,120 @@
+#include "controlchannel.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+ControlChannel::~ControlChannel()
+{
+    for (Client& c : m_clients)
+        ::close(c.fd);
+    if (m_listenFd >= 0) {
+        ::close(m_listenFd);
+        ::unlink(m_path.toLocal8Bit().constData());
+    }
+}
+
+bool ControlChannel::listen(const QString& path, QString* error)
+{
+    const QByteArray name = path.toLocal8Bit();
+    sockaddr_un address{};
+    if (name.size() >= int(sizeof address.sun_path)) {
+        *error = QStringLiteral("control path too long: %1").arg(path);
+        return false;
+    }
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    m_listenFd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    ::unlink(name.constData());
+    if (m_listenFd < 0 ||
+        ::bind(m_listenFd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(m_listenFd, 8) != 0) {
+        *error = QStringLiteral("control socket %1: %2")
+                     .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+        if (m_listenFd >= 0)
+            ::close(m_listenFd);
+        m_listenFd = -1;
+        return false;
+    }
+    m_path = path;
+    return true;
+}
+
+void ControlChannel::addPollFds(std::vector<pollfd>& fds) const
+{
+    if (m_listenFd < 0)
+        return;
+    fds.push_back({m_listenFd, POLLIN, 0});
+    for (const Client& c : m_clients)
+        fds.push_back({c.fd, short(POLLIN | (c.output.isEmpty() ? 0 : POLLOUT)), 0});
+}
+
+void ControlChannel::process(const std::vector<pollfd>& fds)
+{
+    for (const pollfd& p : fds) {
+        if (p.revents == 0)
+            continue;
+        if (p.fd == m_listenFd) {
+            accept();
+            continue;
+        }
+        for (size_t i = 0; i < m_clients.size(); ++i) {
+            if (m_clients[i].fd != p.fd)
+                continue;
+            if (!serve(m_clients[i], p.revents)) {
+                ::close(m_clients[i].fd);
+                m_clients.erase(m_clients.begin() + long(i));
+            }
+            break;
+        }
+    }
+}
+
+void ControlChannel::accept()
+{
+    for (;;) {
+        const int fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0)
+            return;
+        m_clients.push_back(Client{fd, QByteArray(), QByteArray()});
+    }
+}
+
+bool ControlChannel::serve(Client& client, short revents)
+{
+    if (revents & POLLIN) {
+        char buffer[512];
+        const ssize_t n = ::read(client.fd, buffer, sizeof buffer);
+        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR))
+            return false;
+        if (n > 0)
+            client.input.append(buffer, int(n));
+        int end;
+        while ((end = client.input.indexOf('\n')) >= 0) {
+            const QByteArray line = client.input.left(end).trimmed();
+            client.input.remove(0, end + 1);
+            if (line.isEmpty())
+                continue;
+            bool ok = true;
+            const QByteArray reply = m_handler ? m_handler(line, &ok) : QByteArray("no handler");
+            if (ok)
+                client.output += reply + (reply.isEmpty() ? "" : "\n") + "ok\n";
+            else
+                client.output += "error: " + reply + '\n';
+        }
+    } else if (revents & (POLLHUP | POLLERR)) {
+        return false;
+    }
+    if (!client.output.isEmpty()) {
+        const ssize_t n =
+            ::write(client.fd, client.output.constData(), size_t(client.output.size()));
+        if (n < 0 && errno != EAGAIN && errno != EINTR)
+            return false;
+        if (n > 0)
+            client.output.remove(0, int(n));
+    }
+    return true;
+}
