@@ -324,6 +324,65 @@ private Q_SLOTS:
         QCOMPARE(QSettings().value("Other/ExecDelay").toInt(), 5000);
     }
 
+    void badStoredValues_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("rate");
+        QTest::newRow("baud outside the table") << "Device/BaudIndex" << QVariant(42) << "9600";
+        QTest::newRow("negative baud") << "Device/BaudIndex" << QVariant(-3) << "9600";
+        // text that is no number converts to 0, a real row
+        QTest::newRow("baud as text") << "Device/BaudIndex" << QVariant("fast") << "300";
+        QTest::newRow("language outside") << "Other/LangIndex" << QVariant(99) << "9600";
+        QTest::newRow("language as text") << "Other/LangIndex" << QVariant("bg") << "9600";
+        QTest::newRow("answer naming outside") << "Files/AnswFileOpts" << QVariant(7) << "9600";
+        QTest::newRow("answer type outside") << "Files/AnswFileType" << QVariant(-1) << "9600";
+        QTest::newRow("command option outside") << "Files/ExecFileOpts" << QVariant(5) << "9600";
+        QTest::newRow("device button outside") << "Device/DeviceModifier" << QVariant(9) << "9600";
+    }
+    void badStoredValues()
+    {
+        QFETCH(QString, key);
+        QFETCH(QVariant, value);
+        QFETCH(QString, rate);
+        QSettings().setValue(key, value);
+        build();
+        // every combo shows a real item and the title a real rate
+        for (const char* combo : {"comboBaudRate", "comboBox_Language", "comboAnswFileOpts",
+                                  "comboAnswerType", "comboExecFileOpts"}) {
+            QComboBox* box = w<QComboBox>(combo);
+            QVERIFY2(box->currentIndex() >= 0 && box->currentIndex() < box->count(), combo);
+        }
+        QVERIFY2(window->windowTitle().endsWith(", " + rate), qPrintable(window->windowTitle()));
+        QCOMPARE(w<QTabWidget>("tabMain")->tabText(0), QStringLiteral("Settings"));
+        window->collectSettings();
+        const AppSettings& s = AppSettings::instance();
+        QVERIFY(s.BaudIndex >= 0 && s.BaudIndex < 10);
+        QVERIFY(s.LangIndex >= 0 && s.LangIndex < 8);
+        QVERIFY(s.DeviceModifier >= 0 && s.DeviceModifier < 3);
+        QVERIFY(w<QRadioButton>("checkBoxDeviceOther")->isChecked() ||
+                key != QLatin1String("Device/DeviceModifier"));
+    }
+
+    void dataFolderCannotBeMade()
+    {
+        // The user's data folder is a file: nothing can be created below it.
+        QTemporaryDir dir;
+        QFile blocker(dir.filePath("data"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QByteArray saved = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", blocker.fileName().toLocal8Bit());
+        build();
+        qputenv("XDG_DATA_HOME", saved);
+        QVERIFY(!dataFolder().endsWith(QStringLiteral("Tillor Bulgaria")));
+        QVERIFY(window->outputThread()->isRunning());
+        w<QLineEdit>("editExecFileName")->clear();
+        window->collectSettings();
+        QCOMPARE(AppSettings::instance().ExecFileName, dataFolder() + "/DEFEXEC.TXT");
+        window->writeToLogFile(QStringLiteral("nothing breaks"));
+    }
+
     void changeHandlers()
     {
         build();
