@@ -115,7 +115,7 @@ QByteArray commandLines(int count)
 {
     QByteArray content;
     for (int i = 1; i <= count; ++i)
-        content += "163," + QByteArray::number(i) + ",______,_,__;\n";
+        content += "163," + QByteArray::number((i - 1) % 199 + 1) + ",______,_,__;\n";
     return content;
 }
 
@@ -224,7 +224,7 @@ void TestHeadlessService::stopDuringALongRun()
     if (port.isEmpty())
         return;
     inst.configure({{"Device/PortName", port}});
-    const int total = 400;
+    const int total = 1000;
     inst.drop(QStringLiteral("long.txt"), commandLines(total));
     QProcess service;
     inst.start(service);

@@ -88,6 +88,8 @@ private Q_SLOTS:
     void dispose();
     void portCannotBeOpened();
     void thirdRecordFails();
+    void identificationFails_data();
+    void identificationFails();
     void unreadableFileStaysWhileTheNextRuns();
     void badInput_data();
     void badInput();
@@ -292,22 +294,45 @@ void TestOutputThread::useEmulator()
     settings.ExecFileName = dir.path();
 }
 
+// Device commands the host sent, in order, from an emulator transcript.
+QList<int> sentCommands(const QString& transcript)
+{
+    QList<int> commands;
+    for (const QByteArray& line : readAll(transcript).split('\n')) {
+        const QList<QByteArray> words = line.simplified().split(' ');
+        const int rx = words.indexOf("rx");
+        if (rx >= 0 && words.size() > rx + 4)
+            commands.append(words.at(rx + 4).toInt(nullptr, 16));
+    }
+    return commands;
+}
+
 void TestOutputThread::thirdRecordFails()
 {
-    useEmulator();
-    if (QTest::currentTestFailed())
-        return;
+    const QString transcript = dir.filePath(QStringLiteral("transcript.txt"));
+    EmulatorProcess device;
+    QVERIFY2(device.start({QStringLiteral("--transcript"), transcript}),
+             device.errorOutput().constData());
+    settings.PortName = device.portPath();
+    settings.BaudIndex = 5;
+    settings.ExecFileName = dir.path();
+    settings.OpenDrawer = true;
+    settings.OperName = QStringLiteral("1");
+    settings.OperPass = QStringLiteral("1");
     const QString path = dir.filePath(QStringLiteral("sale.txt"));
-    // The third line has a sign field outside 0/1: its record fails before it is sent.
-    writeFile(path, "163,1,______,_,__;\n163,2,______,_,__;\nI,3,______,_,__;5;1.00;\n"
+    // Two sales open a fiscal receipt; the third line has a sign field outside 0/1, so
+    // its record fails before anything is sent and the receipt is left open.
+    writeFile(path, "S,1,______,_,__;Bread;1.20;;;;1;;;\n"
+                    "S,2,______,_,__;Milk;0.80;;;;1;;;\n"
+                    "I,3,______,_,__;5;1.00;\n"
                     "163,4,______,_,__;\n");
     TestHost host;
     OutputThread thread(host);
     thread.scanOnce();
     QCOMPARE(thread.runResult(), 0);
     const QList<QByteArray> lines = readAll(dir.filePath(QStringLiteral("sale.rep"))).split('\n');
-    QCOMPARE(lines.size(), 4); // three lines and what follows the last line feed
-    QVERIFY2(lines.at(0).startsWith("163,1,") && lines.at(0).contains(",1,Ok;"),
+    QVERIFY2(lines.size() == 4, readAll(dir.filePath(QStringLiteral("sale.rep"))).constData());
+    QVERIFY2(lines.at(0).startsWith("S,1,") && lines.at(0).contains(",1,Ok;"),
              lines.at(0).constData());
     QVERIFY2(lines.at(1).contains(",2,Ok;"), lines.at(1).constData());
     QVERIFY2(lines.at(2).startsWith("I,3,") && lines.at(2).contains(",_,Er;5;1.00;"),
@@ -315,6 +340,49 @@ void TestOutputThread::thirdRecordFails()
     QCOMPARE(lines.at(3), QByteArray());
     QVERIFY(!QFile::exists(path));
     QCOMPARE(host.closes, 1);
+    QVERIFY(!host.link.isOpen());
+    // The receipt is closed after the failed record, and the drawer opened.
+    device.stop();
+    const QList<int> commands = sentCommands(transcript);
+    QVERIFY2(commands.size() >= 2, qPrintable(readAll(transcript)));
+    QCOMPARE(commands.mid(commands.size() - 2), (QList<int>{56, 106}));
+    QCOMPARE(commands.count(99), 1); // identification; the fourth record is not run
+    QVERIFY(!thread.fiscalReceiptOpen());
+}
+
+void TestOutputThread::identificationFails_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("too few fields")
+        << "data:312c322c33 cmd=90 count=always" << 225 << QByteArray("?,1,------,_,No;");
+    QTest::newRow("another SEQ") << "bad-seq cmd=90 count=always" << 218
+                                 << QByteArray("?,1,------,_,Er;");
+    QTest::newRow("parameters short")
+        << "data:312c322c33 cmd=128 count=always" << 202 << QByteArray("?,1,TL0001,_,Er;");
+}
+
+void TestOutputThread::identificationFails()
+{
+    QFETCH(QString, fault);
+    QFETCH(int, result);
+    QFETCH(QByteArray, line);
+    EmulatorProcess faulty;
+    QVERIFY2(faulty.start({QStringLiteral("--serial"), QStringLiteral("XXTL0001"),
+                           QStringLiteral("--fault"), fault}),
+             faulty.errorOutput().constData());
+    settings.PortName = faulty.portPath();
+    settings.BaudIndex = 5;
+    settings.ExecFileName = dir.path();
+    const QString path = dir.filePath(QStringLiteral("sale.txt"));
+    writeFile(path, "163,1,______,_,__;\n");
+    TestHost host;
+    OutputThread thread(host);
+    thread.scanOnce();
+    QCOMPARE(thread.runResult(), result);
+    QCOMPARE(readAll(dir.filePath(QStringLiteral("sale.rep"))), line);
+    QVERIFY(!QFile::exists(path));
     QVERIFY(!host.link.isOpen());
 }
 
@@ -359,7 +427,7 @@ void TestOutputThread::badInput_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<int>("lines");
     QTest::newRow("empty") << QByteArray() << 0;
-    QTest::newRow("binary") << QByteArray("\x00\x01\xff\xfe;;,,\x00\n\x7f\x80", 14) << 1;
+    QTest::newRow("binary") << QByteArray("\x00\x01\xff\xfe;;,,\x00\n\x7f\x80", 14) << 0;
     QByteArray huge(8 * 1024 * 1024, 'x');
     huge.prepend("163,1,______,_,__;");
     QTest::newRow("one huge line") << huge << 1;
