@@ -1,0 +1,194 @@
+// Receipts through the output thread against the emulator paced at 115200 baud: 100
+// receipts of 10 items each, once as 100 command files of one receipt (one scan) and
+// once as a single file. Prints receipts per second and the share of wall time in which
+// the line is busy carrying the device's answers; the rest is the service's overhead
+// (the host's frames cross the pseudo-terminal at once, so they cost no line time).
+#include "device/wserial.h"
+#include "service/outputthread.h"
+#include "service/servicehost.h"
+#include "settings/appsettings.h"
+#include "support/emulatorprocess.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+constexpr int Receipts = 100;
+constexpr int ItemsPerReceipt = 10;
+constexpr int Baud = 115200;
+constexpr int BaudIndex115200 = 9;
+
+class BenchHost : public ServiceHost
+{
+public:
+    WSerial& deviceLink() override { return link; }
+    bool openDeviceLink() override { return link.isOpen() || link.openPort(); }
+    void closeDeviceLink() override
+    {
+        if (link.isOpen())
+            link.closePort(false);
+    }
+    void showTrayMessage(const QString&, TrayIcon, int) override {}
+    bool takeCall() override { return false; }
+
+    WSerial link;
+};
+
+QByteArray receipt(int number)
+{
+    QByteArray lines;
+    for (int i = 1; i <= ItemsPerReceipt; ++i) {
+        lines += "S," + QByteArray::number(i) + ",______,_,__;Item " + QByteArray::number(number) +
+                 "-" + QByteArray::number(i) + ";1.00;1;;;1;;;\n";
+    }
+    lines += "T," + QByteArray::number(ItemsPerReceipt + 1) + ",______,_,__;0;10.00;;\n";
+    return lines;
+}
+
+bool writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+// Bytes the device sent, from the emulator's transcript.
+qint64 deviceBytes(const QString& transcript)
+{
+    QFile file(transcript);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    qint64 bytes = 0;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QList<QByteArray> words = line.split(' ');
+        if (words.size() > 2 && words.at(1) == "tx")
+            bytes += words.size() - 2;
+    }
+    return bytes;
+}
+
+struct Outcome
+{
+    double seconds = 0;
+    qint64 answerLines = 0;
+    double busyShare = 0;
+};
+
+// The same exchanges of one receipt a file straight over the link, without the service:
+// what the line and the emulator's pacing allow on their own.
+double linkOnly(WSerial& link)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (int r = 0; r < Receipts; ++r) {
+        link.execute(0x30, "1,0000,00001");
+        for (int i = 1; i <= ItemsPerReceipt; ++i)
+            link.execute(0x34, "Item " + QByteArray::number(r) + "-" + QByteArray::number(i) +
+                                   "\t\xC0"
+                                   "1.00*1");
+        link.execute(0x35, "\tP10.00");
+        link.execute(0x38);
+    }
+    return timer.nsecsElapsed() / 1e9;
+}
+
+enum class Case { LinkOnly, ManyFiles, OneFile };
+
+Outcome runCase(const QString& root, Case which)
+{
+    const bool oneFile = which == Case::OneFile;
+    const QString in = root + QStringLiteral("/case%1").arg(int(which));
+    const QString transcript = in + ".transcript";
+    QDir().mkpath(in);
+    EmulatorProcess emulator;
+    // The opening's answer shows the receipt as open.
+    if (!emulator.start({QStringLiteral("--pace"), QString::number(Baud),
+                         QStringLiteral("--transcript"), transcript, QStringLiteral("--fault"),
+                         QStringLiteral("status:808088808080 cmd=0x30 count=always")})) {
+        std::fprintf(stderr, "bench_receipts: the emulator did not start: %s\n",
+                     emulator.errorOutput().constData());
+        return {};
+    }
+    AppSettings& s = AppSettings::instance();
+    s.PortName = emulator.portPath();
+    s.ExecFileName = in;
+
+    if (which == Case::LinkOnly) {
+        BenchHost host;
+        if (!host.link.openPort())
+            return {};
+        Outcome outcome;
+        outcome.seconds = linkOnly(host.link);
+        host.link.closePort();
+        emulator.stop();
+        outcome.answerLines = -1;
+        outcome.busyShare = deviceBytes(transcript) * 10.0 / Baud / outcome.seconds;
+        return outcome;
+    }
+    if (oneFile) {
+        QByteArray all;
+        for (int r = 0; r < Receipts; ++r)
+            all += receipt(r);
+        writeFile(in + "/all.txt", all);
+    } else {
+        for (int r = 0; r < Receipts; ++r)
+            writeFile(in + QStringLiteral("/r%1.txt").arg(r, 3, 10, QLatin1Char('0')), receipt(r));
+    }
+
+    BenchHost host;
+    OutputThread thread(host);
+    QElapsedTimer timer;
+    timer.start();
+    thread.scanOnce();
+    Outcome outcome;
+    outcome.seconds = timer.nsecsElapsed() / 1e9;
+    host.closeDeviceLink();
+    emulator.stop();
+
+    for (const QFileInfo& answer : QDir(in).entryInfoList({QStringLiteral("*.rep")})) {
+        QFile file(answer.filePath());
+        if (file.open(QIODevice::ReadOnly))
+            outcome.answerLines += file.readAll().count(",Ok;");
+    }
+    outcome.busyShare = deviceBytes(transcript) * 10.0 / Baud / outcome.seconds;
+    return outcome;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir root;
+    AppSettings& s = AppSettings::instance();
+    s.BaudIndex = BaudIndex115200;
+    s.ExecFileNameParam = false;
+    s.AnswFileOpts = 2;
+    s.ProcPaperErr = 1;
+    s.AlwaysOpenPort = true;
+    s.OperName = QStringLiteral("1");
+    s.OperPass = QStringLiteral("0000");
+
+    std::printf("%-32s %10s %12s %12s %10s\n", "case", "seconds", "receipts/s", "lines Ok",
+                "line busy");
+    const struct
+    {
+        Case which;
+        const char* name;
+    } cases[] = {{Case::LinkOnly, "link alone, same exchanges"},
+                 {Case::ManyFiles, "100 files of one receipt"},
+                 {Case::OneFile, "one file of 100 receipts"}};
+    for (const auto& c : cases) {
+        const Outcome o = runCase(root.path(), c.which);
+        std::printf("%-32s %10.2f %12.1f %12lld %9.1f%%\n", c.name, o.seconds,
+                    o.seconds > 0 ? Receipts / o.seconds : 0.0,
+                    static_cast<long long>(o.answerLines), o.busyShare * 100);
+    }
+    std::printf("(%d items a receipt, %d baud; target: line busy at least 90%%)\n", ItemsPerReceipt,
+                Baud);
+    return 0;
+}
