@@ -9,15 +9,6 @@
 #include <QSystemTrayIcon>
 #include <memory>
 
-namespace {
-
-QString translated(const char* text)
-{
-    return QCoreApplication::translate("MainWindow", text);
-}
-
-} // namespace
-
 // tillor [INSTANCE] [autorun]
 int runDesktop(int argc, char* argv[])
 {
@@ -41,13 +32,15 @@ int runDesktop(int argc, char* argv[])
         if (!settings.WaitAppCall)
             QMessageBox::information(
                 nullptr, QStringLiteral("Tillor.exe"),
-                translated("The application is already running in the system tray."));
+                QCoreApplication::translate(
+                    "MainWindow", "The application is already running in the system tray."));
         window.reset();
         return -1;
     }
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
-        QMessageBox::critical(nullptr, translated("Systray"),
-                              translated("Couldn't detect any system tray."));
+        QMessageBox::critical(
+            nullptr, QCoreApplication::translate("MainWindow", "Systray"),
+            QCoreApplication::translate("MainWindow", "Couldn't detect any system tray."));
         window->writeToLogFile(QStringLiteral("No system tray; the program ends."));
         window.reset();
         return -2;
