@@ -1,0 +1,182 @@
+#include "device/frame.h"
+#include "device/resultcode.h"
+#include "tst_exchange/emulatorlink.h"
+
+#include <QtTest>
+
+#include <csignal>
+#include <thread>
+
+namespace {
+
+QStringList fault(const QString& spec)
+{
+    return {QStringLiteral("--fault"), spec};
+}
+
+} // namespace
+
+class TestExchange : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void identityAndVat();
+    void exchange_data();
+    void exchange();
+    void sequenceAdvancesAndWraps();
+    void busyAnswerCountsSyn();
+    void emulatorVanishes();
+};
+
+void TestExchange::identityAndVat()
+{
+    EmulatorLink e;
+    QVERIFY(e.start({QStringLiteral("--serial"), QStringLiteral("AB123456"),
+                     QStringLiteral("--vat"), QStringLiteral("BG987654")}));
+    QCOMPARE(int(e.link.execute(90)), int(Result::Ok));
+    QCOMPARE(e.link.answerData.split(',').value(4).left(8), QByteArray("AB123456"));
+    QCOMPARE(e.link.statusBytes, QByteArray(6, char(0x80)));
+    QCOMPARE(int(e.link.execute(99)), int(Result::Ok));
+    QVERIFY2(e.link.answerData.startsWith("BG987654\r"), e.link.answerData.constData());
+    e.link.closePort(false);
+}
+
+void TestExchange::exchange_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("sends");
+
+    const QByteArray none;
+    QTest::newRow("plain") << QStringList() << 90 << none << int(Result::Ok) << 1;
+    QTest::newRow("wrong BCC once, retried")
+        << fault("bad-bcc cmd=90 count=1") << 90 << none << int(Result::Ok) << 2;
+    QTest::newRow("wrong BCC three times")
+        << fault("bad-bcc count=3") << 90 << none << int(Result::ChecksumError) << 3;
+    QTest::newRow("wrong SEQ three times")
+        << fault("bad-seq count=3") << 90 << none << int(Result::WrongSequence) << 3;
+    QTest::newRow("wrong CMD once")
+        << fault("bad-cmd count=1") << 90 << none << int(Result::Ok) << 2;
+    QTest::newRow("wrong CMD three times")
+        << fault("bad-cmd count=3") << 90 << none << int(Result::WrongCommand) << 3;
+    QTest::newRow("LEN 0xFF") << fault("len-ff count=always") << 90 << none << int(Result::Ok) << 1;
+    QTest::newRow("no status bytes")
+        << fault("no-status count=3") << 90 << none << int(Result::StatusBytesError) << 3;
+    QTest::newRow("status without bit 7")
+        << fault("bad-status count=3") << 90 << none << int(Result::StatusBytesError) << 3;
+    QTest::newRow("zero byte three times")
+        << fault("zero count=3") << 90 << none << int(Result::ParseError) << 3;
+    QTest::newRow("zero byte once") << fault("zero count=1") << 90 << none << int(Result::Ok) << 2;
+    QTest::newRow("garbage before the frame")
+        << fault("garbage:15AA02FF7E count=always") << 90 << none << int(Result::Ok) << 1;
+    // A frame end inside the garbage ends the answer there.
+    QTest::newRow("garbage with a frame end")
+        << fault("garbage:15AA0203FF count=3") << 90 << none << int(Result::ParseError) << 3;
+    // More than 1000 bytes without a frame end.
+    const QString flood = QStringLiteral("garbage:") + QString(QStringLiteral("41")).repeated(2000);
+    QTest::newRow("2000 bytes without end, three times")
+        << fault(flood + QStringLiteral(" count=3")) << 90 << none << int(Result::ParseError) << 3;
+    QTest::newRow("2000 bytes without end, once")
+        << fault(flood + QStringLiteral(" count=1")) << 90 << none << int(Result::Ok) << 2;
+
+    // Status bytes: a device-reported error is never retried.
+    QTest::newRow("forbidden command")
+        << fault("status:A08280808080") << 90 << none << int(Result::InvalidMode) << 1;
+    QTest::newRow("invalid command refused by the device")
+        << QStringList() << 0x2D << none << int(Result::InvalidCommand) << 1;
+    QTest::newRow("error code in S3")
+        << fault("status:A08080C28080") << 90 << none << int(Result::OperationFailed) << 1;
+    QTest::newRow("journal paper out, closing checks paper")
+        << fault("status:A08084808080 cmd=0x38") << 0x38 << none << int(Result::PaperOut) << 1;
+    QTest::newRow("paper low, sale checks paper")
+        << fault("status:A08081808080") << 0x31 << QByteArray("Item\t\t1.00")
+        << int(Result::PaperOut) << 1;
+    QTest::newRow("paper low, 0x60 does not check paper")
+        << fault("status:A08081808080") << 0x60 << none << int(Result::Ok) << 1;
+    QTest::newRow("P expected, not given")
+        << fault("data:462C31") << 0x60 << none << int(Result::NotPassed) << 1;
+    QTest::newRow("general error alone is no failure")
+        << fault("status:A08080808080") << 90 << none << int(Result::Ok) << 1;
+}
+
+void TestExchange::exchange()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, command);
+    QFETCH(QByteArray, data);
+    QFETCH(int, result);
+    QFETCH(int, sends);
+    EmulatorLink e;
+    QVERIFY2(e.start(arguments), e.emulator.errorOutput().constData());
+    QCOMPARE(int(e.link.execute(command, data)), result);
+    const QList<QByteArray> frames = e.framesReceived();
+    QCOMPARE(frames.size(), sends);
+    // A retry repeats the frame, SEQ included.
+    for (const QByteArray& f : frames)
+        QCOMPARE(f, frames.first());
+    QCOMPARE(quint8(frames.first().at(3)), quint8(command));
+    QCOMPARE(frames.first().mid(4, data.size()), data);
+    e.link.closePort(false);
+}
+
+void TestExchange::sequenceAdvancesAndWraps()
+{
+    EmulatorLink e;
+    QVERIFY(e.start());
+    // 230 commands pass 0xFF whatever the counter started at.
+    for (int i = 0; i < 230; ++i)
+        QCOMPARE(int(e.link.execute(0x2C)), int(Result::Ok));
+    e.link.closePort(false);
+    const QList<QByteArray> frames = e.framesReceived();
+    QCOMPARE(frames.size(), 230);
+    bool wrapped = false;
+    for (int i = 1; i < frames.size(); ++i) {
+        const quint8 before = quint8(frames.at(i - 1).at(2));
+        const quint8 seq = quint8(frames.at(i).at(2));
+        QVERIFY(seq >= 0x20);
+        if (before == 0xFF) {
+            QCOMPARE(seq, quint8(0x20));
+            wrapped = true;
+        } else {
+            QCOMPARE(int(seq), before + 1);
+        }
+    }
+    QVERIFY(wrapped);
+}
+
+void TestExchange::busyAnswerCountsSyn()
+{
+    EmulatorLink e;
+    QVERIFY(e.start(fault("syn:1500")));
+    QList<int> counts;
+    QObject::connect(&e.link, &WSerial::synCount, [&](int n) { counts.append(n); });
+    QCOMPARE(int(e.link.execute(90)), int(Result::Ok));
+    QVERIFY2(counts.size() >= 2, qPrintable(QString::number(counts.size())));
+    for (int i = 0; i < counts.size(); ++i)
+        QCOMPARE(counts.at(i), 10 * (i + 1));
+    QCOMPARE(e.framesReceived().size(), 1);
+    e.link.closePort(false);
+}
+
+void TestExchange::emulatorVanishes()
+{
+    EmulatorLink e;
+    QVERIFY(e.start(fault("silent count=always")));
+    std::thread stopper([&] {
+        QThread::msleep(300);
+        ::kill(pid_t(e.emulator.process().processId()), SIGKILL);
+    });
+    QElapsedTimer timer;
+    timer.start();
+    const quint16 result = e.link.execute(90);
+    const qint64 elapsed = timer.elapsed();
+    stopper.join();
+    QCOMPARE(int(result), int(Result::PortRemoved));
+    QVERIFY2(elapsed < 2500, qPrintable(QString::number(elapsed)));
+    QVERIFY(!e.link.isOpen());
+}
+
+QTEST_GUILESS_MAIN(TestExchange)
+#include "tst_exchange.moc"
