@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMutexLocker>
+#include <QPushButton>
 #include <QThread>
 #include <QTimer>
 #include <QTranslator>
@@ -38,6 +39,11 @@ MainWindow::MainWindow(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::MainWindow>()), m_picker(this)
 {
     ui->setupUi(this);
+    // Enter in a field must not press Start (or any other button) by accident.
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
     resize(scaleX(870), scaleY(560));
     setMinimumSize(scaleX(870), scaleY(540));
     setWindowIcon(QIcon(registerImage));
@@ -396,6 +402,12 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
+}
+
+void MainWindow::reject()
+{
+    // Escape behaves as the title-bar button: into the tray, never a bare hide.
+    close();
 }
 
 void MainWindow::on_btnCancel_clicked()

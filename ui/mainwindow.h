@@ -129,6 +129,7 @@ public Q_SLOTS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void reject() override;
 
 private Q_SLOTS:
     void showIdentity(const QByteArray& serialNumber, const QByteArray& fmNumber,

@@ -510,6 +510,15 @@ private Q_SLOTS:
         QCOMPARE(message.seconds, 5);
         QVERIFY(window->outputThread()->isPaused());
         QVERIFY(!QSettings().contains("Device/PortName"));
+        // Escape does the same, and Enter in a field presses nothing
+        window->show();
+        const int balloons = window->lastTrayMessage().count;
+        QTest::keyClick(w<QLineEdit>("editOperName"), Qt::Key_Return);
+        QVERIFY(window->isVisible());
+        QTest::keyClick(w<QLineEdit>("editOperName"), Qt::Key_Escape);
+        QVERIFY(window->isHidden());
+        QCOMPARE(window->lastTrayMessage().count, balloons + 1);
+        QVERIFY(window->outputThread()->isPaused());
     }
 
     void exitButton_data()
