@@ -14,6 +14,7 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -105,6 +106,24 @@ private:
             launchTimeoutMs);
     }
 
+    // Nice values of every thread of a process.
+    static QList<int> niceValues(qint64 pid)
+    {
+        QList<int> values;
+        const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+        for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile stat(tasks.filePath(task) + "/stat");
+            if (!stat.open(QIODevice::ReadOnly))
+                continue;
+            // the fields after the command name, which is in parentheses
+            const QByteArray line = stat.readAll();
+            const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+            if (fields.size() > 16)
+                values << fields.at(16).toInt();
+        }
+        return values;
+    }
+
     // Everything the program logged today.
     QByteArray logText() const
     {
@@ -165,6 +184,11 @@ private Q_SLOTS:
             &window));
         QCOMPARE(window.title, QStringLiteral("Tillor.exe - Bulgaria 1.1.27.0 ; COM1, 9600"));
         QVERIFY(waitUntil([&]() { return x.trayIconDocked(first->processId()); }, launchTimeoutMs));
+        // Raised priority for every thread where the system permits it (as root it does).
+        const QList<int> nice = niceValues(first->processId());
+        QVERIFY(nice.size() >= 2);
+        for (int value : nice)
+            QVERIFY(geteuid() == 0 ? value < 0 : value <= 0);
 
         // A second launch says so in a box and ends with -1.
         QProcess* second = launch(x.display(), {});
