@@ -433,6 +433,18 @@ and newer...</source>
         <source>Files of type</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The application is already running in the system tray.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Systray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t detect any system tray.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OpenFiscDialog</name>
@@ -461,6 +473,14 @@ and newer...</source>
     <name>OutputThread</name>
     <message>
         <source>Error: NO PAPER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open bon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect Password</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
