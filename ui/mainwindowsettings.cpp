@@ -402,8 +402,6 @@ void MainWindow::switchLanguage()
     fillOptionCombos();
     // The label follows the naming mode, also in the new language.
     setLabelText_36();
-    if (settingsShown)
-        setWindowTitleFromSettings();
 }
 
 void MainWindow::fillOptionCombos()
