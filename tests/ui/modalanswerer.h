@@ -3,31 +3,29 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
-#include <QObject>
-#include <QPointer>
 #include <QPushButton>
 #include <QString>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 // Answers the next modal dialog as soon as it runs, and remembers what it showed: the
 // way a test says "OK" or "Cancel" to a box that the code under test opens with exec().
-class ModalAnswerer : public QObject
+class ModalAnswerer
 {
-    Q_OBJECT
 public:
     using Action = std::function<void(QWidget*)>;
 
     explicit ModalAnswerer(Action action) : m_action(std::move(action))
     {
-        connect(&m_timer, &QTimer::timeout, this, &ModalAnswerer::poll);
+        QObject::connect(&m_timer, &QTimer::timeout, [this]() { poll(); });
         m_timer.start(5);
     }
 
     // Presses the message box button of that role.
-    static ModalAnswerer* button(QMessageBox::StandardButton which)
+    static std::unique_ptr<ModalAnswerer> button(QMessageBox::StandardButton which)
     {
-        return new ModalAnswerer([which](QWidget* widget) {
+        return std::make_unique<ModalAnswerer>([which](QWidget* widget) {
             if (auto* box = qobject_cast<QMessageBox*>(widget)) {
                 if (QAbstractButton* b = box->button(which)) {
                     b->click();
@@ -44,7 +42,7 @@ public:
     QString className() const { return m_class; }
     int defaultButton() const { return m_default; }
 
-private Q_SLOTS:
+private:
     void poll()
     {
         QWidget* modal = QApplication::activeModalWidget();
@@ -62,7 +60,6 @@ private Q_SLOTS:
         m_action(modal);
     }
 
-private:
     Action m_action;
     QTimer m_timer;
     bool m_answered = false;
