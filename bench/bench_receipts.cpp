@@ -105,10 +105,8 @@ Outcome runCase(const QString& root, Case which)
     const QString transcript = in + ".transcript";
     QDir().mkpath(in);
     EmulatorProcess emulator;
-    // The opening's answer shows the receipt as open.
     if (!emulator.start({QStringLiteral("--pace"), QString::number(Baud),
-                         QStringLiteral("--transcript"), transcript, QStringLiteral("--fault"),
-                         QStringLiteral("status:808088808080 cmd=0x30 count=always")})) {
+                         QStringLiteral("--transcript"), transcript})) {
         std::fprintf(stderr, "bench_receipts: the emulator did not start: %s\n",
                      emulator.errorOutput().constData());
         return {};
