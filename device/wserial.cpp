@@ -46,6 +46,9 @@ constexpr int silenceLimitSeconds = 5;
 constexpr int receiveBufferSize = 1024;
 constexpr int answerLimit = 1000;
 constexpr int tries = 3;
+// Pending events are processed between received bytes at most this often: often enough
+// for a responsive window, rarely enough not to slow a fast line.
+constexpr int eventSliceMs = 10;
 constexpr int retryPauseMs = 100;
 
 constexpr int probeFirstMs = 200;
@@ -322,6 +325,8 @@ quint16 WSerial::waitAnswer(bool expectPassed, bool checkPaper, quint16* synCoun
     lastByte.start();
     const int busyLimit = busyLimitSeconds(m_lastCommand, m_lastData);
     const AnswerCheck check{expectPassed, checkPaper, quint8(m_lastCommand), m_sequence};
+    QElapsedTimer eventsProcessed;
+    eventsProcessed.start();
 
     for (;;) {
         // A closed port yields nothing; there is nothing to wait for.
@@ -356,7 +361,10 @@ quint16 WSerial::waitAnswer(bool expectPassed, bool checkPaper, quint16* synCoun
         }
         if (index > answerLimit)
             return Result::ParseError;
-        QCoreApplication::processEvents();
+        if (eventsProcessed.hasExpired(eventSliceMs)) {
+            QCoreApplication::processEvents();
+            eventsProcessed.restart();
+        }
         if (m_userBreak)
             return Result::UserBreak;
     }
