@@ -1,6 +1,7 @@
 #include "service/executor.h"
 
 #include "tst_executorchannel.h"
+#include "tst_executorrecords.h"
 
 #include <QtTest>
 
@@ -10,48 +11,6 @@ namespace {
 
 using Reply = DeviceModelChannel::Reply;
 using Sent = QList<QPair<int, QByteArray>>;
-
-CommandRecord record(int command, int deviceCommand, const QByteArray& data = QByteArray(),
-                     quint8 special = 0, int result = 0)
-{
-    CommandRecord r;
-    r.command = quint8(command);
-    r.deviceCommand = deviceCommand;
-    r.data = data;
-    r.special = special;
-    r.result = result;
-    r.line = QByteArray::number(command) + ",1,______,_,__;" + data + ";\n";
-    return r;
-}
-
-CommandRecord sale(const QByteArray& text = "Milk")
-{
-    return record('S', 52,
-                  text + "\t\xC0"
-                         "1.20*2");
-}
-
-CommandRecord total()
-{
-    return record('T', 53, "\tP");
-}
-
-// The inputs of one run and what it leaves.
-struct Run
-{
-    QList<CommandRecord> records;
-    ReceiptOpening opening;
-    QByteArray customerLines;
-    QList<quint32> parameters;
-    int runResult = 0;
-
-    void execute(DeviceModelChannel& channel)
-    {
-        Executor executor(channel);
-        executor.executeRecords(records, int(records.size()), opening, customerLines, parameters,
-                                runResult);
-    }
-};
 
 QList<int> resultsOf(const QList<CommandRecord>& lines)
 {
@@ -91,6 +50,7 @@ private Q_SLOTS:
     void boundedRepeats();
     void answerCarrying();
     void stopEndsLoop();
+    void deviceStopsAnswering();
 
     void listings_data();
     void listings();
@@ -508,6 +468,21 @@ void TestExecutor::stopEndsLoop()
     stopped.execute(opening);
     QVERIFY(opening.sent.isEmpty());
     QVERIFY(opening.answerLines.isEmpty());
+}
+
+void TestExecutor::deviceStopsAnswering()
+{
+    DeviceModelChannel channel;
+    channel.script(52, {Reply{Result::Ok, "1,2.40", {}}, Reply{Result::CommError, {}, {}}});
+    Run run;
+    run.records = {sale(), sale("Bread"), total()};
+    run.execute(channel);
+
+    // The file is answered up to the failure; the open receipt is left for the end of the run.
+    QCOMPARE(channel.sentCommands(), (QList<int>{48, 52, 52}));
+    QCOMPARE(resultsOf(channel.answerLines), (QList<int>{0, Result::CommError}));
+    QVERIFY(channel.fiscalReceiptOpen());
+    QCOMPARE(run.runResult, 0);
 }
 
 void TestExecutor::listings_data()

@@ -2,6 +2,7 @@
 #include "service/receiptrecovery.h"
 
 #include "tst_executorchannel.h"
+#include "tst_executorrecords.h"
 
 #include <QtTest>
 
@@ -117,20 +118,9 @@ void TestRecovery::leftOpenFiscalReceipt()
     DeviceModelChannel channel;
     channel.fiscalOpen = true;
     channel.choice = choice;
-    QList<CommandRecord> records(3);
-    for (int i = 0; i < 2; ++i) {
-        records[i].command = 'S';
-        records[i].deviceCommand = 52;
-        records[i].data = "Milk\t\xC0"
-                          "1.00";
-    }
-    records[2].command = 'T';
-    records[2].deviceCommand = 53;
-    records[2].data = "\tP";
-    ReceiptOpening opening;
-    QByteArray customerLines;
-    int runResult = 0;
-    Executor(channel).executeRecords(records, 3, opening, customerLines, {}, runResult);
+    Run run;
+    run.records = {sale(), sale(), total()};
+    run.execute(channel);
 
     QCOMPARE(channel.questions, QList<int>{1});
     QCOMPARE(channel.sentCommands(), sent);
@@ -141,14 +131,9 @@ void TestRecovery::leftOpenNonFiscalReceipt()
 {
     DeviceModelChannel channel;
     channel.nonFiscalOpen = true;
-    QList<CommandRecord> records(1);
-    records[0].command = 'S';
-    records[0].deviceCommand = 52;
-    records[0].data = "Tea";
-    ReceiptOpening opening;
-    QByteArray customerLines;
-    int runResult = 0;
-    Executor(channel).executeRecords(records, 1, opening, customerLines, {}, runResult);
+    Run run;
+    run.records = {sale()};
+    run.execute(channel);
 
     QVERIFY(channel.questions.isEmpty());
     QCOMPARE(channel.sentCommands(), (QList<int>{48, 39, 48, 52}));
@@ -159,16 +144,9 @@ void TestRecovery::cancelDuringCommand()
 {
     DeviceModelChannel channel;
     channel.fiscalOpen = true;
-    QList<CommandRecord> records(2);
-    records[0].command = 'N';
-    records[0].deviceCommand = 48;
-    records[0].data = "Oper1,0000,0001,T1\t2\t3\t4";
-    records[1].command = 'D';
-    records[1].deviceCommand = 109;
-    ReceiptOpening opening;
-    QByteArray customerLines;
-    int runResult = 0;
-    Executor(channel).executeRecords(records, 2, opening, customerLines, {}, runResult);
+    Run run;
+    run.records = {record('N', 48, "Oper1,0000,0001,T1\t2\t3\t4"), record('D', 109, "1")};
+    run.execute(channel);
 
     QCOMPARE(channel.questions, QList<int>{1});
     QCOMPARE(channel.sentCommands(), QList<int>{48});
@@ -181,15 +159,9 @@ void TestRecovery::stopWhileAsking()
     DeviceModelChannel channel;
     channel.fiscalOpen = true;
     channel.stopWhileAsking = true;
-    QList<CommandRecord> records(2);
-    records[0].command = 'S';
-    records[0].deviceCommand = 52;
-    records[1].command = 'D';
-    records[1].deviceCommand = 109;
-    ReceiptOpening opening;
-    QByteArray customerLines;
-    int runResult = 0;
-    Executor(channel).executeRecords(records, 2, opening, customerLines, {}, runResult);
+    Run run;
+    run.records = {sale(), record('D', 109, "1")};
+    run.execute(channel);
 
     QCOMPARE(channel.questions, QList<int>{1});
     QCOMPARE(channel.sentCommands(), QList<int>{48});
