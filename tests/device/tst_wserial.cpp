@@ -31,9 +31,11 @@ private Q_SLOTS:
     void busyLimit_data();
     void busyLimit();
 
+    void openMissingPort_data();
     void openMissingPort();
     void secondOpenRefused();
     void openQuietDevice();
+    void openBusyDevice_data();
     void openBusyDevice();
     void reopenClosesFirst();
     void exchangeAndSequence();
@@ -104,16 +106,27 @@ void TestWSerial::busyLimit()
     QCOMPARE(busyLimitSeconds(command, data), seconds);
 }
 
+void TestWSerial::openMissingPort_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("device path") << "/dev/tillor-no-such-port";
+    // The message names the port as stored, not as normalised.
+    QTest::newRow("friendly COM name") << "Missing device (COM77)";
+    QTest::newRow("friendly name") << "Missing device (tillor-no-such-port)";
+    QTest::newRow("bluetooth") << "Bluetooth link (tillor-no-such-port)";
+}
+
 void TestWSerial::openMissingPort()
 {
-    usePort(QStringLiteral("/dev/tillor-no-such-port"));
+    QFETCH(QString, name);
+    usePort(name);
     RecordingSink sink;
     WSerial link(nullptr, &sink);
     QVERIFY(!link.openPort());
     QVERIFY(!link.isOpen());
     const QString expected = QStringLiteral("Could not open communication device: "
-                                            "/dev/tillor-no-such-port - Error %1 (%2).")
-                                 .arg(QString::fromLocal8Bit(strerror(ENOENT)))
+                                            "%1 - Error %2 (%3).")
+                                 .arg(name, QString::fromLocal8Bit(strerror(ENOENT)))
                                  .arg(ENOENT);
     QCOMPARE(link.openError(), expected);
     QCOMPARE(sink.messages, QStringList{expected});
@@ -154,20 +167,33 @@ void TestWSerial::openQuietDevice()
     QVERIFY(!link.isOpen());
 }
 
+void TestWSerial::openBusyDevice_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("device path") << "%1" << true;
+    QTest::newRow("friendly name") << "Fiscal printer (%1)" << true;
+    // A Bluetooth link is not probed.
+    QTest::newRow("bluetooth") << "Bluetooth serial port (%1)" << false;
+}
+
 void TestWSerial::openBusyDevice()
 {
+    QFETCH(QString, name);
+    QFETCH(bool, warned);
     PtyDevice device;
     QVERIFY(device.isValid());
-    usePort(device.path());
+    usePort(name.arg(device.path()));
     device.startSyn(10);
     QTest::qWait(50);
     RecordingSink sink;
     WSerial link(nullptr, &sink);
     QVERIFY(link.openPort());
     device.stopSyn();
-    QCOMPARE(sink.messages,
-             QStringList{QStringLiteral("The previous operation is still running. 22")});
-    QCOMPARE(sink.lastIcon, TrayIcon::Critical);
+    QCOMPARE(link.devicePath(), device.path());
+    const QStringList expected{QStringLiteral("The previous operation is still running. 22")};
+    QCOMPARE(sink.messages, warned ? expected : QStringList());
+    QCOMPARE(sink.lastIcon, warned ? TrayIcon::Critical : TrayIcon::NoIcon);
     link.closePort(false);
 }
 
