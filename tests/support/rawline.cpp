@@ -44,9 +44,16 @@ bool RawLine::write(const QByteArray& bytes)
 RawLine::Answer RawLine::read(int quietMs)
 {
     Answer answer;
+    // SYN says the device is busy but does not extend the wait: a device that only sends
+    // SYN must not keep a test waiting.
+    QElapsedTimer sinceByte;
+    sinceByte.start();
     while (m_fd >= 0) {
+        const qint64 left = quietMs - sinceByte.elapsed();
+        if (left <= 0)
+            break;
         pollfd p{m_fd, POLLIN, 0};
-        if (::poll(&p, 1, quietMs) <= 0)
+        if (::poll(&p, 1, int(left)) <= 0)
             break;
         char c;
         if (::read(m_fd, &c, 1) != 1)
@@ -55,6 +62,7 @@ RawLine::Answer RawLine::read(int quietMs)
             ++answer.syn;
             continue;
         }
+        sinceByte.restart();
         answer.frame.append(c);
         // A lone NAK is a whole answer.
         if (c == Frame::End || (answer.frame.size() == 1 && c == Frame::Nak)) {

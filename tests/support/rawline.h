@@ -25,7 +25,8 @@ public:
     bool isOpen() const { return m_fd >= 0; }
 
     bool write(const QByteArray& bytes);
-    // Reads until a byte 0x03 ends a frame, or until no byte came for `quietMs`.
+    // Reads until a byte 0x03 ends a frame, or until no byte other than SYN came for
+    // `quietMs`.
     Answer read(int quietMs = 1000);
     // Everything that arrives within `ms` milliseconds.
     QByteArray readFor(int ms);
