@@ -42,8 +42,9 @@ private Q_SLOTS:
     void commandZeroOnlyWaits();
     void removalDuringWait_data();
     void removalDuringWait();
-    void abortBeforeSending();
+    void removalSeenBeforeWaiting();
     void cancelEndsWait();
+    void closedLinkDoesNotWait();
 };
 
 void TestWSerial::classify_data()
@@ -327,7 +328,7 @@ void TestWSerial::removalDuringWait()
     }
 }
 
-void TestWSerial::abortBeforeSending()
+void TestWSerial::removalSeenBeforeWaiting()
 {
     PtyDevice device;
     QVERIFY(device.isValid());
@@ -364,6 +365,26 @@ void TestWSerial::cancelEndsWait()
     device.stopSyn();
     QCOMPARE(counts, (QList<int>{10, 20}));
     link.closePort(false);
+}
+
+void TestWSerial::closedLinkDoesNotWait()
+{
+    PtyDevice device;
+    QVERIFY(device.isValid());
+    usePort(device.path());
+    WSerial link;
+    QVERIFY(link.openPort());
+    // Aborted at the moment of sending: the port is closed and nothing goes out.
+    WSerial::signalRemoval();
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(int(link.execute(0x5A)), int(Result::CommError));
+    QVERIFY(!link.isOpen());
+    QCOMPARE(device.readFor(50), QByteArray());
+    // A link that was never opened.
+    WSerial never;
+    QCOMPARE(int(never.execute(0x5A)), int(Result::CommError));
+    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
 }
 
 QTEST_GUILESS_MAIN(TestWSerial)
