@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -124,6 +125,12 @@ private:
         return values;
     }
 
+    static QByteArray readAll(const QString& fileName)
+    {
+        QFile file(fileName);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     // Everything the program logged today.
     QByteArray logText() const
     {
@@ -140,6 +147,30 @@ private:
     static bool ended(QProcess* process, int timeoutMs = launchTimeoutMs)
     {
         return process->state() == QProcess::NotRunning || process->waitForFinished(timeoutMs);
+    }
+
+    // Settings of instance `prefix` that run one named command file against `port` and
+    // answer into one named answer file.
+    void writeServiceSettings(const QString& prefix, const QString& port, bool waitAppCall)
+    {
+        auto settings = settingsFile();
+        settings->setValue(prefix + "Other/AutoStart", 1);
+        settings->setValue(prefix + "Other/WaitAppCall", waitAppCall ? 1 : 0);
+        settings->setValue(prefix + "Device/PortName", port);
+        settings->setValue(prefix + "Device/BaudIndex", 6);
+        settings->setValue(prefix + "Files/ExecFileName", path("in/cmd.txt"));
+        settings->setValue(prefix + "Files/ExecFileNameParam", true);
+        settings->setValue(prefix + "Files/AnswFileName", path("out/answer.txt"));
+        settings->setValue(prefix + "Files/AnswFileOpts", 0);
+        settings->setValue(prefix + "Files/AnswFileType", 0);
+        settings->setValue(prefix + "Other/ScanTime", 100);
+    }
+
+    void writeCommandFile()
+    {
+        QFile command(path("in/cmd.txt"));
+        QVERIFY(command.open(QIODevice::WriteOnly));
+        command.write("163,1,______,_,__;\n");
     }
 
 private Q_SLOTS:
@@ -238,18 +269,7 @@ private Q_SLOTS:
         QVERIFY2(emulator.start(), emulator.errorOutput().constData());
         X11Session& x = display(true);
         QVERIFY(!x.display().isEmpty());
-        {
-            auto settings = settingsFile();
-            settings->setValue("3/Other/AutoStart", 1);
-            settings->setValue("3/Device/PortName", emulator.portPath());
-            settings->setValue("3/Device/BaudIndex", 6);
-            settings->setValue("3/Files/ExecFileName", path("in/cmd.txt"));
-            settings->setValue("3/Files/ExecFileNameParam", true);
-            settings->setValue("3/Files/AnswFileName", path("out/answer.txt"));
-            settings->setValue("3/Files/AnswFileOpts", 0);
-            settings->setValue("3/Files/AnswFileType", 0);
-            settings->setValue("3/Other/ScanTime", 100);
-        }
+        writeServiceSettings(QStringLiteral("3/"), emulator.portPath(), false);
         QProcess* program = launch(x.display(), {QStringLiteral("3"), QStringLiteral("autorun")});
         QVERIFY(
             waitUntil([&]() { return x.trayIconDocked(program->processId()); }, launchTimeoutMs));
@@ -258,10 +278,7 @@ private Q_SLOTS:
             QVERIFY2(!(w.topLevel && w.mapped && w.title.startsWith("Tillor.exe - ")),
                      qPrintable(w.title));
 
-        QFile command(path("in/cmd.txt"));
-        QVERIFY(command.open(QIODevice::WriteOnly));
-        command.write("163,1,______,_,__;\n");
-        command.close();
+        writeCommandFile();
         QVERIFY2(waitUntil([&]() { return !QFile::exists(path("in/cmd.txt")); }, 20000),
                  "the command file was not taken");
         QFile answer(path("out/answer.txt"));
@@ -282,6 +299,36 @@ private Q_SLOTS:
             [](const QString& title) { return title.startsWith(QStringLiteral("Tillor.exe - ")); },
             &window));
         QVERIFY(program->state() == QProcess::Running);
+    }
+
+    void hostCallRunsTheFile()
+    {
+        // With WaitAppCall a file waits for the host's call, a further launch; one call
+        // runs one scan, and the file stays where it is.
+        EmulatorProcess emulator;
+        QVERIFY2(emulator.start(), emulator.errorOutput().constData());
+        X11Session& x = display(true);
+        QVERIFY(!x.display().isEmpty());
+        writeServiceSettings(QStringLiteral("4/"), emulator.portPath(), true);
+        QProcess* service = launch(x.display(), {QStringLiteral("4"), QStringLiteral("autorun")});
+        QVERIFY(
+            waitUntil([&]() { return x.trayIconDocked(service->processId()); }, launchTimeoutMs));
+        writeCommandFile();
+        const QString answer = path("out/answer.txt");
+        for (int call = 0; call < 2; ++call) {
+            QTest::qWait(1500);
+            QVERIFY2(!QFile::exists(answer), "a scan ran without a call");
+            QProcess* host = launch(x.display(), {QStringLiteral("4")});
+            QVERIFY(ended(host));
+            QCOMPARE(static_cast<signed char>(host->exitCode()), -1);
+            QVERIFY2(waitUntil([&]() { return QFileInfo(answer).size() > 0; }, 20000),
+                     "the call did not start a scan");
+            QVERIFY2(readAll(answer).startsWith("163,1,"), readAll(answer).constData());
+            QVERIFY(QFile::exists(path("in/cmd.txt")));
+            QTest::qWait(300); // the answer file is complete
+            QVERIFY(QFile::remove(answer));
+        }
+        QVERIFY(service->state() == QProcess::Running);
     }
 };
 
