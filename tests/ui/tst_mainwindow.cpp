@@ -183,6 +183,16 @@ private Q_SLOTS:
         QCOMPARE(closed.count(), 1);
         QCOMPARE(closed.at(0).at(0).toBool(), false);
         QCOMPARE(window->trayState(), 1);
+        // an open port is closed when the window goes, after the thread has ended
+        always->setChecked(true);
+        QVERIFY(window->deviceLink().isOpen());
+        QPointer<OutputThread> thread = window->outputThread();
+        bool threadEndedFirst = false;
+        connect(window.get(), &MainWindow::devconnect, this,
+                [&]() { threadEndedFirst = thread && thread->isFinished(); });
+        window.reset();
+        QCOMPARE(closed.count(), 2);
+        QVERIFY(threadEndedFirst);
     }
 
     void startWithUnreachablePort()
