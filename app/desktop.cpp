@@ -2,17 +2,22 @@
 
 #include "app/mainapp.h"
 #include "app/processpriority.h"
+#include "resources/resources.h"
 #include "settings/appsettings.h"
 #include "ui/mainwindow.h"
 
 #include <QMessageBox>
 #include <QSystemTrayIcon>
+#include <cstdio>
 #include <memory>
 
 // tillor [INSTANCE] [autorun]
 int runDesktop(int argc, char* argv[])
 {
-    // The images and translations are linked in and registered before main() runs.
+    // The images and translations are linked in and registered before main() runs; a
+    // build without them would run with an empty tray icon.
+    if (!resourcesPresent())
+        std::fprintf(stderr, "tillor: the compiled-in images are missing from this build\n");
     const QString arg1 = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     const QString arg2 = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     const QString autorun = QStringLiteral("autorun");
