@@ -20,6 +20,36 @@ void usePort(const QString& name, int baudIndex = 6)
     AppSettings::instance().BaudIndex = baudIndex;
 }
 
+// A link opened on a pseudo-terminal whose far side the test plays.
+struct PtyLink
+{
+    PtyDevice device;
+    WSerial link;
+    bool open()
+    {
+        if (!device.isValid())
+            return false;
+        usePort(device.path());
+        return link.openPort();
+    }
+};
+
+// One execute of `command` with `data` that `device` answers with `answer` and `status`;
+// `sent` gets the frame the link sent.
+quint16 answeredExecute(PtyDevice& device, WSerial& link, int command,
+                        const QByteArray& data = QByteArray(),
+                        const QByteArray& answer = QByteArray(),
+                        const QByteArray& status = okStatus, QByteArray* sent = nullptr)
+{
+    QByteArray frame;
+    std::thread answering([&] { frame = device.answerNext(answer, status); });
+    const quint16 result = link.execute(command, data);
+    answering.join();
+    if (sent)
+        *sent = frame;
+    return result;
+}
+
 } // namespace
 
 class TestWSerial : public QObject
@@ -200,11 +230,9 @@ void TestWSerial::openBusyDevice()
 
 void TestWSerial::reopenClosesFirst()
 {
-    PtyDevice device;
-    QVERIFY(device.isValid());
-    usePort(device.path());
-    WSerial link;
-    QVERIFY(link.openPort());
+    PtyLink pty;
+    QVERIFY(pty.open());
+    WSerial& link = pty.link;
     // A second open of the same link must not trip over its own lock.
     QVERIFY(link.openPort());
     QVERIFY(link.isOpen());
@@ -213,17 +241,14 @@ void TestWSerial::reopenClosesFirst()
 
 void TestWSerial::exchangeAndSequence()
 {
-    PtyDevice device;
-    QVERIFY(device.isValid());
-    usePort(device.path());
-    WSerial link;
-    QVERIFY(link.openPort());
+    PtyLink pty;
+    QVERIFY(pty.open());
+    PtyDevice& device = pty.device;
+    WSerial& link = pty.link;
     QByteArray sent;
-    std::thread answer([&] {
-        sent = device.answerNext(QByteArray("12345678,ABC"), QByteArray::fromHex("808080808088"));
-    });
-    QCOMPARE(int(link.execute(0x5A, QByteArray("1"))), int(Result::Ok));
-    answer.join();
+    QCOMPARE(int(answeredExecute(device, link, 0x5A, QByteArray("1"), QByteArray("12345678,ABC"),
+                                 QByteArray::fromHex("808080808088"), &sent)),
+             int(Result::Ok));
     QCOMPARE(sent, Frame::buildCommand(quint8(sent.at(2)), 0x5A, QByteArray("1")));
     QCOMPARE(link.answerData, QByteArray("12345678,ABC"));
     QCOMPARE(link.statusBytes, QByteArray::fromHex("808080808088"));
@@ -231,9 +256,9 @@ void TestWSerial::exchangeAndSequence()
     const quint8 firstSeq = quint8(sent.at(2));
 
     QByteArray next;
-    std::thread answer2([&] { next = device.answerNext(QByteArray("P"), okStatus); });
-    QCOMPARE(int(link.execute(0x46)), int(Result::Ok));
-    answer2.join();
+    QCOMPARE(
+        int(answeredExecute(device, link, 0x46, QByteArray(), QByteArray("P"), okStatus, &next)),
+        int(Result::Ok));
     const quint8 expected = firstSeq == 0xFF ? 0x20 : quint8(firstSeq + 1);
     QCOMPARE(quint8(next.at(2)), expected);
 
@@ -244,9 +269,9 @@ void TestWSerial::exchangeAndSequence()
     const QTime after = QTime::currentTime();
     QVERIFY(other.openPort());
     QByteArray third;
-    std::thread answer3([&] { third = device.answerNext(QByteArray(), okStatus); });
-    QCOMPARE(int(other.execute(0x2C)), int(Result::Ok));
-    answer3.join();
+    QCOMPARE(
+        int(answeredExecute(device, other, 0x2C, QByteArray(), QByteArray(), okStatus, &third)),
+        int(Result::Ok));
     QList<int> candidates;
     for (const QTime& t : {before, after}) {
         quint8 v = quint8(expected + t.second() + t.hour() + 1);
@@ -258,15 +283,14 @@ void TestWSerial::exchangeAndSequence()
 
 void TestWSerial::commandZeroOnlyWaits()
 {
-    PtyDevice device;
-    QVERIFY(device.isValid());
-    usePort(device.path());
-    WSerial link;
-    QVERIFY(link.openPort());
+    PtyLink pty;
+    QVERIFY(pty.open());
+    PtyDevice& device = pty.device;
+    WSerial& link = pty.link;
     QByteArray sent;
-    std::thread answer([&] { sent = device.answerNext(QByteArray(), okStatus); });
-    QCOMPARE(int(link.execute(0x31, QByteArray("x"))), int(Result::Ok));
-    answer.join();
+    QCOMPARE(
+        int(answeredExecute(device, link, 0x31, QByteArray("x"), QByteArray(), okStatus, &sent)),
+        int(Result::Ok));
     const quint8 seq = quint8(sent.at(2));
 
     // The answer the device gives once it is done (after paper was loaded, say).
@@ -295,11 +319,10 @@ void TestWSerial::removalDuringWait_data()
 void TestWSerial::removalDuringWait()
 {
     QFETCH(bool, hangUp);
-    PtyDevice device;
-    QVERIFY(device.isValid());
-    usePort(device.path());
-    WSerial link;
-    QVERIFY(link.openPort());
+    PtyLink pty;
+    QVERIFY(pty.open());
+    PtyDevice& device = pty.device;
+    WSerial& link = pty.link;
     std::thread remover;
     if (hangUp)
         device.hangUpAfter(300);
@@ -321,39 +344,33 @@ void TestWSerial::removalDuringWait()
         device.readFor(50);
         // A new open has fresh, unsignalled events.
         QVERIFY(link.openPort());
-        std::thread answer([&] { device.answerNext(QByteArray(), okStatus); });
-        QCOMPARE(int(link.execute(0x2C)), int(Result::Ok));
-        answer.join();
+        QCOMPARE(int(answeredExecute(device, link, 0x2C)), int(Result::Ok));
         link.closePort(false);
     }
 }
 
 void TestWSerial::removalSeenBeforeWaiting()
 {
-    PtyDevice device;
-    QVERIFY(device.isValid());
-    usePort(device.path());
-    WSerial link;
-    QVERIFY(link.openPort());
+    PtyLink pty;
+    QVERIFY(pty.open());
+    PtyDevice& device = pty.device;
+    WSerial& link = pty.link;
     WSerial::signalRemoval();
     QCOMPARE(int(link.waitAnswer(false, false, nullptr)), int(Result::PortRemoved));
     QVERIFY(!link.isOpen());
     // Without an open link the events are gone: signalling them again changes nothing.
     WSerial::signalRemoval();
     QVERIFY(link.openPort());
-    std::thread answer([&] { device.answerNext(QByteArray(), okStatus); });
-    QCOMPARE(int(link.execute(0x2C)), int(Result::Ok));
-    answer.join();
+    QCOMPARE(int(answeredExecute(device, link, 0x2C)), int(Result::Ok));
     link.closePort(false);
 }
 
 void TestWSerial::cancelEndsWait()
 {
-    PtyDevice device;
-    QVERIFY(device.isValid());
-    usePort(device.path());
-    WSerial link;
-    QVERIFY(link.openPort());
+    PtyLink pty;
+    QVERIFY(pty.open());
+    PtyDevice& device = pty.device;
+    WSerial& link = pty.link;
     QList<int> counts;
     connect(&link, &WSerial::synCount, &link, [&](int n) {
         counts.append(n);
@@ -369,11 +386,10 @@ void TestWSerial::cancelEndsWait()
 
 void TestWSerial::closedLinkDoesNotWait()
 {
-    PtyDevice device;
-    QVERIFY(device.isValid());
-    usePort(device.path());
-    WSerial link;
-    QVERIFY(link.openPort());
+    PtyLink pty;
+    QVERIFY(pty.open());
+    PtyDevice& device = pty.device;
+    WSerial& link = pty.link;
     // Aborted at the moment of sending: the port is closed and nothing goes out.
     WSerial::signalRemoval();
     QElapsedTimer timer;
