@@ -8,6 +8,10 @@
 #include <QTest>
 
 #include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
 
 // The emulator's side of the protocol, by raw frames over its pseudo-terminal: answers,
 // refusals of bad frames, the repeat of a retried frame, faults, options.
@@ -35,6 +39,7 @@ private slots:
     void help();
     void reopenedLineIsServed();
     void linkAndCleanExit();
+    void servesAGivenDevice();
 
 private:
     RawLine::Parsed exchangeParsed(quint8 seq, quint8 cmd, const QByteArray& data);
@@ -383,6 +388,35 @@ void TestEmulator::linkAndCleanExit()
         QCOMPARE(linked.process().exitCode(), 0);
         QVERIFY(!QFileInfo::exists(link));
     }
+}
+
+void TestEmulator::servesAGivenDevice()
+{
+    // A pseudo-terminal made here stands in for a serial device: the emulator opens its
+    // slave side with --port and the test plays the host on the master side.
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    QVERIFY(master >= 0);
+    QVERIFY(::grantpt(master) == 0 && ::unlockpt(master) == 0);
+    const QString device = QString::fromLocal8Bit(::ptsname(master));
+    EmulatorProcess served;
+    QVERIFY(served.start({"--port", device, "--baud", "9600"}));
+    QCOMPARE(served.portPath(), device);
+    const QByteArray frame = Frame::buildCommand(0x21, 0x63, "");
+    QCOMPARE(::write(master, frame.constData(), size_t(frame.size())), ssize_t(frame.size()));
+    QByteArray answer;
+    pollfd p{master, POLLIN, 0};
+    while (!answer.endsWith(Frame::End) && ::poll(&p, 1, 2000) > 0) {
+        char buffer[64];
+        const ssize_t n = ::read(master, buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        answer.append(buffer, int(n));
+    }
+    RawLine::Parsed parsed;
+    QVERIFY2(RawLine::parse(answer, &parsed), answer.toHex(' ').constData());
+    QCOMPARE(parsed.data, QByteArray("123456789\r"));
+    served.stop();
+    ::close(master);
 }
 
 QTEST_GUILESS_MAIN(TestEmulator)
