@@ -2,6 +2,15 @@
 
 #include "device/frame.h"
 
+#include <ctime>
+
+int64_t Emulator::nowNs()
+{
+    timespec ts{};
+    ::clock_gettime(CLOCK_MONOTONIC, &ts);
+    return int64_t(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
 Emulator::Emulator(LinePort& port, FiscalDevice& device, FaultPlan& faults, Transcript& transcript)
     : m_port(port), m_device(device), m_faults(faults), m_transcript(transcript)
 {

@@ -32,6 +32,9 @@ public:
     QByteArray control(const QByteArray& line, bool* ok);
     static const char* controlUsage();
 
+    // The monotonic clock that all timing of the emulator uses.
+    static int64_t nowNs();
+
     static constexpr int64_t SynIntervalNs = 60 * 1000000LL;
     static constexpr int64_t PartialFrameNs = 1000 * 1000000LL;
 

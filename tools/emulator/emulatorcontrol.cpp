@@ -1,16 +1,7 @@
 // Requests of the control channel: change the running device as a test or a person would.
 #include "emulator.h"
 
-#include <ctime>
-
 namespace {
-
-int64_t monotonicNs()
-{
-    timespec ts{};
-    ::clock_gettime(CLOCK_MONOTONIC, &ts);
-    return int64_t(ts.tv_sec) * 1000000000 + ts.tv_nsec;
-}
 
 QByteArray joined(const QList<QByteArray>& lines)
 {
@@ -46,7 +37,7 @@ QByteArray Emulator::control(const QByteArray& line, bool* ok)
     const QList<QByteArray> words = line.simplified().split(' ');
     const QByteArray verb = words.value(0);
     const QByteArray arg = words.value(1);
-    const int64_t now = monotonicNs();
+    const int64_t now = Emulator::nowNs();
     if (verb == "paper") {
         if (arg == "in")
             setPaper(FiscalDevice::Paper::Loaded, now);

@@ -61,13 +61,6 @@ void onSignal(int)
     [[maybe_unused]] ssize_t n = ::write(signalPipe[1], &c, 1);
 }
 
-int64_t nowNs()
-{
-    timespec ts{};
-    ::clock_gettime(CLOCK_MONOTONIC, &ts);
-    return int64_t(ts.tv_sec) * 1000000000 + ts.tv_nsec;
-}
-
 struct Options
 {
     QString link, port, transcript, control;
@@ -217,7 +210,7 @@ int main(int argc, char* argv[])
     bool running = true;
     std::vector<pollfd> fds;
     while (running) {
-        const int64_t now = nowNs();
+        const int64_t now = Emulator::nowNs();
         int64_t due = emulator.tick(now);
         const int64_t writeDue = port.flush(now);
         if (writeDue > 0)
@@ -229,7 +222,7 @@ int main(int argc, char* argv[])
         timespec timeout{};
         timespec* wait = nullptr;
         if (due > 0) {
-            const int64_t left = qMax<int64_t>(0, due - nowNs());
+            const int64_t left = qMax<int64_t>(0, due - Emulator::nowNs());
             timeout.tv_sec = time_t(left / 1000000000);
             timeout.tv_nsec = long(left % 1000000000);
             wait = &timeout;
@@ -248,7 +241,7 @@ int main(int argc, char* argv[])
                 return 1;
             }
             if (!bytes.isEmpty())
-                emulator.received(bytes, nowNs());
+                emulator.received(bytes, Emulator::nowNs());
         }
         if (n > 0)
             control.process(fds);
