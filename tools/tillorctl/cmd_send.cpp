@@ -6,6 +6,7 @@
 #include "device/traymessage.h"
 #include "device/wserial.h"
 #include "settings/appsettings.h"
+#include "settings/settingsstore.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,13 +18,17 @@
 namespace {
 
 const char usageText[] =
-    "usage: tillorctl send --port PORT [--baud INDEX_OR_RATE] [--repeat N] [--json] [--hex]\n"
-    "                      CMD [DATA]\n"
+    "usage: tillorctl send [--port PORT | --instance X] [--baud INDEX_OR_RATE] [--repeat N]\n"
+    "                      [--json] [--hex] CMD [DATA]\n"
     "\n"
     "Opens the port, sends command CMD (0..255 or 0xNN) with DATA N times and closes it.\n"
     "  --port PORT     what Device/PortName may hold: a device path, COMn, a port or\n"
     "                  friendly name\n"
-    "  --baud VALUE    baud table index 0..9 or one of its rates (default 19200)\n"
+    "  --instance X    without --port: the port and rate stored for instance X\n"
+    "                  (Device/PortName, Device/BaudIndex); without both: those of the\n"
+    "                  service started without an instance argument\n"
+    "  --baud VALUE    baud table index 0..9 or one of its rates (default 19200 with\n"
+    "                  --port, else the stored rate)\n"
     "  --repeat N      execute N times (default 1)\n"
     "  --json          one JSON line per execute\n"
     "  --hex           DATA is given in hexadecimal\n"
@@ -32,6 +37,9 @@ const char usageText[] =
 struct SendOptions
 {
     QString port;
+    QString instance;
+    bool instanceGiven = false;
+    bool baudGiven = false;
     int baudIndex = 6; // 19200
     int repeat = 1;
     bool json = false;
@@ -112,9 +120,15 @@ QString parseOptions(const QStringList& args, SendOptions& options, bool& help)
         } else if (a == QLatin1String("--port")) {
             if (!value(options.port) || options.port.isEmpty())
                 return QStringLiteral("--port needs a port");
+        } else if (a == QLatin1String("--instance")) {
+            if (!value(options.instance))
+                return QStringLiteral("--instance needs a value");
+            options.instance = options.instance.trimmed();
+            options.instanceGiven = true;
         } else if (a == QLatin1String("--baud")) {
             if (!value(v) || !parseBaud(v, options.baudIndex))
                 return QStringLiteral("--baud needs a baud table index or rate");
+            options.baudGiven = true;
         } else if (a == QLatin1String("--repeat")) {
             bool ok = false;
             if (!value(v) || (options.repeat = v.toInt(&ok)) < 1 || !ok)
@@ -131,8 +145,8 @@ QString parseOptions(const QStringList& args, SendOptions& options, bool& help)
     }
     if (help)
         return QString();
-    if (options.port.isEmpty())
-        return QStringLiteral("--port is required");
+    if (!options.port.isEmpty() && options.instanceGiven)
+        return QStringLiteral("give --port or --instance, not both");
     if (positional.isEmpty() || positional.size() > 2)
         return QStringLiteral("give CMD and at most one DATA");
     if (!parseCommand(positional.at(0), options.command))
@@ -214,8 +228,17 @@ int runSend(const QStringList& args)
         return usageError(problem);
 
     AppSettings& settings = AppSettings::instance();
-    settings.PortName = options.port;
-    settings.BaudIndex = options.baudIndex;
+    if (options.port.isEmpty()) {
+        settings.InstanceArg = options.instance;
+        loadSettings(settingsKeyPrefix(options.instance));
+        if (settings.PortName.isEmpty())
+            return usageError(QStringLiteral("no Device/PortName stored; give --port"));
+        if (options.baudGiven)
+            settings.BaudIndex = options.baudIndex;
+    } else {
+        settings.PortName = options.port;
+        settings.BaudIndex = options.baudIndex;
+    }
 
     useDeviceCodePage();
     CollectingSink sink;
