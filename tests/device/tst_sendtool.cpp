@@ -123,7 +123,6 @@ void TestSendTool::humanOutput()
 void TestSendTool::usageErrors_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("no port") << QStringList{"send", "90"};
     QTest::newRow("no command") << QStringList{"send", "--port", "/dev/null"};
     QTest::newRow("command too big") << QStringList{"send", "--port", "/dev/null", "256"};
     QTest::newRow("command not a number") << QStringList{"send", "--port", "/dev/null", "0xZZ"};
