@@ -380,7 +380,10 @@ private Q_SLOTS:
                 dialog->reject();
                 return;
             }
-            dialog->selectFile(target);
+            if (folderMode)
+                dialog->setDirectory(target); // with nothing typed, the folder shown is chosen
+            else
+                dialog->selectFile(target);
             QMetaObject::invokeMethod(dialog, "accept");
         });
         window->findChild<QAbstractButton*>(button)->click();
