@@ -142,6 +142,8 @@ private Q_SLOTS:
     void killedServiceAnswersOnNextStart();
     void secondInstance();
     void waitAppCall();
+    void openReceiptQuestion_data();
+    void openReceiptQuestion();
 
 private:
     // The emulator's terminal, started at first use.
@@ -314,6 +316,51 @@ void TestHeadlessService::waitAppCall()
     QVERIFY(QFile::exists(inst.in + QStringLiteral("/sale.txt")));
     stop(service);
     QCOMPARE(service.exitCode(), 0);
+}
+
+void TestHeadlessService::openReceiptQuestion_data()
+{
+    QTest::addColumn<bool>("voidReceipt");
+    QTest::addColumn<QByteArray>("saleLine");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("void") << true << QByteArray("S,1,ST0042,1,Ok;") << "answered \"Void Bon\"";
+    QTest::newRow("cancel, the sale is not answered")
+        << false << QByteArray() << "answered \"Cancel\"";
+}
+
+void TestHeadlessService::openReceiptQuestion()
+{
+    QFETCH(bool, voidReceipt);
+    QFETCH(QByteArray, saleLine);
+    QFETCH(QString, logged);
+    EmulatorProcess device;
+    QVERIFY2(device.start({QStringLiteral("--serial"), QStringLiteral("XXST0042")}),
+             device.errorOutput().constData());
+    // A receipt left open by an earlier program.
+    QProcess open;
+    open.start(QStringLiteral(TILLOR_CTL_PATH),
+               {QStringLiteral("send"), QStringLiteral("--port"), device.portPath(),
+                QStringLiteral("48"), QStringLiteral("1,1,1")});
+    QVERIFY(open.waitForFinished(10000));
+    QCOMPARE(open.exitCode(), 0);
+
+    Installation inst;
+    inst.configure({{"Device/PortName", device.portPath()},
+                    {"Device/OperName", "1"},
+                    {"Device/OperPass", "1"}});
+    inst.drop(QStringLiteral("sale.txt"),
+              "S,1,______,_,__;Bread;1.20;;;;1;;;\nT,2,______,_,__;0;;\n");
+    QProcess service;
+    inst.start(service,
+               voidReceipt ? QStringList{QStringLiteral("--void-open-receipt")} : QStringList());
+    const QString answer = inst.out + QStringLiteral("/sale.rep");
+    QVERIFY(waitFor([&] { return !QFile::exists(inst.in + "/sale.txt"); }, 15000));
+    stop(service);
+    QCOMPARE(service.exitCode(), 0);
+    QVERIFY(QFile::exists(answer));
+    const QByteArray lines = readAll(answer);
+    QVERIFY2(saleLine.isEmpty() ? lines.isEmpty() : lines.startsWith(saleLine), lines.constData());
+    QVERIFY2(inst.logText().contains(logged), qPrintable(inst.logText()));
 }
 
 QTEST_GUILESS_MAIN(TestHeadlessService)
