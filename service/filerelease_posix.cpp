@@ -1,12 +1,14 @@
 #include "service/filerelease.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,23 +33,39 @@ bool openElsewhere(const QString& path)
     struct stat target;
     if (::stat(QFile::encodeName(path).constData(), &target) != 0)
         return false;
-    const QString self = QString::number(::getpid());
-    const QStringList pids =
-        QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString& pid : pids) {
-        if (pid == self || pid.isEmpty() || !pid.at(0).isDigit())
+    const pid_t self = ::getpid();
+    DIR* proc = ::opendir("/proc");
+    if (!proc)
+        return false;
+    bool found = false;
+    while (!found) {
+        const dirent* process = ::readdir(proc);
+        if (!process)
+            break;
+        char* end = nullptr;
+        const long pid = std::strtol(process->d_name, &end, 10);
+        if (*end != '\0' || pid <= 0 || pid == self)
             continue;
-        const QString fdFolder = QStringLiteral("/proc/") + pid + QStringLiteral("/fd");
-        const QStringList fds = QDir(fdFolder).entryList(QDir::System | QDir::NoDotAndDotDot);
-        for (const QString& fd : fds) {
+        const std::string fdFolder = std::string("/proc/") + process->d_name + "/fd";
+        // Processes of other users cannot be looked into; they are skipped.
+        DIR* fds = ::opendir(fdFolder.c_str());
+        if (!fds)
+            continue;
+        while (const dirent* fd = ::readdir(fds)) {
+            if (fd->d_name[0] == '.')
+                continue;
             struct stat st;
-            const QByteArray link = QFile::encodeName(fdFolder + QLatin1Char('/') + fd);
-            if (::stat(link.constData(), &st) == 0 && st.st_dev == target.st_dev &&
-                st.st_ino == target.st_ino)
-                return true;
+            const std::string link = fdFolder + "/" + fd->d_name;
+            if (::stat(link.c_str(), &st) == 0 && st.st_dev == target.st_dev &&
+                st.st_ino == target.st_ino) {
+                found = true;
+                break;
+            }
         }
+        ::closedir(fds);
     }
-    return false;
+    ::closedir(proc);
+    return found;
 }
 
 bool isReleased(const QString& path)

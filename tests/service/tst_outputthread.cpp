@@ -1,5 +1,6 @@
 // test-labels: slow
 #include "device/wserial.h"
+#include "service/filerelease.h"
 #include "service/outputthread.h"
 #include "service/servicehost.h"
 #include "settings/appsettings.h"
@@ -9,8 +10,11 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -84,6 +88,8 @@ private Q_SLOTS:
     void listCommandFiles();
     void singleNamedFile();
     void releasedByWriter();
+    void releaseWhenLeaseCannotTell();
+    void operatorQuestion();
     void dispose_data();
     void dispose();
     void portCannotBeOpened();
@@ -215,6 +221,62 @@ void TestOutputThread::releasedByWriter()
     writer.closeWriteChannel();
     QVERIFY(writer.waitForFinished(5000));
     QVERIFY(OutputThread::isFileReleased(path));
+}
+
+void TestOutputThread::releaseWhenLeaseCannotTell()
+{
+    const QString path = dir.filePath(QStringLiteral("other-users.txt"));
+    writeFile(path, "S,1,______,_,__;\n");
+
+    QProcess writer;
+    writer.start(QStringLiteral("/bin/sh"),
+                 {QStringLiteral("-c"), QStringLiteral("exec 3>>\"$0\"; echo open; read x"), path});
+    QVERIFY(writer.waitForReadyRead(5000));
+    QVERIFY(FileRelease::openElsewhere(path));
+    writer.write("done\n");
+    writer.closeWriteChannel();
+    QVERIFY(writer.waitForFinished(5000));
+    QVERIFY(!FileRelease::openElsewhere(path));
+
+    if (::geteuid() != 0)
+        QSKIP("needs root to act as a user who does not own the file");
+    // As another user (no CAP_LEASE) the lease is refused; the file counts as released
+    // only once it has been left alone for a while.
+    QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
+    QVERIFY(::seteuid(65534) == 0);
+    const FileRelease::State fresh = FileRelease::leaseTest(path);
+    const bool freshReleased = FileRelease::isReleased(path);
+    QVERIFY(::seteuid(0) == 0);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-FileRelease::QuietSeconds - 1),
+                             QFileDevice::FileModificationTime));
+    file.close();
+    QVERIFY(::seteuid(65534) == 0);
+    const bool quietReleased = FileRelease::isReleased(path);
+    QVERIFY(::seteuid(0) == 0);
+    QCOMPARE(fresh, FileRelease::State::Unknown);
+    QVERIFY(!freshReleased);
+    QVERIFY(quietReleased);
+}
+
+void TestOutputThread::operatorQuestion()
+{
+    TestHost host;
+    OutputThread thread(host);
+    QList<int> asked;
+    connect(&thread, &OutputThread::othr_stop, this, [&](int code) {
+        asked.append(code);
+        thread.othr_resumed(3);
+    });
+    QCOMPARE(thread.stopAndWait(1), 3);
+    QCOMPARE(asked, QList<int>{1});
+
+    // Nobody answers: a stop request ends the wait.
+    disconnect(&thread, &OutputThread::othr_stop, this, nullptr);
+    QTimer::singleShot(50, &thread, [&] { thread.requestStop(); });
+    QCOMPARE(thread.stopAndWait(1), 10);
+    QCOMPARE(thread.sendCommand(90, QByteArray()), 201);
 }
 
 void TestOutputThread::dispose_data()
@@ -471,6 +533,7 @@ void TestOutputThread::mailboxServedOnlyWhilePaused()
     settings.AlwaysOpenPort = true;
     QVERIFY(host.openDeviceLink());
     OutputThread thread(host);
+    QSignalSpy heartbeat(&thread, &OutputThread::changeTrayIcon);
     thread.setPaused(false);
     thread.start();
     thread.postRequest(99, QByteArray());
@@ -483,6 +546,9 @@ void TestOutputThread::mailboxServedOnlyWhilePaused()
     QCOMPARE(thread.requestResult(), 0);
     QVERIFY(!thread.lastStatus().isEmpty());
     QVERIFY(QTest::qWaitFor([&] { return thread.isPausedAndIdle(); }, 3000));
+    // The tray icon is asked to blink about every two seconds, paused or not.
+    QVERIFY(heartbeat.wait(3000));
+    QCOMPARE(heartbeat.first().first().toInt(), 1);
     thread.requestStop();
     QVERIFY(thread.wait(3000));
     host.closeDeviceLink();
