@@ -100,6 +100,7 @@ private Q_SLOTS:
     void badInput_data();
     void badInput();
     void mailboxServedOnlyWhilePaused();
+    void deviceStopsAnswering();
 
 private:
     void useEmulator();
@@ -213,6 +214,18 @@ void TestOutputThread::releasedByWriter()
                  {QStringLiteral("-c"), QStringLiteral("exec 3>>\"$0\"; echo open; read x"), path});
     QVERIFY(writer.waitForReadyRead(5000));
     QVERIFY(!OutputThread::isFileReleased(path));
+    {
+        // Not taken: no link, no answer, the file stays for a later scan.
+        settings.AnswFileOpts = 0;
+        settings.AnswFileName = dir.filePath(QStringLiteral("answer.txt"));
+        TestHost host;
+        OutputThread thread(host);
+        thread.processCommandFile(path);
+        thread.processCommandFile(dir.filePath(QStringLiteral("vanished.txt")));
+        QCOMPARE(host.opens, 0);
+        QVERIFY(QFile::exists(path));
+        QVERIFY(!QFile::exists(settings.AnswFileName));
+    }
     settings.WaitAppCall = 1;
     QVERIFY(OutputThread::isFileReleased(path));
     settings.WaitAppCall = 0;
@@ -552,6 +565,31 @@ void TestOutputThread::mailboxServedOnlyWhilePaused()
     thread.requestStop();
     QVERIFY(thread.wait(3000));
     host.closeDeviceLink();
+}
+
+void TestOutputThread::deviceStopsAnswering()
+{
+    EmulatorProcess device;
+    QVERIFY2(
+        device.start({QStringLiteral("--fault"), QStringLiteral("silent cmd=110 count=always")}),
+        device.errorOutput().constData());
+    settings.PortName = device.portPath();
+    settings.BaudIndex = 5;
+    settings.ExecFileName = dir.path();
+    const QDateTime base = QDateTime::currentDateTime().addSecs(-60);
+    writeFile(dir.filePath(QStringLiteral("a.txt")),
+              "163,1,______,_,__;\n162,2,______,_,__;\n163,3,______,_,__;\n", base.addSecs(10));
+    writeFile(dir.filePath(QStringLiteral("b.txt")), "163,1,______,_,__;\n", base);
+    TestHost host;
+    OutputThread thread(host);
+    thread.scanOnce();
+    const QList<QByteArray> lines = readAll(dir.filePath(QStringLiteral("a.rep"))).split('\n');
+    QCOMPARE(lines.size(), 3);
+    QVERIFY2(lines.at(0).contains(",1,Ok;"), lines.at(0).constData());
+    QVERIFY2(lines.at(1).startsWith("162,2,") && lines.at(1).contains(",_,Sd;"),
+             lines.at(1).constData());
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("a.txt"))));
+    QVERIFY(readAll(dir.filePath(QStringLiteral("b.rep"))).contains(",1,Ok;"));
 }
 
 QTEST_GUILESS_MAIN(TestOutputThread)
