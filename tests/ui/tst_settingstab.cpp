@@ -297,6 +297,24 @@ private Q_SLOTS:
         QVERIFY(AppSettings::instance().OperName != QStringLiteral("77"));
     }
 
+    void translationFileMissing()
+    {
+        // Take the compiled-in translations away: Bulgarian stays English, and the log
+        // says why.
+        Q_CLEANUP_RESOURCE(tillor_translations);
+        build();
+        QComboBox* language = w<QComboBox>("comboBox_Language");
+        language->setCurrentIndex(1);
+        emit language->activated(1);
+        Q_INIT_RESOURCE(tillor_translations);
+        QCOMPARE(w<QTabWidget>("tabMain")->tabText(0), QStringLiteral("Settings"));
+        QCOMPARE(AppSettings::instance().LangIndex, 1);
+        bool logged = false;
+        for (const QString& line : logLines())
+            logged = logged || line.contains(QStringLiteral(":translation/tillor_bg.qm"));
+        QVERIFY(logged);
+    }
+
     void languageOutsideTable()
     {
         QSettings().setValue("Other/LangIndex", 12);
