@@ -40,6 +40,10 @@ private slots:
     void reopenedLineIsServed();
     void linkAndCleanExit();
     void servesAGivenDevice();
+    void unwritableOutput_data();
+    void unwritableOutput();
+    void keepsFilesInTheWay_data();
+    void keepsFilesInTheWay();
 
 private:
     RawLine::Parsed exchangeParsed(quint8 seq, quint8 cmd, const QByteArray& data);
@@ -417,6 +421,51 @@ void TestEmulator::servesAGivenDevice()
     QCOMPARE(parsed.data, QByteArray("123456789\r"));
     served.stop();
     ::close(master);
+}
+
+void TestEmulator::unwritableOutput_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::newRow("--transcript") << "--transcript";
+    QTest::newRow("--tape") << "--tape";
+}
+
+void TestEmulator::unwritableOutput()
+{
+    QFETCH(QString, option);
+    QProcess p;
+    p.start(EmulatorProcess::executable(), {option, "/nonexistent/folder/file.txt"});
+    QVERIFY(p.waitForFinished(5000));
+    QCOMPARE(p.exitCode(), 1);
+    QVERIFY(p.readAllStandardError().contains("cannot write /nonexistent/folder/file.txt"));
+    QVERIFY(p.readAllStandardOutput().isEmpty()); // no terminal offered
+}
+
+void TestEmulator::keepsFilesInTheWay_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("--link") << "--link" << QByteArray("is no symbolic link");
+    QTest::newRow("--control") << "--control" << QByteArray("is no socket");
+}
+
+void TestEmulator::keepsFilesInTheWay()
+{
+    QFETCH(QString, option);
+    QFETCH(QByteArray, message);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("precious.txt");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("keep me");
+    file.close();
+    QProcess p;
+    p.start(EmulatorProcess::executable(), {option, path});
+    QVERIFY(p.waitForFinished(5000));
+    QCOMPARE(p.exitCode(), 1);
+    QVERIFY(p.readAllStandardError().contains(message));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("keep me"));
 }
 
 QTEST_GUILESS_MAIN(TestEmulator)

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -27,8 +28,18 @@ bool ControlChannel::listen(const QString& path, QString* error)
     }
     address.sun_family = AF_UNIX;
     std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    // A socket left by an earlier run is replaced; any other file is not touched.
+    struct stat info
+    {
+    };
+    if (::lstat(name.constData(), &info) == 0) {
+        if (!S_ISSOCK(info.st_mode)) {
+            *error = QStringLiteral("%1 exists and is no socket").arg(path);
+            return false;
+        }
+        ::unlink(name.constData());
+    }
     m_listenFd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    ::unlink(name.constData());
     if (m_listenFd < 0 ||
         ::bind(m_listenFd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
         ::listen(m_listenFd, 8) != 0) {

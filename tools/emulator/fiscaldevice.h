@@ -53,6 +53,8 @@ public:
     ~FiscalDevice();
 
     Reply execute(quint8 command, const QByteArray& data);
+    // False when a tape file was asked for and cannot be written.
+    bool tapeReady() const { return m_config.tapePath.isEmpty() || m_tapeFile; }
 
     // Status bytes of an answer without error: bit 7 set, receipt and paper bits.
     QByteArray status() const;

@@ -9,9 +9,11 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -162,11 +164,26 @@ int parseOptions(const QStringList& args, Options* o)
     return -1;
 }
 
-bool makeLink(const QString& target, const QString& link)
+// Replaces an old symbolic link, but never a file or folder that happens to have the name.
+bool makeLink(const QString& target, const QString& link, QString* error)
 {
     const QByteArray path = link.toLocal8Bit();
-    ::unlink(path.constData());
-    return ::symlink(target.toLocal8Bit().constData(), path.constData()) == 0;
+    struct stat info
+    {
+    };
+    if (::lstat(path.constData(), &info) == 0) {
+        if (!S_ISLNK(info.st_mode)) {
+            *error = QStringLiteral("%1 exists and is no symbolic link").arg(link);
+            return false;
+        }
+        ::unlink(path.constData());
+    }
+    if (::symlink(target.toLocal8Bit().constData(), path.constData()) != 0) {
+        *error = QStringLiteral("cannot make the link %1: %2")
+                     .arg(link, QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -206,12 +223,12 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "tillor-emulator: cannot write %s\n", qPrintable(options.transcript));
         return 1;
     }
-    if (!options.link.isEmpty() && !makeLink(port.slavePath(), options.link)) {
-        std::fprintf(stderr, "tillor-emulator: cannot make the link %s\n",
-                     qPrintable(options.link));
+    FiscalDevice device(options.device);
+    if (!device.tapeReady()) {
+        std::fprintf(stderr, "tillor-emulator: cannot write %s\n",
+                     qPrintable(options.device.tapePath));
         return 1;
     }
-    FiscalDevice device(options.device);
     Emulator emulator(port, device, options.faults, transcript);
     ControlChannel control;
     if (!options.control.isEmpty()) {
@@ -221,6 +238,10 @@ int main(int argc, char* argv[])
         }
         control.setHandler(
             [&emulator](const QByteArray& line, bool* ok) { return emulator.control(line, ok); });
+    }
+    if (!options.link.isEmpty() && !makeLink(port.slavePath(), options.link, &error)) {
+        std::fprintf(stderr, "tillor-emulator: %s\n", qPrintable(error));
+        return 1;
     }
     std::printf("%s\n", qPrintable(port.slavePath()));
     std::fflush(stdout);
