@@ -92,10 +92,9 @@ private Q_SLOTS:
     void operatorQuestion();
     void dispose_data();
     void dispose();
-    void portCannotBeOpened();
     void thirdRecordFails();
-    void identificationFails_data();
-    void identificationFails();
+    void fileLevelFailure_data();
+    void fileLevelFailure();
     void unreadableFileStaysWhileTheNextRuns();
     void badInput_data();
     void badInput();
@@ -345,21 +344,6 @@ void TestOutputThread::dispose()
     }
 }
 
-void TestOutputThread::portCannotBeOpened()
-{
-    settings.PortName = dir.filePath(QStringLiteral("no-such-tty"));
-    settings.ExecFileName = dir.path();
-    const QString path = dir.filePath(QStringLiteral("sale.txt"));
-    writeFile(path, "S,1,______,_,__;Bread;1.20;\n");
-    TestHost host;
-    OutputThread thread(host);
-    thread.scanOnce();
-    QCOMPARE(thread.runResult(), 227);
-    QCOMPARE(readAll(dir.filePath(QStringLiteral("sale.rep"))), QByteArray("?,1,------,_,Sd;"));
-    QVERIFY(!QFile::exists(path));
-    QCOMPARE(host.closes, 1);
-}
-
 void TestOutputThread::useEmulator()
 {
     if (emulator.process().state() != QProcess::Running)
@@ -425,11 +409,13 @@ void TestOutputThread::thirdRecordFails()
     QVERIFY(!thread.fiscalReceiptOpen());
 }
 
-void TestOutputThread::identificationFails_data()
+void TestOutputThread::fileLevelFailure_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<int>("result");
     QTest::addColumn<QByteArray>("line");
+    // An empty fault: the port does not exist.
+    QTest::newRow("port cannot be opened") << QString() << 227 << QByteArray("?,1,------,_,Sd;");
     QTest::newRow("too few fields")
         << "data:312c322c33 cmd=90 count=always" << 225 << QByteArray("?,1,------,_,No;");
     QTest::newRow("another SEQ") << "bad-seq cmd=90 count=always" << 218
@@ -438,16 +424,20 @@ void TestOutputThread::identificationFails_data()
         << "data:312c322c33 cmd=128 count=always" << 202 << QByteArray("?,1,TL0001,_,Er;");
 }
 
-void TestOutputThread::identificationFails()
+void TestOutputThread::fileLevelFailure()
 {
     QFETCH(QString, fault);
     QFETCH(int, result);
     QFETCH(QByteArray, line);
     EmulatorProcess faulty;
-    QVERIFY2(faulty.start({QStringLiteral("--serial"), QStringLiteral("XXTL0001"),
-                           QStringLiteral("--fault"), fault}),
-             faulty.errorOutput().constData());
-    settings.PortName = faulty.portPath();
+    if (fault.isEmpty()) {
+        settings.PortName = dir.filePath(QStringLiteral("no-such-tty"));
+    } else {
+        QVERIFY2(faulty.start({QStringLiteral("--serial"), QStringLiteral("XXTL0001"),
+                               QStringLiteral("--fault"), fault}),
+                 faulty.errorOutput().constData());
+        settings.PortName = faulty.portPath();
+    }
     settings.BaudIndex = 5;
     settings.ExecFileName = dir.path();
     const QString path = dir.filePath(QStringLiteral("sale.txt"));
@@ -458,6 +448,7 @@ void TestOutputThread::identificationFails()
     QCOMPARE(thread.runResult(), result);
     QCOMPARE(readAll(dir.filePath(QStringLiteral("sale.rep"))), line);
     QVERIFY(!QFile::exists(path));
+    QCOMPARE(host.closes, 1);
     QVERIFY(!host.link.isOpen());
 }
 
