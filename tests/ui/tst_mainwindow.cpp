@@ -368,6 +368,49 @@ private Q_SLOTS:
         QCOMPARE(resume.count(), 1);
     }
 
+    void openReceiptQuestionFromTheWorker()
+    {
+        // A fiscal receipt left open on the device: the running service asks through
+        // the window, on the GUI thread, and goes on with the operator's choice.
+        EmulatorProcess emulator;
+        QVERIFY2(emulator.start(), emulator.errorOutput().constData());
+        bool ok = false;
+        emulator.control("receipt fiscal", &ok);
+        QVERIFY(ok);
+        QTemporaryDir dir;
+        QFile command(dir.filePath("sales.txt"));
+        QVERIFY(command.open(QIODevice::WriteOnly));
+        command.write("S,1,______,_,__;Milk;1.20;2;;;1;;;\n"
+                      "T,2,______,_,__;0;2.40;;\n");
+        command.close();
+        QSettings().setValue("Device/PortName", emulator.portPath());
+        QSettings().setValue("Device/BaudIndex", 6);
+        QSettings().setValue("Files/ExecFileName", command.fileName());
+        QSettings().setValue("Files/AnswFileName", dir.filePath("answer.txt"));
+        QSettings().setValue("Files/AnswFileOpts", 0);
+        QSettings().setValue("Files/AnswFileType", 0);
+        build();
+        window->show();
+        bool onTop = false;
+        bool ownedByWindow = false;
+        ModalAnswerer answer([&](QWidget* modal) {
+            onTop = modal->windowFlags() & Qt::WindowStaysOnTopHint;
+            ownedByWindow = modal->parentWidget() == window.get();
+            modal->findChild<QPushButton*>(QStringLiteral("btnFiscVoid"))->click();
+        });
+        w<QPushButton>("btnOK")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(answer.answered(), 20000);
+        QCOMPARE(answer.className(), QStringLiteral("OpenFiscDialog"));
+        QVERIFY(onTop);
+        QVERIFY(ownedByWindow);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(command.fileName()), 20000);
+        QCOMPARE(emulator.received(0x82).size(), 1); // voided once
+        QFile result(dir.filePath("answer.txt"));
+        QVERIFY(result.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = result.readAll().split('\n');
+        QVERIFY2(lines.size() >= 2 && lines.at(0).contains(",Ok;"), lines.value(0).constData());
+    }
+
     void synCount()
     {
         build();
