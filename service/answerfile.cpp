@@ -168,11 +168,6 @@ QString AnswerFile::tempTwin(const QString& finalPath)
     return finalPath.left(s) + QStringLiteral("/Temp") + finalPath.mid(s);
 }
 
-QString AnswerFile::workingPath() const
-{
-    return AppSettings::instance().AnswTempFile ? tempTwin(m_finalPath) : m_finalPath;
-}
-
 void AnswerFile::reportCreationError(const QString& trayText, const QString& labelText)
 {
     m_channel.showTrayMessage(trayText, TrayIcon::Warning, 600);
@@ -183,8 +178,11 @@ void AnswerFile::reportCreationError(const QString& trayText, const QString& lab
 void AnswerFile::prepareAnswerFile(const QString& commandFile)
 {
     m_lineDigit = 0;
-    m_finalPath = answerPath(commandFile, AppSettings::instance(), QDateTime::currentDateTime());
-    const QString working = workingPath();
+    const AppSettings& settings = AppSettings::instance();
+    m_finalPath = answerPath(commandFile, settings, QDateTime::currentDateTime());
+    m_temp = settings.AnswTempFile;
+    m_workingPath = m_temp ? tempTwin(m_finalPath) : m_finalPath;
+    const QString& working = m_workingPath;
 
     const QString folder = folderOf(working);
     if (!folder.isEmpty() && !QFileInfo(folder).isDir() && !QDir().mkdir(folder))
@@ -272,17 +270,17 @@ QByteArray AnswerFile::answerLine(const CommandRecord& record)
 
 void AnswerFile::writeAnswerLine(const CommandRecord& record)
 {
-    QFile file(workingPath());
-    if (m_finalPath.isEmpty() || !file.open(QIODevice::Append | QIODevice::Text))
+    QFile file(m_workingPath);
+    if (m_workingPath.isEmpty() || !file.open(QIODevice::Append | QIODevice::Text))
         return;
     file.write(answerLine(record));
 }
 
 void AnswerFile::publishAnswerFile()
 {
-    if (!AppSettings::instance().AnswTempFile || m_finalPath.isEmpty())
+    if (!m_temp || m_finalPath.isEmpty())
         return;
-    const QString temp = tempTwin(m_finalPath);
+    const QString& temp = m_workingPath;
     if (!QFileInfo(temp).isFile())
         return;
     // rename replaces the final file in one step, so a host never sees it half copied.

@@ -33,7 +33,9 @@ public:
     void publishAnswerFile();
 
     QString fileName() const { return m_finalPath; }
-    QString workingPath() const;
+    // Where the lines of the run go: the final path or its Temp twin, fixed when the
+    // file is prepared.
+    QString workingPath() const { return m_workingPath; }
     quint8 lineDigit() const { return m_lineDigit; }
 
     // The answer line for `record`, advancing the rolling digit on success. Runs the
@@ -59,5 +61,7 @@ private:
     const DeviceIdentity& m_identity;
     std::function<void(const QString&)> m_labelReporter;
     QString m_finalPath;
+    QString m_workingPath;
+    bool m_temp = false;
     quint8 m_lineDigit = 0;
 };
