@@ -411,11 +411,16 @@ private Q_SLOTS:
         QVERIFY2(lines.size() >= 2 && lines.at(0).contains(",Ok;"), lines.value(0).constData());
     }
 
-    void synCount()
+    void statusTexts()
     {
         build();
         window->syn_received(17);
         QCOMPARE(w<QLabel>("label_RepResult")->text(), QStringLiteral("SYN Count: 17"));
+        // the worker's message about an answer file, queued from its thread
+        std::thread([this]() {
+            emit window->outputThread()->answerFileMessage(QStringLiteral("answer folder missing"));
+        }).join();
+        QTRY_COMPARE(w<QLabel>("label_RepResult")->text(), QStringLiteral("answer folder missing"));
     }
 };
 
