@@ -33,7 +33,7 @@ bool EmulatorProcess::start(const QStringList& arguments, int timeoutMs)
     const int given = args.indexOf(QStringLiteral("--transcript"));
     if (given >= 0 && given + 1 < args.size()) {
         m_transcriptPath = args.at(given + 1);
-    } else if (m_dir.isValid()) {
+    } else if (m_autoTranscript && m_dir.isValid()) {
         m_transcriptPath = m_dir.filePath(QStringLiteral("transcript.txt"));
         QFile::remove(m_transcriptPath);
         args << QStringLiteral("--transcript") << m_transcriptPath;

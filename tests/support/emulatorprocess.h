@@ -44,6 +44,9 @@ public:
     // What the emulator wrote to standard error so far.
     QByteArray errorOutput();
 
+    // Whether start() adds a transcript of its own (on by default; a benchmark may turn
+    // it off to spare the emulator a file write per frame).
+    void setTranscript(bool on) { m_autoTranscript = on; }
     QString transcriptPath() const { return m_transcriptPath; }
     QString controlPath() const { return m_controlPath; }
     QList<Line> transcript() const;
@@ -68,4 +71,5 @@ private:
     QTemporaryDir m_dir;
     QString m_transcriptPath;
     QString m_controlPath;
+    bool m_autoTranscript = true;
 };
