@@ -20,6 +20,7 @@
 #include <QTranslator>
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -93,22 +94,22 @@ void MainWindow::showSettings()
     ui->radioButtonDeviceOnline->setToolTip(tr(deviceOnlineTooltip));
     ui->comboDevice->hide();
 
-    struct Country
+    struct CountryItem
     {
         QString name;
         int row;
     };
-    std::vector<Country> countries;
+    std::vector<CountryItem> countries;
     for (int row = 0; row < Countries::count; ++row) {
         if (Countries::untranslatedName(row).isEmpty())
             continue;
         countries.push_back({countryName(row), row});
     }
-    std::sort(countries.begin(), countries.end(), [](const Country& a, const Country& b) {
+    std::sort(countries.begin(), countries.end(), [](const CountryItem& a, const CountryItem& b) {
         return QString::localeAwareCompare(a.name, b.name) < 0;
     });
     ui->comboCountry->clear();
-    for (const Country& country : countries)
+    for (const CountryItem& country : countries)
         ui->comboCountry->addItem(country.name, country.row);
     ui->comboCountry->setCurrentIndex(comboIndexOfCountry(*ui->comboCountry, s.CountryIndex));
     ui->label_Country->hide();
@@ -121,7 +122,7 @@ void MainWindow::showSettings()
     ui->comboBaudRate->clear();
     for (int i = 0; i < baudCount; ++i)
         ui->comboBaudRate->addItem(QString::number(Serial::baudTable[i]));
-    s.BaudIndex = checkedIndex(*this, "Device/BaudIndex", s.BaudIndex, baudCount,
+    s.BaudIndex = checkedIndex(*this, SettingsKeys::BaudIndex, s.BaudIndex, baudCount,
                                SettingsDefaults::BaudIndex);
     ui->comboBaudRate->setCurrentIndex(s.BaudIndex);
 
@@ -161,7 +162,7 @@ void MainWindow::showSettings()
     ui->comboEncoding->clear();
     for (int i = 0; i < TextEncoding::encodingCount; ++i)
         ui->comboEncoding->addItem(TextEncoding::encodingName(i));
-    ui->comboEncoding->setCurrentIndex(checkedIndex(*this, "Other/EncoIndex", s.EncoIndex,
+    ui->comboEncoding->setCurrentIndex(checkedIndex(*this, SettingsKeys::EncoIndex, s.EncoIndex,
                                                     TextEncoding::encodingCount,
                                                     SettingsDefaults::EncoIndex));
     ui->comboEncoding->setToolTip(tr("Text Encoding"));
@@ -380,8 +381,8 @@ void MainWindow::on_CloseupLanguage(int index)
 void MainWindow::switchLanguage()
 {
     AppSettings& s = AppSettings::instance();
-    s.LangIndex = checkedIndex(*this, "Other/LangIndex", s.LangIndex, Languages::languageCount,
-                               SettingsDefaults::LangIndex);
+    s.LangIndex = checkedIndex(*this, SettingsKeys::LangIndex, s.LangIndex,
+                               Languages::languageCount, SettingsDefaults::LangIndex);
     if (m_translator)
         QCoreApplication::removeTranslator(m_translator);
     const QString file = Languages::translationFile(s.LangIndex);
@@ -415,19 +416,19 @@ void MainWindow::fillOptionCombos()
 
     ui->comboExecFileOpts->clear();
     ui->comboExecFileOpts->addItems({tr("Delete File"), tr("Move to directory")});
-    ui->comboExecFileOpts->setCurrentIndex(checkedIndex(*this, "Files/ExecFileOpts", s.ExecFileOpts,
-                                                        SettingsDefaults::ExecFileOptsCount,
-                                                        SettingsDefaults::ExecFileOpts));
+    ui->comboExecFileOpts->setCurrentIndex(
+        checkedIndex(*this, SettingsKeys::ExecFileOpts, s.ExecFileOpts,
+                     SettingsDefaults::ExecFileOptsCount, SettingsDefaults::ExecFileOpts));
     ui->comboAnswFileOpts->clear();
     ui->comboAnswFileOpts->addItems(
         {tr("Fixed File Name"), tr("Use Date & Time as File Name"), tr("Extended File Name")});
-    ui->comboAnswFileOpts->setCurrentIndex(checkedIndex(*this, "Files/AnswFileOpts", s.AnswFileOpts,
-                                                        SettingsDefaults::AnswFileOptsCount,
-                                                        SettingsDefaults::AnswFileOpts));
+    ui->comboAnswFileOpts->setCurrentIndex(
+        checkedIndex(*this, SettingsKeys::AnswFileOpts, s.AnswFileOpts,
+                     SettingsDefaults::AnswFileOptsCount, SettingsDefaults::AnswFileOpts));
     ui->comboAnswerType->clear();
     ui->comboAnswerType->addItems({tr("Classical"), tr("Error Code"), tr("Status Bytes")});
-    ui->comboAnswerType->setCurrentIndex(checkedIndex(*this, "Files/AnswFileType", s.AnswFileType,
-                                                      SettingsDefaults::AnswFileTypeCount,
-                                                      SettingsDefaults::AnswFileType));
+    ui->comboAnswerType->setCurrentIndex(
+        checkedIndex(*this, SettingsKeys::AnswFileType, s.AnswFileType,
+                     SettingsDefaults::AnswFileTypeCount, SettingsDefaults::AnswFileType));
     enableExecOptsDir();
 }
