@@ -26,6 +26,7 @@ namespace {
 
 constexpr int baudCount = static_cast<int>(std::size(Serial::baudTable));
 static_assert(baudCount == SettingsDefaults::BaudCount);
+static_assert(Languages::languageCount == SettingsDefaults::LangCount);
 
 int baudRate(int index)
 {
