@@ -24,7 +24,7 @@ constexpr int CloseFiscalReceiptCommand = 56;
 constexpr int OpenDrawerCommand = 106;
 constexpr int CloseNonFiscalReceiptCommand = 39;
 constexpr int MoveToDirectory = 1;
-constexpr char StopWaitResult = 10;
+constexpr int StopWaitResult = 10;
 const QByteArray FailureLine = "?,1,______,_,__;";
 
 bool statusBit(const QByteArray& status, int byte, int mask)
@@ -335,9 +335,12 @@ void OutputThread::processCommandFile(const QString& path)
             result = readDeviceParameters();
         if (result != Result::Ok)
             m_runResult = result;
+        // A shut-down that came before the file started leaves it unanswered for the
+        // next start: nothing of it has reached the device.
+        const bool stoppedBeforeStart = result == Result::UserBreak && stopFlag.load();
         if (m_runResult == Result::Ok)
             runCommandFile();
-        else
+        else if (!stoppedBeforeStart)
             writeFailureAnswer();
     } else {
         m_runResult = Result::PortOpenFailed;

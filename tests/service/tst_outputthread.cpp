@@ -100,6 +100,7 @@ private Q_SLOTS:
     void badInput();
     void mailboxServedOnlyWhilePaused();
     void deviceStopsAnswering();
+    void stopBeforeTheFileStarts();
 
 private:
     void useEmulator();
@@ -581,6 +582,23 @@ void TestOutputThread::deviceStopsAnswering()
              lines.at(1).constData());
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("a.txt"))));
     QVERIFY(readAll(dir.filePath(QStringLiteral("b.rep"))).contains(",1,Ok;"));
+}
+
+void TestOutputThread::stopBeforeTheFileStarts()
+{
+    useEmulator();
+    if (QTest::currentTestFailed())
+        return;
+    const QString path = dir.filePath(QStringLiteral("sale.txt"));
+    writeFile(path, "163,1,______,_,__;\n");
+    TestHost host;
+    OutputThread thread(host);
+    thread.requestStop();
+    thread.processCommandFile(path);
+    QCOMPARE(thread.runResult(), 201);
+    QVERIFY(QFile::exists(path));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("sale.rep"))));
+    QVERIFY(!host.link.isOpen());
 }
 
 QTEST_GUILESS_MAIN(TestOutputThread)
