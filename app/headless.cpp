@@ -47,10 +47,11 @@ Options parseOptions(const QStringList& args)
             options.voidOpenReceipt = true;
         else if (arg.startsWith(QLatin1Char('-')))
             options.error = QStringLiteral("unknown option ") + arg;
+        else if (arg == QLatin1String("autorun"))
+            continue; // the desktop program's start-up word; headless always runs at once
         else if (!instanceSeen) {
             instanceSeen = true;
-            if (arg != QLatin1String("autorun"))
-                options.instance = arg.trimmed();
+            options.instance = arg.trimmed();
         } else
             options.error = QStringLiteral("unexpected argument ") + arg;
     }
