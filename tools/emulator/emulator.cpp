@@ -101,6 +101,8 @@ void Emulator::answer(const QByteArray& rawFrame, quint8 seq, quint8 cmd, const 
                       int64_t nowNs)
 {
     const QList<Fault> faults = m_faults.takeFor(cmd);
+    for (const Fault& f : faults)
+        m_transcript.note(QByteArray("fault ") + FaultPlan::kindName(f.kind));
     for (const Fault& f : faults) {
         if (f.kind == Fault::Nak) {
             send(QByteArray(1, Frame::Nak));

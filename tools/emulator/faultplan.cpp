@@ -179,6 +179,14 @@ QList<Fault> FaultPlan::takeFor(int command)
     return taken;
 }
 
+const char* FaultPlan::kindName(Fault::Kind kind)
+{
+    for (const KindName& k : kindNames)
+        if (k.kind == kind)
+            return k.name;
+    return "?";
+}
+
 const char* FaultPlan::usage()
 {
     return "Faults: KIND[:VALUE] [cmd=CODE|all] [count=N|always]  (CODE decimal or 0xNN,\n"

@@ -48,6 +48,8 @@ public:
     QList<Fault> takeFor(int command);
 
     static const char* usage();
+    // The kind's name as it is written in a fault ("bad-bcc").
+    static const char* kindName(Fault::Kind kind);
 
 private:
     QList<Fault> m_faults;
