@@ -100,7 +100,10 @@ private:
                 return find(
                            x.windowsOf(process->processId()),
                            [&](const X11Session::Window& w) {
-                               return w.topLevel && w.mapped && w.width > 1 && title(w.title);
+                               // larger than a tray icon, whose window is top-level until it is
+                               // docked
+                               return w.topLevel && w.mapped && w.width > 64 && w.height > 32 &&
+                                      title(w.title);
                            },
                            out) != nullptr;
             },
