@@ -6,8 +6,12 @@
 #include <QFile>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <poll.h>
+#ifdef Q_OS_LINUX
+#include <sys/prctl.h>
+#endif
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -47,6 +51,10 @@ bool EmulatorProcess::start(const QStringList& arguments, int timeoutMs)
     }
     m_process.setProgram(executable());
     m_process.setArguments(args);
+#ifdef Q_OS_LINUX
+    // A test that is killed (a time-out of the test runner) leaves no emulator behind.
+    m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+#endif
     m_process.start();
     if (!m_process.waitForStarted(timeoutMs))
         return false;
