@@ -302,6 +302,14 @@ private Q_SLOTS:
             [](const QString& title) { return title.startsWith(QStringLiteral("Tillor.exe - ")); },
             &window));
         QVERIFY(program->state() == QProcess::Running);
+        // and when it comes back, the icon is docked again
+        QString error;
+        QVERIFY2(x.startTray(&error), qPrintable(error));
+        QVERIFY(
+            waitUntil([&]() { return logText().contains("The system tray is available again."); },
+                      launchTimeoutMs));
+        QVERIFY(
+            waitUntil([&]() { return x.trayIconDocked(program->processId()); }, launchTimeoutMs));
     }
 
     void hostCallRunsTheFile()

@@ -191,8 +191,11 @@ bool X11Session::start(bool withTray, QString* error)
         *error = QStringLiteral("cannot connect to ") + m_display;
         return false;
     }
-    if (!withTray)
-        return true;
+    return !withTray || startTray(error);
+}
+
+bool X11Session::startTray(QString* error)
+{
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), m_display);
     m_trayer.setProcessEnvironment(env);

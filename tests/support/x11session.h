@@ -22,8 +22,10 @@ public:
     // Starts Xvfb and, with `withTray`, trayer; waits until the tray is there.
     bool start(bool withTray, QString* error);
     void stop();
-    // Ends the tray host only, as when the panel that holds the tray goes away.
+    // Ends the tray host only, as when the panel that holds the tray goes away, and
+    // starts it again.
     void stopTray();
+    bool startTray(QString* error);
 
     QString display() const { return m_display; }
 
