@@ -241,6 +241,19 @@ void TestExecutorRun::receiptNumberOnDevice()
                                       "Last_Receipt_Different_UNP:BG01-0001-0000007"),
              lines.first().constData());
 
+    // The host's last receipt is the device's last: its amount tells issued from voided.
+    for (const auto& [amount, answer] :
+         {std::pair{"12.50", "Already_Issued"}, std::pair{"0.00", "Already_Voided"}}) {
+        QVERIFY2(startEmulator(), m_emulator.errorOutput().constData());
+        m_emulator.control(QByteArray("add-receipt BG01-0001-0000008 ") + amount, &ok);
+        QVERIFY(ok);
+        const QList<QByteArray> same = runFile("177,1,______,_,__;BG01-0001-0000008;\n");
+        QCOMPARE(same.size(), 1);
+        QVERIFY2(
+            same.first().startsWith(QByteArray("177,1,000001,1,Ok;BG01-0001-0000008;") + answer),
+            same.first().constData());
+    }
+
     // A device without receipts answers the read in another shape: 202 ends the file.
     QVERIFY2(startEmulator(), m_emulator.errorOutput().constData());
     const QList<QByteArray> failed = runFile("177,1,______,_,__;BG01;\n163,2,______,_,__;\n");

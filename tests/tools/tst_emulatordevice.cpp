@@ -122,7 +122,8 @@ void TestEmulatorDevice::saleReceiptAndRecords()
     QCOMPARE(record.at(6), QByteArray("UNP-0042"));
     QCOMPARE(send(0x77, "1").data, send(0x77, "").data);
     QCOMPARE(send(0x77, "2").data, QByteArray("F")); // no such receipt
-    const QByteArray amount = send(0x74, "1").data;
+    const QByteArray amount = send(0x74, "0").data;  // counted from 0
+    QCOMPARE(send(0x74, "1").data, QByteArray("F"));
     QVERIFY2(amount.startsWith("P1,") && amount.endsWith("*6.05") && amount.count('*') == 4,
              amount.constData());
 

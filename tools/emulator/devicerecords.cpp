@@ -70,14 +70,14 @@ FiscalDevice::Reply FiscalDevice::listing(quint8 command, const QByteArray& data
     }
 }
 
-const FiscalDevice::Receipt* FiscalDevice::findReceipt(const QByteArray& data) const
+const FiscalDevice::Receipt* FiscalDevice::findReceipt(const QByteArray& data, int offset) const
 {
     if (m_receipts.isEmpty())
         return nullptr;
     if (data.isEmpty())
         return &m_receipts.last();
     bool isNumber = false;
-    const int n = data.toInt(&isNumber);
+    const int n = data.toInt(&isNumber) + offset;
     for (const Receipt& r : m_receipts)
         if (isNumber && r.number == n)
             return &r;
@@ -96,8 +96,10 @@ FiscalDevice::Reply FiscalDevice::receiptRecord(const QByteArray& data) const
 
 FiscalDevice::Reply FiscalDevice::receiptAmount(const QByteArray& data) const
 {
-    // P and the number, the date, then time*kind*operator*sales* and the amount.
-    const Receipt* r = findReceipt(data);
+    // P and the number, the date, then time*kind*operator*sales* and the amount. This
+    // read counts receipts from 0: the number asked for is the count of receipts before
+    // the wanted one, so the host reads the amount of receipt N with N - 1.
+    const Receipt* r = findReceipt(data, 1);
     if (!r)
         return ok("F");
     return ok("P" + number(r->number) + ",241226,101500*" + (r->amountCents ? "S" : "V") + '*' +

@@ -108,7 +108,8 @@ private:
     Reply receiptAmount(const QByteArray& data) const;
     Reply journalPiece(const QByteArray& data);
     Reply eraseJournal(const QByteArray& data);
-    const Receipt* findReceipt(const QByteArray& data) const;
+    // The last receipt for empty data, else the one numbered data + offset.
+    const Receipt* findReceipt(const QByteArray& data, int offset = 0) const;
 
     void print(const QByteArray& line, bool toJournal = true);
     void finishReceipt(bool voided);
