@@ -494,7 +494,8 @@ void TestOutputThread::badInput_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<int>("lines");
     QTest::newRow("empty") << QByteArray() << 0;
-    QTest::newRow("binary") << QByteArray("\x00\x01\xff\xfe;;,,\x00\n\x7f\x80", 14) << 0;
+    static const char binary[] = "\x00\x01\xff\xfe;;,,\x00\n\x7f\x80";
+    QTest::newRow("binary") << QByteArray(binary, sizeof binary - 1) << 0;
     QByteArray huge(8 * 1024 * 1024, 'x');
     huge.prepend("163,1,______,_,__;");
     QTest::newRow("one huge line") << huge << 1;
