@@ -54,6 +54,10 @@ bool recoverReceipt(RunChannel& channel, int& result)
         } else if (choice == ChoiceCancel) {
             result = Result::UserBreak;
             updateReceiptFlags(channel);
+            // The operator chose to leave that receipt as it is: it is not this run's,
+            // so the end of the run must not close it either (closing would register
+            // an interrupted sale that the host will send again).
+            channel.setFiscalReceiptOpen(false);
             return true;
         }
         updateReceiptFlags(channel);

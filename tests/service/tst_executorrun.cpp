@@ -356,7 +356,8 @@ void TestExecutorRun::leftOpenReceipt_data()
     QTest::addColumn<QByteArray>("receipts");
 
     QTest::newRow("void") << 1 << false << 3 << QByteArray("2");
-    QTest::newRow("cancel") << 3 << false << 0 << QByteArray("1");
+    // Cancel leaves the receipt as it was: not voided, not closed, still open.
+    QTest::newRow("cancel") << 3 << false << 0 << QByteArray("0");
     QTest::newRow("stop while asking") << 0 << true << 0 << QByteArray("0");
 }
 
@@ -391,6 +392,10 @@ void TestExecutorRun::leftOpenReceipt()
     QCOMPARE(m_emulator.received(0x82).size(), choice == 1 ? 1 : 0);
     QCOMPARE(m_emulator.received(0x34).size(), choice == 1 ? 2 : 0);
     QCOMPARE(m_emulator.state("receipts"), receipts);
+    if (choice == 3) {
+        QVERIFY(m_emulator.received(0x38).isEmpty());
+        QCOMPARE(m_emulator.state("receipt"), QByteArray("fiscal"));
+    }
     QVERIFY(!m_commandFileLeft);
 }
 

@@ -58,7 +58,7 @@ void TestRecovery::decision_data()
     QTest::newRow("fiscal open, void")
         << 204 << fiscal << false << 1 << false << 204 << QList<int>{130} << 1 << false << false;
     QTest::newRow("fiscal open, cancel")
-        << 204 << fiscal << false << 3 << true << 201 << QList<int>{} << 1 << true << false;
+        << 204 << fiscal << false << 3 << true << 201 << QList<int>{} << 1 << false << false;
     QTest::newRow("fiscal open, no choice")
         << 204 << fiscal << false << 10 << false << 204 << QList<int>{} << 1 << true << false;
     QTest::newRow("non-fiscal open closes")
