@@ -197,6 +197,8 @@ bool WSerial::openPort()
 
     m_isOpen = true;
     m_devicePath = path;
+    // The answer lines report the open error; it must not outlive a successful open.
+    m_openError.clear();
     linkEvents.store(EventsExist);
 
     if (!bluetoothMode) {

@@ -180,6 +180,11 @@ void TestWSerial::secondOpenRefused()
     QCOMPARE(sink.messages.size(), 1);
     QVERIFY(first.isOpen());
     first.closePort(false);
+
+    // Once the port is free the open succeeds and the old failure no longer stands.
+    QVERIFY(second.openPort());
+    QVERIFY(second.openError().isEmpty());
+    second.closePort(false);
 }
 
 void TestWSerial::openQuietDevice()
