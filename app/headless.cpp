@@ -144,8 +144,8 @@ int runHeadless(int argc, char* argv[])
 
     HeadlessHost host([](const QString& text) { writeToLogFile(text); },
                       [&guard]() { return guard.takeCall(); });
-    host.setOpenReceiptChoice(options.voidOpenReceipt ? HeadlessHost::VoidReceipt
-                                                      : HeadlessHost::CancelReceipt);
+    host.setOpenReceiptChoice(options.voidOpenReceipt ? OperatorQuestion::VoidReceipt
+                                                      : OperatorQuestion::Cancel);
     OutputThread thread(host);
     host.attach(thread);
 

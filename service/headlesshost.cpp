@@ -90,8 +90,8 @@ void HeadlessHost::answerStop(int code)
 {
     if (!m_thread)
         return;
-    if (code == 1) {
-        log(m_openReceiptChoice == VoidReceipt
+    if (code == OperatorQuestion::OpenFiscalReceipt) {
+        log(m_openReceiptChoice == OperatorQuestion::VoidReceipt
                 ? QStringLiteral("A fiscal receipt is open: answered \"Void Bon\"")
                 : QStringLiteral("A fiscal receipt is open: answered \"Cancel\""));
         m_thread->othr_resumed(m_openReceiptChoice);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "service/runchannel.h"
 #include "service/servicehost.h"
 
 #include <QMutex>
@@ -42,9 +43,6 @@ public:
     // The label of a tray icon kind as it appears in the log ("warning", ...).
     static QString iconKind(TrayIcon icon);
 
-    static constexpr int VoidReceipt = 1;
-    static constexpr int CancelReceipt = 3;
-
 private Q_SLOTS:
     void answerStop(int code);
     void reportIdentity(const QByteArray& serialNumber, const QByteArray& fmNumber,
@@ -56,5 +54,5 @@ private:
     QMutex m_logLock;
     std::unique_ptr<WSerial> m_link;
     OutputThread* m_thread = nullptr;
-    int m_openReceiptChoice = CancelReceipt;
+    int m_openReceiptChoice = OperatorQuestion::Cancel;
 };

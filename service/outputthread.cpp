@@ -24,7 +24,6 @@ constexpr int CloseFiscalReceiptCommand = 56;
 constexpr int OpenDrawerCommand = 106;
 constexpr int CloseNonFiscalReceiptCommand = 39;
 constexpr int MoveToDirectory = 1;
-constexpr int StopWaitResult = 10;
 const QByteArray FailureLine = "?,1,______,_,__;";
 
 bool statusBit(const QByteArray& status, int byte, int mask)
@@ -180,7 +179,7 @@ int OutputThread::stopAndWait(int code)
     while (resumeValue.load() == 0) {
         QCoreApplication::processEvents();
         if (stopFlag.load()) {
-            resumeValue.store(StopWaitResult);
+            resumeValue.store(OperatorQuestion::Stopped);
             break;
         }
         QThread::msleep(1);

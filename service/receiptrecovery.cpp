@@ -11,11 +11,6 @@ constexpr char GeneralErrorBit = 0x20;
 constexpr char FiscalReceiptBit = 0x08;
 constexpr char NonFiscalReceiptBit = 0x20;
 
-// Question code of stopAndWait: a fiscal receipt is open, the operator must choose.
-constexpr int AskOpenFiscalReceipt = 1;
-constexpr int ChoiceVoid = 1;
-constexpr int ChoiceCancel = 3;
-
 constexpr int CommandVoidReceipt = 130;
 constexpr int CommandCloseNonFiscal = 39;
 
@@ -48,10 +43,10 @@ bool recoverReceipt(RunChannel& channel, int& result)
         return !statusBit(channel.lastStatus(), StatusByteError, GeneralErrorBit);
 
     if (channel.fiscalReceiptOpen()) {
-        const int choice = channel.stopAndWait(AskOpenFiscalReceipt);
-        if (choice == ChoiceVoid) {
+        const int choice = channel.stopAndWait(OperatorQuestion::OpenFiscalReceipt);
+        if (choice == OperatorQuestion::VoidReceipt) {
             channel.sendCommand(CommandVoidReceipt, QByteArray());
-        } else if (choice == ChoiceCancel) {
+        } else if (choice == OperatorQuestion::Cancel) {
             result = Result::UserBreak;
             updateReceiptFlags(channel);
             // The operator chose to leave that receipt as it is: it is not this run's,

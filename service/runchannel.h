@@ -6,6 +6,15 @@
 
 #include <QByteArray>
 
+// The question the output thread hands to its owner when a fiscal receipt is found
+// open, and the owner's answers (the value of resumeValue).
+namespace OperatorQuestion {
+constexpr int OpenFiscalReceipt = 1; // the stop code of othr_stop
+constexpr int VoidReceipt = 1;       // "Void Bon": void it with command 130
+constexpr int Cancel = 3;            // "Cancel": the command ends with 201
+constexpr int Stopped = 10;          // a stop was requested while waiting
+} // namespace OperatorQuestion
+
 // What the pieces of a command-file run (executor, journal export, receipt recovery)
 // need from the output thread that drives them. The output thread implements it; tests
 // may implement it over a link of their own.
@@ -38,7 +47,7 @@ public:
     virtual int closeNonFiscalReceipt() = 0;
 
     // Asks the owner (window or headless host) the question `code` and waits for the
-    // choice: 1 void the receipt, 3 cancel, 10 a stop was requested while waiting.
+    // choice (OperatorQuestion).
     virtual int stopAndWait(int code) = 0;
 
     // Appends one answer line for `record` to the answer file of the run.
