@@ -104,8 +104,7 @@ int main(int argc, char* argv[])
         if (!writeFile(path, lines, &bytes))
             return 1;
         QProcess child;
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--measure"), path});
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--measure"), path});
         if (!child.waitForFinished(120000) || child.exitCode() != 0) {
             std::printf("%8d measurement failed\n", lines);
             status = 1;
@@ -115,8 +114,8 @@ int main(int argc, char* argv[])
         const int records = v.value(0).toInt();
         const double ms = v.value(1).toDouble();
         const long grown = v.value(3).toLong() - v.value(2).toLong();
-        std::printf("%8d %10lld %9d %10.1f %13ld %12.0f\n", lines, bytes / 1024, records, ms,
-                    grown, records > 0 ? double(grown) * 1024.0 / records : 0.0);
+        std::printf("%8d %10lld %9d %10.1f %13ld %12.0f\n", lines, bytes / 1024, records, ms, grown,
+                    records > 0 ? double(grown) * 1024.0 / records : 0.0);
         if (lines == 100000 && ms >= 500.0)
             status = 1;
     }
