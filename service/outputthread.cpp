@@ -158,10 +158,10 @@ int OutputThread::sendCommand(int command, const QByteArray& data)
 int OutputThread::closeFiscalReceipt()
 {
     const int result = sendCommand(CloseFiscalReceiptCommand, QByteArray());
-    const QByteArray status = m_lastStatus;
     if (AppSettings::instance().OpenDrawer)
         sendCommand(OpenDrawerCommand, QByteArray());
-    m_fiscalReceiptOpen = statusBit(status, 2, 0x08);
+    // The last status seen, the drawer's answer included, is the freshest receipt state.
+    m_fiscalReceiptOpen = statusBit(m_lastStatus, 2, 0x08);
     return result;
 }
 

@@ -93,6 +93,8 @@ private Q_SLOTS:
     void dispose_data();
     void dispose();
     void thirdRecordFails();
+    void closeFiscalReceipt_data();
+    void closeFiscalReceipt();
     void fileLevelFailure_data();
     void fileLevelFailure();
     void unreadableFileStaysWhileTheNextRuns();
@@ -157,12 +159,13 @@ void TestOutputThread::listCommandFiles()
     QFETCH(bool, fileMode);
     QFETCH(QString, pattern);
     QFETCH(QStringList, expected);
-    const QDateTime base = QDateTime::currentDateTime().addSecs(-100);
+    // Whole seconds, so that b (400 ms newer than a) falls in the same second as a.
+    const QDateTime base = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() - 100);
     const QString in = dir.filePath(QStringLiteral("in"));
     QVERIFY(QDir().mkpath(in + QStringLiteral("/sub.txt")));
     writeFile(in + "/old.txt", "x", base);
-    writeFile(in + "/b.txt", "x", base.addSecs(10));
-    writeFile(in + "/a.txt", "x", base.addSecs(10).addMSecs(400));
+    writeFile(in + "/a.txt", "x", base.addSecs(10));
+    writeFile(in + "/b.txt", "x", base.addSecs(10).addMSecs(400));
     writeFile(in + "/new.txt", "x", base.addSecs(20));
     writeFile(in + "/pos1.txt", "x", base.addSecs(-20));
     writeFile(in + "/pos2.txt", "x", base.addSecs(-10));
@@ -408,6 +411,36 @@ void TestOutputThread::thirdRecordFails()
     QCOMPARE(commands.mid(commands.size() - 2), (QList<int>{56, 106}));
     QCOMPARE(commands.count(99), 1); // identification; the fourth record is not run
     QVERIFY(!thread.fiscalReceiptOpen());
+}
+
+void TestOutputThread::closeFiscalReceipt_data()
+{
+    QTest::addColumn<bool>("openDrawer");
+    QTest::addColumn<QString>("fault"); // status bytes that say a fiscal receipt is open
+    QTest::addColumn<bool>("stillOpen");
+    QTest::newRow("close answer, no drawer") << false << "status:808088808080 cmd=56" << true;
+    QTest::newRow("drawer answer after a close that says open")
+        << true << "status:808088808080 cmd=56" << false;
+    QTest::newRow("drawer answer says open") << true << "status:808088808080 cmd=106" << true;
+}
+
+void TestOutputThread::closeFiscalReceipt()
+{
+    QFETCH(bool, openDrawer);
+    QFETCH(QString, fault);
+    QFETCH(bool, stillOpen);
+    EmulatorProcess device;
+    QVERIFY2(device.start({QStringLiteral("--fault"), fault}), device.errorOutput().constData());
+    settings.PortName = device.portPath();
+    settings.BaudIndex = 5;
+    settings.OpenDrawer = openDrawer;
+    TestHost host;
+    QVERIFY(host.openDeviceLink());
+    OutputThread thread(host);
+    thread.setFiscalReceiptOpen(true);
+    thread.closeFiscalReceipt();
+    QCOMPARE(thread.fiscalReceiptOpen(), stillOpen);
+    host.closeDeviceLink();
 }
 
 void TestOutputThread::fileLevelFailure_data()
