@@ -42,6 +42,8 @@ private Q_SLOTS:
     void rollingDigit();
     void deviceErrorText_data();
     void deviceErrorText();
+    void openErrorDiagnostics_data();
+    void openErrorDiagnostics();
     void fileLifecycle_data();
     void fileLifecycle();
     void folderCannotBeCreated();
@@ -273,6 +275,45 @@ void TestAnswerFile::deviceErrorText()
     QCOMPARE(channel.sent.size(), 1);
     QCOMPARE(channel.sent.at(0).first, 174);
     QCOMPARE(channel.sent.at(0).second, QByteArray("42"));
+}
+
+void TestAnswerFile::openErrorDiagnostics_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<QByteArray>("separator"); // between the result text and the open error
+    QTest::addColumn<QByteArray>("end");
+    QTest::newRow("failure line of a file")
+        << QByteArray("?,1,______,_,__;") << 227 << QByteArray("?,1,123456,_,Sd;") << QByteArray()
+        << QByteArray();
+    QTest::newRow("success after the open error")
+        << QByteArray("S,1,______,_,__;x;\r\n") << 0 << QByteArray("S,1,123456,1,Ok;x;A")
+        << QByteArray(",") << QByteArray("\r\n");
+}
+
+void TestAnswerFile::openErrorDiagnostics()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(int, result);
+    QFETCH(QByteArray, head);
+    QFETCH(QByteArray, separator);
+    QFETCH(QByteArray, end);
+    settings.AnswFileType = 2;
+    QTemporaryDir dir;
+    settings.PortName = dir.filePath(QStringLiteral("no-such-tty"));
+    ScriptedChannel channel;
+    QVERIFY(!channel.link().openPort());
+    QByteArray openError = channel.link().openError().toLatin1();
+    QVERIFY(!openError.isEmpty());
+    openError.replace('\r', QByteArray()).replace('\n', QByteArray());
+    DeviceIdentity identity;
+    identity.serialNumber = "AB123456";
+    AnswerFile writer(channel, identity);
+    const QByteArray resultText =
+        result == 0 ? QByteArray() : channel.link().resultText(quint16(result), false).toLatin1();
+    QCOMPARE(writer.answerLine(record(line, result, result == 0 ? "A" : "")),
+             head + resultText + separator + openError + end);
 }
 
 void TestAnswerFile::fileLifecycle_data()
