@@ -199,6 +199,9 @@ void TestExecutor::refusedOpening_data()
                                     << QStringLiteral("Failed to open bon: Incorrect Password");
     QTest::newRow("no detail") << DeviceModelChannel::status(false, false, 0x11)
                                << QStringLiteral("Failed to open bon");
+    // A device error flag adds the text of the opening's own result.
+    QTest::newRow("device error") << DeviceModelChannel::status(false, false, 0x11, 0, 0x02)
+                                  << QStringLiteral("Failed to open bon:  Operation failed");
 }
 
 void TestExecutor::refusedOpening()
