@@ -238,7 +238,11 @@ void TestHeadlessService::stopDuringALongRun()
     QCOMPARE(service.exitCode(), 0);
     const int answered = readAll(answer).count('\n');
     QVERIFY2(answered >= 5 && answered < total, QByteArray::number(answered).constData());
-    QVERIFY(!readAll(answer).contains(",No;"));
+    // Every record before the last answered one was carried out; the last may be the one
+    // the stop cut short (",No;").
+    const QList<QByteArray> lines = readAll(answer).split('\n');
+    for (int i = 0; i + 2 < lines.size(); ++i)
+        QVERIFY2(lines.at(i).contains(",Ok;"), lines.at(i).constData());
     QVERIFY(!QFile::exists(inst.in + QStringLiteral("/long.txt")));
 }
 
