@@ -616,6 +616,10 @@ void TestExecutor::receiptNumberCheck_data()
         << Sent{{119, ""}} << QByteArray() << 202;
     QTest::newRow("too few fields") << QByteArray("U9") << QList<QByteArray>{"P15\ta\tb"}
                                     << QByteArray() << Sent{{119, ""}} << QByteArray() << 202;
+    // An empty entry: the device does not answer that read.
+    QTest::newRow("silent on the earlier receipt")
+        << QByteArray("U9") << QList<QByteArray>{"P15\ta\tb\tc\td\te\t", QByteArray()}
+        << QByteArray() << Sent{{119, ""}, {119, "14"}} << QByteArray() << 200;
     QTest::newRow("amount of another shape")
         << QByteArray("U9") << QList<QByteArray>{"P15\ta\tb\tc\td\te\tU9"}
         << QByteArray("P1,2,a**c*d*3") << Sent{{119, ""}, {116, "14"}} << QByteArray() << 202;
@@ -633,7 +637,7 @@ void TestExecutor::receiptNumberCheck()
     DeviceModelChannel channel;
     QList<Reply> replies;
     for (const QByteArray& r : records)
-        replies.append(Reply{Result::Ok, r, {}});
+        replies.append(Reply{r.isEmpty() ? Result::CommError : Result::Ok, r, {}});
     channel.script(119, replies);
     channel.script(116, Result::Ok, amount);
     Run run;
