@@ -57,9 +57,9 @@ Serial::Serial() : d(std::make_unique<Port>()) {}
 
 Serial::~Serial()
 {
-    // The owner closes the port; a link destroyed while open still must not leak it.
-    if (d->fd >= 0)
-        ::close(d->fd);
+    // The owner closes the port; a link destroyed while open still must not leak it, nor
+    // leave the terminal refusing every later open.
+    closeDevice(false);
 }
 
 bool Serial::isDeviceOpen() const

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <thread>
 #include <unistd.h>
@@ -58,6 +59,8 @@ private Q_SLOTS:
     void restoresSettingsOnOrderlyClose_data();
     void restoresSettingsOnOrderlyClose();
     void secondOpenRefused();
+    void exclusiveUseEndsWithTheOwner_data();
+    void exclusiveUseEndsWithTheOwner();
     void openFailures_data();
     void openFailures();
     void readsWritesAndTimesOut();
@@ -166,6 +169,33 @@ void TestSerial::secondOpenRefused()
     first.closeDevice(true);
     QVERIFY2(second.openDevice(pty.path), "free again after the owner closed it");
     second.closeDevice(true);
+}
+
+void TestSerial::exclusiveUseEndsWithTheOwner_data()
+{
+    QTest::addColumn<int>("ending");
+    QTest::newRow("orderly close") << 0;
+    QTest::newRow("close after removal") << 1;
+    QTest::newRow("destroyed while open") << 2;
+}
+
+void TestSerial::exclusiveUseEndsWithTheOwner()
+{
+    QFETCH(int, ending);
+    PtyPair pty;
+    QVERIFY(pty.open());
+    int exclusive = 0;
+    {
+        Serial port;
+        QVERIFY(port.openDevice(pty.path));
+        QCOMPARE(::ioctl(pty.slave, TIOCGEXCL, &exclusive), 0);
+        QCOMPARE(exclusive, 1);
+        if (ending < 2)
+            port.closeDevice(ending == 0);
+    }
+    // A terminal left exclusive refuses every later open by an ordinary user.
+    QCOMPARE(::ioctl(pty.slave, TIOCGEXCL, &exclusive), 0);
+    QCOMPARE(exclusive, 0);
 }
 
 void TestSerial::openFailures_data()
