@@ -127,6 +127,7 @@ int OutputThread::sendCommand(int command, const QByteArray& data)
 {
     if (stopFlag.load())
         return Result::UserBreak;
+    ++m_exchanges;
     m_lastAnswer.clear();
     m_lastStatus.clear();
     WSerial& serial = link();
@@ -374,7 +375,15 @@ void OutputThread::runCommandFile()
     m_parser.parseFile(&file);
     file.close();
     m_answerFile->prepareAnswerFile(m_commandFile);
+    const quint64 exchangesBefore = m_exchanges;
     Executor(*this).executeRecords(m_parser, m_runResult);
+    if (stopFlag.load() && m_exchanges == exchangesBefore) {
+        // The shut-down came before any record reached the device: like a stop during
+        // identification, the file stays unanswered for the next start.
+        QFile::remove(m_answerFile->workingPath());
+        m_runResult = Result::UserBreak;
+        return;
+    }
 
     if (m_parser.hasRecords() && m_runResult == Result::Ok) {
         if (m_fiscalReceiptOpen)

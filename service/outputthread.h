@@ -139,5 +139,7 @@ private:
     QByteArray m_lastStatus;
     bool m_fiscalReceiptOpen = false;
     bool m_nonFiscalReceiptOpen = false;
+    // Exchanges started by sendCommand (those a stop did not refuse).
+    quint64 m_exchanges = 0;
     DeviceIdentity m_identity;
 };

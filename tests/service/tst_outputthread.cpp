@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,7 +36,12 @@ public:
         if (link.isOpen())
             link.closePort(false);
     }
-    void showTrayMessage(const QString& text, TrayIcon, int) override { messages.append(text); }
+    void showTrayMessage(const QString& text, TrayIcon, int) override
+    {
+        messages.append(text);
+        if (onMessage)
+            onMessage();
+    }
     bool takeCall() override
     {
         const bool taken = callPending;
@@ -45,6 +51,7 @@ public:
 
     WSerial link;
     QStringList messages;
+    std::function<void()> onMessage;
     bool callPending = false;
     int opens = 0;
     int closes = 0;
@@ -102,6 +109,7 @@ private Q_SLOTS:
     void badInput();
     void mailboxServedOnlyWhilePaused();
     void deviceStopsAnswering();
+    void stopBeforeTheFileStarts_data();
     void stopBeforeTheFileStarts();
 
 private:
@@ -618,20 +626,38 @@ void TestOutputThread::deviceStopsAnswering()
     QVERIFY(readAll(dir.filePath(QStringLiteral("b.rep"))).contains(",1,Ok;"));
 }
 
+void TestOutputThread::stopBeforeTheFileStarts_data()
+{
+    QTest::addColumn<bool>("duringIdentification");
+    QTest::newRow("during identification") << true;
+    // The stop comes with the message that the answer folder cannot be made, after the
+    // device was identified and before the first record.
+    QTest::newRow("before the first record") << false;
+}
+
 void TestOutputThread::stopBeforeTheFileStarts()
 {
+    QFETCH(bool, duringIdentification);
     useEmulator();
     if (QTest::currentTestFailed())
         return;
     const QString path = dir.filePath(QStringLiteral("sale.txt"));
     writeFile(path, "163,1,______,_,__;\n");
+    const QString blocker = dir.filePath(QStringLiteral("plainfile"));
+    if (!duringIdentification) {
+        writeFile(blocker, "x");
+        settings.AnswFileName = blocker + QStringLiteral("/answers");
+    }
     TestHost host;
     OutputThread thread(host);
-    thread.requestStop();
+    host.onMessage = [&thread] { thread.requestStop(); };
+    if (duringIdentification)
+        thread.requestStop();
     thread.processCommandFile(path);
     QCOMPARE(thread.runResult(), 201);
     QVERIFY(QFile::exists(path));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("sale.rep"))));
+    QCOMPARE(host.messages.isEmpty(), duringIdentification);
     QVERIFY(!host.link.isOpen());
 }
 
