@@ -245,6 +245,9 @@ QFileInfoList OutputThread::listCommandFiles()
     if (settings.ExecFileNameParam) {
         folder = name.left(s + 1);
         filter = name.mid(s + 1);
+        // Only '*' and '?' are wildcards of the setting; a '[' would start a character
+        // set and take another file than the one named.
+        filter.replace(QLatin1Char('['), QStringLiteral("[[]"));
     }
     QDir::Filters filters = QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot;
 #ifndef Q_OS_WIN

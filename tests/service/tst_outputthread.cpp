@@ -157,7 +157,10 @@ void TestOutputThread::listCommandFiles_data()
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("folder mode") << false << QString()
                                  << QStringList{"new.txt", "a.txt", "b.txt", "old.txt"};
-    QTest::newRow("wildcard") << true << "pos*.txt" << QStringList{"pos2.txt", "pos1.txt"};
+    QTest::newRow("wildcard") << true << "pos*.txt"
+                              << QStringList{"pos2.txt", "pos1.txt", "pos[1].txt"};
+    QTest::newRow("brackets are part of the name")
+        << true << "pos[1].txt" << QStringList{"pos[1].txt"};
     QTest::newRow("question mark") << true << "pos?.txt" << QStringList{"pos2.txt", "pos1.txt"};
     QTest::newRow("upper case is another name") << true << "*.TXT" << QStringList{"UP.TXT"};
 }
@@ -177,6 +180,7 @@ void TestOutputThread::listCommandFiles()
     writeFile(in + "/new.txt", "x", base.addSecs(20));
     writeFile(in + "/pos1.txt", "x", base.addSecs(-20));
     writeFile(in + "/pos2.txt", "x", base.addSecs(-10));
+    writeFile(in + "/pos[1].txt", "x", base.addSecs(-30));
     writeFile(in + "/new.rep", "x", base.addSecs(30));
     writeFile(in + "/.hidden.txt", "x", base.addSecs(30));
     writeFile(in + "/UP.TXT", "x", base.addSecs(30));
@@ -185,6 +189,7 @@ void TestOutputThread::listCommandFiles()
     if (!fileMode) {
         QFile::remove(in + "/pos1.txt");
         QFile::remove(in + "/pos2.txt");
+        QFile::remove(in + "/pos[1].txt");
     }
     settings.ExecFileNameParam = fileMode;
     settings.ExecFileName = pattern.isEmpty() ? in : in + QLatin1Char('/') + pattern;
