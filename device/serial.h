@@ -26,7 +26,7 @@ public:
     // `count`); 0 on time-out. A hang-up or I/O error marks the port as removed.
     int readBytes(char* buffer, int count, int timeoutMs);
     bool writeBytes(const char* buffer, int count);
-    // Discards whatever is queued in both directions.
+    // Lets what was written go out, then discards whatever is still queued.
     bool purge();
     // `restore`: put back the settings the port had before openDevice.
     void closeDevice(bool restore);

@@ -220,6 +220,9 @@ bool Serial::purge()
 {
     if (d->fd < 0)
         return false;
+    // What was written goes out first, so a frame still on its way at a slow rate is not
+    // cut off; without flow control this waits at most the time the line needs for it.
+    ::tcdrain(d->fd);
     if (::tcflush(d->fd, TCIOFLUSH) != 0)
         return d->fail();
     return true;
