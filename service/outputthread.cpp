@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace {
@@ -29,6 +30,46 @@ const QByteArray FailureLine = "?,1,______,_,__;";
 bool statusBit(const QByteArray& status, int byte, int mask)
 {
     return status.size() > byte && (quint8(status.at(byte)) & mask) != 0;
+}
+
+// The folder a scan lists and its name filter; false when ExecFileName names a single
+// file without a folder (or nothing).
+bool listedFolder(const AppSettings& settings, QString* folder, QString* filter)
+{
+    const QString name = settings.ExecFileName;
+    int s = name.lastIndexOf(QLatin1Char('/'));
+    if (s < 0)
+        s = name.lastIndexOf(QLatin1Char('\\'));
+    if (name.isEmpty() || (s < 0 && settings.ExecFileNameParam))
+        return false;
+    *folder = name;
+    *filter = QStringLiteral("*.txt");
+    if (settings.ExecFileNameParam) {
+        *folder = name.left(s + 1);
+        *filter = name.mid(s + 1);
+        // Only '*' and '?' are wildcards of the setting; a '[' would start a character
+        // set and take another file than the one named.
+        filter->replace(QLatin1Char('['), QStringLiteral("[[]"));
+    }
+    return true;
+}
+
+// Whether a scan would take `path` for a command file.
+bool isCandidate(const AppSettings& settings, const QString& path)
+{
+    QString folder;
+    QString filter;
+    if (!listedFolder(settings, &folder, &filter))
+        return false;
+    const QFileInfo file(path);
+    if (QDir(folder).canonicalPath() != QDir(file.absolutePath()).canonicalPath())
+        return false;
+#ifdef Q_OS_WIN
+    const Qt::CaseSensitivity cs = Qt::CaseInsensitive;
+#else
+    const Qt::CaseSensitivity cs = Qt::CaseSensitive;
+#endif
+    return QRegularExpression::fromWildcard(filter, cs).match(file.fileName()).hasMatch();
 }
 
 } // namespace
@@ -229,26 +270,15 @@ QFileInfoList OutputThread::listCommandFiles()
     const QString name = settings.ExecFileName;
     if (name.isEmpty())
         return {};
-    int s = name.lastIndexOf(QLatin1Char('/'));
-    if (s < 0)
-        s = name.lastIndexOf(QLatin1Char('\\'));
-
-    if (s < 0 && settings.ExecFileNameParam) {
+    QString folder;
+    QString filter;
+    if (!listedFolder(settings, &folder, &filter)) {
         const QFileInfo single(name);
         if (single.exists() && !single.isFile())
             return {};
         return {QFileInfo(single.absoluteFilePath())};
     }
 
-    QString folder = name;
-    QString filter = QStringLiteral("*.txt");
-    if (settings.ExecFileNameParam) {
-        folder = name.left(s + 1);
-        filter = name.mid(s + 1);
-        // Only '*' and '?' are wildcards of the setting; a '[' would start a character
-        // set and take another file than the one named.
-        filter.replace(QLatin1Char('['), QStringLiteral("[[]"));
-    }
     QDir::Filters filters = QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot;
 #ifndef Q_OS_WIN
     filters |= QDir::CaseSensitive;
@@ -414,8 +444,11 @@ void OutputThread::disposeCommandFile()
         const QString target =
             settings.ExecMoveDir + QLatin1Char('/') + stem +
             QDateTime::currentDateTime().toString(QStringLiteral("_yyMMdd_hhmmss.")) + extension;
-        // QFile::copy never overwrites an existing target.
-        if (QFileInfo(target).absoluteFilePath() != QFileInfo(m_commandFile).absoluteFilePath())
+        // QFile::copy never overwrites an existing target. A copy that the next scan
+        // would take for a command file (the move folder is the command folder) is not
+        // made: it would run the same commands again at every scan.
+        if (QFileInfo(target).absoluteFilePath() != QFileInfo(m_commandFile).absoluteFilePath() &&
+            !isCandidate(settings, target))
             QFile::copy(m_commandFile, target);
     }
     QFile::remove(m_commandFile);

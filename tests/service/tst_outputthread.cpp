@@ -313,10 +313,13 @@ void TestOutputThread::dispose_data()
     QTest::addColumn<int>("option");
     QTest::addColumn<bool>("waitAppCall");
     QTest::addColumn<bool>("targetExists");
-    QTest::newRow("delete") << 0 << false << false;
-    QTest::newRow("move") << 1 << false << false;
-    QTest::newRow("move onto an existing target") << 1 << false << true;
-    QTest::newRow("waiting for calls keeps it") << 1 << true << false;
+    QTest::addColumn<bool>("intoCommandFolder"); // ExecMoveDir is the folder scanned
+    QTest::newRow("delete") << 0 << false << false << false;
+    QTest::newRow("move") << 1 << false << false << false;
+    QTest::newRow("move onto an existing target") << 1 << false << true << false;
+    QTest::newRow("waiting for calls keeps it") << 1 << true << false << false;
+    // The copy would be taken for a new command file at the next scan.
+    QTest::newRow("move into the command folder") << 1 << false << false << true;
 }
 
 void TestOutputThread::dispose()
@@ -324,12 +327,14 @@ void TestOutputThread::dispose()
     QFETCH(int, option);
     QFETCH(bool, waitAppCall);
     QFETCH(bool, targetExists);
+    QFETCH(bool, intoCommandFolder);
     const QString moved = dir.filePath(QStringLiteral("done"));
     QVERIFY(QDir().mkpath(moved));
     settings.ExecFileOpts = option;
     settings.ExecMoveDir = moved;
     settings.WaitAppCall = waitAppCall;
-    const QString path = dir.filePath(QStringLiteral("sale.txt"));
+    settings.ExecFileName = intoCommandFolder ? moved : dir.path();
+    const QString path = (intoCommandFolder ? moved : dir.path()) + QStringLiteral("/sale.txt");
     writeFile(path, "content");
 
     TestHost host;
@@ -349,7 +354,7 @@ void TestOutputThread::dispose()
 
     QCOMPARE(QFile::exists(path), waitAppCall);
     const QStringList inMoved = QDir(moved).entryList(QDir::Files);
-    if (option == 1 && !waitAppCall) {
+    if (option == 1 && !waitAppCall && !intoCommandFolder) {
         QCOMPARE(inMoved.size(), targetExists ? 2 : 1);
         for (const QString& name : inMoved) {
             QVERIFY(targets.contains(moved + QLatin1Char('/') + name));
