@@ -33,6 +33,35 @@ speed_t speedFor(int baud)
     return B19200;
 }
 
+int baudOf(speed_t speed)
+{
+    for (const BaudSpeed& s : speeds) {
+        if (s.speed == speed)
+            return s.baud;
+    }
+    return 300; // unknown: allow for the slowest rate
+}
+
+// Waits until what was written has gone out, but never longer than the line needs for
+// it plus a margin: a device that stopped reading must not hang the link, as an
+// unbounded tcdrain would.
+void drainOutput(int fd)
+{
+    int pending = 0;
+    if (::ioctl(fd, TIOCOUTQ, &pending) != 0 || pending <= 0)
+        return;
+    termios tio{};
+    const int baud = ::tcgetattr(fd, &tio) == 0 ? baudOf(cfgetospeed(&tio)) : 300;
+    const qint64 limitMs = qint64(pending) * 10 * 1000 / baud + 100;
+    QElapsedTimer timer;
+    timer.start();
+    while (pending > 0 && timer.elapsed() < limitMs) {
+        ::poll(nullptr, 0, 2);
+        if (::ioctl(fd, TIOCOUTQ, &pending) != 0)
+            return;
+    }
+}
+
 // Longest time drainInput keeps reading a device that never stops sending.
 constexpr int drainLimitMs = 500;
 constexpr int writeStallMs = 1000;
@@ -221,8 +250,8 @@ bool Serial::purge()
     if (d->fd < 0)
         return false;
     // What was written goes out first, so a frame still on its way at a slow rate is not
-    // cut off; without flow control this waits at most the time the line needs for it.
-    ::tcdrain(d->fd);
+    // cut off.
+    drainOutput(d->fd);
     if (::tcflush(d->fd, TCIOFLUSH) != 0)
         return d->fail();
     return true;
