@@ -155,6 +155,10 @@ bool WSerial::openPort()
     if (PortName::isBluetooth(name)) {
         bluetoothMode = true;
         path = PortName::fallbackPath(name);
+    } else if (name.startsWith(QLatin1Char('/'))) {
+        // A device path names the port itself; no friendly name can match it.
+        bluetoothMode = false;
+        path = name;
     } else {
         bluetoothMode = false;
         bool failed = false;
