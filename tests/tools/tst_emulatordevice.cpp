@@ -18,6 +18,7 @@ private slots:
     void opening();
     void saleReceiptAndRecords();
     void voidedReceipt();
+    void percentageOnSale();
     void commandsOutOfPlace_data();
     void commandsOutOfPlace();
     void nonFiscalReceipt();
@@ -133,6 +134,19 @@ void TestEmulatorDevice::saleReceiptAndRecords()
           "Customer A", "VAT 123", "END OF RECEIPT 1  SUM 6.05", "DRAWER OPENED"})
         QVERIFY2(tape.contains(printed), tape.constData());
     QCOMPARE(emulator.state("drawer"), QByteArray("1"));
+}
+
+// A percentage joined to a sale after ',' changes that line, not the text before it.
+void TestEmulatorDevice::percentageOnSale()
+{
+    send(0x30, "1,7,P1");
+    QCOMPARE(send(0x31, "Milk, fresh\tB1.20*2,5.00").data, QByteArray("1,2.52"));
+    QCOMPARE(send(0x31, "Bread\tB1.50*2,-10.00").data, QByteArray("2,5.22"));
+    QCOMPARE(send(0x31, "Salt\tB0.50").data, QByteArray("3,5.72"));
+    const QByteArray tape = emulator.tape();
+    for (const char* printed : {"Milk, fresh  2 x 1.20 = 2.40", "  SURCHARGE 5.00% +0.12",
+                                "Bread  2 x 1.50 = 3.00", "  DISCOUNT 10.00% -0.30"})
+        QVERIFY2(tape.contains(printed), tape.constData());
 }
 
 void TestEmulatorDevice::voidedReceipt()

@@ -313,10 +313,12 @@ FiscalDevice::Reply FiscalDevice::sale(quint8 command, const QByteArray& data)
     if (negative)
         body.remove(0, 1);
     QByteArray text, priceText, qtyText = "1";
+    int fieldsFrom = 0; // where the fields after the sale's text begin
     if (command == 49 || command == 52) {
         const int tab = body.indexOf('\t');
         if (tab < 0 || tab + 1 >= body.size())
             return syntaxError();
+        fieldsFrom = tab;
         text = body.left(tab);
         priceText = upTo(body, tab + 2, "*,$");
         const int star = body.indexOf('*', tab);
@@ -326,6 +328,7 @@ FiscalDevice::Reply FiscalDevice::sale(quint8 command, const QByteArray& data)
         const int at = body.indexOf('@');
         if (at < 0)
             return syntaxError();
+        fieldsFrom = at;
         text = "PLU " + body.left(at);
         priceText = upTo(body, at + 1, "*,$");
         const int star = body.indexOf('*', at);
@@ -335,6 +338,7 @@ FiscalDevice::Reply FiscalDevice::sale(quint8 command, const QByteArray& data)
         const int star = body.indexOf('*');
         if (star < 0)
             return syntaxError();
+        fieldsFrom = star;
         text = "PLU " + body.left(star);
         qtyText = upTo(body, star + 1, ",@$");
         const int at = body.indexOf('@', star);
@@ -349,10 +353,24 @@ FiscalDevice::Reply FiscalDevice::sale(quint8 command, const QByteArray& data)
     qint64 amount = (price * qtyThousandths + (price * qtyThousandths >= 0 ? 500 : -500)) / 1000;
     if (negative)
         amount = -amount;
+    // A signed percentage after ',' (the sale's discount field, or a percentage line the
+    // host joined to it) is a surcharge or discount on this line.
+    const int comma = body.indexOf(',', fieldsFrom);
+    double percent = 0;
+    bool percentOk = false;
+    if (comma >= 0)
+        percent = upTo(body, comma + 1, ",$").toDouble(&percentOk);
     ++m_sales;
     ++m_totalSales;
     m_sumCents += amount;
     print(text + "  " + qtyText + " x " + priceText + " = " + amountText(amount));
+    if (percentOk && percent != 0) {
+        const qint64 change = qRound64(double(amount) * percent / 100.0);
+        m_sumCents += change;
+        print((percent > 0 ? "  SURCHARGE " : "  DISCOUNT ") +
+              QByteArray::number(qAbs(percent), 'f', 2) + "% " + (change >= 0 ? "+" : "") +
+              amountText(change));
+    }
     return ok(QByteArray::number(m_sales) + ',' + amountText(m_sumCents));
 }
 
