@@ -8,6 +8,7 @@
 #include "service/servicehost.h"
 #include "settings/appsettings.h"
 #include "support/emulatorprocess.h"
+#include "support/linkhost.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,22 +23,6 @@ constexpr int Receipts = 100;
 constexpr int ItemsPerReceipt = 10;
 constexpr int Baud = 115200;
 constexpr int BaudIndex115200 = 9;
-
-class BenchHost : public ServiceHost
-{
-public:
-    WSerial& deviceLink() override { return link; }
-    bool openDeviceLink() override { return link.isOpen() || link.openPort(); }
-    void closeDeviceLink() override
-    {
-        if (link.isOpen())
-            link.closePort(false);
-    }
-    void showTrayMessage(const QString&, TrayIcon, int) override {}
-    bool takeCall() override { return false; }
-
-    WSerial link;
-};
 
 QByteArray receipt(int number)
 {
@@ -116,7 +101,7 @@ Outcome runCase(const QString& root, Case which)
     s.ExecFileName = in;
 
     if (which == Case::LinkOnly) {
-        BenchHost host;
+        LinkHost host;
         if (!host.link.openPort())
             return {};
         Outcome outcome;
@@ -137,7 +122,7 @@ Outcome runCase(const QString& root, Case which)
             writeFile(in + QStringLiteral("/r%1.txt").arg(r, 3, 10, QLatin1Char('0')), receipt(r));
     }
 
-    BenchHost host;
+    LinkHost host;
     OutputThread thread(host);
     // The port stays open between files (AlwaysOpenPort), so the open and its busy-device
     // probe happen once, before the receipts, as in a service that is already running.

@@ -4,6 +4,7 @@
 #include "service/servicehost.h"
 #include "settings/appsettings.h"
 #include "support/emulatorprocess.h"
+#include "support/linkhost.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -19,23 +20,6 @@
 namespace {
 
 using Command = EmulatorProcess::Command;
-
-class RunHost : public ServiceHost
-{
-public:
-    WSerial& deviceLink() override { return link; }
-    bool openDeviceLink() override { return link.isOpen() || link.openPort(); }
-    void closeDeviceLink() override
-    {
-        if (link.isOpen())
-            link.closePort(false);
-    }
-    void showTrayMessage(const QString& text, TrayIcon, int) override { messages.append(text); }
-    bool takeCall() override { return false; }
-
-    WSerial link;
-    QStringList messages;
-};
 
 QByteArray readAll(const QString& path)
 {
@@ -131,7 +115,7 @@ QList<QByteArray> TestExecutorRun::runFile(const QByteArray& content,
         return {};
     file.write(content);
     file.close();
-    RunHost host;
+    LinkHost host;
     OutputThread thread(host);
     if (setUp)
         setUp(thread);
