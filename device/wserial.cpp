@@ -367,6 +367,12 @@ quint16 WSerial::waitAnswer(bool expectPassed, bool checkPaper, quint16* synCoun
             }
             if (lastByte.elapsed() / 1000 > silenceLimitSeconds)
                 return Result::CommError;
+            // A silent device must not freeze the window that waits for it, nor keep an
+            // operator who gave up waiting.
+            QCoreApplication::processEvents();
+            eventsProcessed.restart();
+            if (m_userBreak)
+                return Result::UserBreak;
             continue;
         }
         lastByte.restart();

@@ -74,6 +74,7 @@ private Q_SLOTS:
     void removalDuringWait();
     void removalSeenBeforeWaiting();
     void cancelEndsWait();
+    void cancelEndsSilentWait();
     void closedLinkDoesNotWait();
     void synCountOfExchange_data();
     void synCountOfExchange();
@@ -392,6 +393,19 @@ void TestWSerial::cancelEndsWait()
     device.stopSyn();
     QCOMPARE(counts, (QList<int>{10, 20}));
     link.closePort(false);
+}
+
+void TestWSerial::cancelEndsSilentWait()
+{
+    PtyLink pty;
+    QVERIFY(pty.open());
+    // Pending events are processed while the device says nothing, so a cancel gets through.
+    QTimer::singleShot(0, &pty.link, [&] { pty.link.cancel(); });
+    QCOMPARE(int(pty.link.execute(0x5A)), int(Result::UserBreak));
+    // One try only: the frame went out once.
+    const QByteArray sent = pty.device.readFor(50);
+    QCOMPARE(sent.count(Frame::Start), 1);
+    pty.link.closePort(false);
 }
 
 void TestWSerial::closedLinkDoesNotWait()

@@ -375,6 +375,29 @@ private Q_SLOTS:
         QCOMPARE(synLine(dialog), QString());
     }
 
+    void closedWhileDeviceSilent()
+    {
+        EmulatorProcess emulator;
+        QVERIFY(emulator.start(
+            {QStringLiteral("--fault"), QStringLiteral("silent cmd=174 count=always")}));
+        AppSettings::instance().PortName = emulator.portPath();
+        DevStatusDialog dialog(QByteArray::fromHex("A08080A18080"));
+        dialog.show();
+        // The operator closes the dialog while the device says nothing.
+        QTimer::singleShot(0, &dialog, [&] {
+            if (dialog.isVisible())
+                dialog.findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+        });
+        dialog.explainErrorCode();
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(emulator.received(0xAE).size(), 1);
+        QCOMPARE(dialog.errorCodeText(), QStringLiteral("33\r\n\r\nError"));
+        // The port is free again.
+        WSerial link;
+        QVERIFY(link.openPort());
+        link.closePort(false);
+    }
+
     // The service's link holds the port: the dialog falls back, and a removal still ends
     // the service's exchange.
     void serviceLinkKeepsRemoval()
