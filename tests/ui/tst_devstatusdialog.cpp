@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTimer>
+#include <QTranslator>
 #include <thread>
 
 namespace {
@@ -182,6 +183,24 @@ private Q_SLOTS:
         }
         QCOMPARE(plainError, (QList<int>{17, 18, 28, 32, 33, 34, 35, 36, 37, 38, 39,  40,  48, 49,
                                          56, 57, 58, 59, 67, 69, 75, 77, 87, 94, 105, 106, 119}));
+    }
+
+    // The form and the messages are translated in the dialog's own context.
+    void translated()
+    {
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":translation/tillor_bg.qm")));
+        QCoreApplication::installTranslator(&translator);
+        DevStatusDialog dialog(QByteArray::fromHex("A08080808080"));
+        const QString title = dialog.windowTitle();
+        const QString close = dialog.findChild<QPushButton*>(QStringLiteral("btnCancel"))->text();
+        const QString full = DevStatusDialog::errorCodeMessage(30);
+        const QString unlisted = DevStatusDialog::errorCodeMessage(33);
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(title, QStringLiteral("Състояние на устройството"));
+        QCOMPARE(close, QStringLiteral("Затвори"));
+        QCOMPARE(full, QStringLiteral("\r\n\r\nФискалната памет е пълна"));
+        QCOMPARE(unlisted, QStringLiteral("\r\n\r\nГрешка"));
     }
 
     void bitLabels_data()
