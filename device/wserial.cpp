@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QList>
 #include <QMutexLocker>
 #include <QTime>
 
@@ -20,22 +21,13 @@ namespace {
 // Process-wide state shared by every link object.
 std::atomic<quint8> sequenceCounter{0x20};
 
-// The abort and removal events: they exist only while a link has the port open, and a
-// missing event counts as not signalled.
+// The abort and removal events of one link: they exist only while that link has the
+// port open, and a missing event counts as not signalled.
 enum EventBits : int { EventsExist = 1, AbortSignalled = 2, RemovalSignalled = 4 };
-std::atomic<int> linkEvents{0};
 
-bool abortSignalled()
-{
-    const int v = linkEvents.load();
-    return (v & EventsExist) && (v & AbortSignalled);
-}
-
-bool removalSignalled()
-{
-    const int v = linkEvents.load();
-    return (v & EventsExist) && (v & RemovalSignalled);
-}
+// The event words of every open link, so that a removal reaches them all.
+QMutex openLinksLock;
+QList<std::atomic<int>*> openLinks;
 
 constexpr quint8 firstSequence = 0x20;
 constexpr quint8 invalidClockSequence = 0x47;
@@ -108,20 +100,49 @@ WSerial::WSerial(QObject* parent, MessageSink* sink) : QObject(parent), m_sink(s
     }
 }
 
-WSerial::~WSerial() = default;
+WSerial::~WSerial()
+{
+    // The port stays as the owner left it; only the events go.
+    destroyEvents();
+}
 
 void WSerial::signalRemoval()
 {
-    int v = linkEvents.load();
-    while (v & EventsExist) {
-        if (linkEvents.compare_exchange_weak(v, v | AbortSignalled | RemovalSignalled))
-            return;
-    }
+    QMutexLocker lock(&openLinksLock);
+    for (std::atomic<int>* events : std::as_const(openLinks))
+        events->fetch_or(AbortSignalled | RemovalSignalled);
+}
+
+void WSerial::createEvents()
+{
+    QMutexLocker lock(&openLinksLock);
+    m_events.store(EventsExist);
+    if (!openLinks.contains(&m_events))
+        openLinks.append(&m_events);
 }
 
 void WSerial::destroyEvents()
 {
-    linkEvents.store(0);
+    QMutexLocker lock(&openLinksLock);
+    m_events.store(0);
+    openLinks.removeOne(&m_events);
+}
+
+bool WSerial::abortSignalled() const
+{
+    const int v = m_events.load();
+    return (v & EventsExist) && (v & AbortSignalled);
+}
+
+bool WSerial::removalSignalled() const
+{
+    const int v = m_events.load();
+    return (v & EventsExist) && (v & RemovalSignalled);
+}
+
+int WSerial::exchangeSynCount() const
+{
+    return m_synCount;
 }
 
 void WSerial::showMessage(const QString& text)
@@ -203,7 +224,7 @@ bool WSerial::openPort()
     m_devicePath = path;
     // The answer lines report the open error; it must not outlive a successful open.
     m_openError.clear();
-    linkEvents.store(EventsExist);
+    createEvents();
 
     if (!bluetoothMode) {
         // A device still busy with an earlier command answers SYN right away.
@@ -292,14 +313,14 @@ quint16 WSerial::execute(int command, const QByteArray& data)
         m_sequence = nextSequence();
     }
     m_userBreak = false;
-    quint16 synCounter = 0;
+    m_synCount = 0;
     quint16 result = Result::CommError;
     for (int attempt = 1;; ++attempt) {
         if (command != 0) {
             purge();
             sendFrame(command, data);
         }
-        result = waitAnswer(kind.expectPassed, kind.checkPaper, &synCounter);
+        result = waitAnswer(kind.expectPassed, kind.checkPaper, &m_synCount);
         // A device-reported error is never retried: the command may have been done.
         if (isFinal(result) || StatusBit::isSet(statusBytes, StatusBit::GeneralError))
             break;
@@ -346,6 +367,12 @@ quint16 WSerial::waitAnswer(bool expectPassed, bool checkPaper, quint16* synCoun
             }
             if (lastByte.elapsed() / 1000 > silenceLimitSeconds)
                 return Result::CommError;
+            // A silent device must not freeze the window that waits for it, nor keep an
+            // operator who gave up waiting.
+            QCoreApplication::processEvents();
+            eventsProcessed.restart();
+            if (m_userBreak)
+                return Result::UserBreak;
             continue;
         }
         lastByte.restart();

@@ -54,8 +54,12 @@ public:
 
     void sleepWithEvents(int milliseconds);
 
+    // SYN bytes the device sent during the last (or current) `execute`, over all its tries.
+    int exchangeSynCount() const;
+
     // Set by the hot-plug watcher when the device behind the open port went away:
-    // signals the process-wide abort and removal events.
+    // signals the abort and removal events of every open link. Each link owns its
+    // events, so no other link's open or close can take a signal away from it.
     static void signalRemoval();
 
     QByteArray answerData;  // DATA of the last answer
@@ -69,7 +73,10 @@ public Q_SLOTS:
 
 private:
     void sendFrame(int command, const QByteArray& data);
+    void createEvents();
     void destroyEvents();
+    bool abortSignalled() const;
+    bool removalSignalled() const;
     void showMessage(const QString& text);
     bool openFailed(const QString& text);
 
@@ -83,6 +90,9 @@ private:
     QString m_openError;
     bool m_isOpen = false;
     std::atomic<bool> m_userBreak{false};
+    // The link's abort and removal events (bits of one word); they exist while it is open.
+    std::atomic<int> m_events{0};
+    quint16 m_synCount = 0;
     QMutex m_sleepMutex;
     QWaitCondition m_sleepCondition;
 };

@@ -5,6 +5,7 @@
 #include "settings/appsettings.h"
 #include "settings/logfile.h"
 #include "settings/settingsstore.h"
+#include "ui/devstatusdialog.h"
 #include "ui/openfiscdialog.h"
 #include "ui_mainwindow.h"
 
@@ -372,8 +373,11 @@ bool MainWindow::parseStatusBytes(const QString& text, QByteArray* statusBytes)
 void MainWindow::on_getLastError_clicked()
 {
     QByteArray status;
-    if (parseStatusBytes(ui->label_RepResult->text(), &status))
-        m_parsedStatus = status;
+    if (!parseStatusBytes(ui->label_RepResult->text(), &status))
+        return;
+    m_parsedStatus = status;
+    DevStatusDialog dialog(status, this);
+    dialog.exec();
 }
 
 void MainWindow::on_btnHelp_clicked()

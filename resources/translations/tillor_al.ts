@@ -2,6 +2,569 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sq_AL">
 <context>
+    <name>DevStatusDialog</name>
+    <message>
+        <source>Get Device Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status Byte 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Common Error 0,1,2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Without External Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date and Time are not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Syntax Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status Byte 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Code or Overflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status Byte 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cutter Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reserved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeroed Memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forbidden Command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sums Overflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status Byte 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Common Error 4,5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FM is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FM is almost full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bad record in FM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error writing in FM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status Byte 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Nonfiscal Bon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running out of Paper (JT)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Fiscal Bon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of Paper (JT)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running out of Paper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of Paper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status Byte 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial Numbers are set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tax Rates are set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device is Fiscalized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FM Overflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SYN Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This operation will lead to overflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect Tax Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are not authorized to do more transactions in this receipt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are not authorized to make more payments in this receipt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try to make sale registration with zero amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attempt to a sale registration after a payment has been started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are not authorized for choosen operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tax Link Disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invoice No unlimited</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong Date/Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More than one decimal point has been entered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many plus/minus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plus/Minus incorrect position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect Symbol - For example, barcode which include not only digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many symbols after the decimal point than acceptable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many symbol have been entered than acceptable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try to exit sale register mode, when fiscal receipt is opened, but there is no payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In this case, you have pressed the wrong key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value is out of the acceptable range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation mark-up or discount is forbidden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation &apos;VOID&apos; is impossible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attempt  to make deep void to non-existing transaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attempt to make payment before receipt is opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attempt to sale a PLU with a quantity bigger than its stock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect communication between ECR and electronic scales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fiscal memory is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fiscal memory is almost full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect barcode (wrong control sum)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attempt to make a sale registration or report with zero barcode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attempt to program PLU with a weight type barcode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attempt to sale or report with a non-programmed barcode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attempt to program an already existing barcode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight barcode total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Same name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SHA1 incorrect string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currency name not programmed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Header not programmed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tax rates not programmed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chip not exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD Card not empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect SD Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD Card - File not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD Card - Can&apos;t open file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD Card - Not Rewrite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD Card - Write Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificate not entered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fiscal memory does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>!!! Incorrect data in FM !!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>!!! Error in FM record !!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>!!! Error FM size !!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>!!! FM size changed !!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Need server info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End command received</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily report same date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overflow min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The daily financial report is overflowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More than 24 hours from first receipt without issuing daily Z report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report by operators is overflowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report by PLU&apos;s is overflowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Periodic report overflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current date is greater than service one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The EJT is overflowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overflow Max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Periodic Z-Report needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Have to issue daily Z report before executing the requested operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Have to issue Z report by operators before executing the requested operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Have to issue Z report by PLU/articles before executing the requested operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Have to issue Z report by category before executing the requested operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EJT not empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is forbidden to change the value of this field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SAM not active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SAM different</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SAM not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminal Not Enough Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminal Timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminal Different</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminal Wrong Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminal SIM Card Locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Have to issue manual transfer before executing the requested operation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminal SIM Card Different</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminal Server Communication</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminal Server No Permit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminal Server Incorrect Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP File Exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NEXUS Need</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminal Is Not Empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminal Operator ID Communication</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation Forbidden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value Not Entered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect FTP Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GTAPP Get Near</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD Card Wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD Card Changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD Card Not Exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD Card Full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD Card Empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Settings</source>

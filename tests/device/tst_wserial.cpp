@@ -74,7 +74,13 @@ private Q_SLOTS:
     void removalDuringWait();
     void removalSeenBeforeWaiting();
     void cancelEndsWait();
+    void cancelEndsSilentWait();
     void closedLinkDoesNotWait();
+    void synCountOfExchange_data();
+    void synCountOfExchange();
+    void otherLinkKeepsRemoval_data();
+    void otherLinkKeepsRemoval();
+    void removalReachesEveryOpenLink();
 };
 
 void TestWSerial::classify_data()
@@ -389,6 +395,19 @@ void TestWSerial::cancelEndsWait()
     link.closePort(false);
 }
 
+void TestWSerial::cancelEndsSilentWait()
+{
+    PtyLink pty;
+    QVERIFY(pty.open());
+    // Pending events are processed while the device says nothing, so a cancel gets through.
+    QTimer::singleShot(0, &pty.link, [&] { pty.link.cancel(); });
+    QCOMPARE(int(pty.link.execute(0x5A)), int(Result::UserBreak));
+    // One try only: the frame went out once.
+    const QByteArray sent = pty.device.readFor(50);
+    QCOMPARE(sent.count(Frame::Start), 1);
+    pty.link.closePort(false);
+}
+
 void TestWSerial::closedLinkDoesNotWait()
 {
     PtyLink pty;
@@ -406,6 +425,92 @@ void TestWSerial::closedLinkDoesNotWait()
     WSerial never;
     QCOMPARE(int(never.execute(0x5A)), int(Result::CommError));
     QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+}
+
+void TestWSerial::synCountOfExchange_data()
+{
+    QTest::addColumn<int>("firstTrySyn"); // -1: the first try is answered
+    QTest::addColumn<int>("answerSyn");
+    QTest::addColumn<QList<int>>("emitted");
+    QTest::newRow("none") << -1 << 0 << QList<int>{};
+    QTest::newRow("below ten") << -1 << 9 << QList<int>{};
+    QTest::newRow("25") << -1 << 25 << QList<int>{10, 20};
+    // One count for all tries of the exchange.
+    QTest::newRow("15 then a retry with 12") << 15 << 12 << QList<int>{10, 20};
+}
+
+void TestWSerial::synCountOfExchange()
+{
+    QFETCH(int, firstTrySyn);
+    QFETCH(int, answerSyn);
+    QFETCH(QList<int>, emitted);
+    PtyLink pty;
+    QVERIFY(pty.open());
+    QList<int> counts;
+    connect(&pty.link, &WSerial::synCount, &pty.link, [&](int n) { counts.append(n); });
+    std::thread answering([&] {
+        // Status bytes without bit 7 make the link try again.
+        if (firstTrySyn >= 0)
+            pty.device.answerNext(QByteArray(), QByteArray(6, '\x00'), firstTrySyn);
+        pty.device.answerNext(QByteArray(), okStatus, answerSyn);
+    });
+    const quint16 result = pty.link.execute(0x2C);
+    answering.join();
+    QCOMPARE(int(result), int(Result::Ok));
+    QCOMPARE(counts, emitted);
+    QCOMPARE(pty.link.exchangeSynCount(), qMax(firstTrySyn, 0) + answerSyn);
+    // The next exchange counts from zero.
+    QCOMPARE(int(answeredExecute(pty.device, pty.link, 0x2C)), int(Result::Ok));
+    QCOMPARE(pty.link.exchangeSynCount(), 0);
+    pty.link.closePort(false);
+}
+
+void TestWSerial::otherLinkKeepsRemoval_data()
+{
+    QTest::addColumn<bool>("signalFirst");
+    QTest::addColumn<bool>("samePort");
+    QTest::newRow("other port opened and closed, then removal") << false << false;
+    QTest::newRow("removal, then other port opened and closed") << true << false;
+    QTest::newRow("open of the held port refused, then removal") << false << true;
+    QTest::newRow("removal, then open of the held port refused") << true << true;
+}
+
+void TestWSerial::otherLinkKeepsRemoval()
+{
+    QFETCH(bool, signalFirst);
+    QFETCH(bool, samePort);
+    PtyLink service;
+    QVERIFY(service.open());
+    PtyDevice otherDevice;
+    QVERIFY(otherDevice.isValid());
+    if (signalFirst)
+        WSerial::signalRemoval();
+    {
+        // A short-lived second link, such as the status dialog's.
+        usePort(samePort ? service.device.path() : otherDevice.path());
+        WSerial other;
+        QCOMPARE(other.openPort(), !samePort);
+        other.closePort(false);
+    }
+    if (!signalFirst)
+        WSerial::signalRemoval();
+    QCOMPARE(int(service.link.waitAnswer(false, false, nullptr)), int(Result::PortRemoved));
+    QVERIFY(!service.link.isOpen());
+}
+
+void TestWSerial::removalReachesEveryOpenLink()
+{
+    PtyLink first;
+    QVERIFY(first.open());
+    PtyLink second;
+    QVERIFY(second.open());
+    WSerial::signalRemoval();
+    QCOMPARE(int(first.link.waitAnswer(false, false, nullptr)), int(Result::PortRemoved));
+    QCOMPARE(int(second.link.waitAnswer(false, false, nullptr)), int(Result::PortRemoved));
+    // Each link opens again with events of its own, unsignalled.
+    QVERIFY(second.link.openPort());
+    QCOMPARE(int(answeredExecute(second.device, second.link, 0x2C)), int(Result::Ok));
+    second.link.closePort(false);
 }
 
 QTEST_GUILESS_MAIN(TestWSerial)

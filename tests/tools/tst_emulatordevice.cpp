@@ -16,6 +16,7 @@ private slots:
     void cleanup();
     void opening_data();
     void opening();
+    void olderDeviceWithoutErrorTexts();
     void saleReceiptAndRecords();
     void voidedReceipt();
     void percentageOnSale();
@@ -100,6 +101,18 @@ void TestEmulatorDevice::opening()
         const QByteArray text = send(0xAE, code).data;
         QVERIFY2(text.startsWith(code + ',') && !text.contains("Unknown"), text.constData());
     }
+}
+
+void TestEmulatorDevice::olderDeviceWithoutErrorTexts()
+{
+    line.close();
+    QVERIFY(emulator.start({"--no-error-texts"}));
+    QVERIFY(line.open(emulator.portPath()));
+    // Refused as an invalid command, without data; other commands still answer.
+    const RawLine::Parsed refused = send(0xAE, "66");
+    QCOMPARE(refused.status.toHex(), QByteArray("a28080808080"));
+    QCOMPARE(refused.data, QByteArray());
+    QVERIFY(send(0x5A, "").data.startsWith("TILLOR-EMU,"));
 }
 
 void TestEmulatorDevice::saleReceiptAndRecords()

@@ -347,7 +347,10 @@ private Q_SLOTS:
     {
         build();
         w<QLabel>("label_RepResult")->setText(" Operation failed [80 80 88 80 86 9A]");
+        // The status dialog opens on the bytes; closing it ends the click.
+        ModalAnswerer close([](QWidget* modal) { modal->close(); });
         w<QPushButton>("getLastError")->click();
+        QVERIFY(close.answered());
         QCOMPARE(window->parsedStatus(), QByteArray::fromHex("80808880869A"));
     }
 

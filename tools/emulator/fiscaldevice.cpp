@@ -189,7 +189,7 @@ QByteArray FiscalDevice::describe() const
 
 FiscalDevice::Reply FiscalDevice::execute(quint8 command, const QByteArray& data)
 {
-    if (!isKnownCommand(command))
+    if (!isKnownCommand(command) || (command == 174 && !m_config.errorTexts))
         return refuse(S0Invalid, 0, 0);
     const bool fiscal = m_receipt == ReceiptKind::Fiscal;
     if (contains(refusedInReceipt, command) && m_receipt != ReceiptKind::None)

@@ -19,6 +19,8 @@ struct DeviceConfig
     QByteArray password;
     // Entries of the article listing (107 "F0", then "N" until none is left).
     int articles = 3;
+    // An older device knows no error texts: 174 is refused as an invalid command.
+    bool errorTexts = true;
     QString tapePath; // the receipt tape is also appended to this file
 };
 

@@ -42,6 +42,8 @@ const char usageText[] =
     "                       refused with error code 0x42 (default: any password is taken)\n"
     "  --articles N         entries of the article listing 107 (default 3)\n"
     "  --tape FILE          write what the device prints (the receipt tape) to FILE\n"
+    "  --no-error-texts     an older device without the error texts of 174 (refused as\n"
+    "                       an invalid command)\n"
     "  --control PATH       listen for control requests on a local socket (see below)\n"
     "\n"
     "Faults:\n"
@@ -112,6 +114,10 @@ int parseOptions(const QStringList& args, Options* o)
         }
         if (a == QLatin1String("--unpaced")) {
             o->pace = 0;
+            continue;
+        }
+        if (a == QLatin1String("--no-error-texts")) {
+            o->device.errorTexts = false;
             continue;
         }
         if (i + 1 >= args.size())

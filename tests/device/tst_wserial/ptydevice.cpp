@@ -69,7 +69,7 @@ QByteArray PtyDevice::readFor(int ms)
     return got;
 }
 
-QByteArray PtyDevice::answerNext(const QByteArray& data, const QByteArray& status)
+QByteArray PtyDevice::answerNext(const QByteArray& data, const QByteArray& status, int leadingSyn)
 {
     QByteArray frame;
     QElapsedTimer timer;
@@ -87,6 +87,7 @@ QByteArray PtyDevice::answerNext(const QByteArray& data, const QByteArray& statu
     if (start < 0 || frame.size() < start + 4)
         return QByteArray();
     const QByteArray answer =
+        QByteArray(leadingSyn, char(Frame::Syn)) +
         Frame::buildAnswer(quint8(frame.at(start + 2)), quint8(frame.at(start + 3)), data, status);
     (void)::write(m_master, answer.constData(), size_t(answer.size()));
     return frame.mid(start);

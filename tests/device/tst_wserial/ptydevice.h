@@ -20,9 +20,9 @@ public:
     // Sends SYN every `intervalMs` from a thread until stopSyn().
     void startSyn(int intervalMs);
     void stopSyn();
-    // Reads one command frame (up to 2 s) and answers it with `status` and `data`;
-    // returns the frame read (empty on time-out).
-    QByteArray answerNext(const QByteArray& data, const QByteArray& status);
+    // Reads one command frame (up to 2 s) and answers it with `status` and `data`, after
+    // `leadingSyn` SYN bytes; returns the frame read (empty on time-out).
+    QByteArray answerNext(const QByteArray& data, const QByteArray& status, int leadingSyn = 0);
     void send(const QByteArray& bytes);
     // Everything that arrives within `ms`.
     QByteArray readFor(int ms);

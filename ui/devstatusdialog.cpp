@@ -1,0 +1,152 @@
+#include "ui/devstatusdialog.h"
+
+#include "codecs/textencoding.h"
+#include "device/traymessage.h"
+#include "device/wserial.h"
+#include "ui/dpiscaler.h"
+#include "ui/mainwindow.h"
+#include "ui_devstatusdialog.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QTimer>
+
+#include <cctype>
+
+namespace {
+
+const QString bitClear = QStringLiteral(":/images/cboff.png");
+const QString bitSet = QStringLiteral(":/images/cbon.png");
+
+// The bytes shown bit by bit; byte 3 carries the error code instead.
+constexpr int bitBytes[] = {0, 1, 2, 4, 5};
+constexpr int shownBits = 7; // bit 7 is always set and not shown
+constexpr int errorCodeByte = 3;
+constexpr quint8 errorCodeMask = 0x7F;
+constexpr int errorTextCommand = 0xAE;
+
+constexpr int designWidth = 700;
+constexpr int designHeight = 672;
+
+// The text the device gives for `code`: what follows "<code>," in its answer. A code
+// found as the tail of a longer number ("133," for 33) is another code's text.
+QByteArray deviceText(const QByteArray& answer, int code)
+{
+    const QByteArray key = QByteArray::number(code) + ',';
+    for (qsizetype at = answer.indexOf(key); at >= 0; at = answer.indexOf(key, at + 1)) {
+        if (at > 0 && std::isdigit(static_cast<unsigned char>(answer.at(at - 1))))
+            continue;
+        return answer.mid(at + key.size());
+    }
+    return QByteArray();
+}
+
+} // namespace
+
+DevStatusDialog::DevStatusDialog(const QByteArray& statusBytes, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::DevStatusDialog>()), m_statusBytes(statusBytes),
+      m_mainWindow(parent)
+{
+    ui->setupUi(this);
+    if (auto* window = qobject_cast<MainWindow*>(parent)) {
+        resize(window->scaleX(designWidth), window->scaleY(designHeight));
+    } else {
+        DpiScaler scaler;
+        resize(scaler.scaleX(designWidth), scaler.scaleY(designHeight));
+    }
+
+    const QPixmap clear(bitClear);
+    const QPixmap set(bitSet);
+    for (int byte : bitBytes) {
+        for (int bit = 0; bit < shownBits; ++bit) {
+            auto* mark = findChild<QLabel*>(QStringLiteral("check_%1%2").arg(byte).arg(bit));
+            if (mark)
+                mark->setPixmap(statusBit(byte, bit) ? set : clear);
+        }
+    }
+    setErrorText(QString::number(errorCode()));
+}
+
+DevStatusDialog::~DevStatusDialog() = default;
+
+int DevStatusDialog::errorCode() const
+{
+    if (m_statusBytes.size() <= errorCodeByte)
+        return 0;
+    return quint8(m_statusBytes.at(errorCodeByte)) & errorCodeMask;
+}
+
+bool DevStatusDialog::statusBit(int byte, int bit) const
+{
+    return byte < m_statusBytes.size() && (quint8(m_statusBytes.at(byte)) >> bit) & 1;
+}
+
+void DevStatusDialog::setErrorText(const QString& text)
+{
+    m_errorText = text;
+    ui->editErrorCode->setPlainText(text);
+}
+
+void DevStatusDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The bits are on screen first; the answer may take a while.
+    if (!m_explained)
+        QTimer::singleShot(0, this, &DevStatusDialog::explainErrorCode);
+}
+
+void DevStatusDialog::explainErrorCode()
+{
+    if (m_explained)
+        return;
+    m_explained = true;
+    const int code = errorCode();
+    if (code == 0)
+        return;
+    QString text = QString::number(code);
+    const QString fromDevice = askDevice(code);
+    if (!fromDevice.isEmpty())
+        text += QStringLiteral("\r\n\r\n") + fromDevice;
+    else
+        text += errorCodeMessage(code);
+    setErrorText(text);
+}
+
+QString DevStatusDialog::askDevice(int code)
+{
+    auto* sink = dynamic_cast<MessageSink*>(m_mainWindow);
+    WSerial link(nullptr, sink);
+    // A port held by the service cannot be opened; the link has said so in the tray.
+    if (!link.openPort())
+        return QString();
+    m_synTotal = 0;
+    connect(&link, &WSerial::synCount, this, &DevStatusDialog::synCount);
+    m_asking = &link;
+    link.execute(errorTextCommand, QByteArray::number(code));
+    m_asking = nullptr;
+    const QByteArray answer = deviceText(link.answerData, code);
+    link.closePort(false);
+    // The running counts come at every tenth SYN; the link knows the exact number.
+    if (link.exchangeSynCount() > 0)
+        synCount(link.exchangeSynCount());
+    return TextEncoding::fromDevice(answer);
+}
+
+void DevStatusDialog::synCount(int count)
+{
+    m_synTotal = count;
+    ui->lineSynCount->setText(tr("SYN Count") + QStringLiteral(": %1").arg(m_synTotal));
+}
+
+void DevStatusDialog::on_btnCancel_clicked()
+{
+    reject();
+}
+
+void DevStatusDialog::reject()
+{
+    // Closed while the device is asked: the question ends at the device's next byte.
+    if (m_asking)
+        m_asking->cancel();
+    QDialog::reject();
+}
