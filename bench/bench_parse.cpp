@@ -1,7 +1,8 @@
-// Parsing speed and memory of a large command file of mixed commands.
+// Parsing speed and memory of large command files: mixed commands, and empty lines
+// (which give no record, so whatever they cost is the parser's own overhead).
 //
-// Each size runs in a child process of its own, so that the peak resident memory it
-// reports (VmHWM) belongs to that parse alone.
+// Each file runs in a child process of its own, so that the peak resident memory it
+// reports (VmHWM) belongs to that parse alone; the memory is also given per MiB of input.
 #include "codecs/textencoding.h"
 #include "commandfile/commandfileparser.h"
 
@@ -36,6 +37,8 @@ const char* const mixedLines[] = {
 };
 
 constexpr int sizes[] = {25000, 50000, 100000};
+// Empty lines of the second kind of file: 10 MB of them.
+constexpr int emptyLines = 10 * 1000 * 1000;
 
 long peakResidentKiB()
 {
@@ -49,14 +52,20 @@ long peakResidentKiB()
     return -1;
 }
 
-bool writeFile(const QString& path, int lines, qint64* bytes)
+bool writeFile(const QString& path, int lines, bool empty, qint64* bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const int kinds = int(std::size(mixedLines));
-    for (int i = 0; i < lines; ++i)
-        file.write(mixedLines[i % kinds]);
+    if (empty) {
+        const QByteArray block(1000 * 1000, '\n');
+        for (int written = 0; written < lines; written += int(block.size()))
+            file.write(block);
+    } else {
+        const int kinds = int(std::size(mixedLines));
+        for (int i = 0; i < lines; ++i)
+            file.write(mixedLines[i % kinds]);
+    }
     *bytes = file.size();
     return true;
 }
@@ -94,19 +103,30 @@ int main(int argc, char* argv[])
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;
-    std::printf("bench_parse: command file of mixed commands (target: 100000 lines < 500 ms)\n");
-    std::printf("%8s %10s %9s %10s %13s %12s\n", "lines", "file KiB", "records", "time ms",
-                "peak +KiB", "bytes/record");
+    std::printf("bench_parse: command files of mixed commands (target: 100000 lines < 500 ms)"
+                " and of empty lines\n");
+    std::printf("%6s %9s %10s %9s %10s %13s %12s %13s\n", "kind", "lines", "file KiB", "records",
+                "time ms", "peak +KiB", "bytes/record", "KiB/MiB file");
     int status = 0;
-    for (int lines : sizes) {
+    struct Run
+    {
+        int lines;
+        bool empty;
+    };
+    QList<Run> runs;
+    for (int lines : sizes)
+        runs.append({lines, false});
+    runs.append({emptyLines, true});
+    for (const Run& run : runs) {
+        const int lines = run.lines;
         const QString path = dir.filePath(QStringLiteral("bench-%1.txt").arg(lines));
         qint64 bytes = 0;
-        if (!writeFile(path, lines, &bytes))
+        if (!writeFile(path, lines, run.empty, &bytes))
             return 1;
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--measure"), path});
         if (!child.waitForFinished(120000) || child.exitCode() != 0) {
-            std::printf("%8d measurement failed\n", lines);
+            std::printf("%6s %9d measurement failed\n", run.empty ? "empty" : "mixed", lines);
             status = 1;
             continue;
         }
@@ -114,10 +134,13 @@ int main(int argc, char* argv[])
         const int records = v.value(0).toInt();
         const double ms = v.value(1).toDouble();
         const long grown = v.value(3).toLong() - v.value(2).toLong();
-        std::printf("%8d %10lld %9d %10.1f %13ld %12.0f\n", lines, bytes / 1024, records, ms, grown,
-                    records > 0 ? double(grown) * 1024.0 / records : 0.0);
-        if (lines == 100000 && ms >= 500.0)
+        std::printf("%6s %9d %10lld %9d %10.1f %13ld %12.0f %13.0f\n",
+                    run.empty ? "empty" : "mixed", lines, bytes / 1024, records, ms, grown,
+                    records > 0 ? double(grown) * 1024.0 / records : 0.0,
+                    bytes > 0 ? double(grown) * 1024.0 * 1024.0 / double(bytes) : 0.0);
+        if (!run.empty && lines == 100000 && ms >= 500.0)
             status = 1;
+        QFile::remove(path);
     }
     return status;
 }
