@@ -71,8 +71,12 @@ int CommandFileParser::parseFile(QIODevice* file)
         m_tooLarge = true;
     else
         makeRecords(countLines() + 1);
-    if (!m_tooLarge)
+    if (!m_tooLarge) {
+        // Room for the lines that may give a record, so that the array is not grown
+        // (and copied) while the records are stored.
+        m_records.reserve(std::min(m_headerLines, m_capacity));
         parseAllLines();
+    }
     if (m_tooLarge) {
         releaseRecords();
         return 0;
@@ -140,8 +144,13 @@ bool CommandFileParser::readLine()
 int CommandFileParser::countLines()
 {
     int lines = 0;
-    while (readLine())
+    m_headerLines = 0;
+    while (readLine()) {
         ++lines;
+        if (!m_lineBuffer.startsWith('#') && m_lineBuffer.count(',') >= 4 &&
+            m_lineBuffer.contains(';'))
+            ++m_headerLines;
+    }
     m_lineBuffer.clear();
     if (m_file)
         m_file->seek(0);

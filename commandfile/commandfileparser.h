@@ -163,6 +163,8 @@ private:
     QList<CommandRecord> m_records;
     int m_capacity = 0;
     int m_count = 0;
+    // Lines of the last count that have the separators of a header.
+    int m_headerLines = 0;
 
     ReceiptOpening m_opening;
     QByteArray m_customerLines;
