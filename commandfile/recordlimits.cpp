@@ -5,8 +5,9 @@
 
 namespace {
 
-constexpr char framingBytes[] = {'\0',       Frame::Start,      0x02, Frame::End,
-                                 Frame::Separator, Frame::Terminator, Frame::Nak, Frame::Syn};
+constexpr char framingBytes[] = {'\0',       Frame::Start,     0x02,
+                                 Frame::End, Frame::Separator, Frame::Terminator,
+                                 Frame::Nak, Frame::Syn};
 
 constexpr quint8 saleCodes[] = {'E', 'R', 'S', 'W'};
 

@@ -410,6 +410,14 @@ void OutputThread::runCommandFile()
     file.close();
     if (m_parser.fileTooLarge()) {
         // Never run: one failure line, and the file is disposed of like any answered one.
+        showTrayMessage(
+            QCoreApplication::translate(
+                "OutputThread",
+                "Error: command file %1 is larger than %2 bytes (Files/ExecFileMaxSize). "
+                "It was answered with a failure and not run.")
+                .arg(QDir::toNativeSeparators(m_commandFile))
+                .arg(AppSettings::instance().ExecFileMaxSize),
+            TrayIcon::Warning, 600);
         m_runResult = Result::ValueOutOfRange;
         writeFailureAnswer();
         return;

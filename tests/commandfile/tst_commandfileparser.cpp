@@ -395,8 +395,8 @@ void TestCommandFileParser::recordLimits_data()
     QTest::newRow("U header of 219") << "U,1,,,;" + fits + ";;;;;\n" << R{223};
     QTest::newRow("U line of 220") << "U,1,,,;h;" + over + ";;;;\n" << R{223};
     QTest::newRow("M lines together over") << "M,1,,,;" + half + ';' + half + ";\n" << R{223};
-    QTest::newRow("M lines together fit")
-        << "M,1,,,;" + half + ';' + QByteArray(108, 'x') + ";\n" << R{0};
+    QTest::newRow("M lines together fit") << "M,1,,,;" + half + ';' + QByteArray(108, 'x') + ";\n"
+                                          << R{0};
     QTest::newRow("r opening data over") << "r,1,,,;" + fits + ";2;3;4;\n" << R{223};
     QTest::newRow("J file names are not sent") << "J,1,,,;" + over + ";b;\n" << R{0};
     QTest::newRow("131 is not sent") << "131,1,,,;" + over + ";\n" << R{0};
@@ -410,21 +410,20 @@ void TestCommandFileParser::recordLimits_data()
     const char framing[] = {'\0', 0x01, 0x02, 0x03, 0x04, 0x05, 0x15, 0x16};
     for (char b : framing) {
         const QByteArray text = QByteArray("ab") + b + "c";
-        QTest::newRow(qPrintable(QStringLiteral("byte %1 in a text").arg(int(b), 2, 16,
-                                                                         QLatin1Char('0'))))
-            << "39,1,,,;" + text + ";\n" << R{223};
-        QTest::newRow(qPrintable(QStringLiteral("byte %1 in a sale").arg(int(b), 2, 16,
-                                                                        QLatin1Char('0'))))
-            << "S,1,,,;" + text + ";1;;;;1;;;\n" << R{223};
+        QTest::newRow(
+            qPrintable(QStringLiteral("byte %1 in a text").arg(int(b), 2, 16, QLatin1Char('0'))))
+            << "39,1,,,;" + text + ";\n"
+            << R{223};
+        QTest::newRow(
+            qPrintable(QStringLiteral("byte %1 in a sale").arg(int(b), 2, 16, QLatin1Char('0'))))
+            << "S,1,,,;" + text + ";1;;;;1;;;\n"
+            << R{223};
     }
-    QTest::newRow("framing byte in OPER")
-        << QByteArray("X,1,,,;OPER;a\x03;1;\n") << R{223};
-    QTest::newRow("framing byte in customer lines")
-        << QByteArray("c,1,,,;1;2;3;4;5;a\x16" "b;\n") << R{223};
-    QTest::newRow("other control bytes pass")
-        << QByteArray("39,1,,,;a\tb\x06\x1F\x7F;\n") << R{0};
-    QTest::newRow("framing byte after the last field")
-        << QByteArray("39,1,,,;a;\x03\n") << R{0};
+    QTest::newRow("framing byte in OPER") << QByteArray("X,1,,,;OPER;a\x03;1;\n") << R{223};
+    QTest::newRow("framing byte in customer lines") << QByteArray("c,1,,,;1;2;3;4;5;a\x16") + "b;\n"
+                                                    << R{223};
+    QTest::newRow("other control bytes pass") << QByteArray("39,1,,,;a\tb\x06\x1F\x7F;\n") << R{0};
+    QTest::newRow("framing byte after the last field") << QByteArray("39,1,,,;a;\x03\n") << R{0};
 }
 
 void TestCommandFileParser::recordLimits()

@@ -123,15 +123,18 @@ void TestAnswerFile::answerPath_data()
     QTest::newRow("extended, y.c.txt") << false << 2 << "/out"
                                        << "/in/y.c.txt"
                                        << "/out/y.c.rep";
-    QTest::newRow("extended, file mode, x.c.txt")
-        << true << 2 << "/out" << "/in/x.c.txt" << "/out/answer_x.c_261224_030405.txt";
-    QTest::newRow("extended, file mode, y.c.txt")
-        << true << 2 << "/out" << "/in/y.c.txt" << "/out/answer_y.c_261224_030405.txt";
+    QTest::newRow("extended, file mode, x.c.txt") << true << 2 << "/out"
+                                                  << "/in/x.c.txt"
+                                                  << "/out/answer_x.c_261224_030405.txt";
+    QTest::newRow("extended, file mode, y.c.txt") << true << 2 << "/out"
+                                                  << "/in/y.c.txt"
+                                                  << "/out/answer_y.c_261224_030405.txt";
     QTest::newRow("extended, no dot") << true << 2 << "/out"
                                       << "/in/sale"
                                       << "/out/answer_sale_261224_030405.txt";
-    QTest::newRow("extended, dotted folder")
-        << false << 2 << "" << "/in/v1.2/sale.txt" << "/in/v1.2/sale.rep";
+    QTest::newRow("extended, dotted folder") << false << 2 << ""
+                                             << "/in/v1.2/sale.txt"
+                                             << "/in/v1.2/sale.rep";
     QTest::newRow("date and time, file mode")
         << true << 1 << "/out" << cmd << "/out/261224_030405.txt";
     QTest::newRow("date and time, folder mode")
@@ -216,11 +219,11 @@ void TestAnswerFile::answerLine_data()
         << QByteArray() << QByteArray("?,1,123456,_,Sd;");
     // F4 and F5 are the header's own: look-alikes in the DATA part stay as written.
     QTest::newRow("F4 empty, look-alike in data")
-        << QByteArray("AB123456") << 0 << QByteArray("S,1,______,,__;a,_,b;\n") << 0
-        << QByteArray() << QByteArray() << QByteArray("S,1,123456,,Ok;a,_,b;\n");
+        << QByteArray("AB123456") << 0 << QByteArray("S,1,______,,__;a,_,b;\n") << 0 << QByteArray()
+        << QByteArray() << QByteArray("S,1,123456,,Ok;a,_,b;\n");
     QTest::newRow("F5 empty, look-alike in data")
-        << QByteArray("AB123456") << 0 << QByteArray("S,1,______,_,;x,__;\n") << 0
-        << QByteArray() << QByteArray() << QByteArray("S,1,123456,1,;x,__;\n");
+        << QByteArray("AB123456") << 0 << QByteArray("S,1,______,_,;x,__;\n") << 0 << QByteArray()
+        << QByteArray() << QByteArray("S,1,123456,1,;x,__;\n");
     QTest::newRow("header fields empty, look-alikes in data")
         << QByteArray("AB123456") << 0 << QByteArray("S,1,,,;y,_,__;\n") << 224 << QByteArray()
         << QByteArray() << QByteArray("S,1,123456,,;y,_,__;\n");

@@ -624,6 +624,8 @@ void TestOutputThread::sizeLimit()
         QCOMPARE(written, answer);
         QCOMPARE(thread.runResult(), 223);
         QCOMPARE(reports, 0);
+        QCOMPARE(host.messages.size(), 1);
+        QVERIFY2(host.messages.first().contains(path), qPrintable(host.messages.first()));
     }
     QCOMPARE(thread.parser().count(), 0);
 }
