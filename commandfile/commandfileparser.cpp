@@ -23,6 +23,9 @@ constexpr int maxF3 = 8;
 constexpr int maxF4 = 1;
 constexpr int maxF5 = 2;
 
+// The device variant that is sent the opening data of r and c.
+constexpr int onlineVariant = 2;
+
 // SEQ is range-tested only: an unsigned 16-bit decimal number up to maxSequence.
 bool isSequence(const QByteArray& field)
 {
@@ -226,7 +229,8 @@ bool CommandFileParser::checkLimits()
     // The fields the handler took: handlers only take from the front of the DATA part.
     const QByteArray taken = m_dataPart.left(m_dataPart.size() - m_lineBuffer.size());
     if (RecordLimits::hasFramingByte(taken) ||
-        !RecordLimits::fitsFrames(m_work, m_opening, m_customerLines)) {
+        !RecordLimits::fitsFrames(m_work, m_opening, m_customerLines,
+                                  m_settings.DeviceModifier == onlineVariant)) {
         fail(Result::ValueOutOfRange);
         return false;
     }

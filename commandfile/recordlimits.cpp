@@ -63,7 +63,7 @@ bool RecordLimits::isSale(quint8 command)
 }
 
 bool RecordLimits::fitsFrames(const CommandRecord& record, const ReceiptOpening& opening,
-                              const QByteArray& customerLines)
+                              const QByteArray& customerLines, bool online)
 {
     switch (record.command) {
     case 'P':
@@ -74,9 +74,9 @@ bool RecordLimits::fitsFrames(const CommandRecord& record, const ReceiptOpening&
     case 'M':
         return fits(customerLines.size());
     case 'c':
-        return fits(customerLines.size()) && fits(opening.openDataC.size());
+        return fits(customerLines.size()) && (!online || fits(opening.openDataC.size()));
     case 'r':
-        return fits(opening.openDataR.size());
+        return !online || fits(opening.openDataR.size());
     default:
         // Without a device command of its own the record sends nothing by itself (J, C,
         // OPER, 131..133); the others send their data in one frame.

@@ -18,10 +18,11 @@ public:
 
     // Whether every frame the executor will build from `record` fits: one frame of its
     // data for most commands, one per text line for P and Y, the header and each line of
-    // U, the customer lines of M and c (sent after the total), the opening data of c and
-    // r. `opening` and `customerLines` are the values kept after the record's handler.
+    // U, the customer lines of M and c (sent after the total), and the opening data of c
+    // and r, which only the online device (`online`) is sent. `opening` and
+    // `customerLines` are the values kept after the record's handler.
     static bool fitsFrames(const CommandRecord& record, const ReceiptOpening& opening,
-                           const QByteArray& customerLines);
+                           const QByteArray& customerLines, bool online);
 
     // A sale's data with a percentage record joined to it (',' and its data), as the
     // executor sends the two.

@@ -376,36 +376,44 @@ void TestCommandFileParser::recordLimits_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QList<int>>("results");
+    QTest::addColumn<int>("modifier");
     using R = QList<int>;
     const QByteArray fits(219, 'x');
     const QByteArray over(220, 'x');
     const QByteArray half(110, 'x');
 
-    QTest::newRow("219 bytes") << "39,1,,,;" + fits + ";\n" << R{0};
-    QTest::newRow("220 bytes") << "39,1,,,;" + over + ";\n" << R{223};
+    QTest::newRow("219 bytes") << "39,1,,,;" + fits + ";\n" << R{0} << 0;
+    QTest::newRow("220 bytes") << "39,1,,,;" + over + ";\n" << R{223} << 0;
     // A's data is "P1,2", a TAB and F3.
-    QTest::newRow("built data fits") << "A,1,,,;1;2;" + QByteArray(214, 'x') + ";\n" << R{0};
-    QTest::newRow("built data over") << "A,1,,,;1;2;" + QByteArray(215, 'x') + ";\n" << R{223};
+    QTest::newRow("built data fits") << "A,1,,,;1;2;" + QByteArray(214, 'x') + ";\n" << R{0} << 0;
+    QTest::newRow("built data over") << "A,1,,,;1;2;" + QByteArray(215, 'x') + ";\n" << R{223} << 0;
     // Text lines go one frame each.
-    QTest::newRow("P lines of 219") << "P,1,,,;" + fits + ';' + fits + ";\n" << R{0};
-    QTest::newRow("P line of 220") << "P,1,,,;x;" + over + ";\n" << R{223};
-    QTest::newRow("Y line of 220") << "Y,1,,,;" + over + ";\n" << R{223};
+    QTest::newRow("P lines of 219") << "P,1,,,;" + fits + ';' + fits + ";\n" << R{0} << 0;
+    QTest::newRow("P line of 220") << "P,1,,,;x;" + over + ";\n" << R{223} << 0;
+    QTest::newRow("Y line of 220") << "Y,1,,,;" + over + ";\n" << R{223} << 0;
     // U sends its header after an 'L'.
-    QTest::newRow("U header of 218") << "U,1,,,;" + QByteArray(218, 'x') + ";;;;;\n" << R{0};
-    QTest::newRow("U header of 219") << "U,1,,,;" + fits + ";;;;;\n" << R{223};
-    QTest::newRow("U line of 220") << "U,1,,,;h;" + over + ";;;;\n" << R{223};
-    QTest::newRow("M lines together over") << "M,1,,,;" + half + ';' + half + ";\n" << R{223};
+    QTest::newRow("U header of 218") << "U,1,,,;" + QByteArray(218, 'x') + ";;;;;\n" << R{0} << 0;
+    QTest::newRow("U header of 219") << "U,1,,,;" + fits + ";;;;;\n" << R{223} << 0;
+    QTest::newRow("U line of 220") << "U,1,,,;h;" + over + ";;;;\n" << R{223} << 0;
+    QTest::newRow("M lines together over") << "M,1,,,;" + half + ';' + half + ";\n" << R{223} << 0;
     QTest::newRow("M lines together fit") << "M,1,,,;" + half + ';' + QByteArray(108, 'x') + ";\n"
-                                          << R{0};
-    QTest::newRow("r opening data over") << "r,1,,,;" + fits + ";2;3;4;\n" << R{223};
-    QTest::newRow("J file names are not sent") << "J,1,,,;" + over + ";b;\n" << R{0};
-    QTest::newRow("131 is not sent") << "131,1,,,;" + over + ";\n" << R{0};
+                                          << R{0} << 0;
+    // Only the online device (variant 2) is sent the opening data.
+    QTest::newRow("r opening data over, online") << "r,1,,,;" + fits + ";2;3;4;\n" << R{223} << 2;
+    QTest::newRow("r opening data over, other device") << "r,1,,,;" + fits + ";2;3;4;\n"
+                                                       << R{0} << 0;
+    QTest::newRow("c opening data over, online") << "c,1,,,;" + fits + ";2;3;4;5;6;\n"
+                                                 << R{223} << 2;
+    QTest::newRow("c customer lines over, other device") << "c,1,,,;1;2;3;4;5;" + over + ";\n"
+                                                         << R{223} << 0;
+    QTest::newRow("J file names are not sent") << "J,1,,,;" + over + ";b;\n" << R{0} << 0;
+    QTest::newRow("131 is not sent") << "131,1,,,;" + over + ";\n" << R{0} << 0;
     // A percentage travels in the frame of the sale before it: 213 bytes of sale data,
     // then ",-5.00" or ",-12.50".
     const QByteArray sale = "S,1,,,;" + QByteArray(210, 'x') + ";1;;;;1;;;\n";
-    QTest::newRow("sale and percentage fit") << sale + "C,2,,,;1;5;\n" << R{0, 0};
-    QTest::newRow("sale and percentage over") << sale + "C,2,,,;1;12,5;\n" << R{223, 0};
-    QTest::newRow("sale alone fits") << sale + "D,2,,,;\n" << R{0, 0};
+    QTest::newRow("sale and percentage fit") << sale + "C,2,,,;1;5;\n" << R{0, 0} << 0;
+    QTest::newRow("sale and percentage over") << sale + "C,2,,,;1;12,5;\n" << R{223, 0} << 0;
+    QTest::newRow("sale alone fits") << sale + "D,2,,,;\n" << R{0, 0} << 0;
 
     const char framing[] = {'\0', 0x01, 0x02, 0x03, 0x04, 0x05, 0x15, 0x16};
     for (char b : framing) {
@@ -413,26 +421,30 @@ void TestCommandFileParser::recordLimits_data()
         QTest::newRow(
             qPrintable(QStringLiteral("byte %1 in a text").arg(int(b), 2, 16, QLatin1Char('0'))))
             << "39,1,,,;" + text + ";\n"
-            << R{223};
+            << R{223} << 0;
         QTest::newRow(
             qPrintable(QStringLiteral("byte %1 in a sale").arg(int(b), 2, 16, QLatin1Char('0'))))
             << "S,1,,,;" + text + ";1;;;;1;;;\n"
-            << R{223};
+            << R{223} << 0;
     }
-    QTest::newRow("framing byte in OPER") << QByteArray("X,1,,,;OPER;a\x03;1;\n") << R{223};
+    QTest::newRow("framing byte in OPER") << QByteArray("X,1,,,;OPER;a\x03;1;\n") << R{223} << 0;
     QTest::newRow("framing byte in customer lines") << QByteArray("c,1,,,;1;2;3;4;5;a\x16") + "b;\n"
-                                                    << R{223};
-    QTest::newRow("other control bytes pass") << QByteArray("39,1,,,;a\tb\x06\x1F\x7F;\n") << R{0};
-    QTest::newRow("framing byte after the last field") << QByteArray("39,1,,,;a;\x03\n") << R{0};
+                                                    << R{223} << 0;
+    QTest::newRow("other control bytes pass")
+        << QByteArray("39,1,,,;a\tb\x06\x1F\x7F;\n") << R{0} << 0;
+    QTest::newRow("framing byte after the last field")
+        << QByteArray("39,1,,,;a;\x03\n") << R{0} << 0;
 }
 
 void TestCommandFileParser::recordLimits()
 {
     QFETCH(QByteArray, file);
     QFETCH(QList<int>, results);
+    QFETCH(int, modifier);
     QBuffer buffer(&file);
     QVERIFY(buffer.open(QIODevice::ReadOnly));
     AppSettings local = settings;
+    local.DeviceModifier = modifier;
     CommandFileParser parser(local);
     QCOMPARE(parser.parseFile(&buffer), int(results.size()));
     for (int i = 0; i < results.size(); ++i) {
