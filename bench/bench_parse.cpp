@@ -1,7 +1,9 @@
-// Parsing speed and memory of a large command file of mixed commands.
+// Parsing speed and memory of large command files: mixed commands; empty lines (which
+// give no record, so whatever they cost is the parser's own overhead); and the
+// shortest lines that give a record, the most records a megabyte can hold.
 //
-// Each size runs in a child process of its own, so that the peak resident memory it
-// reports (VmHWM) belongs to that parse alone.
+// Each file runs in a child process of its own, so that the peak resident memory it
+// reports (VmHWM) belongs to that parse alone; the memory is also given per MiB of input.
 #include "codecs/textencoding.h"
 #include "commandfile/commandfileparser.h"
 
@@ -36,6 +38,24 @@ const char* const mixedLines[] = {
 };
 
 constexpr int sizes[] = {25000, 50000, 100000};
+// 10 MB of empty lines, and of the shortest command lines.
+constexpr int emptyLines = 10 * 1000 * 1000;
+const QByteArray shortestLine = "D,0,,,;\n";
+constexpr int shortestLines = 10 * 1000 * 1000 / 8;
+
+enum class Kind { Mixed, Empty, Shortest };
+
+const char* kindName(Kind kind)
+{
+    switch (kind) {
+    case Kind::Empty:
+        return "empty";
+    case Kind::Shortest:
+        return "short";
+    default:
+        return "mixed";
+    }
+}
 
 long peakResidentKiB()
 {
@@ -49,14 +69,22 @@ long peakResidentKiB()
     return -1;
 }
 
-bool writeFile(const QString& path, int lines, qint64* bytes)
+bool writeFile(const QString& path, int lines, Kind kind, qint64* bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const int kinds = int(std::size(mixedLines));
-    for (int i = 0; i < lines; ++i)
-        file.write(mixedLines[i % kinds]);
+    if (kind != Kind::Mixed) {
+        const QByteArray line = kind == Kind::Empty ? QByteArray("\n") : shortestLine;
+        const int perBlock = 1000 * 1000 / int(line.size());
+        const QByteArray block = line.repeated(perBlock);
+        for (int written = 0; written < lines; written += perBlock)
+            file.write(block);
+    } else {
+        const int kinds = int(std::size(mixedLines));
+        for (int i = 0; i < lines; ++i)
+            file.write(mixedLines[i % kinds]);
+    }
     *bytes = file.size();
     return true;
 }
@@ -94,19 +122,31 @@ int main(int argc, char* argv[])
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;
-    std::printf("bench_parse: command file of mixed commands (target: 100000 lines < 500 ms)\n");
-    std::printf("%8s %10s %9s %10s %13s %12s\n", "lines", "file KiB", "records", "time ms",
-                "peak +KiB", "bytes/record");
+    std::printf("bench_parse: command files of mixed commands (target: 100000 lines < 500 ms)"
+                ", of empty lines and of the shortest command lines\n");
+    std::printf("%6s %9s %10s %9s %10s %13s %12s %13s\n", "kind", "lines", "file KiB", "records",
+                "time ms", "peak +KiB", "bytes/record", "KiB/MiB file");
     int status = 0;
-    for (int lines : sizes) {
+    struct Run
+    {
+        int lines;
+        Kind kind;
+    };
+    QList<Run> runs;
+    for (int lines : sizes)
+        runs.append({lines, Kind::Mixed});
+    runs.append({emptyLines, Kind::Empty});
+    runs.append({shortestLines, Kind::Shortest});
+    for (const Run& run : runs) {
+        const int lines = run.lines;
         const QString path = dir.filePath(QStringLiteral("bench-%1.txt").arg(lines));
         qint64 bytes = 0;
-        if (!writeFile(path, lines, &bytes))
+        if (!writeFile(path, lines, run.kind, &bytes))
             return 1;
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--measure"), path});
         if (!child.waitForFinished(120000) || child.exitCode() != 0) {
-            std::printf("%8d measurement failed\n", lines);
+            std::printf("%6s %9d measurement failed\n", kindName(run.kind), lines);
             status = 1;
             continue;
         }
@@ -114,10 +154,13 @@ int main(int argc, char* argv[])
         const int records = v.value(0).toInt();
         const double ms = v.value(1).toDouble();
         const long grown = v.value(3).toLong() - v.value(2).toLong();
-        std::printf("%8d %10lld %9d %10.1f %13ld %12.0f\n", lines, bytes / 1024, records, ms, grown,
-                    records > 0 ? double(grown) * 1024.0 / records : 0.0);
-        if (lines == 100000 && ms >= 500.0)
+        std::printf("%6s %9d %10lld %9d %10.1f %13ld %12.0f %13.0f\n", kindName(run.kind), lines,
+                    bytes / 1024, records, ms, grown,
+                    records > 0 ? double(grown) * 1024.0 / records : 0.0,
+                    bytes > 0 ? double(grown) * 1024.0 * 1024.0 / double(bytes) : 0.0);
+        if (run.kind == Kind::Mixed && lines == 100000 && ms >= 500.0)
             status = 1;
+        QFile::remove(path);
     }
     return status;
 }

@@ -1,9 +1,12 @@
 #include "commandfile/commandfileparser.h"
 
 #include "commandfile/commandhandlers.h"
+#include "commandfile/recordlimits.h"
 #include "device/resultcode.h"
 
 #include <QIODevice>
+
+#include <algorithm>
 
 namespace {
 
@@ -19,6 +22,9 @@ constexpr ushort maxSequence = 199;
 constexpr int maxF3 = 8;
 constexpr int maxF4 = 1;
 constexpr int maxF5 = 2;
+
+// The device variant that is sent the opening data of r and c.
+constexpr int onlineVariant = 2;
 
 // SEQ is range-tested only: an unsigned 16-bit decimal number up to maxSequence.
 bool isSequence(const QByteArray& field)
@@ -45,6 +51,7 @@ void CommandFileParser::setFile(QIODevice* file)
     m_file = file;
     m_readBuffer.clear();
     m_readPos = 0;
+    m_bytesRead = 0;
 }
 
 void CommandFileParser::setDeviceParameters(const QList<quint32>& parameters)
@@ -59,23 +66,58 @@ quint32 CommandFileParser::deviceParameter(int position) const
 
 int CommandFileParser::parseFile(QIODevice* file)
 {
+    m_tooLarge = false;
     setFile(file);
-    makeRecords(countLines() + 1);
-    parseAllLines();
+    // A file over the limit is not read at all; one that grows past it while it is read
+    // is given up there.
+    if (file && file->size() > m_settings.ExecFileMaxSize)
+        m_tooLarge = true;
+    else
+        makeRecords(countLines() + 1);
+    if (!m_tooLarge) {
+        // Room for the lines that may give a record, so that the array is not grown
+        // (and copied) while the records are stored.
+        m_records.reserve(std::min(m_headerLines, m_capacity));
+        parseAllLines();
+    }
+    if (m_tooLarge) {
+        releaseRecords();
+        return 0;
+    }
     return m_count;
+}
+
+void CommandFileParser::releaseRecords()
+{
+    m_records = QList<CommandRecord>();
+    m_count = 0;
+    m_work = CommandRecord();
+    m_lineBuffer = QByteArray();
+    m_dataPart = QByteArray();
+    m_readBuffer = QByteArray();
+    m_readPos = 0;
 }
 
 bool CommandFileParser::readByte(char* byte)
 {
     if (m_readPos >= m_readBuffer.size()) {
-        if (!m_file)
+        if (!m_file || m_tooLarge)
             return false;
-        m_readBuffer.resize(readBlockSize);
-        const qint64 got = m_file->read(m_readBuffer.data(), readBlockSize);
+        // One byte more than the limit allows tells a file that has grown past it.
+        const qint64 left = qint64(m_settings.ExecFileMaxSize) - m_bytesRead;
+        const qint64 block = std::min(readBlockSize, left + 1);
+        m_readBuffer.resize(qsizetype(block));
+        const qint64 got = m_file->read(m_readBuffer.data(), block);
         m_readBuffer.resize(got > 0 ? qsizetype(got) : 0);
         m_readPos = 0;
         if (got <= 0)
             return false;
+        m_bytesRead += got;
+        if (m_bytesRead > m_settings.ExecFileMaxSize) {
+            m_tooLarge = true;
+            m_readBuffer.clear();
+            return false;
+        }
     }
     *byte = m_readBuffer.at(m_readPos++);
     return true;
@@ -105,8 +147,13 @@ bool CommandFileParser::readLine()
 int CommandFileParser::countLines()
 {
     int lines = 0;
-    while (readLine())
+    m_headerLines = 0;
+    while (readLine()) {
         ++lines;
+        if (!m_lineBuffer.startsWith('#') && m_lineBuffer.count(',') >= 4 &&
+            m_lineBuffer.contains(';'))
+            ++m_headerLines;
+    }
     m_lineBuffer.clear();
     if (m_file)
         m_file->seek(0);
@@ -137,6 +184,7 @@ bool CommandFileParser::parseLine()
                     isUnderscores(m_f5, maxF5);
     if (!ok)
         m_work.result = Result::SyntaxError;
+    m_dataPart = m_lineBuffer;
     return ok;
 }
 
@@ -153,14 +201,49 @@ bool CommandFileParser::parseCommand()
     CommandHandlers::Handler handler = CommandHandlers::forLetter(key);
     if (!handler)
         handler = CommandHandlers::forNumber(CommandHandlers::toInt(m_cmd));
-    if (handler)
+    if (handler) {
+        // A record refused for its limits leaves no value behind for the executor, nor
+        // an operator for later files.
+        const ReceiptOpening opening = m_opening;
+        const QByteArray customerLines = m_customerLines;
+        const AppSettings::OperatorOverride override = m_settings.operatorOverride;
         handler(*this);
-    else
+        if (!checkLimits()) {
+            m_opening = opening;
+            m_customerLines = customerLines;
+            m_settings.operatorOverride = override;
+        }
+    } else {
         m_work.result = Result::UnknownCommand;
+    }
 
-    m_records[m_count] = m_work;
+    m_records.append(m_work);
     ++m_count;
     return m_count < capacity();
+}
+
+bool CommandFileParser::checkLimits()
+{
+    if (m_work.result != Result::Ok)
+        return true;
+    // The fields the handler took: handlers only take from the front of the DATA part.
+    const QByteArray taken = m_dataPart.left(m_dataPart.size() - m_lineBuffer.size());
+    if (RecordLimits::hasFramingByte(taken) ||
+        !RecordLimits::fitsFrames(m_work, m_opening, m_customerLines,
+                                  m_settings.DeviceModifier == onlineVariant)) {
+        fail(Result::ValueOutOfRange);
+        return false;
+    }
+    // A percentage travels joined to the sale before it: that sale must carry both.
+    if (m_work.command == 'C' && m_count > 0) {
+        CommandRecord& sale = m_records[m_count - 1];
+        if (sale.result == Result::Ok && RecordLimits::isSale(sale.command) &&
+            !RecordLimits::fitsJoined(sale, m_work)) {
+            sale.result = Result::ValueOutOfRange;
+            sale.data.clear();
+        }
+    }
+    return true;
 }
 
 bool CommandFileParser::takeField(QByteArray& source, QByteArray& destination, char separator)
@@ -203,11 +286,10 @@ QByteArray CommandFileParser::taxGroupChar(const QByteArray& field)
 
 void CommandFileParser::makeRecords(int capacity)
 {
-    const int wanted = capacity > 0 ? capacity : 0;
-    if (wanted != this->capacity()) {
-        m_records.clear();
-        m_records.resize(wanted);
-    }
+    // Records are stored as lines yield them: lines that give none (empty lines,
+    // comments, broken headers) cost nothing.
+    m_capacity = capacity > 0 ? capacity : 0;
+    m_records = QList<CommandRecord>();
     m_count = 0;
 }
 

@@ -29,7 +29,8 @@ struct ReceiptOpening
 //  - the file: any open, readable and seekable QIODevice (a QFile, a QBuffer). It is
 //    read in blocks into the parser's own buffer, and taken apart byte by byte there.
 //  - the settings: the AppSettings record given to the constructor (the process-wide
-//    one by default). Read: DeviceModifier, OperName, OperPass, operatorOverride.
+//    one by default). Read: DeviceModifier, OperName, OperPass, operatorOverride,
+//    ExecFileMaxSize.
 //    Written: operatorOverride, by the OPER keyword of X; it stays in force for every
 //    later file, as the settings loader clears it only at start-up.
 //  - the device parameter list: the answer to 128 as unsigned numbers, position 0 first
@@ -37,10 +38,15 @@ struct ReceiptOpening
 //    149 and 152; a missing position reads as 0.
 //
 // Outputs:
-//  - the record array (records()), created with a capacity of 10 and re-created with
-//    count of lines + 1 when a file needs another capacity; the first count() entries
-//    are the parsed records. Should the array fill up (the file grew between counting
-//    and parsing), parsing ends there.
+//  - the record array (records()): the parsed records, count() of them, in file order.
+//    Its capacity, the most records it takes, is 10 before the first file and the
+//    count of lines + 1 for each file; should it fill up (the file grew between
+//    counting and parsing), parsing ends there. Only stored records take memory, so
+//    the parser's memory follows the file's commands, not its count of lines; the
+//    run releases it after each file (releaseRecords).
+//  - a file larger than the settings' ExecFileMaxSize (bytes) is not parsed:
+//    parseFile stores nothing and fileTooLarge() tells it. A file that grows past the
+//    limit while it is read is given up the same way.
 //  - the values kept for the executor: receiptOpening(), customerLines(), and the
 //    operator override in the settings record.
 //
@@ -61,8 +67,13 @@ public:
     quint32 deviceParameter(int position) const;
 
     // What the run does with an opened file: setFile, countLines, makeRecords with the
-    // count + 1, parseAllLines. Returns count().
+    // count + 1, parseAllLines. Returns count(); 0 for a file over the size limit.
     int parseFile(QIODevice* file);
+    // The last parseFile met a file larger than ExecFileMaxSize; nothing of it is kept.
+    bool fileTooLarge() const { return m_tooLarge; }
+    // Frees the records and the buffers of the last file; the values kept for the
+    // executor stay.
+    void releaseRecords();
 
     // ---- The parser's operations ----
     // One line of the file into the line buffer: carriage returns dropped, ended by one
@@ -77,6 +88,8 @@ public:
     // breaks the grammar (work record result 221).
     bool parseLine();
     // The line buffer into one record; false when parsing must end (array full or none).
+    // A record whose fields hold a byte that frames the protocol, or whose frames would
+    // not carry its data (recordlimits.h), is stored with 223.
     bool parseCommand();
 
     // Bytes before the first `separator` of `source` into `destination`, removing them
@@ -94,11 +107,11 @@ public:
     static int barcodeTypeNumber(const QByteArray& name);
 
     // ---- Record array ----
-    // Re-creates the array with empty records unless it has this capacity already;
-    // a capacity of 0 or less leaves no array (parseCommand then stores nothing).
+    // Empties the array and sets its capacity; a capacity of 0 or less leaves no array
+    // (parseCommand then stores nothing).
     void makeRecords(int capacity);
-    bool hasRecords() const { return !m_records.isEmpty(); }
-    int capacity() const { return int(m_records.size()); }
+    bool hasRecords() const { return m_capacity > 0; }
+    int capacity() const { return m_capacity; }
     int count() const { return m_count; }
     QList<CommandRecord>& records() { return m_records; }
     const QList<CommandRecord>& records() const { return m_records; }
@@ -130,18 +143,28 @@ private:
     // Starts a handler: data emptied, command, deviceCommand, result 0.
     void begin(int command, int deviceCommand);
     void fail(int result);
+    // The limits of recordlimits.h on the work record after its handler; false when
+    // they failed it.
+    bool checkLimits();
 
     AppSettings& m_settings;
     QIODevice* m_file = nullptr;
     QByteArray m_readBuffer;
     qsizetype m_readPos = 0;
+    qint64 m_bytesRead = 0;
+    bool m_tooLarge = false;
     QList<quint32> m_parameters;
 
     QByteArray m_lineBuffer;
+    // The DATA part as the header check left it, before the handler takes its fields.
+    QByteArray m_dataPart;
     QByteArray m_cmd, m_seq, m_f3, m_f4, m_f5;
     CommandRecord m_work;
     QList<CommandRecord> m_records;
+    int m_capacity = 0;
     int m_count = 0;
+    // Lines of the last count that have the separators of a header.
+    int m_headerLines = 0;
 
     ReceiptOpening m_opening;
     QByteArray m_customerLines;

@@ -71,9 +71,12 @@ CommandHandlers::Handler CommandHandlers::forNumber(int key)
 
 bool CommandHandlers::readSign(const QByteArray& field, bool* negative)
 {
-    const int value = toInt(field);
-    *negative = value == 1;
-    return value == 0 || value == 1;
+    // An empty field or one that is no number is no sign: taking it for 0 would sell
+    // what the host may have meant as a storno.
+    bool isNumber = false;
+    const int value = field.toInt(&isNumber);
+    *negative = isNumber && value == 1;
+    return isNumber && (value == 0 || value == 1);
 }
 
 bool CommandHandlers::takeSign(CommandFileParser& p, const QByteArray& field, bool* negative)

@@ -83,7 +83,8 @@ struct CommandHandlers
     static AppSettings& settings(CommandFileParser& p);
 
     // Shared field rules.
-    // A sign field: 0 or 1 as a number; false for any other value.
+    // A sign field: 0 or 1 as a number; false for any other value, an empty field or one
+    // that is no number.
     static bool readSign(const QByteArray& field, bool* negative);
     // readSign, failing the record with 223 for another value.
     static bool takeSign(CommandFileParser& p, const QByteArray& field, bool* negative);

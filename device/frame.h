@@ -11,6 +11,8 @@ constexpr char Terminator = 0x05; // end of the checked part
 constexpr char Nak = 0x15;
 constexpr char Syn = 0x16;
 constexpr int StatusSize = 6;
+// LEN is one byte, 0x24 + data size: more data bytes than this do not fit a command.
+constexpr int MaxDataSize = 0xFF - 0x24;
 
 // Four bytes 0x30 + nibble, most significant first, of the 16-bit sum of `checked`.
 QByteArray checksum(const QByteArray& checked);

@@ -130,6 +130,12 @@ QString AnswerFile::stem(const QString& text)
     return sections.at(sections.size() - 2);
 }
 
+QString AnswerFile::baseName(const QString& name)
+{
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? name : name.left(dot);
+}
+
 QString AnswerFile::answerPath(const QString& commandFile, const AppSettings& settings,
                                const QDateTime& now)
 {
@@ -139,12 +145,16 @@ QString AnswerFile::answerPath(const QString& commandFile, const AppSettings& se
     const QString stamp = now.toString(QStringLiteral("yyMMdd_hhmmss"));
     const QString folder = settings.AnswFileName.isEmpty() ? commandFolder : settings.AnswFileName;
 
+    // Names keep the whole base name of the command file (x.c.txt and y.c.txt must not
+    // share an answer), and only the name is cut, never the folder before it.
     switch (settings.AnswFileOpts) {
     case 0: {
         QString path =
             settings.AnswFileName.isEmpty() ? QStringLiteral("DEFANSW.TXT") : settings.AnswFileName;
-        if (folderMode)
-            path = stem(path) + QStringLiteral(".rep");
+        if (folderMode) {
+            const QString name = nameOf(path);
+            path = path.left(path.size() - name.size()) + baseName(name) + QStringLiteral(".rep");
+        }
         if (!path.contains(QLatin1Char('/')) && !path.contains(QLatin1Char('\\')))
             path = commandFolder + QLatin1Char('/') + path;
         return path;
@@ -154,9 +164,9 @@ QString AnswerFile::answerPath(const QString& commandFile, const AppSettings& se
                (folderMode ? QStringLiteral(".rep") : QStringLiteral(".txt"));
     default:
         if (folderMode)
-            return folder + QLatin1Char('/') + stem(commandName) + QStringLiteral(".rep");
-        return folder + QStringLiteral("/answer_") + stem(commandName) + QLatin1Char('_') + stamp +
-               QStringLiteral(".txt");
+            return folder + QLatin1Char('/') + baseName(commandName) + QStringLiteral(".rep");
+        return folder + QStringLiteral("/answer_") + baseName(commandName) + QLatin1Char('_') +
+               stamp + QStringLiteral(".txt");
     }
 }
 
@@ -236,26 +246,32 @@ QByteArray AnswerFile::answerLine(const CommandRecord& record)
     if (line.isEmpty())
         line = QByteArray::number(record.deviceCommand) + ",1,______,_,__;" + record.data + ';';
 
+    // The header CMD,SEQ,F3,F4,F5; is found by its separators, as the parser found it,
+    // so that the fields of the DATA part are never taken for F4 or F5.
     const int first = line.indexOf(',');
     const int second = first < 0 ? -1 : line.indexOf(',', first + 1);
-    const int third = second < 0 ? -1 : line.indexOf(',', second + 1);
+    int third = second < 0 ? -1 : line.indexOf(',', second + 1);
     if (third >= 0) {
         const QByteArray& serial = m_identity.serialNumber;
         const QByteArray serialField = serial.size() == 8 ? serial.right(6) : "------";
         line.replace(second + 1, third - second - 1, serialField);
+        third = second + 1 + int(serialField.size());
     }
+    const int fourth = third < 0 ? -1 : line.indexOf(',', third + 1);
+    const int semicolon = fourth < 0 ? -1 : line.indexOf(';', fourth + 1);
+    const bool f4Placeholder = fourth >= 0 && line.mid(third + 1, fourth - third - 1) == "_";
+    const bool f5Placeholder =
+        semicolon >= 0 && line.mid(fourth + 1, semicolon - fourth - 1) == "__";
 
     if (record.result == Result::Ok) {
         m_lineDigit = (m_lineDigit + 1) % 10;
-        const int at = line.indexOf(",_,");
-        if (at >= 0)
-            line[at + 1] = char('0' + m_lineDigit);
+        if (f4Placeholder)
+            line[third + 1] = char('0' + m_lineDigit);
     }
 
     const int answerType = AppSettings::instance().AnswFileType;
-    const int statusAt = line.indexOf(",__;");
-    if (statusAt >= 0)
-        line.replace(statusAt + 1, 2, statusCode(record.result, answerType));
+    if (f5Placeholder)
+        line.replace(fourth + 1, 2, statusCode(record.result, answerType));
 
     int end = contentEnd(line);
     if (!record.answer.isEmpty()) {

@@ -52,6 +52,8 @@ public:
     static QString tempTwin(const QString& finalPath);
     // The second-to-last '.'-separated section; empty without a '.'.
     static QString stem(const QString& text);
+    // A file name without its last extension: the whole name when it has no '.'.
+    static QString baseName(const QString& name);
 
 private:
     QByteArray diagnostics(int result);

@@ -379,6 +379,7 @@ void OutputThread::processCommandFile(const QString& path)
         m_runResult = Result::PortOpenFailed;
         writeFailureAnswer();
     }
+    m_parser.releaseRecords();
     if (!AppSettings::instance().AlwaysOpenPort)
         m_host.closeDeviceLink();
 }
@@ -407,6 +408,20 @@ void OutputThread::runCommandFile()
         QList<quint32>(m_identity.parameters.begin(), m_identity.parameters.end()));
     m_parser.parseFile(&file);
     file.close();
+    if (m_parser.fileTooLarge()) {
+        // Never run: one failure line, and the file is disposed of like any answered one.
+        showTrayMessage(
+            QCoreApplication::translate(
+                "OutputThread",
+                "Error: command file %1 is larger than %2 bytes (Files/ExecFileMaxSize). "
+                "It was answered with a failure and not run.")
+                .arg(QDir::toNativeSeparators(m_commandFile))
+                .arg(AppSettings::instance().ExecFileMaxSize),
+            TrayIcon::Warning, 600);
+        m_runResult = Result::ValueOutOfRange;
+        writeFailureAnswer();
+        return;
+    }
     m_answerFile->prepareAnswerFile(m_commandFile);
     const quint64 exchangesBefore = m_exchanges;
     Executor(*this).executeRecords(m_parser, m_runResult);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/settingskeys.h"
+
 #include <QString>
 
 // The process-wide configuration record. Loaded once at start, written by the GUI
@@ -21,6 +23,7 @@ struct AppSettings
     int AnswFileOpts = 0; // 0 fixed name, 1 date and time, 2 extended
     int AnswFileType = 0; // 0 classical, 1 error code, 2 status bytes
     bool AnswTempFile = false;
+    int ExecFileMaxSize = SettingsDefaults::ExecFileMaxSize; // bytes
     QString OperName;
     QString OperPass;
     int WaitAppCall = 0;

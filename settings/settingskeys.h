@@ -19,6 +19,7 @@ inline constexpr char ExecFileOpts[] = "Files/ExecFileOpts";
 inline constexpr char AnswFileOpts[] = "Files/AnswFileOpts";
 inline constexpr char AnswFileType[] = "Files/AnswFileType";
 inline constexpr char AnswTempFile[] = "Files/AnswTempFile";
+inline constexpr char ExecFileMaxSize[] = "Files/ExecFileMaxSize";
 inline constexpr char WaitAppCall[] = "Other/WaitAppCall";
 inline constexpr char AutoStart[] = "Other/AutoStart";
 inline constexpr char ProcPaperErr[] = "Other/ProcPaperErr";
@@ -51,6 +52,8 @@ inline constexpr int ExecFileOpts = 0;
 inline constexpr int AnswFileOpts = 2;
 inline constexpr int AnswFileType = 2;
 inline constexpr bool AnswTempFile = false;
+// Bytes; a larger command file is answered with one failure line and never parsed.
+inline constexpr int ExecFileMaxSize = 16 * 1024 * 1024;
 inline constexpr int WaitAppCall = 0;
 inline constexpr int AutoStart = 0;
 inline constexpr int ProcPaperErr = 1;

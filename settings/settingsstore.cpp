@@ -109,6 +109,7 @@ const StoredField storedFields[] = {
     {K::AnswFileOpts, &AppSettings::AnswFileOpts, 0, D::AnswFileOptsCount - 1},
     {K::AnswFileType, &AppSettings::AnswFileType, 0, D::AnswFileTypeCount - 1},
     {K::AnswTempFile, &AppSettings::AnswTempFile},
+    {K::ExecFileMaxSize, &AppSettings::ExecFileMaxSize, 1},
     {K::WaitAppCall, &AppSettings::WaitAppCall, 0, 1},
     {K::AutoStart, &AppSettings::AutoStart, 0, 1},
     {K::ProcPaperErr, &AppSettings::ProcPaperErr, 0, 1},
@@ -198,6 +199,8 @@ void loadSettings(const QString& keyPrefix)
     s.AnswFileOpts = r.index(K::AnswFileOpts, D::AnswFileOpts, D::AnswFileOptsCount);
     s.AnswFileType = r.index(K::AnswFileType, D::AnswFileType, D::AnswFileTypeCount);
     s.AnswTempFile = r.boolean(K::AnswTempFile, D::AnswTempFile);
+    const int maxSize = r.integer(K::ExecFileMaxSize, D::ExecFileMaxSize);
+    s.ExecFileMaxSize = maxSize > 0 ? maxSize : D::ExecFileMaxSize;
 
     s.WaitAppCall = r.integer(K::WaitAppCall, D::WaitAppCall);
     s.AutoStart = r.integer(K::AutoStart, D::AutoStart);

@@ -51,6 +51,11 @@ private Q_SLOTS:
     void noArrayStoresNothing();
     void badInput_data();
     void badInput();
+    void recordLimits_data();
+    void recordLimits();
+    void sizeLimit_data();
+    void sizeLimit();
+    void recordsFollowCommandsNotLines();
     void randomBytesKeepInvariants();
 
 private:
@@ -340,7 +345,8 @@ void TestCommandFileParser::badInput_data()
     QTest::newRow("field far too long")
         << QByteArray("A," + megabytes + ",,,;\n") << 0 << 0 << qsizetype(0);
     QTest::newRow("NUL in CMD") << QByteArray("D\0,1,,,;\n", 9) << 1 << 220 << qsizetype(0);
-    QTest::newRow("NUL in data") << QByteArray("39,1,,,;a\0b;\n", 13) << 1 << 0 << qsizetype(3);
+    // A NUL would end the frame's data early: the record is refused.
+    QTest::newRow("NUL in data") << QByteArray("39,1,,,;a\0b;\n", 13) << 1 << 223 << qsizetype(0);
     QTest::newRow("binary header")
         << QByteArray("\x01\x02\xFF,\x80,\x00,,;\n", 11) << 0 << 0 << qsizetype(0);
     QTest::newRow("signed number fields")
@@ -364,6 +370,162 @@ void TestCommandFileParser::badInput()
         QCOMPARE(parser.record(0).result, firstResult);
         QCOMPARE(parser.record(0).data.size(), firstDataSize);
     }
+}
+
+void TestCommandFileParser::recordLimits_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QList<int>>("results");
+    QTest::addColumn<int>("modifier");
+    using R = QList<int>;
+    const QByteArray fits(219, 'x');
+    const QByteArray over(220, 'x');
+    const QByteArray half(110, 'x');
+
+    QTest::newRow("219 bytes") << "39,1,,,;" + fits + ";\n" << R{0} << 0;
+    QTest::newRow("220 bytes") << "39,1,,,;" + over + ";\n" << R{223} << 0;
+    // A's data is "P1,2", a TAB and F3.
+    QTest::newRow("built data fits") << "A,1,,,;1;2;" + QByteArray(214, 'x') + ";\n" << R{0} << 0;
+    QTest::newRow("built data over") << "A,1,,,;1;2;" + QByteArray(215, 'x') + ";\n" << R{223} << 0;
+    // Text lines go one frame each.
+    QTest::newRow("P lines of 219") << "P,1,,,;" + fits + ';' + fits + ";\n" << R{0} << 0;
+    QTest::newRow("P line of 220") << "P,1,,,;x;" + over + ";\n" << R{223} << 0;
+    QTest::newRow("Y line of 220") << "Y,1,,,;" + over + ";\n" << R{223} << 0;
+    // U sends its header after an 'L'.
+    QTest::newRow("U header of 218") << "U,1,,,;" + QByteArray(218, 'x') + ";;;;;\n" << R{0} << 0;
+    QTest::newRow("U header of 219") << "U,1,,,;" + fits + ";;;;;\n" << R{223} << 0;
+    QTest::newRow("U line of 220") << "U,1,,,;h;" + over + ";;;;\n" << R{223} << 0;
+    QTest::newRow("M lines together over") << "M,1,,,;" + half + ';' + half + ";\n" << R{223} << 0;
+    QTest::newRow("M lines together fit") << "M,1,,,;" + half + ';' + QByteArray(108, 'x') + ";\n"
+                                          << R{0} << 0;
+    // Only the online device (variant 2) is sent the opening data.
+    QTest::newRow("r opening data over, online") << "r,1,,,;" + fits + ";2;3;4;\n" << R{223} << 2;
+    QTest::newRow("r opening data over, other device") << "r,1,,,;" + fits + ";2;3;4;\n"
+                                                       << R{0} << 0;
+    QTest::newRow("c opening data over, online") << "c,1,,,;" + fits + ";2;3;4;5;6;\n"
+                                                 << R{223} << 2;
+    QTest::newRow("c customer lines over, other device") << "c,1,,,;1;2;3;4;5;" + over + ";\n"
+                                                         << R{223} << 0;
+    QTest::newRow("J file names are not sent") << "J,1,,,;" + over + ";b;\n" << R{0} << 0;
+    QTest::newRow("131 is not sent") << "131,1,,,;" + over + ";\n" << R{0} << 0;
+    // A percentage travels in the frame of the sale before it: 213 bytes of sale data,
+    // then ",-5.00" or ",-12.50".
+    const QByteArray sale = "S,1,,,;" + QByteArray(210, 'x') + ";1;;;;1;;;\n";
+    QTest::newRow("sale and percentage fit") << sale + "C,2,,,;1;5;\n" << R{0, 0} << 0;
+    QTest::newRow("sale and percentage over") << sale + "C,2,,,;1;12,5;\n" << R{223, 0} << 0;
+    QTest::newRow("sale alone fits") << sale + "D,2,,,;\n" << R{0, 0} << 0;
+
+    const char framing[] = {'\0', 0x01, 0x02, 0x03, 0x04, 0x05, 0x15, 0x16};
+    for (char b : framing) {
+        const QByteArray text = QByteArray("ab") + b + "c";
+        QTest::newRow(
+            qPrintable(QStringLiteral("byte %1 in a text").arg(int(b), 2, 16, QLatin1Char('0'))))
+            << "39,1,,,;" + text + ";\n"
+            << R{223} << 0;
+        QTest::newRow(
+            qPrintable(QStringLiteral("byte %1 in a sale").arg(int(b), 2, 16, QLatin1Char('0'))))
+            << "S,1,,,;" + text + ";1;;;;1;;;\n"
+            << R{223} << 0;
+    }
+    QTest::newRow("framing byte in OPER") << QByteArray("X,1,,,;OPER;a\x03;1;\n") << R{223} << 0;
+    QTest::newRow("framing byte in customer lines") << QByteArray("c,1,,,;1;2;3;4;5;a\x16") + "b;\n"
+                                                    << R{223} << 0;
+    QTest::newRow("other control bytes pass")
+        << QByteArray("39,1,,,;a\tb\x06\x1F\x7F;\n") << R{0} << 0;
+    QTest::newRow("framing byte after the last field")
+        << QByteArray("39,1,,,;a;\x03\n") << R{0} << 0;
+}
+
+void TestCommandFileParser::recordLimits()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QList<int>, results);
+    QFETCH(int, modifier);
+    QBuffer buffer(&file);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    AppSettings local = settings;
+    local.DeviceModifier = modifier;
+    CommandFileParser parser(local);
+    QCOMPARE(parser.parseFile(&buffer), int(results.size()));
+    for (int i = 0; i < results.size(); ++i) {
+        QCOMPARE(parser.record(i).result, results.at(i));
+        if (results.at(i) != 0)
+            QVERIFY(parser.record(i).data.isEmpty());
+    }
+    // A refused OPER keeps the operator of the settings.
+    QVERIFY(local.operatorOverride.name.isEmpty());
+}
+
+namespace {
+
+// A device that cannot tell its size, as a pipe or a file still growing.
+class UnsizedBuffer : public QBuffer
+{
+public:
+    using QBuffer::QBuffer;
+    qint64 size() const override { return 0; }
+};
+
+} // namespace
+
+void TestCommandFileParser::sizeLimit_data()
+{
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<bool>("sized");
+    QTest::addColumn<int>("records");
+    // Three lines of 8 bytes: 24 bytes.
+    QTest::newRow("at the limit") << 24 << true << 3;
+    QTest::newRow("one byte over") << 23 << true << 0;
+    QTest::newRow("unsized, at the limit") << 24 << false << 3;
+    QTest::newRow("unsized, one byte over") << 23 << false << 0;
+    QTest::newRow("unsized, over by far") << 8 << false << 0;
+}
+
+void TestCommandFileParser::sizeLimit()
+{
+    QFETCH(int, limit);
+    QFETCH(bool, sized);
+    QFETCH(int, records);
+    QByteArray file("D,1,,,;\nV,2,,,;\nZ,3,,,;\n");
+    QCOMPARE(file.size(), 24);
+    QBuffer plain(&file);
+    UnsizedBuffer unsized(&file);
+    QBuffer& buffer = sized ? plain : unsized;
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    AppSettings local = settings;
+    local.ExecFileMaxSize = limit;
+    CommandFileParser parser(local);
+    QCOMPARE(parser.parseFile(&buffer), records);
+    QCOMPARE(parser.fileTooLarge(), records == 0);
+    QCOMPARE(parser.count(), records);
+    if (sized && records == 0)
+        QCOMPARE(buffer.pos(), qint64(0)); // not read at all
+
+    // The next file is parsed as usual.
+    QByteArray next("D,1,,,;\n");
+    QBuffer small(&next);
+    QVERIFY(small.open(QIODevice::ReadOnly));
+    QCOMPARE(parser.parseFile(&small), 1);
+    QVERIFY(!parser.fileTooLarge());
+}
+
+void TestCommandFileParser::recordsFollowCommandsNotLines()
+{
+    // Lines that give no record take no room: a file of empty lines once cost a record
+    // per line, about a hundred times the file's size.
+    QByteArray file(100000, '\n');
+    file += "D,1,,,;\n";
+    QBuffer buffer(&file);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    CommandFileParser parser(settings);
+    QCOMPARE(parser.parseFile(&buffer), 1);
+    QCOMPARE(parser.capacity(), 100002);
+    QVERIFY(parser.records().capacity() < 100);
+    QCOMPARE(int(parser.record(0).command), int('D'));
+
+    parser.releaseRecords();
+    QCOMPARE(parser.count(), 0);
+    QCOMPARE(parser.records().capacity(), 0);
 }
 
 void TestCommandFileParser::randomBytesKeepInvariants()

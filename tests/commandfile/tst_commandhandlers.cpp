@@ -107,6 +107,10 @@ void TestCommandHandlers::handler_data()
     row("I cash in", "I", "0;12,50;", {'I', 0x46, 0, "12.50"});
     row("I cash out", "I", "1;3;", {'I', 0x46, 0, "-3"});
     row("I bad sign", "I", "2;3;", {'I', 0x46, range, ""});
+    // A sign that is empty or no number is no sign; taken for 0 it turned a cash out in.
+    row("I empty sign", "I", ";3;", {'I', 0x46, range, ""});
+    row("I sign no number", "I", "x;3;", {'I', 0x46, range, ""});
+    row("I sign with blanks", "I", " 1 ;3;", {'I', 0x46, 0, "-3"});
     row("I missing amount", "I", "0;", {'I', 0x46, syntax, ""});
     row("J", "J", "a.txt;a.sha;", {'J', 0, 0, "a.txt;a.sha;;"});
     row("J with erase", "J", "a.txt;a.sha;E;", {'J', 0, 0, "a.txt;a.sha;E;"});
@@ -180,6 +184,8 @@ void TestCommandHandlers::handler_data()
     row("E both discounts", "E", "x;2;1;x;x;M;0;10;5;", {'E', 0x8A, 0, "M@2*1,10"});
     row("E amount discount", "E", "x;2;1;x;x;M;0;0;5;", {'E', 0x8A, 0, "M@2*1$5"});
     row("E bad sign", "E", "x;2;1;x;x;M;3;", {'E', 0x8A, range, ""});
+    row("E empty sign", "E", "x;2;1;x;x;M;;10;", {'E', 0x8A, range, ""});
+    row("E sign no number", "E", "x;2;1;x;x;M;-;", {'E', 0x8A, range, ""});
     row("E missing F6", "E", "x;2;1;x;x;", {'E', 0x8A, syntax, ""});
 
     // G: article programming.
@@ -206,6 +212,8 @@ void TestCommandHandlers::handler_data()
     row("R amount no department", "R", "123;2;0;;;5;", {'R', 0x3A, 0, "123*2$5"});
     row("R F4 without F5", "R", "123;2;0;10;", {'R', 0x3A, syntax, ""});
     row("R bad sign", "R", "123;2;5;", {'R', 0x3A, range, ""});
+    row("R empty sign", "R", "123;2;;", {'R', 0x3A, range, ""});
+    row("R sign no number", "R", "123;2;yes;", {'R', 0x3A, range, ""});
     row("R missing sign", "R", "123;2;", {'R', 0x3A, syntax, ""});
 
     // S and W report missing fields with 223.

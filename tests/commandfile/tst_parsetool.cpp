@@ -47,6 +47,7 @@ private Q_SLOTS:
     void textListing();
     void failures_data();
     void failures();
+    void fileOverTheLimit();
 };
 
 void TestParseTool::initTestCase()
@@ -152,6 +153,21 @@ void TestParseTool::failures()
     QCOMPARE(run.exitCode, 2);
     QVERIFY(run.lines.isEmpty());
     QVERIFY(run.error.startsWith("tillorctl parse: "));
+}
+
+void TestParseTool::fileOverTheLimit()
+{
+    // The service's default limit; the file is sparse, as it is not read at all.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile file(dir.filePath(QStringLiteral("big.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.resize(16 * 1024 * 1024 + 1));
+    file.close();
+    const ToolRun run = runTool({file.fileName()});
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY(run.lines.isEmpty());
+    QVERIFY2(run.error.contains("larger than 16777216 bytes"), run.error.constData());
 }
 
 QTEST_GUILESS_MAIN(TestParseTool)

@@ -113,12 +113,28 @@ void TestAnswerFile::answerPath_data()
     QTest::newRow("extended, folder mode") << false << 2 << "/out" << cmd << "/out/sale.rep";
     QTest::newRow("extended, folder mode, command folder")
         << false << 2 << "" << cmd << "/in/sale.rep";
+    // The whole base name: files whose names end alike get answers of their own.
     QTest::newRow("extended, two dots") << false << 2 << "/out"
                                         << "/in/pos.1.txt"
-                                        << "/out/1.rep";
+                                        << "/out/pos.1.rep";
+    QTest::newRow("extended, x.c.txt") << false << 2 << "/out"
+                                       << "/in/x.c.txt"
+                                       << "/out/x.c.rep";
+    QTest::newRow("extended, y.c.txt") << false << 2 << "/out"
+                                       << "/in/y.c.txt"
+                                       << "/out/y.c.rep";
+    QTest::newRow("extended, file mode, x.c.txt") << true << 2 << "/out"
+                                                  << "/in/x.c.txt"
+                                                  << "/out/answer_x.c_261224_030405.txt";
+    QTest::newRow("extended, file mode, y.c.txt") << true << 2 << "/out"
+                                                  << "/in/y.c.txt"
+                                                  << "/out/answer_y.c_261224_030405.txt";
     QTest::newRow("extended, no dot") << true << 2 << "/out"
                                       << "/in/sale"
-                                      << "/out/answer__261224_030405.txt";
+                                      << "/out/answer_sale_261224_030405.txt";
+    QTest::newRow("extended, dotted folder") << false << 2 << ""
+                                             << "/in/v1.2/sale.txt"
+                                             << "/in/v1.2/sale.rep";
     QTest::newRow("date and time, file mode")
         << true << 1 << "/out" << cmd << "/out/261224_030405.txt";
     QTest::newRow("date and time, folder mode")
@@ -129,6 +145,13 @@ void TestAnswerFile::answerPath_data()
     QTest::newRow("fixed bare name") << true << 0 << "reply.txt" << cmd << "/in/reply.txt";
     QTest::newRow("fixed path, folder mode")
         << false << 0 << "/out/reply.txt" << cmd << "/out/reply.rep";
+    // Only the name is cut: a dot in a folder once left a relative path.
+    QTest::newRow("fixed path, dotted folder, folder mode")
+        << false << 0 << "/home/u/.local/DEFANSW.TXT" << cmd << "/home/u/.local/DEFANSW.rep";
+    QTest::newRow("fixed path, no extension, folder mode")
+        << false << 0 << "/srv/a.b/reply" << cmd << "/srv/a.b/reply.rep";
+    QTest::newRow("fixed bare name, two dots, folder mode")
+        << false << 0 << "reply.v2.txt" << cmd << "/in/reply.v2.rep";
 }
 
 void TestAnswerFile::answerPath()
@@ -194,6 +217,16 @@ void TestAnswerFile::answerLine_data()
     QTest::newRow("failure line of a file")
         << QByteArray("AB123456") << 0 << QByteArray("?,1,______,_,__;") << 227 << QByteArray()
         << QByteArray() << QByteArray("?,1,123456,_,Sd;");
+    // F4 and F5 are the header's own: look-alikes in the DATA part stay as written.
+    QTest::newRow("F4 empty, look-alike in data")
+        << QByteArray("AB123456") << 0 << QByteArray("S,1,______,,__;a,_,b;\n") << 0 << QByteArray()
+        << QByteArray() << QByteArray("S,1,123456,,Ok;a,_,b;\n");
+    QTest::newRow("F5 empty, look-alike in data")
+        << QByteArray("AB123456") << 0 << QByteArray("S,1,______,_,;x,__;\n") << 0 << QByteArray()
+        << QByteArray() << QByteArray("S,1,123456,1,;x,__;\n");
+    QTest::newRow("header fields empty, look-alikes in data")
+        << QByteArray("AB123456") << 0 << QByteArray("S,1,,,;y,_,__;\n") << 224 << QByteArray()
+        << QByteArray() << QByteArray("S,1,123456,,;y,_,__;\n");
     QTest::newRow("line without header")
         << QByteArray("AB123456") << 0 << QByteArray("Failed to open bon") << 230 << QByteArray()
         << QByteArray() << QByteArray("Failed to open bon");

@@ -107,6 +107,8 @@ private Q_SLOTS:
     void unreadableFileStaysWhileTheNextRuns();
     void badInput_data();
     void badInput();
+    void sizeLimit_data();
+    void sizeLimit();
     void mailboxServedOnlyWhilePaused();
     void deviceStopsAnswering();
     void stopBeforeTheFileStarts_data();
@@ -577,6 +579,55 @@ void TestOutputThread::badInput()
     writeFile(dir.filePath(QStringLiteral("good.txt")), "163,1,______,_,__;\n");
     thread.scanOnce();
     QVERIFY(readAll(dir.filePath(QStringLiteral("good.rep"))).contains(",1,Ok;"));
+}
+
+void TestOutputThread::sizeLimit_data()
+{
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QByteArray>("answer");
+    // Ten lines of 19 bytes: 190 bytes.
+    QTest::newRow("at the limit") << 190 << QByteArray();
+    QTest::newRow("one byte over") << 189 << QByteArray("?,1,TL0001,_,Er;");
+}
+
+void TestOutputThread::sizeLimit()
+{
+    QFETCH(int, limit);
+    QFETCH(QByteArray, answer);
+    const QString transcript = dir.filePath(QStringLiteral("transcript.txt"));
+    EmulatorProcess device;
+    QVERIFY2(device.start({QStringLiteral("--serial"), QStringLiteral("XXTL0001"),
+                           QStringLiteral("--transcript"), transcript}),
+             device.errorOutput().constData());
+    settings.PortName = device.portPath();
+    settings.BaudIndex = 5;
+    settings.ExecFileName = dir.path();
+    settings.ExecFileMaxSize = limit;
+    const QString path = dir.filePath(QStringLiteral("big.txt"));
+    QByteArray content;
+    for (int i = 0; i < 10; ++i)
+        content += "D,1,______,_,__;x;\n";
+    QCOMPARE(content.size(), 190);
+    writeFile(path, content);
+    TestHost host;
+    OutputThread thread(host);
+    thread.scanOnce();
+    QVERIFY(!QFile::exists(path));
+    const QByteArray written = readAll(dir.filePath(QStringLiteral("big.rep")));
+    device.stop();
+    const int reports = int(sentCommands(transcript).count(109));
+    if (answer.isEmpty()) {
+        QCOMPARE(int(written.count(",Ok;")), 10);
+        QCOMPARE(reports, 10);
+    } else {
+        // One failure line, and not one of its commands reached the device.
+        QCOMPARE(written, answer);
+        QCOMPARE(thread.runResult(), 223);
+        QCOMPARE(reports, 0);
+        QCOMPARE(host.messages.size(), 1);
+        QVERIFY2(host.messages.first().contains(path), qPrintable(host.messages.first()));
+    }
+    QCOMPARE(thread.parser().count(), 0);
 }
 
 void TestOutputThread::mailboxServedOnlyWhilePaused()

@@ -60,6 +60,10 @@ private slots:
                               << QByteArray("250");
         QTest::newRow("bool as digit")
             << QStringList{"Files/AnswTempFile", "1"} << "Files/AnswTempFile" << QByteArray("true");
+        QTest::newRow("default file size limit")
+            << QStringList() << "Files/ExecFileMaxSize" << QByteArray("16777216");
+        QTest::newRow("file size limit") << QStringList{"Files/ExecFileMaxSize", "4096"}
+                                         << "Files/ExecFileMaxSize" << QByteArray("4096");
         QTest::newRow("fixed encoding")
             << QStringList{"Other/EncoIndex", "5"} << "Other/EncoIndex" << QByteArray("2");
         QTest::newRow("password") << QStringList{"Device/OperPass", "8642"} << "Device/OperPass"
@@ -88,7 +92,7 @@ private slots:
         QVERIFY(list.out.contains("Device/OperPass=***\n"));
         QVERIFY(!list.out.contains("8642"));
         QVERIFY(list.out.contains("Device/PortName=COM1\n"));
-        QCOMPARE(list.out.count('\n') + 1, 27);
+        QCOMPARE(list.out.count('\n') + 1, 28);
     }
 
     void instancePrefix()
@@ -120,6 +124,8 @@ private slots:
             << QStringList{"set", "Device/BaudIndex", "10"} << QByteArray("from 0 to 9");
         QTest::newRow("scan below its range")
             << QStringList{"set", "Other/ScanTime", "5"} << QByteArray("from 10 to 5000");
+        QTest::newRow("file size limit 0")
+            << QStringList{"set", "Files/ExecFileMaxSize", "0"} << QByteArray("from 1 to");
         QTest::newRow("number expected")
             << QStringList{"set", "Other/ExecDelay", "soon"} << QByteArray("integer");
         QTest::newRow("bool expected")

@@ -92,6 +92,7 @@ private slots:
         row("AnswFileOpts", FIELD(AnswFileOpts), 2);
         row("AnswFileType", FIELD(AnswFileType), 2);
         row("AnswTempFile", FIELD(AnswTempFile), false);
+        row("ExecFileMaxSize", FIELD(ExecFileMaxSize), 16 * 1024 * 1024);
         row("WaitAppCall", FIELD(WaitAppCall), 0);
         row("AutoStart", FIELD(AutoStart), 0);
         row("ProcPaperErr", FIELD(ProcPaperErr), 1);
@@ -180,6 +181,7 @@ private slots:
         const Field execOpts = FIELD(ExecFileOpts);
         const Field answOpts = FIELD(AnswFileOpts);
         const Field answType = FIELD(AnswFileType);
+        const Field maxSize = FIELD(ExecFileMaxSize);
 
         // Indexes outside their tables fall back to the key's default.
         QTest::newRow("baud last") << K::BaudIndex << QVariant(9) << baud << QVariant(9);
@@ -207,6 +209,13 @@ private slots:
         QTest::newRow("bool zero")
             << K::ExecFileNameParam << QVariant(0) << param << QVariant(false);
         QTest::newRow("port number") << K::PortName << QVariant(5) << port << QVariant("5");
+        // A size limit that would refuse every file is no limit the user meant.
+        QTest::newRow("max size 4096")
+            << K::ExecFileMaxSize << QVariant(4096) << maxSize << QVariant(4096);
+        QTest::newRow("max size 0")
+            << K::ExecFileMaxSize << QVariant(0) << maxSize << QVariant(16 * 1024 * 1024);
+        QTest::newRow("max size text")
+            << K::ExecFileMaxSize << QVariant("big") << maxSize << QVariant(16 * 1024 * 1024);
     }
 
     void storedValueConversion()
@@ -238,6 +247,7 @@ private slots:
         s.AnswFileOpts = 1;
         s.AnswFileType = 0;
         s.AnswTempFile = true;
+        s.ExecFileMaxSize = 65536;
         s.WaitAppCall = 1;
         s.AutoStart = 1;
         s.ProcPaperErr = 0;
@@ -252,7 +262,7 @@ private slots:
         QVERIFY(writeSettings(QString()));
 
         QStringList keys = store().allKeys();
-        QCOMPARE(keys.size(), 27);
+        QCOMPARE(keys.size(), 28);
         s = AppSettings();
         loadSettings(QString());
         QCOMPARE(s.DeviceIndex, saved.DeviceIndex);
@@ -269,6 +279,7 @@ private slots:
         QCOMPARE(s.AnswFileOpts, saved.AnswFileOpts);
         QCOMPARE(s.AnswFileType, saved.AnswFileType);
         QCOMPARE(s.AnswTempFile, saved.AnswTempFile);
+        QCOMPARE(s.ExecFileMaxSize, saved.ExecFileMaxSize);
         QCOMPARE(s.WaitAppCall, saved.WaitAppCall);
         QCOMPARE(s.AutoStart, saved.AutoStart);
         QCOMPARE(s.ProcPaperErr, saved.ProcPaperErr);

@@ -27,7 +27,8 @@ const char usageText[] =
     "  --oper NAME          operator name of the settings (default \"1\")\n"
     "  --pass PASS          operator password of the settings (default \"1\")\n"
     "  --text               a readable listing instead of JSON\n"
-    "Exit status: 0 the file was read, 2 it could not be read or the options are wrong.\n";
+    "Exit status: 0 the file was read, 2 it could not be read, is larger than the\n"
+    "limit of the service (Files/ExecFileMaxSize, default 16 MiB) or the options are wrong.\n";
 
 // Highest parameter position accepted from the command line; the device reports 24.
 constexpr int maxParameterIndex = 255;
@@ -219,6 +220,13 @@ int runParse(const QStringList& args)
     if (file.error() != QFileDevice::NoError) {
         std::fprintf(stderr, "tillorctl parse: cannot read %s: %s\n", qPrintable(options.file),
                      qPrintable(file.errorString()));
+        return 2;
+    }
+    if (parser.fileTooLarge()) {
+        std::fprintf(stderr,
+                     "tillorctl parse: %s is larger than %d bytes (Files/ExecFileMaxSize); the "
+                     "service answers it with one failure line and does not run it\n",
+                     qPrintable(options.file), settings.ExecFileMaxSize);
         return 2;
     }
     if (options.text)
