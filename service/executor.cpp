@@ -82,10 +82,29 @@ void Executor::executeRecords(QList<CommandRecord>& records, int count, ReceiptO
             m_lastTotal = j;
     }
 
+    m_voidReason.clear();
+    bool completed = true;
     for (int j = 0; j < m_count && !m_channel.stopRequested() && runResult == Result::Ok; ++j) {
-        if (!executeRecord(j))
+        if (!executeRecord(j)) {
+            completed = false;
             break;
+        }
     }
+    if (!completed || runResult != Result::Ok)
+        voidAfterFailure();
+}
+
+// A run that failed inside its fiscal receipt must leave nothing of the file registered:
+// the receipt is voided instead of closed, and the answer says so. After a stop nothing
+// can be sent; the receipt is left for the recovery of the next start.
+void Executor::voidAfterFailure()
+{
+    if (m_channel.stopRequested() || !m_channel.fiscalReceiptOpen())
+        return;
+    voidRunReceipt(m_channel, m_voidReason);
+    // Should the void itself have failed, the end of the run must still not close the
+    // receipt: it stays open on the device for the operator or the next recovery.
+    m_channel.setFiscalReceiptOpen(false);
 }
 
 // One record; false when the loop must end.
@@ -100,8 +119,20 @@ bool Executor::executeRecord(int index)
         record.result = Result::NotPassed;
     } else if (record.result == Result::Ok) {
         const int opened = prepareReceipt(index);
-        if (opened == Result::UserBreak)
+        if (opened == Result::UserBreak) {
+            if (m_channel.stopRequested())
+                return false;
+            // The operator left a receipt that is not this run's open: the record that
+            // needed a receipt is answered with the failure, so the host learns why
+            // nothing was printed.
+            record.result = Result::UserBreak;
+            record.answer = TextEncoding::toDevice(
+                m_channel.link().resultText(Result::UserBreak, false) + QStringLiteral(": ") +
+                QCoreApplication::translate("OutputThread",
+                                            "A fiscal receipt is open on the device"));
+            m_channel.writeAnswerLine(record);
             return false;
+        }
         const int lastCommand = m_channel.lastCommand();
         if (!m_channel.fiscalReceiptOpen() && !m_channel.nonFiscalReceiptOpen() &&
             (lastCommand == CommandOpenFiscal || lastCommand == CommandOpenFiscal55)) {
@@ -113,7 +144,9 @@ bool Executor::executeRecord(int index)
         } else {
             joinComment(index);
             record.result = carryOut(record, index);
-            afterRecord(index);
+            // A total that failed does not close its receipt: the run has failed.
+            if (record.result == Result::Ok)
+                afterRecord(index);
         }
     }
 

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QString>
 
 // Carries out the records of one command file in file order: opens a fiscal receipt
 // before the first sale, joins comment records to their sale, runs the multi-step
@@ -65,6 +66,7 @@ private:
     int checkReceiptNumber(CommandRecord& record);
     void joinComment(int index);
     void writeFailedToOpenBon(int result);
+    void voidAfterFailure();
     quint32 deviceParameter(int position) const;
 
     RunChannel& m_channel;
@@ -78,4 +80,6 @@ private:
     const QList<quint32>* m_parameters = nullptr;
     int* m_runResult = nullptr;
     int m_lastTotal = -1;
+    // Why a failed run voids its receipt, for the answer line (empty: a record failed).
+    QString m_voidReason;
 };
