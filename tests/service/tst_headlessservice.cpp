@@ -328,8 +328,13 @@ void TestHeadlessService::openReceiptQuestion_data()
     QTest::addColumn<QByteArray>("saleLine");
     QTest::addColumn<QString>("logged");
     QTest::newRow("void") << true << QByteArray("S,1,ST0042,1,Ok;") << "answered \"Void Bon\"";
-    QTest::newRow("cancel, the sale is not answered")
-        << false << QByteArray() << "answered \"Cancel\"";
+    // The sale that needed a receipt says why it failed; the operator learns how to
+    // clear the device.
+    QTest::newRow("cancel, the sale is answered with the failure")
+        << false
+        << QByteArray("S,1,ST0042,_,No;Bread;1.20;;;;1;;; User break: A fiscal receipt is open "
+                      "on the device")
+        << "answered \"Cancel\"";
 }
 
 void TestHeadlessService::openReceiptQuestion()
@@ -363,8 +368,14 @@ void TestHeadlessService::openReceiptQuestion()
     QCOMPARE(service.exitCode(), 0);
     QVERIFY(QFile::exists(answer));
     const QByteArray lines = readAll(answer);
-    QVERIFY2(saleLine.isEmpty() ? lines.isEmpty() : lines.startsWith(saleLine), lines.constData());
+    QVERIFY2(lines.startsWith(saleLine), lines.constData());
     QVERIFY2(inst.logText().contains(logged), qPrintable(inst.logText()));
+    const QString hint = QStringLiteral("Void it with \"tillorctl receipt void\"");
+    const QString errors = QString::fromLocal8Bit(service.readAllStandardError());
+    QCOMPARE(errors.contains(hint), !voidReceipt);
+    QCOMPARE(inst.logText().contains(hint), !voidReceipt);
+    if (!voidReceipt)
+        QCOMPARE(device.state("receipt"), QByteArray("fiscal"));
 }
 
 QTEST_GUILESS_MAIN(TestHeadlessService)
