@@ -5,6 +5,7 @@
 #include "device/wserial.h"
 #include "service/journalexport.h"
 #include "service/receiptrecovery.h"
+#include "service/receiptsum.h"
 
 #include <QCoreApplication>
 
@@ -114,6 +115,8 @@ bool Executor::executeRecord(int index)
     record.answer.clear();
     if (record.command == 0)
         return true;
+    if (!m_channel.fiscalReceiptOpen())
+        m_receiptSum.reset();
 
     if (record.result == Result::Ok && isNotExecuted(record.command)) {
         record.result = Result::NotPassed;
@@ -144,6 +147,8 @@ bool Executor::executeRecord(int index)
         } else {
             joinComment(index);
             record.result = carryOut(record, index);
+            if (record.result == Result::Ok && m_channel.fiscalReceiptOpen())
+                countInReceipt(record);
             // A total that failed does not close its receipt: the run has failed.
             if (record.result == Result::Ok)
                 afterRecord(index);
@@ -301,14 +306,41 @@ int Executor::sendLines(int deviceCommand, const QByteArray& data)
     return result;
 }
 
+// What the sales of the open receipt add up to, for the check at its total.
+void Executor::countInReceipt(const CommandRecord& record)
+{
+    if (isSale(record.command))
+        m_receiptSum.addSale(record.deviceCommand, record.data);
+    else if (record.deviceCommand == CommandSubtotal)
+        m_receiptSum.addSubtotal(record.data);
+}
+
 int Executor::procedureTotal(CommandRecord& record)
 {
     int result = m_channel.sendCommand(record.deviceCommand, record.data);
+    if (result == Result::Ok && record.deviceCommand == CommandTotal &&
+        m_channel.fiscalReceiptOpen())
+        result = checkTotal(record.data);
     if (result == Result::Ok && !m_customerLines->isEmpty())
         result = m_channel.sendCommand(CommandCustomerLines, *m_customerLines);
     m_customerLines->clear();
     *m_opening = ReceiptOpening();
     return result;
+}
+
+// A device that lost its answer to a sale and was then switched off forgets the frame
+// it carried out, so the link's identical retry registers the sale again. Its total
+// shows that: such a receipt is failed, and so voided, for the host to send once more.
+int Executor::checkTotal(const QByteArray& data)
+{
+    if (m_receiptSum.addTotal(data, m_channel.lastAnswer()) != ReceiptSum::Check::Repeated)
+        return Result::Ok;
+    m_voidReason = QCoreApplication::translate("OutputThread",
+                                               "the device registered a sale twice (its total "
+                                               "%1, the sales sent %2)")
+                       .arg(QString::fromLatin1(ReceiptSum::amountText(m_receiptSum.deviceCents())),
+                            QString::fromLatin1(ReceiptSum::amountText(m_receiptSum.sentCents())));
+    return Result::OperationFailed;
 }
 
 int Executor::procedureTextBlock(CommandRecord& record)

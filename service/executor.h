@@ -2,6 +2,7 @@
 
 #include "commandfile/commandfileparser.h"
 #include "commandfile/commandrecord.h"
+#include "service/receiptsum.h"
 #include "service/runchannel.h"
 #include "settings/appsettings.h"
 
@@ -55,6 +56,8 @@ private:
     int sendLines(int deviceCommand, const QByteArray& data);
     int sendRepeated(int command, const QByteArray& data, int attempts);
     int procedureTotal(CommandRecord& record);
+    int checkTotal(const QByteArray& data);
+    void countInReceipt(const CommandRecord& record);
     int procedureTextBlock(CommandRecord& record);
     int procedureKeyword(CommandRecord& record);
     int procedureListing(CommandRecord& record);
@@ -82,4 +85,6 @@ private:
     int m_lastTotal = -1;
     // Why a failed run voids its receipt, for the answer line (empty: a record failed).
     QString m_voidReason;
+    // The open fiscal receipt's sales as sent, checked against the device's total.
+    ReceiptSum m_receiptSum;
 };

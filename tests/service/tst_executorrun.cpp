@@ -66,6 +66,7 @@ private Q_SLOTS:
     void paperOut();
     void lostAnswer_data();
     void lostAnswer();
+    void powerCycleDoublesASale();
 
 private:
     bool startEmulator(const QStringList& arguments = QStringList());
@@ -505,6 +506,37 @@ void TestExecutorRun::lostAnswer()
     QCOMPARE(sent.at(1).raw, sent.at(0).raw);
     QCOMPARE(m_emulator.state("total-sales"), QByteArray("2"));
     QCOMPARE(m_emulator.state("receipts"), QByteArray("1"));
+}
+
+// The answer to the first sale is lost and the device is switched off and on before the
+// link repeats it: the device has forgotten that frame and registers the sale a second
+// time. The total shows it; the receipt is voided and the file fails, to be sent again.
+void TestExecutorRun::powerCycleDoublesASale()
+{
+    QVERIFY2(startEmulator(), m_emulator.errorOutput().constData());
+    bool ok = false;
+    m_emulator.control("lose cmd=0x34 count=1", &ok);
+    QVERIFY(ok);
+    std::thread powerCut([this] {
+        QElapsedTimer timer;
+        timer.start();
+        while (m_emulator.received(0x34).isEmpty() && timer.elapsed() < 10000)
+            QThread::msleep(10);
+        m_emulator.control("power-cycle 0");
+    });
+    const QList<QByteArray> lines = runFile(TwoSales);
+    powerCut.join();
+
+    QCOMPARE(m_emulator.received(0x34).size(), 3); // the first sale sent twice
+    QCOMPARE(lines.size(), 4);
+    QVERIFY2(lines.at(0).contains(",Ok;") && lines.at(1).contains(",Ok;"), lines.at(1).constData());
+    QVERIFY2(lines.at(2).startsWith("T,3,000001,_,Er;0;3.20;;"), lines.at(2).constData());
+    QCOMPARE(lines.at(3), QByteArray("V,1,000001,3,Ok;Receipt voided: the device registered a "
+                                     "sale twice (its total 5.60, the sales sent 3.20)"));
+    QVERIFY(m_emulator.received(0x38).isEmpty());
+    QVERIFY2(m_emulator.tape().contains("RECEIPT 1 VOIDED"), m_emulator.tape().constData());
+    QCOMPARE(m_emulator.state("receipt"), QByteArray("none"));
+    QVERIFY(!m_commandFileLeft);
 }
 
 QTEST_GUILESS_MAIN(TestExecutorRun)
