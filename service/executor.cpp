@@ -335,11 +335,11 @@ int Executor::checkTotal(const QByteArray& data)
 {
     if (m_receiptSum.addTotal(data, m_channel.lastAnswer()) != ReceiptSum::Check::Repeated)
         return Result::Ok;
-    m_voidReason = QCoreApplication::translate("OutputThread",
-                                               "the device registered a sale twice (its total "
-                                               "%1, the sales sent %2)")
-                       .arg(QString::fromLatin1(ReceiptSum::amountText(m_receiptSum.deviceCents())),
-                            QString::fromLatin1(ReceiptSum::amountText(m_receiptSum.sentCents())));
+    m_voidReason =
+        QCoreApplication::translate("OutputThread", "the device registered a sale twice (its total "
+                                                    "%1, the sales sent %2)")
+            .arg(QString::fromLatin1(ReceiptSum::amountText(m_receiptSum.deviceCents())),
+                 QString::fromLatin1(ReceiptSum::amountText(m_receiptSum.sentCents())));
     return Result::OperationFailed;
 }
 

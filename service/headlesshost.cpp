@@ -97,8 +97,8 @@ void HeadlessHost::answerStop(int code)
         // Without a window nobody sees the question: say what blocks every sale and how
         // to clear it.
         if (!voidIt)
-            showTrayMessage(openReceiptHint(AppSettings::instance().InstanceArg),
-                            TrayIcon::Warning, 0);
+            showTrayMessage(openReceiptHint(AppSettings::instance().InstanceArg), TrayIcon::Warning,
+                            0);
         m_thread->othr_resumed(m_openReceiptChoice);
     }
 }

@@ -183,8 +183,8 @@ ReceiptSum::Check ReceiptSum::addTotal(const QByteArray& data, const QByteArray&
     const int tab = data.indexOf('\t');
     const QByteArray payment = data.mid(tab + 1);
     qint64 paid = 0;
-    if (tab < 0 || payment.size() < 2 ||
-        !parseDecimal(payment.mid(1), MoneyDecimals, &paid) || paid < 0)
+    if (tab < 0 || payment.size() < 2 || !parseDecimal(payment.mid(1), MoneyDecimals, &paid) ||
+        paid < 0)
         m_known = false;
     if (!m_known)
         return Check::Unknown;

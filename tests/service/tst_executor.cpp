@@ -327,8 +327,8 @@ void TestExecutor::textLines_data()
         << int('P') << QByteArray("one\t\tthree\t\tfive") << QList<int>{48, 54, 54, 54}
         << QList<QByteArray>{"one", "three", "five"} << 0;
     // A failure inside the receipt the record opened voids it.
-    QTest::newRow("P five empty lines") << int('P') << QByteArray("\t\t\t\t")
-                                        << QList<int>{48, 130} << QList<QByteArray>{} << 200;
+    QTest::newRow("P five empty lines")
+        << int('P') << QByteArray("\t\t\t\t") << QList<int>{48, 130} << QList<QByteArray>{} << 200;
     QTest::newRow("P first line empty") << int('P') << QByteArray("\ttwo\t\t\t")
                                         << QList<int>{48, 130} << QList<QByteArray>{} << 200;
     QTest::newRow("Y") << int('Y') << QByteArray("one\ttwo\t\t\t") << QList<int>{38, 42, 42}

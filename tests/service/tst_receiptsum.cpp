@@ -23,33 +23,34 @@ void TestReceiptSum::lineAmount_data()
     QTest::addColumn<qint64>("cents");
 
     // text TAB tax price ['*' quantity] [',' percentage]
-    QTest::newRow("49 price times quantity") << 49 << QByteArray("Milk\tB1.20*2") << true
-                                             << qint64(240);
-    QTest::newRow("52 without quantity") << 52 << QByteArray("Bread, white\t\xC0"
-                                                             "0.80")
+    QTest::newRow("49 price times quantity")
+        << 49 << QByteArray("Milk\tB1.20*2") << true << qint64(240);
+    QTest::newRow("52 without quantity") << 52
+                                         << QByteArray("Bread, white\t\xC0"
+                                                       "0.80")
                                          << true << qint64(80);
     QTest::newRow("quantity in thousandths, half rounded away")
         << 52 << QByteArray("Cheese\tB3.33*0.125") << true << qint64(42); // 0.41625
-    QTest::newRow("surcharge on the line") << 49 << QByteArray("Tea\tB1.20*2,5.00") << true
-                                           << qint64(252);
+    QTest::newRow("surcharge on the line")
+        << 49 << QByteArray("Tea\tB1.20*2,5.00") << true << qint64(252);
     QTest::newRow("discount, half rounded away")
         << 52 << QByteArray("Jam\tB0.70*1,-7.50") << true << qint64(65); // -0.0525
     QTest::newRow("storno") << 52 << QByteArray("-Salt\tB0.50*3") << true << qint64(-150);
-    QTest::newRow("joined comment on a sale") << 52 << QByteArray("Bread\t\xC0"
-                                                                  "0.80*1,5.00")
+    QTest::newRow("joined comment on a sale") << 52
+                                              << QByteArray("Bread\t\xC0"
+                                                            "0.80*1,5.00")
                                               << true << qint64(84);
     // code '*' quantity [',' percentage] ['@' price]
-    QTest::newRow("58 with its price") << 58 << QByteArray("12*2,10@1.50") << true
-                                       << qint64(330);
+    QTest::newRow("58 with its price") << 58 << QByteArray("12*2,10@1.50") << true << qint64(330);
     QTest::newRow("58 at the stored price") << 58 << QByteArray("12*2") << false << qint64(0);
     // code '@' price ['*' quantity]
     QTest::newRow("138") << 138 << QByteArray("-7@2.25*4") << true << qint64(-900);
-    QTest::newRow("absolute discount") << 52 << QByteArray("Soap\tA2.00$0.50") << false
-                                       << qint64(0);
-    QTest::newRow("two percentages") << 49 << QByteArray("Tea\tB1.20*2,5.00,3.00") << false
-                                     << qint64(0);
-    QTest::newRow("price of three decimals") << 52 << QByteArray("Oil\tB1.005") << false
-                                             << qint64(0);
+    QTest::newRow("absolute discount")
+        << 52 << QByteArray("Soap\tA2.00$0.50") << false << qint64(0);
+    QTest::newRow("two percentages")
+        << 49 << QByteArray("Tea\tB1.20*2,5.00,3.00") << false << qint64(0);
+    QTest::newRow("price of three decimals")
+        << 52 << QByteArray("Oil\tB1.005") << false << qint64(0);
     QTest::newRow("no price") << 52 << QByteArray("Oil\tB") << false << qint64(0);
     QTest::newRow("not a sale") << 53 << QByteArray("\tP1.00") << false << qint64(0);
 }
@@ -68,10 +69,10 @@ void TestReceiptSum::lineAmount()
 
 void TestReceiptSum::total_data()
 {
-    QTest::addColumn<QList<QByteArray>>("sales"); // data of command 52
-    QTest::addColumn<QByteArray>("subtotal");    // data of a 51 before the total, if any
+    QTest::addColumn<QList<QByteArray>>("sales");  // data of command 52
+    QTest::addColumn<QByteArray>("subtotal");      // data of a 51 before the total, if any
     QTest::addColumn<QList<QByteArray>>("totals"); // data TAB answer
-    QTest::addColumn<int>("check");               // of the last total
+    QTest::addColumn<int>("check");                // of the last total
     QTest::addColumn<qint64>("deviceCents");
 
     const QList<QByteArray> two{"Milk\tB1.20*2", "Bread\tB0.80"};
@@ -97,9 +98,8 @@ void TestReceiptSum::total_data()
     QTest::newRow("percentage on the subtotal")
         << two << QByteArray("11,5.00") << QList<QByteArray>{"\tP3.36|F0.00"} << int(C::Unknown)
         << qint64(0);
-    QTest::newRow("plain subtotal") << two << QByteArray("01")
-                                    << QList<QByteArray>{"\tP3.20|D0.80"} << int(C::Repeated)
-                                    << qint64(400);
+    QTest::newRow("plain subtotal") << two << QByteArray("01") << QList<QByteArray>{"\tP3.20|D0.80"}
+                                    << int(C::Repeated) << qint64(400);
     QTest::newRow("a line of unknown amount")
         << QList<QByteArray>{"Milk\tB1.20*2", "Soap\tA2.00$0.50"} << QByteArray()
         << QList<QByteArray>{"\tP3.90|D0.00"} << int(C::Unknown) << qint64(0);

@@ -74,7 +74,8 @@ void TestReceiptTool::receipt_data()
         << QByteArray("paper out\nreceipt fiscal") << "status" << 0
         << QByteArray("receipt: a fiscal receipt is open") << QByteArray("fiscal") << QByteArray();
     QTest::newRow("void, fiscal") << QByteArray("receipt fiscal") << "void" << 0
-                                  << QByteArray("fiscal receipt voided\nreceipt: no receipt is open")
+                                  << QByteArray(
+                                         "fiscal receipt voided\nreceipt: no receipt is open")
                                   << QByteArray("none") << QByteArray("RECEIPT 1 VOIDED");
     QTest::newRow("void, non-fiscal")
         << QByteArray("receipt nonfiscal") << "void" << 0
@@ -84,9 +85,9 @@ void TestReceiptTool::receipt_data()
                                 << QByteArray("receipt: no receipt is open") << QByteArray("none")
                                 << QByteArray();
     // The device refuses the void: its result text, and a failure exit.
-    QTest::newRow("void refused")
-        << QByteArray("receipt fiscal\nfault status:A08288808080 cmd=130") << "void" << 1
-        << QByteArray("result: 207 Invalid mode") << QByteArray() << QByteArray();
+    QTest::newRow("void refused") << QByteArray("receipt fiscal\nfault status:A08288808080 cmd=130")
+                                  << "void" << 1 << QByteArray("result: 207 Invalid mode")
+                                  << QByteArray() << QByteArray();
     QTest::newRow("void unanswered")
         << QByteArray("receipt fiscal\nfault silent cmd=130 count=always") << "void" << 1
         << QByteArray("result: 200 Comm. error\nthe fiscal receipt was not voided") << QByteArray()
@@ -144,8 +145,8 @@ void TestReceiptTool::usageErrors_data()
     QTest::newRow("no action") << QStringList{"--port", "/dev/null"}
                                << QByteArray("give status or void");
     QTest::newRow("unknown action") << QStringList{"close"} << QByteArray("give status or void");
-    QTest::newRow("unknown option") << QStringList{"status", "--force"}
-                                    << QByteArray("unknown option --force");
+    QTest::newRow("unknown option")
+        << QStringList{"status", "--force"} << QByteArray("unknown option --force");
     QTest::newRow("port and instance")
         << QStringList{"status", "--port", "/dev/null", "--instance", "2"}
         << QByteArray("not both");
