@@ -76,7 +76,9 @@ bool recoverReceipt(RunChannel& channel, int& result)
 int voidFiscalReceipt(RunChannel& channel)
 {
     const int result = channel.sendCommand(CommandVoidReceipt, QByteArray());
-    updateReceiptFlags(channel);
+    // Without an answer nothing is known of the receipt: the flags stay as they were.
+    if (!channel.lastStatus().isEmpty())
+        updateReceiptFlags(channel);
     return result;
 }
 

@@ -12,8 +12,9 @@
 // Called with result -1 it only examines the last exchange and clears an open receipt.
 bool recoverReceipt(RunChannel& channel, int& result);
 
-// Voids the open fiscal receipt (130) and refreshes the receipt flags from the answer.
-// Returns the result of the exchange.
+// Voids the open fiscal receipt (130) and refreshes the receipt flags from the answer
+// (a device that did not answer leaves them as they were). Returns the result of the
+// exchange.
 int voidFiscalReceipt(RunChannel& channel);
 
 // The answer line that tells the host what became of a receipt that a failed run had
