@@ -5,6 +5,7 @@
 #include "device/wserial.h"
 #include "service/journalexport.h"
 #include "service/receiptrecovery.h"
+#include "service/receiptsum.h"
 
 #include <QCoreApplication>
 
@@ -82,10 +83,29 @@ void Executor::executeRecords(QList<CommandRecord>& records, int count, ReceiptO
             m_lastTotal = j;
     }
 
+    m_voidReason.clear();
+    bool completed = true;
     for (int j = 0; j < m_count && !m_channel.stopRequested() && runResult == Result::Ok; ++j) {
-        if (!executeRecord(j))
+        if (!executeRecord(j)) {
+            completed = false;
             break;
+        }
     }
+    if (!completed || runResult != Result::Ok)
+        voidAfterFailure();
+}
+
+// A run that failed inside its fiscal receipt must leave nothing of the file registered:
+// the receipt is voided instead of closed, and the answer says so. After a stop nothing
+// can be sent; the receipt is left for the recovery of the next start.
+void Executor::voidAfterFailure()
+{
+    if (m_channel.stopRequested() || !m_channel.fiscalReceiptOpen())
+        return;
+    voidRunReceipt(m_channel, m_voidReason);
+    // Should the void itself have failed, the end of the run must still not close the
+    // receipt: it stays open on the device for the operator or the next recovery.
+    m_channel.setFiscalReceiptOpen(false);
 }
 
 // One record; false when the loop must end.
@@ -95,13 +115,27 @@ bool Executor::executeRecord(int index)
     record.answer.clear();
     if (record.command == 0)
         return true;
+    if (!m_channel.fiscalReceiptOpen())
+        m_receiptSum.reset();
 
     if (record.result == Result::Ok && isNotExecuted(record.command)) {
         record.result = Result::NotPassed;
     } else if (record.result == Result::Ok) {
         const int opened = prepareReceipt(index);
-        if (opened == Result::UserBreak)
+        if (opened == Result::UserBreak) {
+            if (m_channel.stopRequested())
+                return false;
+            // The operator left a receipt that is not this run's open: the record that
+            // needed a receipt is answered with the failure, so the host learns why
+            // nothing was printed.
+            record.result = Result::UserBreak;
+            record.answer = TextEncoding::toDevice(
+                m_channel.link().resultText(Result::UserBreak, false) + QStringLiteral(": ") +
+                QCoreApplication::translate("OutputThread",
+                                            "A fiscal receipt is open on the device"));
+            m_channel.writeAnswerLine(record);
             return false;
+        }
         const int lastCommand = m_channel.lastCommand();
         if (!m_channel.fiscalReceiptOpen() && !m_channel.nonFiscalReceiptOpen() &&
             (lastCommand == CommandOpenFiscal || lastCommand == CommandOpenFiscal55)) {
@@ -113,7 +147,11 @@ bool Executor::executeRecord(int index)
         } else {
             joinComment(index);
             record.result = carryOut(record, index);
-            afterRecord(index);
+            if (record.result == Result::Ok && m_channel.fiscalReceiptOpen())
+                countInReceipt(record);
+            // A total that failed does not close its receipt: the run has failed.
+            if (record.result == Result::Ok)
+                afterRecord(index);
         }
     }
 
@@ -268,14 +306,41 @@ int Executor::sendLines(int deviceCommand, const QByteArray& data)
     return result;
 }
 
+// What the sales of the open receipt add up to, for the check at its total.
+void Executor::countInReceipt(const CommandRecord& record)
+{
+    if (isSale(record.command))
+        m_receiptSum.addSale(record.deviceCommand, record.data);
+    else if (record.deviceCommand == CommandSubtotal)
+        m_receiptSum.addSubtotal(record.data);
+}
+
 int Executor::procedureTotal(CommandRecord& record)
 {
     int result = m_channel.sendCommand(record.deviceCommand, record.data);
+    if (result == Result::Ok && record.deviceCommand == CommandTotal &&
+        m_channel.fiscalReceiptOpen())
+        result = checkTotal(record.data);
     if (result == Result::Ok && !m_customerLines->isEmpty())
         result = m_channel.sendCommand(CommandCustomerLines, *m_customerLines);
     m_customerLines->clear();
     *m_opening = ReceiptOpening();
     return result;
+}
+
+// A device that lost its answer to a sale and was then switched off forgets the frame
+// it carried out, so the link's identical retry registers the sale again. Its total
+// shows that: such a receipt is failed, and so voided, for the host to send once more.
+int Executor::checkTotal(const QByteArray& data)
+{
+    if (m_receiptSum.addTotal(data, m_channel.lastAnswer()) != ReceiptSum::Check::Repeated)
+        return Result::Ok;
+    m_voidReason =
+        QCoreApplication::translate("OutputThread", "the device registered a sale twice (its total "
+                                                    "%1, the sales sent %2)")
+            .arg(QString::fromLatin1(ReceiptSum::amountText(m_receiptSum.deviceCents())),
+                 QString::fromLatin1(ReceiptSum::amountText(m_receiptSum.sentCents())));
+    return Result::OperationFailed;
 }
 
 int Executor::procedureTextBlock(CommandRecord& record)

@@ -2,11 +2,13 @@
 
 #include "commandfile/commandfileparser.h"
 #include "commandfile/commandrecord.h"
+#include "service/receiptsum.h"
 #include "service/runchannel.h"
 #include "settings/appsettings.h"
 
 #include <QByteArray>
 #include <QList>
+#include <QString>
 
 // Carries out the records of one command file in file order: opens a fiscal receipt
 // before the first sale, joins comment records to their sale, runs the multi-step
@@ -54,6 +56,8 @@ private:
     int sendLines(int deviceCommand, const QByteArray& data);
     int sendRepeated(int command, const QByteArray& data, int attempts);
     int procedureTotal(CommandRecord& record);
+    int checkTotal(const QByteArray& data);
+    void countInReceipt(const CommandRecord& record);
     int procedureTextBlock(CommandRecord& record);
     int procedureKeyword(CommandRecord& record);
     int procedureListing(CommandRecord& record);
@@ -65,6 +69,7 @@ private:
     int checkReceiptNumber(CommandRecord& record);
     void joinComment(int index);
     void writeFailedToOpenBon(int result);
+    void voidAfterFailure();
     quint32 deviceParameter(int position) const;
 
     RunChannel& m_channel;
@@ -78,4 +83,8 @@ private:
     const QList<quint32>* m_parameters = nullptr;
     int* m_runResult = nullptr;
     int m_lastTotal = -1;
+    // Why a failed run voids its receipt, for the answer line (empty: a record failed).
+    QString m_voidReason;
+    // The open fiscal receipt's sales as sent, checked against the device's total.
+    ReceiptSum m_receiptSum;
 };

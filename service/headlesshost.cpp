@@ -91,11 +91,27 @@ void HeadlessHost::answerStop(int code)
     if (!m_thread)
         return;
     if (code == OperatorQuestion::OpenFiscalReceipt) {
-        log(m_openReceiptChoice == OperatorQuestion::VoidReceipt
-                ? QStringLiteral("A fiscal receipt is open: answered \"Void Bon\"")
-                : QStringLiteral("A fiscal receipt is open: answered \"Cancel\""));
+        const bool voidIt = m_openReceiptChoice == OperatorQuestion::VoidReceipt;
+        log(voidIt ? QStringLiteral("A fiscal receipt is open: answered \"Void Bon\"")
+                   : QStringLiteral("A fiscal receipt is open: answered \"Cancel\""));
+        // Without a window nobody sees the question: say what blocks every sale and how
+        // to clear it.
+        if (!voidIt)
+            showTrayMessage(openReceiptHint(AppSettings::instance().InstanceArg), TrayIcon::Warning,
+                            0);
         m_thread->othr_resumed(m_openReceiptChoice);
     }
+}
+
+QString HeadlessHost::openReceiptHint(const QString& instance)
+{
+    const QString command =
+        instance.isEmpty() ? QStringLiteral("tillorctl receipt void")
+                           : QStringLiteral("tillorctl receipt void --instance %1").arg(instance);
+    return translated("A fiscal receipt is open on the device and no sale can be registered "
+                      "until it is closed. Void it with \"%1\" (or start the service with "
+                      "--void-open-receipt).")
+        .arg(command);
 }
 
 void HeadlessHost::reportIdentity(const QByteArray& serialNumber, const QByteArray& fmNumber,

@@ -42,6 +42,9 @@ public:
 
     // The label of a tray icon kind as it appears in the log ("warning", ...).
     static QString iconKind(TrayIcon icon);
+    // What the log and standard error say when "Cancel" leaves a receipt open on the
+    // device: that it is open and how to void it.
+    static QString openReceiptHint(const QString& instance);
 
 private Q_SLOTS:
     void answerStop(int code);

@@ -1,7 +1,10 @@
 #include "service/receiptrecovery.h"
 
+#include "codecs/textencoding.h"
 #include "device/resultcode.h"
 #include "device/wserial.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -13,6 +16,9 @@ constexpr char NonFiscalReceiptBit = 0x20;
 
 constexpr int CommandVoidReceipt = 130;
 constexpr int CommandCloseNonFiscal = 39;
+
+// Header of the line that answers a voided receipt: the host's own key for a void.
+const QByteArray VoidedLineHeader = "V,1,______,_,__;";
 
 // Time the device gets to settle before the caller repeats its command.
 constexpr int SettleMs = 500;
@@ -45,7 +51,7 @@ bool recoverReceipt(RunChannel& channel, int& result)
     if (channel.fiscalReceiptOpen()) {
         const int choice = channel.stopAndWait(OperatorQuestion::OpenFiscalReceipt);
         if (choice == OperatorQuestion::VoidReceipt) {
-            channel.sendCommand(CommandVoidReceipt, QByteArray());
+            voidFiscalReceipt(channel);
         } else if (choice == OperatorQuestion::Cancel) {
             result = Result::UserBreak;
             updateReceiptFlags(channel);
@@ -65,4 +71,38 @@ bool recoverReceipt(RunChannel& channel, int& result)
         return false;
     }
     return true;
+}
+
+int voidFiscalReceipt(RunChannel& channel)
+{
+    const int result = channel.sendCommand(CommandVoidReceipt, QByteArray());
+    // Without an answer nothing is known of the receipt: the flags stay as they were.
+    if (!channel.lastStatus().isEmpty())
+        updateReceiptFlags(channel);
+    return result;
+}
+
+CommandRecord receiptVoidedRecord(RunChannel& channel, int voidResult, const QString& reason)
+{
+    QString text;
+    if (voidResult == Result::Ok) {
+        text = QCoreApplication::translate("OutputThread", "Receipt voided");
+    } else {
+        text = QCoreApplication::translate("OutputThread", "Receipt not voided") +
+               QLatin1Char(':') + channel.link().resultText(quint16(voidResult), false);
+    }
+    if (!reason.isEmpty())
+        text += QStringLiteral(": ") + reason;
+    CommandRecord record;
+    record.deviceCommand = CommandVoidReceipt;
+    record.result = voidResult;
+    record.line = VoidedLineHeader + TextEncoding::toDevice(text) + '\n';
+    return record;
+}
+
+int voidRunReceipt(RunChannel& channel, const QString& reason)
+{
+    const int result = voidFiscalReceipt(channel);
+    channel.writeAnswerLine(receiptVoidedRecord(channel, result, reason));
+    return result;
 }

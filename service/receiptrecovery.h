@@ -1,6 +1,9 @@
 #pragma once
 
+#include "commandfile/commandrecord.h"
 #include "service/runchannel.h"
+
+#include <QString>
 
 // After an exchange that `result` reports: decides whether the caller must repeat the
 // command (false) or is done (true). Refreshes the receipt flags from status byte 2,
@@ -8,3 +11,18 @@
 // with code 1) what to do with a fiscal one; "Cancel" turns `result` into 201.
 // Called with result -1 it only examines the last exchange and clears an open receipt.
 bool recoverReceipt(RunChannel& channel, int& result);
+
+// Voids the open fiscal receipt (130) and refreshes the receipt flags from the answer
+// (a device that did not answer leaves them as they were). Returns the result of the
+// exchange.
+int voidFiscalReceipt(RunChannel& channel);
+
+// The answer line that tells the host what became of a receipt that a failed run had
+// open: voided (`voidResult` 0) or not voided, with the void's failure. `reason`, when
+// not empty, follows the text.
+CommandRecord receiptVoidedRecord(RunChannel& channel, int voidResult, const QString& reason);
+
+// Voids the open fiscal receipt of a run that failed and writes that line, so that a
+// failed answer always means that nothing of the file is registered. Returns the result
+// of the void.
+int voidRunReceipt(RunChannel& channel, const QString& reason = QString());

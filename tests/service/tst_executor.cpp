@@ -38,7 +38,8 @@ private Q_SLOTS:
     void refusedOpening_data();
     void refusedOpening();
     void totalWithCustomerLines();
-    void failedTotalStillCloses();
+    void failedTotalVoids();
+    void voidThatFails();
     void receiptOpeningKinds_data();
     void receiptOpeningKinds();
     void textLines_data();
@@ -184,10 +185,12 @@ void TestExecutor::notExecuted()
     run.records = {sale(), record(0, 0), second, sale(), total()};
     run.execute(channel);
 
-    QCOMPARE(channel.sentCommands(), (QList<int>{48, 52}));
-    QCOMPARE(resultsOf(channel.answerLines), (QList<int>{0, result}));
-    // The file failed before its total: the receipt is left for the end of the run.
-    QVERIFY(channel.fiscalReceiptOpen());
+    // The file failed inside its receipt: the receipt is voided, not closed, and the
+    // answer ends with a line that says so.
+    QCOMPARE(channel.sentCommands(), (QList<int>{48, 52, 130}));
+    QCOMPARE(resultsOf(channel.answerLines), (QList<int>{0, result, 0}));
+    QCOMPARE(channel.answerLines.last().line, QByteArray("V,1,______,_,__;Receipt voided\n"));
+    QVERIFY(!channel.fiscalReceiptOpen());
 }
 
 void TestExecutor::refusedOpening_data()
@@ -238,7 +241,7 @@ void TestExecutor::totalWithCustomerLines()
     QVERIFY(run.customerLines.isEmpty());
 }
 
-void TestExecutor::failedTotalStillCloses()
+void TestExecutor::failedTotalVoids()
 {
     DeviceModelChannel channel;
     channel.script(53, Result::OperationFailed);
@@ -247,9 +250,26 @@ void TestExecutor::failedTotalStillCloses()
     run.customerLines = "Thank you";
     run.execute(channel);
 
-    QCOMPARE(channel.sentCommands(), (QList<int>{48, 52, 53, 56}));
-    QCOMPARE(resultsOf(channel.answerLines), (QList<int>{0, Result::OperationFailed}));
+    QCOMPARE(channel.sentCommands(), (QList<int>{48, 52, 53, 130}));
+    QCOMPARE(resultsOf(channel.answerLines), (QList<int>{0, Result::OperationFailed, 0}));
     QVERIFY(run.customerLines.isEmpty());
+}
+
+void TestExecutor::voidThatFails()
+{
+    DeviceModelChannel channel;
+    channel.script(52, Result::OperationFailed);
+    channel.script(130, Result::CommError, QByteArray(), QByteArray());
+    Run run;
+    run.records = {sale(), total()};
+    run.execute(channel);
+
+    QCOMPARE(channel.sentCommands(), (QList<int>{48, 52, 130}));
+    QCOMPARE(resultsOf(channel.answerLines), (QList<int>{Result::OperationFailed, 200}));
+    QCOMPARE(channel.answerLines.last().line,
+             QByteArray("V,1,______,_,__;Receipt not voided: Comm. error\n"));
+    // Not closed by the end of the run either: the receipt stays for the recovery.
+    QVERIFY(!channel.fiscalReceiptOpen());
 }
 
 void TestExecutor::receiptOpeningKinds_data()
@@ -306,10 +326,11 @@ void TestExecutor::textLines_data()
     QTest::newRow("P in a fiscal receipt")
         << int('P') << QByteArray("one\t\tthree\t\tfive") << QList<int>{48, 54, 54, 54}
         << QList<QByteArray>{"one", "three", "five"} << 0;
+    // A failure inside the receipt the record opened voids it.
     QTest::newRow("P five empty lines")
-        << int('P') << QByteArray("\t\t\t\t") << QList<int>{48} << QList<QByteArray>{} << 200;
-    QTest::newRow("P first line empty")
-        << int('P') << QByteArray("\ttwo\t\t\t") << QList<int>{48} << QList<QByteArray>{} << 200;
+        << int('P') << QByteArray("\t\t\t\t") << QList<int>{48, 130} << QList<QByteArray>{} << 200;
+    QTest::newRow("P first line empty") << int('P') << QByteArray("\ttwo\t\t\t")
+                                        << QList<int>{48, 130} << QList<QByteArray>{} << 200;
     QTest::newRow("Y") << int('Y') << QByteArray("one\ttwo\t\t\t") << QList<int>{38, 42, 42}
                        << QList<QByteArray>{"one", "two"} << 0;
     QTest::newRow("Y empty") << int('Y') << QByteArray("\t\t\t\t") << QList<int>{38}
@@ -332,7 +353,7 @@ void TestExecutor::textLines()
     QCOMPARE(channel.sentCommands(), commands);
     QList<QByteArray> printed = channel.sentData(54) + channel.sentData(42);
     QCOMPARE(printed, lines);
-    QCOMPARE(resultsOf(channel.answerLines), QList<int>{result});
+    QCOMPARE(channel.answerLines.first().result, result);
 }
 
 void TestExecutor::nonFiscalBlock()
@@ -481,10 +502,11 @@ void TestExecutor::deviceStopsAnswering()
     run.records = {sale(), sale("Bread"), total()};
     run.execute(channel);
 
-    // The file is answered up to the failure; the open receipt is left for the end of the run.
-    QCOMPARE(channel.sentCommands(), (QList<int>{48, 52, 52}));
-    QCOMPARE(resultsOf(channel.answerLines), (QList<int>{0, Result::CommError}));
-    QVERIFY(channel.fiscalReceiptOpen());
+    // The file is answered up to the failure; the open receipt is voided when the device
+    // answers again.
+    QCOMPARE(channel.sentCommands(), (QList<int>{48, 52, 52, 130}));
+    QCOMPARE(resultsOf(channel.answerLines), (QList<int>{0, Result::CommError, 0}));
+    QVERIFY(!channel.fiscalReceiptOpen());
     QCOMPARE(run.runResult, 0);
 }
 

@@ -52,6 +52,7 @@ private Q_SLOTS:
 
     void salesWithCommentAndDrawer();
     void notExecutedRecordEndsFile();
+    void failureInNonFiscalReceipt();
     void refusedOpening();
     void listings();
     void receiptNumberOnDevice();
@@ -65,6 +66,7 @@ private Q_SLOTS:
     void paperOut();
     void lostAnswer_data();
     void lostAnswer();
+    void powerCycleDoublesASale();
 
 private:
     bool startEmulator(const QStringList& arguments = QStringList());
@@ -157,11 +159,30 @@ void TestExecutorRun::notExecutedRecordEndsFile()
     const QList<QByteArray> lines = runFile("S,1,______,_,__;Milk;1.20;2;;;1;;;\n"
                                             "131,2,______,_,__;free text\n"
                                             "S,3,______,_,__;Bread;0.80;1;;;1;;;\n");
-    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.size(), 3);
     QVERIFY2(lines.at(1).startsWith("131,2,000001,_,Er;"), lines.at(1).constData());
     QCOMPARE(m_emulator.received(0x34).size(), 1);
-    // The record failed, not the file: the open receipt is closed at its end.
-    QCOMPARE(m_emulator.received(0x38).size(), 1);
+    // The file failed inside its receipt: the receipt is voided, never closed, and the
+    // answer says so.
+    QCOMPARE(lines.at(2), QByteArray("V,1,000001,2,Ok;Receipt voided"));
+    QCOMPARE(m_emulator.received(0x82).size(), 1);
+    QVERIFY(m_emulator.received(0x38).isEmpty());
+    QVERIFY2(m_emulator.tape().contains("RECEIPT 1 VOIDED"), m_emulator.tape().constData());
+    QCOMPARE(m_emulator.state("receipt"), QByteArray("none"));
+    QVERIFY(!m_commandFileLeft);
+}
+
+// A failure inside a non-fiscal receipt leaves nothing registered: that receipt is
+// still closed at the end of the file.
+void TestExecutorRun::failureInNonFiscalReceipt()
+{
+    QVERIFY2(startEmulator(), m_emulator.errorOutput().constData());
+    const QList<QByteArray> lines = runFile("Y,1,______,_,__;one;;;;;\n"
+                                            "131,2,______,_,__;free text\n");
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines.at(1).startsWith("131,2,000001,_,Er;"), lines.at(1).constData());
+    QCOMPARE(m_emulator.received(0x27).size(), 1);
+    QVERIFY(m_emulator.received(0x82).isEmpty());
     QCOMPARE(m_emulator.state("receipt"), QByteArray("none"));
 }
 
@@ -265,9 +286,10 @@ void TestExecutorRun::textAndKeywordRecords()
 
     const QList<QByteArray> empty = runFile("P,1,______,_,__;;;;;;\n"
                                             "X,2,______,_,__;LASTQR;\n");
-    QCOMPARE(empty.size(), 1);
+    QCOMPARE(empty.size(), 2);
     QVERIFY2(empty.first().startsWith("P,1,000001,_,Sd;"), empty.first().constData());
     QVERIFY(m_emulator.received(0x36).isEmpty());
+    QCOMPARE(empty.last(), QByteArray("V,1,000001,1,Ok;Receipt voided"));
 
     const QList<QByteArray> qr = runFile(TwoSales + "X,4,______,_,__;LASTQR;\n");
     QCOMPARE(qr.size(), 4);
@@ -340,8 +362,9 @@ void TestExecutorRun::leftOpenReceipt_data()
     QTest::addColumn<QByteArray>("receipts");
 
     QTest::newRow("void") << 1 << false << 3 << QByteArray("2");
-    // Cancel leaves the receipt as it was: not voided, not closed, still open.
-    QTest::newRow("cancel") << 3 << false << 0 << QByteArray("0");
+    // Cancel leaves the receipt as it was: not voided, not closed, still open; the sale
+    // that needed a receipt is answered with the failure.
+    QTest::newRow("cancel") << 3 << false << 1 << QByteArray("0");
     QTest::newRow("stop while asking") << 0 << true << 0 << QByteArray("0");
 }
 
@@ -372,7 +395,10 @@ void TestExecutorRun::leftOpenReceipt()
     QCOMPARE(questions, QList<int>{1});
     QCOMPARE(answer.size(), lines);
     for (const QByteArray& line : answer)
-        QVERIFY2(line.contains(",Ok;"), line.constData());
+        QVERIFY2(line.contains(choice == 3 ? ",_,No;" : ",Ok;"), line.constData());
+    if (choice == 3)
+        QVERIFY2(answer.first().endsWith("; User break: A fiscal receipt is open on the device"),
+                 answer.first().constData());
     QCOMPARE(m_emulator.received(0x82).size(), choice == 1 ? 1 : 0);
     QCOMPARE(m_emulator.received(0x34).size(), choice == 1 ? 2 : 0);
     QCOMPARE(m_emulator.state("receipts"), receipts);
@@ -438,10 +464,15 @@ void TestExecutorRun::paperOut()
         QCOMPARE(m_emulator.state("total-sales"), QByteArray("2"));
         QCOMPARE(m_emulator.received(0x34).size(), 2);
     } else {
-        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.size(), 3);
         QVERIFY2(lines.at(1).startsWith("S,2,000001,_,Er;"), lines.at(1).constData());
         QVERIFY(m_messages.contains(QStringLiteral("Error: NO PAPER")));
         QCOMPARE(m_emulator.state("total-sales"), QByteArray("1"));
+        // Without paper the device cannot void either: the line says so, and the receipt
+        // stays open, unregistered, for the operator.
+        QVERIFY2(lines.at(2).startsWith("V,1,000001,_,Er;Receipt not voided: Operation failed"),
+                 lines.at(2).constData());
+        QCOMPARE(m_emulator.state("receipt"), QByteArray("fiscal"));
     }
 }
 
@@ -475,6 +506,37 @@ void TestExecutorRun::lostAnswer()
     QCOMPARE(sent.at(1).raw, sent.at(0).raw);
     QCOMPARE(m_emulator.state("total-sales"), QByteArray("2"));
     QCOMPARE(m_emulator.state("receipts"), QByteArray("1"));
+}
+
+// The answer to the first sale is lost and the device is switched off and on before the
+// link repeats it: the device has forgotten that frame and registers the sale a second
+// time. The total shows it; the receipt is voided and the file fails, to be sent again.
+void TestExecutorRun::powerCycleDoublesASale()
+{
+    QVERIFY2(startEmulator(), m_emulator.errorOutput().constData());
+    bool ok = false;
+    m_emulator.control("lose cmd=0x34 count=1", &ok);
+    QVERIFY(ok);
+    std::thread powerCut([this] {
+        QElapsedTimer timer;
+        timer.start();
+        while (m_emulator.received(0x34).isEmpty() && timer.elapsed() < 10000)
+            QThread::msleep(10);
+        m_emulator.control("power-cycle 0");
+    });
+    const QList<QByteArray> lines = runFile(TwoSales);
+    powerCut.join();
+
+    QCOMPARE(m_emulator.received(0x34).size(), 3); // the first sale sent twice
+    QCOMPARE(lines.size(), 4);
+    QVERIFY2(lines.at(0).contains(",Ok;") && lines.at(1).contains(",Ok;"), lines.at(1).constData());
+    QVERIFY2(lines.at(2).startsWith("T,3,000001,_,Er;0;3.20;;"), lines.at(2).constData());
+    QCOMPARE(lines.at(3), QByteArray("V,1,000001,3,Ok;Receipt voided: the device registered a "
+                                     "sale twice (its total 5.60, the sales sent 3.20)"));
+    QVERIFY(m_emulator.received(0x38).isEmpty());
+    QVERIFY2(m_emulator.tape().contains("RECEIPT 1 VOIDED"), m_emulator.tape().constData());
+    QCOMPARE(m_emulator.state("receipt"), QByteArray("none"));
+    QVERIFY(!m_commandFileLeft);
 }
 
 QTEST_GUILESS_MAIN(TestExecutorRun)

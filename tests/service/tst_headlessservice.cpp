@@ -327,9 +327,18 @@ void TestHeadlessService::openReceiptQuestion_data()
     QTest::addColumn<bool>("voidReceipt");
     QTest::addColumn<QByteArray>("saleLine");
     QTest::addColumn<QString>("logged");
-    QTest::newRow("void") << true << QByteArray("S,1,ST0042,1,Ok;") << "answered \"Void Bon\"";
-    QTest::newRow("cancel, the sale is not answered")
-        << false << QByteArray() << "answered \"Cancel\"";
+    QTest::addColumn<QString>("instance");
+    QTest::newRow("void") << true << QByteArray("S,1,ST0042,1,Ok;") << "answered \"Void Bon\""
+                          << QString();
+    // The sale that needed a receipt says why it failed; the operator learns how to
+    // clear the device.
+    const QByteArray failed = "S,1,ST0042,_,No;Bread;1.20;;;;1;;; User break: A fiscal receipt "
+                              "is open on the device";
+    QTest::newRow("cancel, the sale is answered with the failure")
+        << false << failed << "Void it with \"tillorctl receipt void\"" << QString();
+    QTest::newRow("cancel in an instance")
+        << false << failed << "Void it with \"tillorctl receipt void --instance 3\""
+        << QStringLiteral("3");
 }
 
 void TestHeadlessService::openReceiptQuestion()
@@ -337,6 +346,7 @@ void TestHeadlessService::openReceiptQuestion()
     QFETCH(bool, voidReceipt);
     QFETCH(QByteArray, saleLine);
     QFETCH(QString, logged);
+    QFETCH(QString, instance);
     EmulatorProcess device;
     QVERIFY2(device.start({QStringLiteral("--serial"), QStringLiteral("XXST0042")}),
              device.errorOutput().constData());
@@ -351,20 +361,34 @@ void TestHeadlessService::openReceiptQuestion()
     Installation inst;
     inst.configure({{"Device/PortName", device.portPath()},
                     {"Device/OperName", "1"},
-                    {"Device/OperPass", "1"}});
+                    {"Device/OperPass", "1"}},
+                   instance);
     inst.drop(QStringLiteral("sale.txt"),
               "S,1,______,_,__;Bread;1.20;;;;1;;;\nT,2,______,_,__;0;;\n");
     QProcess service;
-    inst.start(service,
-               voidReceipt ? QStringList{QStringLiteral("--void-open-receipt")} : QStringList());
+    QStringList args =
+        voidReceipt ? QStringList{QStringLiteral("--void-open-receipt")} : QStringList();
+    if (!instance.isEmpty())
+        args.prepend(instance);
+    inst.start(service, args);
     const QString answer = inst.out + QStringLiteral("/sale.rep");
     QVERIFY(waitFor([&] { return !QFile::exists(inst.in + "/sale.txt"); }, 15000));
     stop(service);
     QCOMPARE(service.exitCode(), 0);
     QVERIFY(QFile::exists(answer));
     const QByteArray lines = readAll(answer);
-    QVERIFY2(saleLine.isEmpty() ? lines.isEmpty() : lines.startsWith(saleLine), lines.constData());
+    QVERIFY2(lines.startsWith(saleLine), lines.constData());
     QVERIFY2(inst.logText().contains(logged), qPrintable(inst.logText()));
+    QVERIFY2(inst.logText().contains(voidReceipt ? "answered \"Void Bon\"" : "answered \"Cancel\""),
+             qPrintable(inst.logText()));
+    // What the operator must do is on standard error as well, and only when the receipt
+    // was left open.
+    const QString errors = QString::fromLocal8Bit(service.readAllStandardError());
+    QCOMPARE(errors.contains(QStringLiteral("receipt is open on the device")), !voidReceipt);
+    if (!voidReceipt) {
+        QVERIFY2(errors.contains(logged), qPrintable(errors));
+        QCOMPARE(device.state("receipt"), QByteArray("fiscal"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestHeadlessService)

@@ -404,7 +404,7 @@ void TestOutputThread::thirdRecordFails()
     settings.OperPass = QStringLiteral("1");
     const QString path = dir.filePath(QStringLiteral("sale.txt"));
     // Two sales open a fiscal receipt; the third line has a sign field outside 0/1, so
-    // its record fails before anything is sent and the receipt is left open.
+    // its record fails before anything is sent and the receipt is voided.
     writeFile(path, "S,1,______,_,__;Bread;1.20;;;;1;;;\n"
                     "S,2,______,_,__;Milk;0.80;;;;1;;;\n"
                     "I,3,______,_,__;5;1.00;\n"
@@ -414,21 +414,23 @@ void TestOutputThread::thirdRecordFails()
     thread.scanOnce();
     QCOMPARE(thread.runResult(), 0);
     const QList<QByteArray> lines = readAll(dir.filePath(QStringLiteral("sale.rep"))).split('\n');
-    QVERIFY2(lines.size() == 4, readAll(dir.filePath(QStringLiteral("sale.rep"))).constData());
+    QVERIFY2(lines.size() == 5, readAll(dir.filePath(QStringLiteral("sale.rep"))).constData());
     QVERIFY2(lines.at(0).startsWith("S,1,") && lines.at(0).contains(",1,Ok;"),
              lines.at(0).constData());
     QVERIFY2(lines.at(1).contains(",2,Ok;"), lines.at(1).constData());
     QVERIFY2(lines.at(2).startsWith("I,3,") && lines.at(2).contains(",_,Er;5;1.00;"),
              lines.at(2).constData());
-    QCOMPARE(lines.at(3), QByteArray());
+    QCOMPARE(lines.at(3), QByteArray("V,1,000001,3,Ok;Receipt voided"));
+    QCOMPARE(lines.at(4), QByteArray());
     QVERIFY(!QFile::exists(path));
     QCOMPARE(host.closes, 1);
     QVERIFY(!host.link.isOpen());
-    // The receipt is closed after the failed record, and the drawer opened.
+    // The failed run voids its receipt instead of closing it.
     device.stop();
     const QList<int> commands = sentCommands(transcript);
     QVERIFY2(commands.size() >= 2, qPrintable(readAll(transcript)));
-    QCOMPARE(commands.mid(commands.size() - 2), (QList<int>{56, 106}));
+    QCOMPARE(commands.last(), 130);
+    QVERIFY(!commands.contains(56) && !commands.contains(106));
     QCOMPARE(commands.count(99), 1); // identification; the fourth record is not run
     QVERIFY(!thread.fiscalReceiptOpen());
 }

@@ -105,7 +105,8 @@ void TestRecovery::leftOpenFiscalReceipt_data()
     QTest::addColumn<int>("answerLines");
 
     QTest::newRow("void") << 1 << QList<int>{48, 130, 48, 52, 52, 53, 56} << 3;
-    QTest::newRow("cancel") << 3 << QList<int>{48} << 0;
+    // The sale that needed the receipt is answered with the failure.
+    QTest::newRow("cancel") << 3 << QList<int>{48} << 1;
 }
 
 // A sale meets a fiscal receipt that an earlier program left open.
@@ -125,6 +126,12 @@ void TestRecovery::leftOpenFiscalReceipt()
     QCOMPARE(channel.questions, QList<int>{1});
     QCOMPARE(channel.sentCommands(), sent);
     QCOMPARE(channel.answerLines.size(), answerLines);
+    if (choice == 3) {
+        const CommandRecord& line = channel.answerLines.first();
+        QCOMPARE(line.command, quint8('S'));
+        QCOMPARE(line.result, int(Result::UserBreak));
+        QCOMPARE(line.answer, QByteArray(" User break: A fiscal receipt is open on the device"));
+    }
 }
 
 void TestRecovery::leftOpenNonFiscalReceipt()

@@ -31,6 +31,7 @@ private slots:
     void journalAndErase();
     void paperOutHoldsTheSale();
     void paperRunningOutOnlyWarns();
+    void lostAnswerRegistersOnce_data();
     void lostAnswerRegistersOnce();
     void powerCycle();
     void controlErrors_data();
@@ -345,18 +346,35 @@ void TestEmulatorDevice::paperRunningOutOnlyWarns()
     QCOMPARE(emulator.state("paper"), QByteArray("low"));
 }
 
+void TestEmulatorDevice::lostAnswerRegistersOnce_data()
+{
+    QTest::addColumn<bool>("powerCycle");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QByteArray>("registered");
+    QTest::newRow("retry answered again") << false << QByteArray("1,1.00") << QByteArray("1");
+    // Switched off and on, the device has forgotten the frame it carried out: the retry
+    // is a new sale in the same receipt, as with a real device.
+    QTest::newRow("power cycle in between") << true << QByteArray("2,2.00") << QByteArray("2");
+}
+
 void TestEmulatorDevice::lostAnswerRegistersOnce()
 {
+    QFETCH(bool, powerCycle);
+    QFETCH(QByteArray, answer);
+    QFETCH(QByteArray, registered);
     send(0x30, "1,7,00001");
     control("lose cmd=0x31");
     const QByteArray sale = Frame::buildCommand(0x50, 0x31, "Tea\tB1.00");
     QVERIFY(line.write(sale));
     QVERIFY(!line.read(300).complete);
+    if (powerCycle)
+        control("power-cycle 0");
     QVERIFY(line.write(sale));
     RawLine::Parsed p;
     QVERIFY(RawLine::parse(line.read().frame, &p));
-    QCOMPARE(p.data, QByteArray("1,1.00"));
-    QCOMPARE(emulator.state("sales"), QByteArray("1"));
+    QCOMPARE(p.data, answer);
+    QCOMPARE(emulator.state("sales"), registered);
+    QCOMPARE(emulator.state("receipt"), QByteArray("fiscal"));
     const QList<EmulatorProcess::Command> sales = emulator.received(0x31);
     QCOMPARE(sales.size(), 2);
     QCOMPARE(sales.at(0).raw, sales.at(1).raw);

@@ -75,11 +75,54 @@ QByteArray FiscalDevice::amountText(qint64 cents)
 
 bool FiscalDevice::parseAmount(const QByteArray& text, qint64* cents)
 {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (ok)
-        *cents = qRound64(value * 100);
-    return ok;
+    return parseDecimal(text, 2, cents);
+}
+
+// The device counts in decimal: a number is read exactly, and digits beyond `decimals`
+// are rounded half away from zero, as every result of the device is.
+bool FiscalDevice::parseDecimal(const QByteArray& text, int decimals, qint64* value)
+{
+    const QByteArray t = text.trimmed();
+    int i = 0;
+    const bool negative = t.startsWith('-');
+    if (negative || t.startsWith('+'))
+        ++i;
+    qint64 whole = 0;
+    int digits = 0;
+    int fraction = -1; // digits after the point; -1 before it
+    bool roundUp = false;
+    for (; i < t.size(); ++i) {
+        const char c = t.at(i);
+        if (c == '.' && fraction < 0) {
+            fraction = 0;
+            continue;
+        }
+        if (c < '0' || c > '9' || ++digits > 15)
+            return false;
+        if (fraction >= decimals) {
+            if (fraction == decimals)
+                roundUp = c >= '5';
+            ++fraction;
+            continue;
+        }
+        whole = whole * 10 + (c - '0');
+        if (fraction >= 0)
+            ++fraction;
+    }
+    if (digits == 0)
+        return false;
+    for (int f = qMax(fraction, 0); f < decimals; ++f)
+        whole *= 10;
+    if (roundUp)
+        ++whole;
+    *value = negative ? -whole : whole;
+    return true;
+}
+
+qint64 FiscalDevice::roundedQuotient(qint64 numerator, qint64 denominator)
+{
+    const qint64 half = denominator / 2;
+    return (numerator >= 0 ? numerator + half : numerator - half) / denominator;
 }
 
 QByteArray FiscalDevice::status() const
@@ -345,30 +388,26 @@ FiscalDevice::Reply FiscalDevice::sale(quint8 command, const QByteArray& data)
         priceText = at >= 0 ? upTo(body, at + 1, ",$") : QByteArray("1.00");
     }
     qint64 price = 0, qtyThousandths = 0;
-    bool qtyOk = false;
-    const double qty = qtyText.toDouble(&qtyOk);
-    if (!parseAmount(priceText, &price) || !qtyOk)
+    if (!parseAmount(priceText, &price) || !parseDecimal(qtyText, 3, &qtyThousandths))
         return syntaxError();
-    qtyThousandths = qRound64(qty * 1000);
-    qint64 amount = (price * qtyThousandths + (price * qtyThousandths >= 0 ? 500 : -500)) / 1000;
+    qint64 amount = roundedQuotient(price * qtyThousandths, 1000);
     if (negative)
         amount = -amount;
     // A signed percentage after ',' (the sale's discount field, or a percentage line the
     // host joined to it) is a surcharge or discount on this line.
     const int comma = body.indexOf(',', fieldsFrom);
-    double percent = 0;
-    bool percentOk = false;
-    if (comma >= 0)
-        percent = upTo(body, comma + 1, ",$").toDouble(&percentOk);
+    qint64 percentHundredths = 0;
+    if (comma >= 0 && !parseDecimal(upTo(body, comma + 1, ",$@"), 2, &percentHundredths))
+        percentHundredths = 0;
     ++m_sales;
     ++m_totalSales;
     m_sumCents += amount;
     print(text + "  " + qtyText + " x " + priceText + " = " + amountText(amount));
-    if (percentOk && percent != 0) {
-        const qint64 change = qRound64(double(amount) * percent / 100.0);
+    if (percentHundredths != 0) {
+        const qint64 change = roundedQuotient(amount * percentHundredths, 10000);
         m_sumCents += change;
-        print((percent > 0 ? "  SURCHARGE " : "  DISCOUNT ") +
-              QByteArray::number(qAbs(percent), 'f', 2) + "% " + (change >= 0 ? "+" : "") +
+        print((percentHundredths > 0 ? "  SURCHARGE " : "  DISCOUNT ") +
+              amountText(qAbs(percentHundredths)) + "% " + (change >= 0 ? "+" : "") +
               amountText(change));
     }
     return ok(QByteArray::number(m_sales) + ',' + amountText(m_sumCents));

@@ -87,6 +87,9 @@ public:
     static bool isKnownCommand(quint8 command);
     static QByteArray amountText(qint64 cents);
     static bool parseAmount(const QByteArray& text, qint64* cents);
+    static bool parseDecimal(const QByteArray& text, int decimals, qint64* value);
+    // numerator / denominator rounded half away from zero.
+    static qint64 roundedQuotient(qint64 numerator, qint64 denominator);
 
 private:
     Reply ok(const QByteArray& data = QByteArray()) const { return Reply{data, status()}; }

@@ -1,19 +1,16 @@
 #include "tools/tillorctl/commands.h"
 #include "tools/tillorctl/jsontext.h"
+#include "tools/tillorctl/portoptions.h"
 
 #include "codecs/textencoding.h"
-#include "device/serial.h"
 #include "device/traymessage.h"
 #include "device/wserial.h"
-#include "settings/appsettings.h"
-#include "settings/settingsstore.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <cstdio>
-#include <iterator>
 
 namespace {
 
@@ -34,13 +31,8 @@ const char usageText[] =
     "  --hex           DATA is given in hexadecimal\n"
     "Exit status: 0 every execute returned 0, 1 one did not, 2 usage or open error.\n";
 
-struct SendOptions
+struct SendOptions : PortOptions
 {
-    QString port;
-    QString instance;
-    bool instanceGiven = false;
-    bool baudGiven = false;
-    int baudIndex = 6; // 19200
     int repeat = 1;
     bool json = false;
     bool hex = false;
@@ -54,27 +46,6 @@ int usageError(const QString& why)
         std::fprintf(stderr, "tillorctl send: %s\n", qPrintable(why));
     std::fputs(usageText, stderr);
     return 2;
-}
-
-// An index of the baud table, or a rate of it.
-bool parseBaud(const QString& value, int& index)
-{
-    bool ok = false;
-    const int n = value.toInt(&ok, 10);
-    if (!ok)
-        return false;
-    const int count = int(std::size(Serial::baudTable));
-    if (n >= 0 && n < count) {
-        index = n;
-        return true;
-    }
-    for (int i = 0; i < count; ++i) {
-        if (Serial::baudTable[i] == n) {
-            index = i;
-            return true;
-        }
-    }
-    return false;
 }
 
 bool parseCommand(const QString& value, int& command)
@@ -115,20 +86,12 @@ QString parseOptions(const QStringList& args, SendOptions& options, bool& help)
             return true;
         };
         QString v;
+        QString problem;
         if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
             help = true;
-        } else if (a == QLatin1String("--port")) {
-            if (!value(options.port) || options.port.isEmpty())
-                return QStringLiteral("--port needs a port");
-        } else if (a == QLatin1String("--instance")) {
-            if (!value(options.instance))
-                return QStringLiteral("--instance needs a value");
-            options.instance = options.instance.trimmed();
-            options.instanceGiven = true;
-        } else if (a == QLatin1String("--baud")) {
-            if (!value(v) || !parseBaud(v, options.baudIndex))
-                return QStringLiteral("--baud needs a baud table index or rate");
-            options.baudGiven = true;
+        } else if (takePortOption(args, i, options, problem)) {
+            if (!problem.isEmpty())
+                return problem;
         } else if (a == QLatin1String("--repeat")) {
             bool ok = false;
             if (!value(v) || (options.repeat = v.toInt(&ok)) < 1 || !ok)
@@ -145,8 +108,6 @@ QString parseOptions(const QStringList& args, SendOptions& options, bool& help)
     }
     if (help)
         return QString();
-    if (!options.port.isEmpty() && options.instanceGiven)
-        return QStringLiteral("give --port or --instance, not both");
     if (positional.isEmpty() || positional.size() > 2)
         return QStringLiteral("give CMD and at most one DATA");
     if (!parseCommand(positional.at(0), options.command))
@@ -227,18 +188,9 @@ int runSend(const QStringList& args)
     if (!problem.isEmpty())
         return usageError(problem);
 
-    AppSettings& settings = AppSettings::instance();
-    if (options.port.isEmpty()) {
-        settings.InstanceArg = options.instance;
-        loadSettings(settingsKeyPrefix(options.instance));
-        if (settings.PortName.isEmpty())
-            return usageError(QStringLiteral("no Device/PortName stored; give --port"));
-        if (options.baudGiven)
-            settings.BaudIndex = options.baudIndex;
-    } else {
-        settings.PortName = options.port;
-        settings.BaudIndex = options.baudIndex;
-    }
+    const QString missing = applyPortOptions(options);
+    if (!missing.isEmpty())
+        return usageError(missing);
 
     useDeviceCodePage();
     CollectingSink sink;

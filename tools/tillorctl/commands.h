@@ -7,3 +7,4 @@ int runSend(const QStringList& args);
 int runPorts(const QStringList& args);
 int runParse(const QStringList& args);
 int runConfig(const QStringList& args);
+int runReceipt(const QStringList& args);

@@ -19,6 +19,7 @@ constexpr Subcommand subcommands[] = {
     {"ports", runPorts, "list the serial ports"},
     {"parse", runParse, "parse a command file as the service would, without a device"},
     {"config", runConfig, "read or write a settings key"},
+    {"receipt", runReceipt, "tell whether a receipt is open on the device, or void it"},
 };
 
 int usage()
