@@ -1,5 +1,6 @@
 #include "ui/mainwindow.h"
 
+#include "codecs/textencoding.h"
 #include "device/wserial.h"
 #include "service/outputthread.h"
 #include "settings/appsettings.h"
@@ -398,6 +399,9 @@ void MainWindow::showIdentity(const QByteArray& serialNumber, const QByteArray& 
     m_serialNumber = serialNumber;
     m_fmNumber = fmNumber;
     m_vatNumber = vatNumber;
+    ui->editSerNum->setText(TextEncoding::fromDevice(serialNumber));
+    ui->editFisNum->setText(TextEncoding::fromDevice(fmNumber));
+    ui->editVatNum->setText(TextEncoding::fromDevice(vatNumber));
 }
 
 void MainWindow::showAnswerFileMessage(const QString& text)

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -65,6 +66,7 @@ private Q_SLOTS:
     void stateRestored_data();
     void stateRestored();
     void portCannotBeOpened();
+    void identityFromAServiceRun();
     void inputs();
     void passDialogForm();
 
@@ -383,6 +385,20 @@ void TestReportsTab::portCannotBeOpened()
     QCOMPARE(result(), QString());
     QVERIFY(!window->operationBusy());
     QVERIFY(w<QPushButton>("btnRepZ")->isEnabled());
+}
+
+void TestReportsTab::identityFromAServiceRun()
+{
+    startOn({"--serial", "RUN00042", "--fm", "77000001", "--vat", "BG999"});
+    QFile command(dataFolder() + "/DEFEXEC.TXT");
+    QVERIFY(command.open(QIODevice::WriteOnly));
+    command.write("163,1,______,_,__;\n");
+    command.close();
+    w<QPushButton>("btnOK")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(w<QLineEdit>("editSerNum")->text(), QStringLiteral("RUN00042"),
+                              10000);
+    QCOMPARE(w<QLineEdit>("editFisNum")->text(), QStringLiteral("77000001"));
+    QCOMPARE(w<QLineEdit>("editVatNum")->text(), QStringLiteral("BG999"));
 }
 
 void TestReportsTab::inputs()
