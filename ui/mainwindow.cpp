@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDeadlineTimer>
+#include <QGridLayout>
 #include <QIcon>
 #include <QMenu>
 #include <QMessageBox>
@@ -46,6 +47,14 @@ MainWindow::MainWindow(QWidget* parent)
         button->setDefault(false);
     }
     setupReportInputs();
+    // The port box takes the spare width, so that a friendly name is not cut.
+    ui->comboPort->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    if (auto* grid = qobject_cast<QGridLayout*>(ui->comboPort->parentWidget()->layout()))
+        grid->setColumnStretch(1, 1);
+    connect(ui->comboPort, &QComboBox::editTextChanged, this, [this](const QString& text) {
+        ui->comboPort->setToolTip(text);
+        refreshSettingsTitle();
+    });
     resize(scaleX(870), scaleY(560));
     setMinimumSize(scaleX(870), scaleY(540));
     setWindowIcon(QIcon(registerImage));

@@ -158,6 +158,8 @@ private:
     void setWindowTitleFromSettings();
     void fillOptionCombos();
     void refreshSettingsTitle();
+    // Texts of the form that differ by platform or that the form cannot hold.
+    void applyPlatformTexts();
     bool onGuiThread() const;
     // While paused, waits (processing events) until the worker holds no file, so the
     // GUI thread may use the link.

@@ -438,6 +438,73 @@ private Q_SLOTS:
         QVERIFY2(lines.size() >= 2 && lines.at(0).contains(",Ok;"), lines.value(0).constData());
     }
 
+    void heartbeatKeepsTheState()
+    {
+        // Sampled across heartbeats of the worker: three states, three kinds of image.
+        EmulatorProcess emulator;
+        QVERIFY2(emulator.start(), emulator.errorOutput().constData());
+        QSettings().setValue("Device/PortName", emulator.portPath());
+        build();
+        window->show();
+        QSignalSpy beats(window->outputThread(), &OutputThread::changeTrayIcon);
+        auto sample = [&](int count) {
+            QSet<QString> images;
+            for (int i = 0; i < count; ++i) {
+                const int seen = beats.count();
+                if (!QTest::qWaitFor([&]() { return beats.count() > seen; }, 10000))
+                    break;
+                QCoreApplication::processEvents(); // the queued request reaches the tray
+                images.insert(window->trayImage());
+            }
+            return images;
+        };
+        QCOMPARE(sample(3), QSet<QString>({":/images/register-bw-32.png"}));
+        QVERIFY(window->trayIcon()->toolTip().endsWith(QStringLiteral("\nPaused")));
+
+        w<QCheckBox>("checkAlwaysOpenPort")->setChecked(true);
+        QVERIFY(window->deviceLink().isOpen());
+        QCOMPARE(sample(3), QSet<QString>({":/images/register-on-32.png"}));
+        QVERIFY(window->trayIcon()->toolTip().endsWith(QStringLiteral("\nDevice port open")));
+
+        w<QCheckBox>("checkAlwaysOpenPort")->setChecked(false);
+        w<QPushButton>("btnOK")->click();
+        QCOMPARE(sample(3),
+                 QSet<QString>({":/images/register-32.png", ":/images/register-32_alt.png"}));
+        QVERIFY(window->trayIcon()->toolTip().endsWith(QStringLiteral("\nRunning")));
+    }
+
+    void titleFollowsThePortFields()
+    {
+        build();
+        window->show();
+        QComboBox* port = w<QComboBox>("comboPort");
+        port->lineEdit()->selectAll();
+        QTest::keyClicks(port->lineEdit(), "/dev/ttyUSB7");
+        QCOMPARE(window->windowTitle(),
+                 QStringLiteral("Tillor.exe - Bulgaria 1.1.27.0 ; /dev/ttyUSB7, 9600"));
+        QCOMPARE(port->toolTip(), QStringLiteral("/dev/ttyUSB7"));
+        w<QComboBox>("comboBaudRate")->setCurrentText("19200");
+        QCOMPARE(window->windowTitle(),
+                 QStringLiteral("Tillor.exe - Bulgaria 1.1.27.0 ; /dev/ttyUSB7, 19200"));
+        // Start shows what it saved
+        port->setEditText("/dev/ttyS3");
+        w<QPushButton>("btnOK")->click();
+        QCOMPARE(QSettings().value("Device/PortName").toString(), QStringLiteral("/dev/ttyS3"));
+        QCOMPARE(window->windowTitle(),
+                 QStringLiteral("Tillor.exe - Bulgaria 1.1.27.0 ; /dev/ttyS3, 19200"));
+        // the port box takes spare width
+        QCOMPARE(port->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+    }
+
+    void platformWording()
+    {
+        build();
+#ifndef Q_OS_WIN
+        QCOMPARE(w<QCheckBox>("checkAutoStart")->text(), QStringLiteral("Start at log-on"));
+#endif
+        QVERIFY(!w<QComboBox>("comboBox_Language")->toolTip().contains(QStringLiteral("restart")));
+    }
+
     void statusTexts()
     {
         build();
