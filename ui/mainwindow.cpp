@@ -86,6 +86,7 @@ MainWindow::MainWindow(QWidget* parent)
     connect(m_thread, &OutputThread::changeTrayIcon, this, &MainWindow::showWorkerTrayState);
     connect(m_thread, &OutputThread::identityChanged, this, &MainWindow::showIdentity);
     connect(m_thread, &OutputThread::answerFileMessage, this, &MainWindow::showAnswerFileMessage);
+    connect(m_thread, &OutputThread::commandFileDone, this, &MainWindow::showCommandFileDone);
 
     connect(m_link, &WSerial::synCount, this, &MainWindow::syn_received);
     connect(m_trayIcon, &QSystemTrayIcon::activated, this, &MainWindow::iconActivated);
@@ -304,6 +305,8 @@ void MainWindow::on_btnOK_clicked()
         QMutexLocker lock(&m_messageLock);
         m_lastError.clear();
     }
+    ui->label_RepResult->clear();
+    m_fileMessage.clear();
     hide();
     emit changeTrayIcon(1);
     m_thread->setPaused(false);
@@ -415,6 +418,18 @@ void MainWindow::showIdentity(const QByteArray& serialNumber, const QByteArray& 
 
 void MainWindow::showAnswerFileMessage(const QString& text)
 {
+    m_fileMessage = text;
+    ui->label_RepResult->setText(text);
+}
+
+void MainWindow::showCommandFileDone(const QString& fileName, int lines, int result)
+{
+    // What the last file did replaces whatever an earlier run left in the strip.
+    QString text = tr("Last file %1: %2 lines, ").arg(fileName).arg(lines);
+    text += result == 0 ? tr("OK") : tr("failed:") + m_link->resultText(quint16(result), false);
+    if (!m_fileMessage.isEmpty())
+        text += QStringLiteral("; ") + m_fileMessage;
+    m_fileMessage.clear();
     ui->label_RepResult->setText(text);
 }
 

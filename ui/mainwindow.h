@@ -150,6 +150,7 @@ private Q_SLOTS:
     void showAnswerFileMessage(const QString& text);
     void showOpenFailureBox(const QString& title, const QString& text);
     void showWorkerTrayState(int state);
+    void showCommandFileDone(const QString& fileName, int lines, int result);
     void watchTray();
 
 private:
@@ -232,4 +233,5 @@ private:
     mutable QMutex m_messageLock;
     TrayMessage m_lastMessage;
     QString m_lastError;
+    QString m_fileMessage; // an answer-file message of the file under way
 };

@@ -229,6 +229,9 @@ private Q_SLOTS:
                                   10000);
         QCOMPARE(window->lastTrayMessage().icon, TrayIcon::Critical);
         QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QTRY_COMPARE(w<QLabel>("label_RepResult")->text(),
+                      QStringLiteral("Last file cmd.txt: 0 lines, failed:") +
+                          window->deviceLink().resultText(227, false));
     }
 
     void openFailureWhileRunningIsABalloon()

@@ -394,9 +394,12 @@ void TestReportsTab::identityFromAServiceRun()
     QVERIFY(command.open(QIODevice::WriteOnly));
     command.write("163,1,______,_,__;\n");
     command.close();
+    window->syn_received(340); // a text of the settings session, stale once started
     w<QPushButton>("btnOK")->click();
     QTRY_COMPARE_WITH_TIMEOUT(w<QLineEdit>("editSerNum")->text(), QStringLiteral("RUN00042"),
                               10000);
+    // the status strip tells what the last file did
+    QTRY_COMPARE(result(), QStringLiteral("Last file DEFEXEC.TXT: 1 lines, OK"));
     QCOMPARE(w<QLineEdit>("editFisNum")->text(), QStringLiteral("77000001"));
     QCOMPARE(w<QLineEdit>("editVatNum")->text(), QStringLiteral("BG999"));
 }
