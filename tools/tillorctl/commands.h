@@ -7,3 +7,7 @@ int runSend(const QStringList& args);
 int runPorts(const QStringList& args);
 int runParse(const QStringList& args);
 int runConfig(const QStringList& args);
+int runReport(const QStringList& args);
+int runClock(const QStringList& args);
+int runCash(const QStringList& args);
+int runInfo(const QStringList& args);

@@ -19,6 +19,10 @@ constexpr Subcommand subcommands[] = {
     {"ports", runPorts, "list the serial ports"},
     {"parse", runParse, "parse a command file as the service would, without a device"},
     {"config", runConfig, "read or write a settings key"},
+    {"report", runReport, "print a daily, PLU, operators', periodical or fiscal-memory report"},
+    {"clock", runClock, "set the device's clock"},
+    {"cash", runCash, "register cash put in or taken out"},
+    {"info", runInfo, "read the device's serial, fiscal-memory and VAT numbers"},
 };
 
 int usage()
