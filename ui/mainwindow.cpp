@@ -483,8 +483,10 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
     if (m_trayIcon && m_trayIcon->isVisible()) {
         // Hidden while paused, the service does nothing: command files would wait unseen.
+        // During an operation the thread is paused only for its duration.
+        const bool paused = busy ? savedPaused : m_thread && m_thread->isPaused();
         const QString text =
-            m_thread && m_thread->isPaused() && !busy
+            paused
                 ? tr("Tillor is paused: command files wait until it runs again.\nTo resume, "
                      "choose Restore in the context menu of the system tray entry\nand press "
                      "Start.")

@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTimer>
 #include <functional>
 
 namespace {
@@ -66,6 +67,7 @@ private Q_SLOTS:
     void stateRestored_data();
     void stateRestored();
     void portCannotBeOpened();
+    void windowClosedDuringTheOperation();
     void identityFromAServiceRun();
     void inputs();
     void passDialogForm();
@@ -402,6 +404,22 @@ void TestReportsTab::identityFromAServiceRun()
     QTRY_COMPARE(result(), QStringLiteral("Last file DEFEXEC.TXT: 1 lines, OK"));
     QCOMPARE(w<QLineEdit>("editFisNum")->text(), QStringLiteral("77000001"));
     QCOMPARE(w<QLineEdit>("editVatNum")->text(), QStringLiteral("BG999"));
+}
+
+void TestReportsTab::windowClosedDuringTheOperation()
+{
+    // The device takes its time (SYN) over the report; the operator closes the window
+    // meanwhile. The operation ends as usual, and the balloon tells the paused state that
+    // the window had, not the operation's.
+    startOn({"--fault", "syn:1500 cmd=69"});
+    QTimer::singleShot(200, window.get(), [this]() { window->close(); });
+    w<QPushButton>("btnRepZ")->click();
+    QVERIFY(window->isHidden());
+    QCOMPARE(emulator.received(69).size(), 1);
+    QCOMPARE(result(), statusOk);
+    QVERIFY(!window->operationBusy());
+    QVERIFY(window->outputThread()->isPaused());
+    QVERIFY(window->lastTrayMessage().text.startsWith(QStringLiteral("Tillor is paused")));
 }
 
 void TestReportsTab::inputs()
