@@ -457,6 +457,11 @@ private Q_SLOTS:
                 if (!QTest::qWaitFor([&]() { return beats.count() > seen; }, 10000))
                     break;
                 QCoreApplication::processEvents(); // the queued request reaches the tray
+                // the icon itself shows the image
+                if (window->trayIcon()->icon().pixmap(32).toImage().convertToFormat(
+                        QImage::Format_ARGB32) !=
+                    QImage(window->trayImage()).convertToFormat(QImage::Format_ARGB32))
+                    images.insert(QStringLiteral("icon differs from ") + window->trayImage());
                 images.insert(window->trayImage());
             }
             return images;
