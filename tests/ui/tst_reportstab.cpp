@@ -55,6 +55,7 @@ private Q_SLOTS:
     void buttons();
     void readInfo_data();
     void readInfo();
+    void readInfoUnparsable();
     void amountAnswerWithoutComma();
     void refusedOperation();
     void deviceSilent_data();
@@ -196,6 +197,21 @@ void TestReportsTab::readInfo()
     QCOMPARE(result(), statusOk);
     for (const char* name : {"editSerNum", "editFisNum", "editVatNum"})
         QVERIFY(w<QLineEdit>(name)->isReadOnly());
+}
+
+void TestReportsTab::readInfoUnparsable()
+{
+    // Identification reads the identity well; the answer to Read Info's own 90 has too
+    // few fields.
+    startOn({"--fault", hexData("EMU,1.0,24Dec26") + " cmd=90 skip=1"});
+    w<QPushButton>("btnReadInfo")->click();
+    QCOMPARE(commandsOf(emulator.received()), QList<int>({90, 99, 90}));
+    QCOMPARE(w<QLineEdit>("editSerNum")->text(), QStringLiteral("- - -"));
+    QCOMPARE(w<QLineEdit>("editFisNum")->text(), QStringLiteral("- - -"));
+    // the VAT number is the one identification read just before
+    QCOMPARE(w<QLineEdit>("editVatNum")->text(), QStringLiteral("123456789"));
+    QVERIFY2(result().startsWith(window->deviceLink().resultText(205, false)),
+             qPrintable(result()));
 }
 
 void TestReportsTab::amountAnswerWithoutComma()
