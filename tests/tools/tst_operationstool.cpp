@@ -16,6 +16,8 @@ private Q_SLOTS:
     void initTestCase();
     void operations_data();
     void operations();
+    void receiptLeftOpen_data();
+    void receiptLeftOpen();
     void portHeldByTheService();
 
 private:
@@ -111,6 +113,37 @@ void TestOperationsTool::operations()
     QCOMPARE(sent, expected);
     if (command >= 0)
         QCOMPARE(emulator.received(command).at(0).data, data);
+}
+
+void TestOperationsTool::receiptLeftOpen_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QList<int>>("commands");
+    QTest::newRow("left alone, nothing sent") << QStringList() << 1 << QList<int>({90, 99});
+    QTest::newRow("voided, then the report")
+        << QStringList{"--void-open-receipt"} << 0 << QList<int>({90, 99, 130, 69});
+}
+
+void TestOperationsTool::receiptLeftOpen()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, exitCode);
+    QFETCH(QList<int>, commands);
+    EmulatorProcess emulator;
+    QVERIFY2(emulator.start(), emulator.errorOutput().constData());
+    bool ok = false;
+    emulator.control("receipt fiscal", &ok);
+    QVERIFY(ok);
+    QByteArray printed;
+    QCOMPARE(run(QStringList{"report", "x", "--port", emulator.portPath()} + options, &printed),
+             exitCode);
+    QList<int> sent;
+    for (const EmulatorProcess::Command& c : emulator.received())
+        sent.append(c.cmd);
+    QCOMPARE(sent, commands);
+    if (exitCode != 0)
+        QVERIFY2(printed.contains("a receipt is open"), printed.constData());
 }
 
 void TestOperationsTool::portHeldByTheService()
