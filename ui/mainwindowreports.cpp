@@ -17,7 +17,6 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QDoubleValidator>
 #include <QMessageBox>
 #include <QRegularExpressionValidator>
 
