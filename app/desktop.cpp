@@ -4,10 +4,14 @@
 #include "app/processpriority.h"
 #include "resources/resources.h"
 #include "settings/appsettings.h"
+#include "settings/logfile.h"
+#include "settings/settingsstore.h"
+#include "ui/languages.h"
 #include "ui/mainwindow.h"
 
 #include <QMessageBox>
 #include <QSystemTrayIcon>
+#include <QTranslator>
 #include <cstdio>
 #include <memory>
 
@@ -29,19 +33,27 @@ int runDesktop(int argc, char* argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("Orvik Technology"));
     QCoreApplication::setApplicationName(QStringLiteral("Tillor.exe"));
 
-    auto window = std::make_unique<MainWindow>();
-    window->setCallTaker([&app]() { return app.takeCall(); });
-
     if (app.isAlreadyRunning()) {
+        // Refused before any window exists: the running instance's log gets no start
+        // banner of this launch, only the line that says it was refused.
+        loadSettings();
+        QTranslator translator;
+        const QString file = Languages::translationFile(settings.LangIndex);
+        if (!file.isEmpty() && translator.load(file))
+            QCoreApplication::installTranslator(&translator);
+        writeToLogFile(QStringLiteral("A second launch was refused: this instance is running."));
         // With WaitAppCall the launch is the host's call: the flag is all it does.
         if (!settings.WaitAppCall)
             QMessageBox::information(
                 nullptr, QStringLiteral("Tillor.exe"),
                 QCoreApplication::translate(
                     "MainWindow", "The application is already running in the system tray."));
-        window.reset();
         return -1;
     }
+
+    auto window = std::make_unique<MainWindow>();
+    window->setCallTaker([&app]() { return app.takeCall(); });
+
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
         QMessageBox::critical(
             nullptr, QCoreApplication::translate("MainWindow", "Systray"),

@@ -1,5 +1,7 @@
 #include "app/singleinstance.h"
 
+#include "settings/instancelock.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 
@@ -13,12 +15,7 @@ static_assert(sizeof(SingleInstance::InstanceBlock) == SingleInstance::BlockSize
 // process, so a later start sees that a killed owner is gone. One per user and key.
 QString ownerLockPath(const QString& key)
 {
-    const QByteArray digest =
-        QCryptographicHash::hash((key + QDir::homePath()).toUtf8(), QCryptographicHash::Sha1)
-            .toHex()
-            .left(16);
-    return QDir::tempPath() + QLatin1String("/tillor-") + QString::fromLatin1(digest) +
-           QLatin1String(".lock");
+    return InstanceLock::lockPath(key);
 }
 
 class BlockLock
@@ -46,13 +43,7 @@ private:
 
 QString SingleInstance::keyFor(const QString& instanceArg)
 {
-    QString suffix = QStringLiteral("FF");
-    if (!instanceArg.isEmpty()) {
-        const QChar first = instanceArg.at(0);
-        const int digit = first >= u'0' && first <= u'9' ? first.unicode() - u'0' : 0;
-        suffix = QStringLiteral("%1").arg(digit, 2, 16, QLatin1Char('0'));
-    }
-    return QStringLiteral("{BEEFDEAD-0497-11d3-A180-00105A27FF") + suffix + u'}';
+    return InstanceLock::keyFor(instanceArg);
 }
 
 SingleInstance::SingleInstance(const QString& instanceArg)

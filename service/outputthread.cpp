@@ -360,6 +360,7 @@ void OutputThread::processCommandFile(const QString& path)
     m_lastAnswer.clear();
     m_lastStatus.clear();
     const AppSettings& settings = AppSettings::instance();
+    int lines = 0;
     if (m_host.openDeviceLink()) {
         if (settings.ExecDelay > 0)
             QThread::msleep(settings.ExecDelay);
@@ -371,10 +372,13 @@ void OutputThread::processCommandFile(const QString& path)
         // A shut-down that came before the file started leaves it unanswered for the
         // next start: nothing of it has reached the device.
         const bool stoppedBeforeStart = result == Result::UserBreak && stopFlag.load();
-        if (m_runResult == Result::Ok)
+        if (m_runResult == Result::Ok) {
             runCommandFile();
-        else if (!stoppedBeforeStart)
+            if (m_runResult != Result::CommandFileOpenError)
+                lines = m_parser.count();
+        } else if (!stoppedBeforeStart) {
             writeFailureAnswer();
+        }
     } else {
         m_runResult = Result::PortOpenFailed;
         writeFailureAnswer();
@@ -382,6 +386,7 @@ void OutputThread::processCommandFile(const QString& path)
     m_parser.releaseRecords();
     if (!AppSettings::instance().AlwaysOpenPort)
         m_host.closeDeviceLink();
+    emit commandFileDone(QFileInfo(path).fileName(), lines, m_runResult);
 }
 
 void OutputThread::writeFailureAnswer()

@@ -108,6 +108,9 @@ Q_SIGNALS:
     void identityChanged(const QByteArray& serialNumber, const QByteArray& fmNumber,
                          const QByteArray& vatNumber);
     void answerFileMessage(const QString& text);
+    // After each command file: its name, the command lines read from it (0 when it did
+    // not get that far) and the result of the run (the first failure ends it).
+    void commandFileDone(const QString& fileName, int lines, int result);
 
 public Q_SLOTS:
     void othr_resumed(int value);

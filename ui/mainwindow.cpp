@@ -1,5 +1,6 @@
 #include "ui/mainwindow.h"
 
+#include "codecs/textencoding.h"
 #include "device/wserial.h"
 #include "service/outputthread.h"
 #include "settings/appsettings.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDeadlineTimer>
+#include <QGridLayout>
 #include <QIcon>
 #include <QMenu>
 #include <QMessageBox>
@@ -45,6 +47,15 @@ MainWindow::MainWindow(QWidget* parent)
         button->setAutoDefault(false);
         button->setDefault(false);
     }
+    setupReportInputs();
+    // The port box takes the spare width, so that a friendly name is not cut.
+    ui->comboPort->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    if (auto* grid = qobject_cast<QGridLayout*>(ui->comboPort->parentWidget()->layout()))
+        grid->setColumnStretch(1, 1);
+    connect(ui->comboPort, &QComboBox::editTextChanged, this, [this](const QString& text) {
+        ui->comboPort->setToolTip(text);
+        refreshSettingsTitle();
+    });
     resize(scaleX(870), scaleY(560));
     setMinimumSize(scaleX(870), scaleY(540));
     setWindowIcon(QIcon(registerImage));
@@ -63,7 +74,8 @@ MainWindow::MainWindow(QWidget* parent)
     m_translator = new QTranslator(this);
     switchLanguage();
 
-    m_link = new WSerial(this, this);
+    m_linkMessages.window = this;
+    m_link = new WSerial(this, &m_linkMessages);
     showSettings();
 
     createTrayIcon();
@@ -72,9 +84,10 @@ MainWindow::MainWindow(QWidget* parent)
     m_thread = new OutputThread(*this, this);
     connect(m_thread, &OutputThread::othr_stop, this, &MainWindow::othr_stopped);
     connect(this, &MainWindow::othr_resume, m_thread, &OutputThread::othr_resumed);
-    connect(m_thread, &OutputThread::changeTrayIcon, this, &MainWindow::setTrayIcon);
+    connect(m_thread, &OutputThread::changeTrayIcon, this, &MainWindow::showWorkerTrayState);
     connect(m_thread, &OutputThread::identityChanged, this, &MainWindow::showIdentity);
     connect(m_thread, &OutputThread::answerFileMessage, this, &MainWindow::showAnswerFileMessage);
+    connect(m_thread, &OutputThread::commandFileDone, this, &MainWindow::showCommandFileDone);
 
     connect(m_link, &WSerial::synCount, this, &MainWindow::syn_received);
     connect(m_trayIcon, &QSystemTrayIcon::activated, this, &MainWindow::iconActivated);
@@ -167,7 +180,56 @@ void MainWindow::setTrayIcon(int state)
     if (!m_trayIcon)
         return;
     m_trayIcon->setIcon(QIcon(image));
-    m_trayIcon->setToolTip(tr("Tillor.exe") + QStringLiteral(" - v ") + tr("1.1.27.0"));
+    m_trayIcon->setToolTip(trayToolTip());
+}
+
+QString MainWindow::trayToolTip() const
+{
+    QString text = tr("Tillor.exe") + QStringLiteral(" - v ") + tr("1.1.27.0");
+    switch (m_trayState) {
+    case 0:
+        text += u'\n' + tr("Paused");
+        break;
+    case 1:
+        text += u'\n' + tr("Running");
+        break;
+    case 2:
+        text += u'\n' + tr("Device port open");
+        break;
+    default:
+        break;
+    }
+    const QString error = lastError();
+    if (!error.isEmpty())
+        text += u'\n' + tr("Last error: %1").arg(error);
+    return text;
+}
+
+QString MainWindow::lastError() const
+{
+    QMutexLocker lock(&m_messageLock);
+    return m_lastError;
+}
+
+void MainWindow::showWorkerTrayState(int state)
+{
+    // The worker's heartbeat asks for the running image; the blink is its sign of life,
+    // but a paused service or a port held open must keep showing what they are.
+    if (state == 1) {
+        if (m_link && m_link->isOpen())
+            state = 2;
+        else if (m_thread && m_thread->isPaused())
+            state = 0;
+    }
+    setTrayIcon(state);
+}
+
+void MainWindow::LinkMessages::showTrayMessage(const QString& text, TrayIcon icon, int seconds)
+{
+    // An open failure is told once, by openDeviceLink, with the port and the cause.
+    if (window->m_link && text == window->m_link->openError())
+        return;
+    window->showTrayMessage(text, icon, seconds);
 }
 
 void MainWindow::iconActivated(QSystemTrayIcon::ActivationReason reason)
@@ -203,6 +265,8 @@ void MainWindow::showTrayMessage(const QString& text, TrayIcon icon, int seconds
         m_lastMessage.icon = icon;
         m_lastMessage.seconds = seconds;
         ++m_lastMessage.count;
+        if (icon == TrayIcon::Warning || icon == TrayIcon::Critical)
+            m_lastError = text;
     }
     auto show = [this, text, icon, seconds]() {
         if (!m_trayIcon)
@@ -214,6 +278,7 @@ void MainWindow::showTrayMessage(const QString& text, TrayIcon icon, int seconds
             return;
         m_trayIcon->showMessage(tr("Tillor.exe"), text,
                                 static_cast<QSystemTrayIcon::MessageIcon>(icon), seconds * 1000);
+        m_trayIcon->setToolTip(trayToolTip());
     };
     if (onGuiThread()) {
         show();
@@ -235,6 +300,14 @@ MainWindow::TrayMessage MainWindow::lastTrayMessage() const
 void MainWindow::on_btnOK_clicked()
 {
     saveSettings();
+    setWindowTitleFromSettings();
+    {
+        // Errors of an earlier run no longer hold once the operator starts again.
+        QMutexLocker lock(&m_messageLock);
+        m_lastError.clear();
+    }
+    ui->label_RepResult->clear();
+    m_fileMessage.clear();
     hide();
     emit changeTrayIcon(1);
     m_thread->setPaused(false);
@@ -264,11 +337,11 @@ bool MainWindow::openDeviceLink()
         return true;
     }
     const QString title = tr("Failed to open device %1.").arg(settings.PortName);
+    const QString error = m_link->openError();
     if (!m_thread || !m_thread->isPaused()) {
-        showTrayMessage(title, TrayIcon::Critical, 10);
+        showTrayMessage(error.isEmpty() ? title : title + u'\n' + error, TrayIcon::Critical, 10);
         return false;
     }
-    const QString error = m_link->openError();
     if (error.isEmpty())
         return false;
     if (onGuiThread())
@@ -281,7 +354,7 @@ bool MainWindow::openDeviceLink()
 
 void MainWindow::showOpenFailureBox(const QString& title, const QString& text)
 {
-    QMessageBox::information(this, title, text);
+    QMessageBox::warning(this, title, text);
 }
 
 void MainWindow::closeDeviceLink()
@@ -339,10 +412,25 @@ void MainWindow::showIdentity(const QByteArray& serialNumber, const QByteArray& 
     m_serialNumber = serialNumber;
     m_fmNumber = fmNumber;
     m_vatNumber = vatNumber;
+    ui->editSerNum->setText(TextEncoding::fromDevice(serialNumber));
+    ui->editFisNum->setText(TextEncoding::fromDevice(fmNumber));
+    ui->editVatNum->setText(TextEncoding::fromDevice(vatNumber));
 }
 
 void MainWindow::showAnswerFileMessage(const QString& text)
 {
+    m_fileMessage = text;
+    ui->label_RepResult->setText(text);
+}
+
+void MainWindow::showCommandFileDone(const QString& fileName, int lines, int result)
+{
+    // What the last file did replaces whatever an earlier run left in the strip.
+    QString text = tr("Last file %1: %2 lines, ").arg(fileName).arg(lines);
+    text += result == 0 ? tr("OK") : tr("failed:") + m_link->resultText(quint16(result), false);
+    if (!m_fileMessage.isEmpty())
+        text += QStringLiteral("; ") + m_fileMessage;
+    m_fileMessage.clear();
     ui->label_RepResult->setText(text);
 }
 
@@ -398,9 +486,17 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     if (m_trayIcon && m_trayIcon->isVisible()) {
-        showTrayMessage(tr("The program will keep running in the system tray.\nTo terminate the "
-                           "program, choose Exit\nin the context menu of the system tray entry."),
-                        TrayIcon::Information, 5);
+        // Hidden while paused, the service does nothing: command files would wait unseen.
+        // During an operation the thread is paused only for its duration.
+        const bool paused = busy ? savedPaused : m_thread && m_thread->isPaused();
+        const QString text =
+            paused
+                ? tr("Tillor is paused: command files wait until it runs again.\nTo resume, "
+                     "choose Restore in the context menu of the system tray entry\nand press "
+                     "Start.")
+                : tr("The program will keep running in the system tray.\nTo terminate the "
+                     "program, choose Exit\nin the context menu of the system tray entry.");
+        showTrayMessage(text, TrayIcon::Information, 5);
         hide();
         event->ignore();
         return;

@@ -93,6 +93,9 @@ public:
     TrayMessage lastTrayMessage() const;
     QAction* quitAction() const { return m_quitAction; }
     QString keyPrefix() const { return m_keyPrefix; }
+    bool operationBusy() const { return busy; }
+    // The last warning or critical message since Start (empty when none).
+    QString lastError() const;
 
     static const char* versionText() { return "1.1.27.0"; }
 
@@ -114,6 +117,16 @@ public Q_SLOTS:
     void on_btnExecFileName_clicked();
     void on_btnAnswFileName_clicked();
     void on_btnExecMoveDir_clicked();
+    void on_btnReadInfo_clicked();
+    void on_btnRepZ_clicked();
+    void on_btnRepX_clicked();
+    void on_btnRepA_clicked();
+    void on_btnRepO_clicked();
+    void on_btnRepP_clicked();
+    void on_btnFrDate_clicked();
+    void on_btnFrNum_clicked();
+    void on_btnSetDateTime_clicked();
+    void on_btnEnteredOrDerived_clicked();
     void restore();
     void othr_stopped(int code);
     void syn_received(int count);
@@ -136,17 +149,41 @@ private Q_SLOTS:
                       const QByteArray& vatNumber);
     void showAnswerFileMessage(const QString& text);
     void showOpenFailureBox(const QString& title, const QString& text);
+    void showWorkerTrayState(int state);
+    void showCommandFileDone(const QString& fileName, int lines, int result);
     void watchTray();
 
 private:
     void createTrayIcon();
+    QString trayToolTip() const;
     void setWindowTitleFromSettings();
     void fillOptionCombos();
     void refreshSettingsTitle();
+    // Texts of the form that differ by platform or that the form cannot hold.
+    void applyPlatformTexts();
     bool onGuiThread() const;
     // While paused, waits (processing events) until the worker holds no file, so the
     // GUI thread may use the link.
     void waitUntilWorkerIdle();
+
+    // ---- Reports tab (mainwindowreports.cpp) ----
+    // When the operation's progress text appears.
+    enum class ProgressAt { BeforeIdentification, AfterIdentification, AfterReceiptCheck };
+    bool beginOperation();
+    void endOperation();
+    void lockOperationWidgets(bool locked);
+    // The whole frame around one operation: `send` runs once the device is identified
+    // and (with `receiptCheck`) no receipt is left open.
+    void runOperation(const QString& progress, ProgressAt when, bool receiptCheck,
+                      const std::function<void()>& send);
+    // True when no receipt stays open after the recovery (the operator may keep one).
+    bool receiptCleared();
+    int requestDeviceCommand(int command, const QByteArray& data);
+    // A report-like command: the "Device does not respond." box on 200, then the result.
+    void sendReport(int command, const QByteArray& data);
+    void showOperationResult(int code);
+    void showOperationProgress(const QString& text);
+    void setupReportInputs();
 
     std::unique_ptr<Ui::MainWindow> ui;
     DpiScaler m_scaler;
@@ -159,8 +196,20 @@ private:
     QByteArray m_fmNumber;
     QByteArray m_vatNumber;
     QByteArray m_regNumber;
+    QByteArray m_amountText;
+    QByteArray m_cashSum;
+    QByteArray m_enteredSum;
+    QByteArray m_derivedSum;
     QByteArray m_parsedStatus;
 
+    // The link's own messages pass through here, so that an open failure is not told
+    // twice.
+    struct LinkMessages : MessageSink
+    {
+        void showTrayMessage(const QString& text, TrayIcon icon, int seconds) override;
+        MainWindow* window = nullptr;
+    };
+    LinkMessages m_linkMessages;
     WSerial* m_link = nullptr;
     OutputThread* m_thread = nullptr;
     QTranslator* m_translator = nullptr;
@@ -183,4 +232,6 @@ private:
     QString m_trayImage;
     mutable QMutex m_messageLock;
     TrayMessage m_lastMessage;
+    QString m_lastError;
+    QString m_fileMessage; // an answer-file message of the file under way
 };

@@ -14,6 +14,7 @@
 #include "ui/languages.h"
 #include "ui_mainwindow.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDate>
 #include <QSignalBlocker>
@@ -119,7 +120,13 @@ void MainWindow::showSettings()
     ui->comboPort->clear();
     if (m_link)
         ui->comboPort->addItems(listPorts(false));
+    // The whole friendly name in the list and the tooltip ("STM32 Virtual (ttyACM0)").
+    for (int i = 0; i < ui->comboPort->count(); ++i)
+        ui->comboPort->setItemData(i, ui->comboPort->itemText(i), Qt::ToolTipRole);
+    ui->comboPort->view()->setMinimumWidth(ui->comboPort->view()->sizeHintForColumn(0) +
+                                           ui->comboPort->view()->frameWidth() * 2);
     ui->comboPort->setEditText(s.PortName);
+    ui->comboPort->setToolTip(s.PortName);
     ui->comboBaudRate->clear();
     for (int i = 0; i < baudCount; ++i)
         ui->comboBaudRate->addItem(QString::number(Serial::baudTable[i]));
@@ -174,7 +181,7 @@ void MainWindow::showSettings()
     for (int i = 0; i < Languages::languageCount; ++i)
         ui->comboBox_Language->addItem(Languages::languageName(i));
     ui->comboBox_Language->setCurrentIndex(s.LangIndex);
-    ui->comboBox_Language->setToolTip(tr("Language (restart application to apply change)"));
+    applyPlatformTexts();
 
     ui->radioAltCmdFile->setChecked(s.AlternativeCmsParams);
     ui->radioOrvikCmdFile->setChecked(!s.AlternativeCmsParams);
@@ -251,6 +258,14 @@ void MainWindow::setWindowTitleFromSettings()
     setWindowTitle(tr("Tillor.exe") + QStringLiteral(" - ") + countryName(s.CountryIndex) +
                    QStringLiteral(" %1 ").arg(QLatin1String(versionText())) +
                    QStringLiteral("; %1, %2").arg(s.PortName).arg(baudRate(s.BaudIndex)));
+}
+
+void MainWindow::applyPlatformTexts()
+{
+#ifndef Q_OS_WIN
+    ui->checkAutoStart->setText(tr("Start at log-on"));
+#endif
+    ui->comboBox_Language->setToolTip(tr("Language (applied at once)"));
 }
 
 void MainWindow::refreshSettingsTitle()
@@ -401,6 +416,7 @@ void MainWindow::switchLanguage()
     QApplication::setFont(font);
 
     ui->retranslateUi(this);
+    applyPlatformTexts();
     fillOptionCombos();
     // The label follows the naming mode, also in the new language.
     setLabelText_36();

@@ -1188,6 +1188,80 @@ and newer...</source>
         <source>All</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device port open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last error: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last file %1: %2 lines, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>failed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tillor is paused: command files wait until it runs again.
+To resume, choose Restore in the context menu of the system tray entry
+and press Start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The end date is before the start date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device does not respond.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown fiscal device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Info..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entered Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Derived Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start at log-on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language (applied at once)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OpenFiscDialog</name>
@@ -1335,6 +1409,17 @@ and newer...</source>
     </message>
     <message>
         <source>The previous operation is still running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PassDialog</name>
+    <message>
+        <source>Enter Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

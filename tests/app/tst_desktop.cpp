@@ -5,6 +5,7 @@
 #include "support/emulatorprocess.h"
 #include "support/x11session.h"
 
+#include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -69,6 +70,14 @@ private:
         process->start();
         programs.push_back(std::move(process));
         return programs.back().get();
+    }
+
+    // The day's log of the instance without an instance argument.
+    QString todaysLog() const
+    {
+        QFile file(path("data") + "/Orvik Technology/Tillor Bulgaria/" +
+                   QDate::currentDate().toString("yyyy-MM-dd") + ".log");
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
 
     // The settings file the program reads, written before it starts.
@@ -235,6 +244,10 @@ private Q_SLOTS:
         QVERIFY(ended(second));
         QCOMPARE(second->exitStatus(), QProcess::NormalExit);
         QCOMPARE(static_cast<signed char>(second->exitCode()), -1);
+        // The refused launch leaves one line in the log, never a start banner of its own.
+        const QString log = todaysLog();
+        QCOMPARE(log.count(QStringLiteral(" Starting =====")), 1);
+        QCOMPARE(log.count(QStringLiteral(" A second launch was refused")), 1);
 
         // With WaitAppCall the further launch is the host's call: silent, still -1.
         settingsFile()->setValue("Other/WaitAppCall", 1);

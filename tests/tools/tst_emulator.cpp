@@ -239,6 +239,12 @@ void TestEmulator::faultCountAndCommand()
         QVERIFY(!p.checksumOk);
     }
     QVERIFY(RawLine::parse(line.exchange(0x63, 0x5A, "").frame, &p) && p.checksumOk);
+    // skip: the first answer of the command passes, the second is hit
+    emulator.control("fault bad-bcc cmd=90 skip=1", &ok);
+    QVERIFY(ok);
+    QVERIFY(RawLine::parse(line.exchange(0x70, 0x5A, "").frame, &p) && p.checksumOk);
+    QVERIFY(RawLine::parse(line.exchange(0x71, 0x5A, "").frame, &p) && !p.checksumOk);
+    QVERIFY(RawLine::parse(line.exchange(0x72, 0x5A, "").frame, &p) && p.checksumOk);
     emulator.control("fault status:A08080808080 count=always", &ok);
     QVERIFY(ok);
     for (quint8 cmd : {0x5A, 0x63, 0x80}) {
@@ -326,6 +332,8 @@ void TestEmulator::badOptions_data()
                                 << QByteArray("six hex bytes");
     QTest::newRow("bad command") << QStringList{"--fault", "silent cmd=300"}
                                  << QByteArray("no command code");
+    QTest::newRow("bad skip") << QStringList{"--fault", "silent skip=-1"}
+                              << QByteArray("no number of answers");
     QTest::newRow("bad pace") << QStringList{"--pace", "fast"} << QByteArray("no valid value");
     QTest::newRow("script line") << QStringList{"--script",
                                                 QStringLiteral(TILLOR_TEST_DATA "/badfault.txt")}

@@ -28,6 +28,11 @@ private slots:
     void listings();
     void articleListingEndsWithoutP();
     void cash();
+    void reports_data();
+    void reports();
+    void zReportClearsTheDay();
+    void clock_data();
+    void clock();
     void journalAndErase();
     void paperOutHoldsTheSale();
     void paperRunningOutOnlyWarns();
@@ -276,6 +281,105 @@ void TestEmulatorDevice::cash()
     QCOMPARE(send(0x46, "10.00").data, QByteArray("P,10.00,10.00,0.00"));
     QCOMPARE(send(0x46, "-3.50").data, QByteArray("P,6.50,10.00,3.50"));
     QCOMPARE(send(0x46, "ten").status.toHex(), QByteArray("a18080818080"));
+}
+
+void TestEmulatorDevice::reports_data()
+{
+    QTest::addColumn<quint8>("cmd");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QByteArray>("status");
+    QTest::addColumn<QByteArray>("printed"); // empty: nothing printed
+    const QByteArray ok = "808080808080";
+    const QByteArray syntax = "a18080818080";
+    const QByteArray range = "a08080a18080";
+    QTest::newRow("Z") << quint8(69) << QByteArray("0") << ok << QByteArray("DAILY Z REPORT 1");
+    QTest::newRow("X") << quint8(69) << QByteArray("2") << ok << QByteArray("DAILY X REPORT");
+    QTest::newRow("periodical") << quint8(69) << QByteArray("8") << ok
+                                << QByteArray("PERIODICAL REPORT");
+    QTest::newRow("daily, unknown kind") << quint8(69) << QByteArray("5") << syntax << QByteArray();
+    QTest::newRow("PLU") << quint8(111) << QByteArray("Z") << ok << QByteArray("PLU REPORT");
+    QTest::newRow("operators, right password")
+        << quint8(104) << QByteArray("0,7") << ok << QByteArray("OPERATORS REPORT");
+    QTest::newRow("operators, wrong password")
+        << quint8(104) << QByteArray("0,") << QByteArray("a0c080c28080") << QByteArray();
+    QTest::newRow("FM by date, short")
+        << quint8(79) << QByteArray("010324,310324") << ok
+        << QByteArray("FM REPORT BY DATE SHORT 01.03.2024 - 31.03.2024");
+    QTest::newRow("FM by date, full")
+        << quint8(94) << QByteArray("010324,310324") << ok
+        << QByteArray("FM REPORT BY DATE FULL 01.03.2024 - 31.03.2024");
+    QTest::newRow("FM by date, end before start")
+        << quint8(79) << QByteArray("310324,010324") << range << QByteArray();
+    QTest::newRow("FM by date, no date") << quint8(94) << QByteArray("320324,010424") << syntax
+                                         << QByteArray();
+    QTest::newRow("FM by number, full")
+        << quint8(73) << QByteArray("1,1") << ok << QByteArray("FM REPORT BY NUMBER FULL 1 - 1");
+    QTest::newRow("FM by number, short")
+        << quint8(95) << QByteArray("2,9999") << ok
+        << QByteArray("FM REPORT BY NUMBER SHORT 2 - 9999");
+    QTest::newRow("FM by number, empty") << quint8(73) << QByteArray(",1") << syntax << QByteArray();
+    QTest::newRow("FM by number, letters") << quint8(95) << QByteArray("a,1") << syntax
+                                           << QByteArray();
+    QTest::newRow("FM by number, reversed") << quint8(73) << QByteArray("5,2") << range
+                                            << QByteArray();
+}
+
+void TestEmulatorDevice::reports()
+{
+    QFETCH(quint8, cmd);
+    QFETCH(QByteArray, data);
+    QFETCH(QByteArray, status);
+    QFETCH(QByteArray, printed);
+    const QByteArray tapeBefore = emulator.tape();
+    QCOMPARE(send(cmd, data).status.toHex(), status);
+    const QByteArray added = emulator.tape().mid(tapeBefore.size());
+    if (printed.isEmpty())
+        QCOMPARE(added, QByteArray());
+    else
+        QVERIFY2(added.startsWith(printed), added.constData());
+    // reports are refused while a receipt is open
+    if (!printed.isEmpty()) {
+        send(0x30, "1,7,00001");
+        QCOMPARE(send(cmd, data).status.toHex(), QByteArray("a08288918080"));
+    }
+}
+
+void TestEmulatorDevice::zReportClearsTheDay()
+{
+    send(0x46, "10.00");
+    QCOMPARE(send(69, "2").data, QByteArray("0,10.00")); // X keeps the day
+    QVERIFY(emulator.tape().contains("CASH IN 10.00"));
+    QCOMPARE(send(69, "0").data, QByteArray("1,0.00"));
+    QCOMPARE(emulator.state("cash"), QByteArray("0.00"));
+    QCOMPARE(send(0x46, "").data, QByteArray("P,0.00,0.00,0.00"));
+}
+
+void TestEmulatorDevice::clock_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QByteArray>("status");
+    QTest::addColumn<QByteArray>("clock"); // the device's date and hour afterwards
+    QTest::newRow("24-hour") << QByteArray("31-03-24 23:59:30") << QByteArray("808080808080")
+                             << QByteArray("2024-03-31T23:5");
+    QTest::newRow("no such day") << QByteArray("31-02-24 10:00:00") << QByteArray("a18080a28080")
+                                 << QByteArray();
+    QTest::newRow("no such hour") << QByteArray("01-03-24 24:00:00") << QByteArray("a18080a28080")
+                                  << QByteArray();
+    QTest::newRow("four-digit year") << QByteArray("01-03-2024 10:00:00")
+                                     << QByteArray("a18080a28080") << QByteArray();
+}
+
+void TestEmulatorDevice::clock()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(QByteArray, status);
+    QFETCH(QByteArray, clock);
+    QCOMPARE(send(61, "01-01-30 10:00:00").status.toHex(), QByteArray("808080808080"));
+    QCOMPARE(send(61, data).status.toHex(), status);
+    const QByteArray after = emulator.state("clock");
+    // a refused setting leaves the clock where the first one put it
+    QVERIFY2(after.startsWith(clock.isEmpty() ? QByteArray("2030-01-01T10:0") : clock),
+             after.constData());
 }
 
 void TestEmulatorDevice::journalAndErase()

@@ -78,7 +78,7 @@ private Q_SLOTS:
         QVERIFY(window->outputThread()->isPaused());
         QCOMPARE(window->trayState(), 0);
         QCOMPARE(window->trayImage(), QStringLiteral(":/images/register-bw-32.png"));
-        QCOMPARE(window->trayIcon()->toolTip(), QStringLiteral("Tillor.exe - v 1.1.27.0"));
+        QCOMPARE(window->trayIcon()->toolTip(), QStringLiteral("Tillor.exe - v 1.1.27.0\nPaused"));
         QVERIFY(window->trayIcon()->isVisible());
         QCOMPARE(window->windowTitle(),
                  QStringLiteral("Tillor.exe - Bulgaria 1.1.27.0 ; COM1, 9600"));
@@ -153,15 +153,26 @@ private Q_SLOTS:
         QSettings().setValue("Device/PortName", "/nonexistent/ttyTillor0");
         build();
         window->show();
-        const auto box = ModalAnswerer::button(QMessageBox::Ok);
+        const int balloons = window->lastTrayMessage().count;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        const auto box = std::make_unique<ModalAnswerer>([&icon](QWidget* modal) {
+            if (auto* message = qobject_cast<QMessageBox*>(modal))
+                icon = message->icon();
+            modal->close();
+        });
         w<QCheckBox>("checkAlwaysOpenPort")->setChecked(true);
         QVERIFY(!w<QCheckBox>("checkAlwaysOpenPort")->isChecked());
         QVERIFY(!AppSettings::instance().AlwaysOpenPort);
         QVERIFY(!window->deviceLink().isOpen());
-        // the window is in use: an information box, titled with the port
+        // the window is in use: one warning box, titled with the port, with the cause;
+        // no balloon beside it
         QVERIFY(box->answered());
+        QCOMPARE(icon, QMessageBox::Warning);
         QCOMPARE(box->title(), QStringLiteral("Failed to open device /nonexistent/ttyTillor0."));
-        QVERIFY(!box->text().isEmpty());
+        QCOMPARE(box->text(), QStringLiteral("Could not open communication device: "
+                                             "/nonexistent/ttyTillor0 - Error No such file or "
+                                             "directory (2)."));
+        QCOMPARE(window->lastTrayMessage().count, balloons);
     }
 
     void alwaysOpenPortOpensAndCloses()
@@ -211,10 +222,16 @@ private Q_SLOTS:
         window->show();
         w<QPushButton>("btnOK")->click();
         QTRY_COMPARE_WITH_TIMEOUT(window->lastTrayMessage().text,
-                                  QStringLiteral("Failed to open device /nonexistent/ttyTillor2."),
+                                  QStringLiteral("Failed to open device /nonexistent/ttyTillor2.\n"
+                                                 "Could not open communication device: "
+                                                 "/nonexistent/ttyTillor2 - Error No such file or "
+                                                 "directory (2)."),
                                   10000);
         QCOMPARE(window->lastTrayMessage().icon, TrayIcon::Critical);
         QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QTRY_COMPARE(w<QLabel>("label_RepResult")->text(),
+                      QStringLiteral("Last file cmd.txt: 0 lines, failed:") +
+                          window->deviceLink().resultText(227, false));
     }
 
     void openFailureWhileRunningIsABalloon()
@@ -226,21 +243,28 @@ private Q_SLOTS:
         QVERIFY(!window->openDeviceLink());
         QVERIFY(QApplication::activeModalWidget() == nullptr);
         const MainWindow::TrayMessage message = window->lastTrayMessage();
-        QVERIFY(message.count > before);
-        QCOMPARE(message.text, QStringLiteral("Failed to open device /nonexistent/ttyTillor1."));
+        // one balloon with the port and the operating system's cause
+        QCOMPARE(message.count, before + 1);
+        QCOMPARE(message.text, QStringLiteral("Failed to open device /nonexistent/ttyTillor1.\n"
+                                              "Could not open communication device: "
+                                              "/nonexistent/ttyTillor1 - Error No such file or "
+                                              "directory (2)."));
+        QVERIFY(window->trayIcon()->toolTip().endsWith(
+            QStringLiteral("\nLast error: ") + message.text));
         QCOMPARE(message.icon, TrayIcon::Critical);
         QCOMPARE(message.seconds, 10);
     }
 
-    void closeEventKeepsRunning()
+    void closeEventBalloonTellsTheState()
     {
         build();
         window->show();
         QVERIFY(!window->close());
         QVERIFY(window->isHidden());
         const MainWindow::TrayMessage message = window->lastTrayMessage();
-        QVERIFY(message.text.startsWith(
-            QStringLiteral("The program will keep running in the system tray.\n")));
+        // paused, the service does nothing while hidden: the balloon says so
+        QVERIFY(message.text.startsWith(QStringLiteral("Tillor is paused: command files wait")));
+        QVERIFY(message.text.contains(QStringLiteral("Start")));
         QCOMPARE(message.icon, TrayIcon::Information);
         QCOMPARE(message.seconds, 5);
         QVERIFY(window->outputThread()->isPaused());
@@ -254,6 +278,12 @@ private Q_SLOTS:
         QVERIFY(window->isHidden());
         QCOMPARE(window->lastTrayMessage().count, balloons + 1);
         QVERIFY(window->outputThread()->isPaused());
+        // released, the service goes on in the tray
+        window->outputThread()->setPaused(false);
+        window->show();
+        QVERIFY(!window->close());
+        QVERIFY(window->lastTrayMessage().text.startsWith(
+            QStringLiteral("The program will keep running in the system tray.\n")));
     }
 
     void exitButton_data()
@@ -412,6 +442,78 @@ private Q_SLOTS:
         QVERIFY(result.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = result.readAll().split('\n');
         QVERIFY2(lines.size() >= 2 && lines.at(0).contains(",Ok;"), lines.value(0).constData());
+    }
+
+    void heartbeatKeepsTheState()
+    {
+        // Sampled across heartbeats of the worker: three states, three kinds of image.
+        EmulatorProcess emulator;
+        QVERIFY2(emulator.start(), emulator.errorOutput().constData());
+        QSettings().setValue("Device/PortName", emulator.portPath());
+        build();
+        window->show();
+        QSignalSpy beats(window->outputThread(), &OutputThread::changeTrayIcon);
+        auto sample = [&](int count) {
+            QSet<QString> images;
+            for (int i = 0; i < count; ++i) {
+                const int seen = beats.count();
+                if (!QTest::qWaitFor([&]() { return beats.count() > seen; }, 10000))
+                    break;
+                QCoreApplication::processEvents(); // the queued request reaches the tray
+                // the icon itself shows the image
+                if (window->trayIcon()->icon().pixmap(32).toImage().convertToFormat(
+                        QImage::Format_ARGB32) !=
+                    QImage(window->trayImage()).convertToFormat(QImage::Format_ARGB32))
+                    images.insert(QStringLiteral("icon differs from ") + window->trayImage());
+                images.insert(window->trayImage());
+            }
+            return images;
+        };
+        QCOMPARE(sample(3), QSet<QString>({":/images/register-bw-32.png"}));
+        QVERIFY(window->trayIcon()->toolTip().endsWith(QStringLiteral("\nPaused")));
+
+        w<QCheckBox>("checkAlwaysOpenPort")->setChecked(true);
+        QVERIFY(window->deviceLink().isOpen());
+        QCOMPARE(sample(3), QSet<QString>({":/images/register-on-32.png"}));
+        QVERIFY(window->trayIcon()->toolTip().endsWith(QStringLiteral("\nDevice port open")));
+
+        w<QCheckBox>("checkAlwaysOpenPort")->setChecked(false);
+        w<QPushButton>("btnOK")->click();
+        QCOMPARE(sample(3),
+                 QSet<QString>({":/images/register-32.png", ":/images/register-32_alt.png"}));
+        QVERIFY(window->trayIcon()->toolTip().endsWith(QStringLiteral("\nRunning")));
+    }
+
+    void titleFollowsThePortFields()
+    {
+        build();
+        window->show();
+        QComboBox* port = w<QComboBox>("comboPort");
+        port->lineEdit()->selectAll();
+        QTest::keyClicks(port->lineEdit(), "/dev/ttyUSB7");
+        QCOMPARE(window->windowTitle(),
+                 QStringLiteral("Tillor.exe - Bulgaria 1.1.27.0 ; /dev/ttyUSB7, 9600"));
+        QCOMPARE(port->toolTip(), QStringLiteral("/dev/ttyUSB7"));
+        w<QComboBox>("comboBaudRate")->setCurrentText("19200");
+        QCOMPARE(window->windowTitle(),
+                 QStringLiteral("Tillor.exe - Bulgaria 1.1.27.0 ; /dev/ttyUSB7, 19200"));
+        // Start shows what it saved
+        port->setEditText("/dev/ttyS3");
+        w<QPushButton>("btnOK")->click();
+        QCOMPARE(QSettings().value("Device/PortName").toString(), QStringLiteral("/dev/ttyS3"));
+        QCOMPARE(window->windowTitle(),
+                 QStringLiteral("Tillor.exe - Bulgaria 1.1.27.0 ; /dev/ttyS3, 19200"));
+        // the port box takes spare width
+        QCOMPARE(port->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+    }
+
+    void platformWording()
+    {
+        build();
+#ifndef Q_OS_WIN
+        QCOMPARE(w<QCheckBox>("checkAutoStart")->text(), QStringLiteral("Start at log-on"));
+#endif
+        QVERIFY(!w<QComboBox>("comboBox_Language")->toolTip().contains(QStringLiteral("restart")));
     }
 
     void statusTexts()

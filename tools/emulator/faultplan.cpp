@@ -126,6 +126,11 @@ bool FaultPlan::parse(const QString& text, Fault* fault, QString* error)
                 *error = QStringLiteral("\"%1\" is no count of at least 1").arg(w.mid(6));
                 return false;
             }
+        } else if (w.startsWith(QLatin1String("skip="))) {
+            if (!parseNumber(w.mid(5), &fault->skip) || fault->skip < 0) {
+                *error = QStringLiteral("\"%1\" is no number of answers").arg(w.mid(5));
+                return false;
+            }
         } else {
             *error = QStringLiteral("unknown word \"%1\" in a fault").arg(w);
             return false;
@@ -170,6 +175,11 @@ QList<Fault> FaultPlan::takeFor(int command)
             ++i;
             continue;
         }
+        if (f.skip > 0) {
+            --f.skip;
+            ++i;
+            continue;
+        }
         taken.append(f);
         if (f.count > 0 && --f.count == 0)
             m_faults.removeAt(i);
@@ -189,8 +199,9 @@ const char* FaultPlan::kindName(Fault::Kind kind)
 
 const char* FaultPlan::usage()
 {
-    return "Faults: KIND[:VALUE] [cmd=CODE|all] [count=N|always]  (CODE decimal or 0xNN,\n"
-           "default every command once; words separated by blanks or commas)\n"
+    return "Faults: KIND[:VALUE] [cmd=CODE|all] [count=N|always] [skip=N]  (CODE decimal or\n"
+           "0xNN, default every command once; skip=N lets N answers pass first; words\n"
+           "separated by blanks or commas)\n"
            "  silent          no answer; the command is executed, so a repeated frame gets it\n"
            "  syn:MS          SYN every 60 ms for MS milliseconds, then the answer\n"
            "  syn-only:MS     SYN for MS milliseconds and no answer\n"

@@ -5,7 +5,8 @@
 #include <QString>
 
 // Faults to play on the answers of the device, each for one command code or all, for a
-// number of occurrences. A fault is written "KIND[:VALUE] [cmd=CODE|all] [count=N|always]",
+// number of occurrences, after letting a number pass. A fault is written
+// "KIND[:VALUE] [cmd=CODE|all] [count=N|always] [skip=N]",
 // words separated by blanks or commas; see the usage text for the kinds.
 struct Fault
 {
@@ -28,6 +29,7 @@ struct Fault
     Kind kind = Silent;
     int command = -1; // -1: every command
     int count = 1;    // -1: always
+    int skip = 0;     // answers of the command that pass untouched before it applies
     int ms = 0;
     QByteArray bytes; // garbage, status or data
 };

@@ -33,6 +33,8 @@ constexpr ErrorText errorTexts[] = {
     {FiscalDevice::ErrReceiptOpen, "A receipt is open"},
     {FiscalDevice::ErrNotPaid, "The receipt is not paid"},
     {FiscalDevice::ErrNoRecord, "No such record"},
+    {FiscalDevice::ErrBadRange, "The end of the range is before its start"},
+    {FiscalDevice::ErrBadClock, "Wrong date or time"},
     {FiscalDevice::ErrPaperOut, "Out of paper"},
     {FiscalDevice::ErrWrongPassword, "Wrong password"},
 };
@@ -227,7 +229,8 @@ QByteArray FiscalDevice::describe() const
            " total-sales=" + QByteArray::number(m_totalSales) +
            " receipts=" + QByteArray::number(m_receipts.size()) +
            " drawer=" + QByteArray::number(m_drawerOpenings) +
-           " journal=" + QByteArray::number(m_journal.size()) + " cash=" + amountText(m_cashCents);
+           " journal=" + QByteArray::number(m_journal.size()) + " cash=" + amountText(m_cashCents) +
+           " clock=" + clock().toString(Qt::ISODate).toLatin1();
 }
 
 FiscalDevice::Reply FiscalDevice::execute(quint8 command, const QByteArray& data)
@@ -300,6 +303,8 @@ FiscalDevice::Reply FiscalDevice::execute(quint8 command, const QByteArray& data
         return ok();
     case 70:
         return cash(data);
+    case 61:
+        return setClock(data);
     case 69:
     case 79:
     case 94:
@@ -487,19 +492,6 @@ FiscalDevice::Reply FiscalDevice::cash(const QByteArray& data)
     }
     return ok("P," + amountText(m_cashCents) + ',' + amountText(m_cashInCents) + ',' +
               amountText(m_cashOutCents));
-}
-
-FiscalDevice::Reply FiscalDevice::report(quint8 command, const QByteArray& data)
-{
-    const bool zReport = command == 69 && !data.startsWith('2');
-    print((zReport ? "DAILY Z REPORT" : "REPORT " + QByteArray::number(command)) +
-          (data.isEmpty() ? QByteArray() : " " + data));
-    if (zReport) {
-        m_cashCents = m_cashInCents = m_cashOutCents = 0;
-        m_totalSales = 0;
-    }
-    const QByteArray answer = QByteArray::number(m_receipts.size()) + ',' + amountText(0);
-    return ok(command == 111 ? "P" + answer : answer);
 }
 
 FiscalDevice::Reply FiscalDevice::errorText(const QByteArray& data) const

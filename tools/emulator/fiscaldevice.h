@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -90,6 +91,8 @@ public:
     static bool parseDecimal(const QByteArray& text, int decimals, qint64* value);
     // numerator / denominator rounded half away from zero.
     static qint64 roundedQuotient(qint64 numerator, qint64 denominator);
+    // The device's clock: the host's time moved by what 61 set.
+    QDateTime clock() const;
 
 private:
     Reply ok(const QByteArray& data = QByteArray()) const { return Reply{data, status()}; }
@@ -105,7 +108,14 @@ private:
     Reply voidReceipt();
     Reply openNonFiscal(const QByteArray& data);
     Reply cash(const QByteArray& data);
+    // devicereports.cpp: the daily, operators' and fiscal-memory reports, the clock
     Reply report(quint8 command, const QByteArray& data);
+    Reply dailyReport(const QByteArray& data);
+    Reply fmReportByDate(quint8 command, const QByteArray& data);
+    Reply fmReportByNumber(quint8 command, const QByteArray& data);
+    Reply operatorsReport(const QByteArray& data);
+    Reply setClock(const QByteArray& data);
+    void printTotals();
     Reply errorText(const QByteArray& data) const;
     // devicerecords.cpp: listings, receipt records and the journal
     Reply listing(quint8 command, const QByteArray& data);
@@ -135,6 +145,8 @@ public:
     static constexpr quint8 ErrReceiptOpen = 0x11;
     static constexpr quint8 ErrNotPaid = 0x12;
     static constexpr quint8 ErrNoRecord = 0x20;
+    static constexpr quint8 ErrBadRange = 0x21;
+    static constexpr quint8 ErrBadClock = 0x22;
     static constexpr quint8 ErrPaperOut = 0x30;
     static constexpr quint8 ErrWrongPassword = 0x42;
 
@@ -159,4 +171,6 @@ private:
     int m_journalRead = 0;
     int m_articleRead = 0;
     QList<QByteArray> m_tape;
+    qint64 m_clockOffsetMs = 0;
+    int m_zReports = 0;
 };

@@ -8,3 +8,7 @@ int runPorts(const QStringList& args);
 int runParse(const QStringList& args);
 int runConfig(const QStringList& args);
 int runReceipt(const QStringList& args);
+int runReport(const QStringList& args);
+int runClock(const QStringList& args);
+int runCash(const QStringList& args);
+int runInfo(const QStringList& args);

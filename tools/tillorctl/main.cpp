@@ -20,6 +20,10 @@ constexpr Subcommand subcommands[] = {
     {"parse", runParse, "parse a command file as the service would, without a device"},
     {"config", runConfig, "read or write a settings key"},
     {"receipt", runReceipt, "tell whether a receipt is open on the device, or void it"},
+    {"report", runReport, "print a daily, PLU, operators', periodical or fiscal-memory report"},
+    {"clock", runClock, "set the device's clock"},
+    {"cash", runCash, "register cash put in or taken out"},
+    {"info", runInfo, "read the device's serial, fiscal-memory and VAT numbers"},
 };
 
 int usage()

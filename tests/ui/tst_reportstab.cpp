@@ -1,0 +1,481 @@
+// The Reports tab against the emulator: the command and data of every button, the
+// identity read back, the answers that cannot be parsed, refusals, a silent device, a
+// receipt left open, the frame's locking and what it restores, and the password dialog.
+// test-labels: slow
+#include "ui/windowfixture.h"
+
+#include "service/outputthread.h"
+#include "support/emulatorprocess.h"
+#include "ui/modalanswerer.h"
+#include "ui/passdialog.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+const QString statusOk = QStringLiteral("Status: OK");
+
+QList<int> commandsOf(const QList<EmulatorProcess::Command>& received)
+{
+    QList<int> codes;
+    for (const EmulatorProcess::Command& c : received)
+        codes.append(c.cmd);
+    return codes;
+}
+
+QByteArray hexData(const QByteArray& text)
+{
+    return "data:" + text.toHex();
+}
+
+} // namespace
+
+class TestReportsTab : public QObject, public WindowFixture
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { reset(); }
+    void cleanup()
+    {
+        tearDown();
+        emulator.stop();
+    }
+
+    void buttons_data();
+    void buttons();
+    void readInfo_data();
+    void readInfo();
+    void readInfoUnparsable();
+    void amountAnswerWithoutComma();
+    void refusedOperation();
+    void deviceSilent_data();
+    void deviceSilent();
+    void identificationFails();
+    void receiptLeftOpen_data();
+    void receiptLeftOpen();
+    void duringTheOperation();
+    void passwordDialogClosed();
+    void stateRestored_data();
+    void stateRestored();
+    void portCannotBeOpened();
+    void windowClosedDuringTheOperation();
+    void identityFromAServiceRun();
+    void inputs();
+    void passDialogForm();
+
+private:
+    // Starts the emulator with `args` and builds the window on its port.
+    void startOn(const QStringList& args = {})
+    {
+        QVERIFY2(emulator.start(args), emulator.errorOutput().constData());
+        QSettings().setValue("Device/PortName", emulator.portPath());
+        build();
+        window->show();
+    }
+    QString result() { return w<QLabel>("label_RepResult")->text(); }
+
+    EmulatorProcess emulator;
+};
+
+void TestReportsTab::buttons_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QByteArray>("printed");
+    QTest::newRow("Z") << "btnRepZ" << "" << 69 << QByteArray("0") << QByteArray("DAILY Z REPORT");
+    QTest::newRow("X") << "btnRepX" << "" << 69 << QByteArray("2") << QByteArray("DAILY X REPORT");
+    QTest::newRow("periodical") << "btnRepP" << "" << 69 << QByteArray("8")
+                                << QByteArray("PERIODICAL REPORT");
+    QTest::newRow("PLU") << "btnRepA" << "" << 111 << QByteArray("Z") << QByteArray("PLU REPORT");
+    QTest::newRow("FM by date, short, March 2024")
+        << "btnFrDate" << "march-short" << 79 << QByteArray("010324,310324")
+        << QByteArray("FM REPORT BY DATE SHORT 01.03.2024 - 31.03.2024");
+    QTest::newRow("FM by date, full") << "btnFrDate" << "march" << 94 << QByteArray("010324,310324")
+                                      << QByteArray("FM REPORT BY DATE FULL");
+    QTest::newRow("FM by number, defaults") << "btnFrNum" << "" << 73 << QByteArray("1,1")
+                                            << QByteArray("FM REPORT BY NUMBER FULL 1 - 1");
+    QTest::newRow("FM by number, short") << "btnFrNum" << "numbers-short" << 95
+                                         << QByteArray("3,12")
+                                         << QByteArray("FM REPORT BY NUMBER SHORT 3 - 12");
+    QTest::newRow("entered 25.00") << "btnEnteredOrDerived" << "entered" << 70
+                                   << QByteArray("25.00") << QByteArray("CASH IN 25.00");
+    QTest::newRow("derived 12.50") << "btnEnteredOrDerived" << "derived" << 70
+                                   << QByteArray("-12.50") << QByteArray("CASH OUT 12.50");
+    QTest::newRow("set date and time") << "btnSetDateTime" << "" << 61 << QByteArray()
+                                       << QByteArray("CLOCK SET");
+}
+
+void TestReportsTab::buttons()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, setup);
+    QFETCH(int, command);
+    QFETCH(QByteArray, data);
+    QFETCH(QByteArray, printed);
+    startOn();
+    if (setup.startsWith(QLatin1String("march"))) {
+        w<QDateEdit>("dateFrBeg")->setDate(QDate(2024, 3, 1));
+        w<QDateEdit>("dateFrEnd")->setDate(QDate(2024, 3, 31));
+        w<QCheckBox>("checkFdRepShort")->setChecked(setup.endsWith(QLatin1String("short")));
+    } else if (setup == QLatin1String("numbers-short")) {
+        w<QLineEdit>("editFrBeg")->setText("3");
+        w<QLineEdit>("editFrEnd")->setText("12");
+        w<QCheckBox>("checkFnRepShort")->setChecked(true);
+    } else if (setup == QLatin1String("entered")) {
+        w<QLineEdit>("editAmount")->setText("25.00");
+        w<QRadioButton>("radioAmountEntered")->setChecked(true);
+    } else if (setup == QLatin1String("derived")) {
+        w<QLineEdit>("editAmount")->setText("12.50");
+        w<QRadioButton>("radioAmountDerived")->setChecked(true);
+    }
+
+    const QDateTime before = QDateTime::currentDateTime();
+    w<QPushButton>(button.toLatin1().constData())->click();
+
+    // identified, no receipt open, then the one command
+    QCOMPARE(commandsOf(emulator.received()), QList<int>({90, 99, command}));
+    const QByteArray sent = emulator.received(command).at(0).data;
+    if (command == 61) {
+        // local time, 24-hour clock, to the second
+        const QDateTime clock =
+            QDateTime::fromString(QString::fromLatin1(sent), "dd-MM-yy HH:mm:ss").addYears(100);
+        QVERIFY2(clock.isValid() && sent.size() == 17, sent.constData());
+        QVERIFY(clock >= before.addSecs(-1) && clock <= QDateTime::currentDateTime());
+    } else {
+        QCOMPARE(sent, data);
+    }
+    QCOMPARE(result(), statusOk);
+    QVERIFY2(emulator.tape().contains(printed), emulator.tape().constData());
+    if (command == 70) {
+        QCOMPARE(w<QLineEdit>("editAmountResult1")->text(),
+                 QString::fromLatin1(emulator.state("cash")));
+        QVERIFY(!w<QLineEdit>("editAmountResult2")->text().isEmpty());
+        QVERIFY(!w<QLineEdit>("editAmountResult3")->text().isEmpty());
+    }
+    QVERIFY(!window->deviceLink().isOpen());
+}
+
+void TestReportsTab::readInfo_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<QString>("fm");
+    QTest::addColumn<QString>("vat");
+    QTest::newRow("five commas") << QStringList({"--serial", "AB123456", "--vat", "BG204"})
+                                 << "AB123456" << "50000001" << "BG204";
+    QTest::newRow("four commas")
+        << QStringList({"--fault", hexData("EMU,1.0,24Dec26,0000,ZX000009") + " cmd=90 count=always",
+                        "--fault", hexData("BG77\tREST") + " cmd=99 count=always"})
+        << "ZX000009" << "" << "BG77";
+}
+
+void TestReportsTab::readInfo()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, serial);
+    QFETCH(QString, fm);
+    QFETCH(QString, vat);
+    startOn(args);
+    w<QLineEdit>("editFisNum")->setText("stale");
+    w<QPushButton>("btnReadInfo")->click();
+    QCOMPARE(commandsOf(emulator.received()), QList<int>({90, 99, 90, 99}));
+    QCOMPARE(w<QLineEdit>("editSerNum")->text(), serial);
+    QCOMPARE(w<QLineEdit>("editFisNum")->text(), fm);
+    QCOMPARE(w<QLineEdit>("editVatNum")->text(), vat);
+    QCOMPARE(result(), statusOk);
+    for (const char* name : {"editSerNum", "editFisNum", "editVatNum"})
+        QVERIFY(w<QLineEdit>(name)->isReadOnly());
+}
+
+void TestReportsTab::readInfoUnparsable()
+{
+    // Identification reads the identity well; the answer to Read Info's own 90 has too
+    // few fields.
+    startOn({"--fault", hexData("EMU,1.0,24Dec26") + " cmd=90 skip=1"});
+    w<QPushButton>("btnReadInfo")->click();
+    QCOMPARE(commandsOf(emulator.received()), QList<int>({90, 99, 90}));
+    QCOMPARE(w<QLineEdit>("editSerNum")->text(), QStringLiteral("- - -"));
+    QCOMPARE(w<QLineEdit>("editFisNum")->text(), QStringLiteral("- - -"));
+    // the VAT number is the one identification read just before
+    QCOMPARE(w<QLineEdit>("editVatNum")->text(), QStringLiteral("123456789"));
+    QVERIFY2(result().startsWith(window->deviceLink().resultText(205, false)),
+             qPrintable(result()));
+}
+
+void TestReportsTab::amountAnswerWithoutComma()
+{
+    startOn({"--fault", hexData("P") + " cmd=70"});
+    w<QLineEdit>("editAmount")->setText("5");
+    w<QPushButton>("btnEnteredOrDerived")->click();
+    QCOMPARE(emulator.received(70).size(), 1);
+    for (const char* name : {"editAmountResult1", "editAmountResult2", "editAmountResult3"})
+        QCOMPARE(w<QLineEdit>(name)->text(), QStringLiteral("- - -"));
+    QVERIFY2(result().startsWith(window->deviceLink().resultText(205, false)),
+             qPrintable(result()));
+}
+
+void TestReportsTab::refusedOperation()
+{
+    // An empty number goes to the device as it is; the device refuses it, and the result
+    // text carries the status bytes for Parse Status.
+    startOn();
+    w<QLineEdit>("editFrBeg")->setText("");
+    w<QPushButton>("btnFrNum")->click();
+    QCOMPARE(emulator.received(73).at(0).data, QByteArray(",1"));
+    QByteArray status;
+    QVERIFY2(MainWindow::parseStatusBytes(result(), &status), qPrintable(result()));
+    QCOMPARE(status.toHex(), QByteArray("a18080818080"));
+    QVERIFY(result().startsWith(window->deviceLink().resultText(204, false)));
+}
+
+void TestReportsTab::deviceSilent_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<bool>("box");
+    QTest::newRow("Z report: box and label") << "btnRepZ" << 69 << true;
+    QTest::newRow("amount: label only") << "btnEnteredOrDerived" << 70 << false;
+}
+
+void TestReportsTab::deviceSilent()
+{
+    QFETCH(QString, button);
+    QFETCH(int, command);
+    QFETCH(bool, box);
+    startOn({"--fault", QStringLiteral("silent cmd=%1 count=always").arg(command)});
+    const auto answerer = ModalAnswerer::button(QMessageBox::Ok);
+    w<QPushButton>(button.toLatin1().constData())->click();
+    QVERIFY(!emulator.received(command).isEmpty());
+    QCOMPARE(answerer->answered(), box);
+    if (box) {
+        QCOMPARE(answerer->title(), QStringLiteral("Error"));
+        QCOMPARE(answerer->text(), QStringLiteral("Device does not respond."));
+    }
+    QCOMPARE(result(), QStringLiteral("Device does not respond."));
+    QVERIFY(!window->operationBusy());
+}
+
+void TestReportsTab::identificationFails()
+{
+    startOn({"--fault", hexData("EMU,1.0,24Dec26") + " cmd=90 count=always"});
+    w<QPushButton>("btnRepX")->click();
+    QCOMPARE(commandsOf(emulator.received()), QList<int>({90}));
+    QCOMPARE(result(), QStringLiteral("Unknown fiscal device."));
+}
+
+void TestReportsTab::receiptLeftOpen_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QList<int>>("commands");
+    QTest::addColumn<QString>("label");
+    // cancelled: nothing sent, no result; the progress text stays
+    QTest::newRow("cancelled") << "btnCancel" << QList<int>({90, 99})
+                               << QStringLiteral("Daily Z Report...");
+    QTest::newRow("voided: then the report")
+        << "btnFiscVoid" << QList<int>({90, 99, 130, 69}) << statusOk;
+}
+
+void TestReportsTab::receiptLeftOpen()
+{
+    QFETCH(QString, choice);
+    QFETCH(QList<int>, commands);
+    QFETCH(QString, label);
+    startOn();
+    bool ok = false;
+    emulator.control("receipt fiscal", &ok);
+    QVERIFY(ok);
+    ModalAnswerer answerer([choice](QWidget* dialog) {
+        dialog->findChild<QPushButton*>(choice)->click();
+    });
+    w<QPushButton>("btnRepZ")->click();
+    QVERIFY(answerer.answered());
+    QCOMPARE(answerer.className(), QStringLiteral("OpenFiscDialog"));
+    QCOMPARE(commandsOf(emulator.received()), commands);
+    QCOMPARE(result(), label);
+    QVERIFY(!window->operationBusy());
+}
+
+void TestReportsTab::duringTheOperation()
+{
+    // While the password dialog of the operators' report is up, the operation is under
+    // way: the tab is locked, a second click does nothing, the Settings tab stays usable.
+    startOn();
+    QStringList unlocked;
+    bool secondClickIgnored = false;
+    bool settingsUsable = false;
+    ModalAnswerer answerer([&](QWidget* dialog) {
+        for (const char* name :
+             {"btnReadInfo", "btnSetDateTime", "btnRepZ", "btnRepX", "btnRepA", "btnRepO",
+              "btnRepP", "dateFrBeg", "dateFrEnd", "checkFdRepShort", "btnFrDate",
+              "checkFnRepShort", "btnFrNum", "radioAmountEntered", "radioAmountDerived",
+              "btnEnteredOrDerived", "checkBoxFolderName", "checkBoxFileName"}) {
+            if (w<QWidget>(name)->isEnabled())
+                unlocked << QString::fromLatin1(name);
+        }
+        for (const char* name : {"editOperName", "editOperPass", "editFrBeg", "editFrEnd",
+                                 "editAmount"}) {
+            if (!w<QLineEdit>(name)->isReadOnly())
+                unlocked << QString::fromLatin1(name);
+        }
+        const int before = emulator.received().size();
+        window->on_btnRepZ_clicked();
+        window->on_btnReadInfo_clicked();
+        secondClickIgnored = emulator.received().size() == before;
+        w<QTabWidget>("tabMain")->setCurrentIndex(0);
+        settingsUsable = w<QWidget>("comboBaudRate")->isEnabled() &&
+                         w<QWidget>("spinScanTime")->isEnabled();
+        dialog->findChild<QLineEdit*>("editPass")->setText(" se cret ");
+        dialog->findChild<QPushButton*>("btnOK")->click();
+    });
+    w<QPushButton>("btnRepO")->click();
+    QVERIFY(answerer.answered());
+    QCOMPARE(answerer.className(), QStringLiteral("PassDialog"));
+    QCOMPARE(unlocked, QStringList());
+    QVERIFY(secondClickIgnored);
+    QVERIFY(settingsUsable);
+    // the password exactly as typed
+    QCOMPARE(commandsOf(emulator.received()), QList<int>({90, 99, 104}));
+    QCOMPARE(emulator.received(104).at(0).data, QByteArray("0, se cret "));
+    QCOMPARE(result(), statusOk);
+    // released again
+    QVERIFY(w<QPushButton>("btnRepZ")->isEnabled());
+    QVERIFY(!w<QLineEdit>("editOperName")->isReadOnly());
+}
+
+void TestReportsTab::passwordDialogClosed()
+{
+    // Closed with its title-bar button: the empty password still goes to the device,
+    // which refuses it.
+    startOn({"--password", "4711"});
+    ModalAnswerer answerer([](QWidget* dialog) {
+        dialog->findChild<QLineEdit*>("editPass")->setText("typed but not confirmed");
+        dialog->close();
+    });
+    w<QPushButton>("btnRepO")->click();
+    QVERIFY(answerer.answered());
+    QCOMPARE(emulator.received(104).at(0).data, QByteArray("0,"));
+    QByteArray status;
+    QVERIFY2(MainWindow::parseStatusBytes(result(), &status), qPrintable(result()));
+    QCOMPARE(status.toHex(), QByteArray("a0c080c28080"));
+}
+
+void TestReportsTab::stateRestored_data()
+{
+    QTest::addColumn<bool>("paused");
+    QTest::newRow("paused before") << true;
+    QTest::newRow("running before") << false;
+}
+
+void TestReportsTab::stateRestored()
+{
+    QFETCH(bool, paused);
+    startOn();
+    window->outputThread()->setPaused(paused);
+    w<QPushButton>("btnRepX")->click();
+    QCOMPARE(result(), statusOk);
+    QCOMPARE(window->outputThread()->isPaused(), paused);
+    QCOMPARE(window->trayState(), paused ? 0 : 1);
+    QVERIFY(!window->operationBusy());
+}
+
+void TestReportsTab::portCannotBeOpened()
+{
+    QSettings().setValue("Device/PortName", "/nonexistent/ttyTillorR");
+    build();
+    window->show();
+    const auto answerer = ModalAnswerer::button(QMessageBox::Ok);
+    w<QPushButton>("btnRepZ")->click();
+    QVERIFY(answerer->answered());
+    QCOMPARE(answerer->title(), QStringLiteral("Failed to open device /nonexistent/ttyTillorR."));
+    QVERIFY(answerer->text().contains(QStringLiteral("No such file or directory")));
+    QCOMPARE(result(), QString());
+    QVERIFY(!window->operationBusy());
+    QVERIFY(w<QPushButton>("btnRepZ")->isEnabled());
+}
+
+void TestReportsTab::identityFromAServiceRun()
+{
+    startOn({"--serial", "RUN00042", "--fm", "77000001", "--vat", "BG999"});
+    QFile command(dataFolder() + "/DEFEXEC.TXT");
+    QVERIFY(command.open(QIODevice::WriteOnly));
+    command.write("163,1,______,_,__;\n");
+    command.close();
+    window->syn_received(340); // a text of the settings session, stale once started
+    w<QPushButton>("btnOK")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(w<QLineEdit>("editSerNum")->text(), QStringLiteral("RUN00042"),
+                              10000);
+    // the status strip tells what the last file did
+    QTRY_COMPARE(result(), QStringLiteral("Last file DEFEXEC.TXT: 1 lines, OK"));
+    QCOMPARE(w<QLineEdit>("editFisNum")->text(), QStringLiteral("77000001"));
+    QCOMPARE(w<QLineEdit>("editVatNum")->text(), QStringLiteral("BG999"));
+}
+
+void TestReportsTab::windowClosedDuringTheOperation()
+{
+    // The device takes its time (SYN) over the report; the operator closes the window
+    // meanwhile. The operation ends as usual, and the balloon tells the paused state that
+    // the window had, not the operation's.
+    startOn({"--fault", "syn:1500 cmd=69"});
+    QTimer::singleShot(200, window.get(), [this]() { window->close(); });
+    w<QPushButton>("btnRepZ")->click();
+    QVERIFY(window->isHidden());
+    QCOMPARE(emulator.received(69).size(), 1);
+    QCOMPARE(result(), statusOk);
+    QVERIFY(!window->operationBusy());
+    QVERIFY(window->outputThread()->isPaused());
+    QVERIFY(window->lastTrayMessage().text.startsWith(QStringLiteral("Tillor is paused")));
+}
+
+void TestReportsTab::inputs()
+{
+    build();
+    QLineEdit* first = w<QLineEdit>("editFrBeg");
+    first->clear();
+    QTest::keyClicks(first, "1a2b345");
+    QCOMPARE(first->text(), QStringLiteral("1234"));
+    QLineEdit* amount = w<QLineEdit>("editAmount");
+    amount->clear();
+    QTest::keyClicks(amount, "12x.5,07");
+    QCOMPARE(amount->text(), QStringLiteral("12.50"));
+    QVERIFY(w<QLineEdit>("editRegNum")->isHidden());
+    QVERIFY(w<QLabel>("label_RegNum")->isHidden());
+    // a range that ends before it starts is flagged before anything is sent
+    QDateEdit* from = w<QDateEdit>("dateFrBeg");
+    QDateEdit* to = w<QDateEdit>("dateFrEnd");
+    from->setDate(QDate(2024, 3, 31));
+    to->setDate(QDate(2024, 3, 1));
+    QVERIFY(!to->toolTip().isEmpty());
+    to->setDate(QDate(2024, 4, 1));
+    QVERIFY(to->toolTip().isEmpty());
+}
+
+void TestReportsTab::passDialogForm()
+{
+    build();
+    PassDialog dialog(window.get());
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Enter Password"));
+    QCOMPARE(dialog.windowModality(), Qt::WindowModal);
+    QCOMPARE(dialog.minimumHeight(), window->scaleY(130));
+    QCOMPARE(dialog.maximumHeight(), window->scaleY(130));
+    QCOMPARE(dialog.width(), window->scaleX(300));
+    QCOMPARE(dialog.findChild<QLineEdit*>("editPass")->echoMode(), QLineEdit::Password);
+    for (const char* name : {"verticalLayout", "frame", "gridLayout", "label", "frame_2",
+                             "horizontalLayout", "btnOK"})
+        QVERIFY2(dialog.findChild<QObject*>(name), name);
+    QCOMPARE(dialog.password(), QString());
+}
+
+TILLOR_WINDOW_TEST_MAIN(TestReportsTab)
+#include "tst_reportstab.moc"

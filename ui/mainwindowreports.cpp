@@ -1,0 +1,329 @@
+// The Reports tab: the operator's own device operations. Every button runs one frame:
+// claim the window, pause the worker, open and identify the device, clear a receipt
+// left open, hand one command to the worker's request mailbox, show the outcome and
+// restore everything.
+#include "ui/mainwindow.h"
+
+#include "codecs/textencoding.h"
+#include "device/resultcode.h"
+#include "device/wserial.h"
+#include "service/deviceoperations.h"
+#include "service/identification.h"
+#include "service/outputthread.h"
+#include "service/receiptrecovery.h"
+#include "settings/appsettings.h"
+#include "ui/passdialog.h"
+#include "ui_mainwindow.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QMessageBox>
+#include <QRegularExpressionValidator>
+
+namespace Ops = DeviceOperations;
+
+namespace {
+
+constexpr int SettleAfterOperationMs = 100;
+constexpr int NoPreviousResult = -1;
+constexpr int ReceiptStatusByte = 2;
+constexpr quint8 FiscalReceiptBit = 0x08;
+constexpr quint8 NonFiscalReceiptBit = 0x20;
+
+QString withDots(const QString& text)
+{
+    return text + QStringLiteral("...");
+}
+
+} // namespace
+
+void MainWindow::setupReportInputs()
+{
+    for (QLineEdit* edit : {ui->editSerNum, ui->editFisNum, ui->editVatNum, ui->editRegNum})
+        edit->setReadOnly(true);
+    ui->editRegNum->hide();
+    ui->label_RegNum->hide();
+
+    auto* number = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")),
+                                                   this);
+    ui->editFrBeg->setValidator(number);
+    ui->editFrEnd->setValidator(number);
+    // A plain decimal with a point, as the device reads it (no locale grouping).
+    auto* amount = new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("\\d{0,9}([.]\\d{0,2})?")), this);
+    ui->editAmount->setValidator(amount);
+
+    auto flagDates = [this]() {
+        const bool reversed = ui->dateFrBeg->date() > ui->dateFrEnd->date();
+        const QString style = reversed ? QStringLiteral("QDateEdit { color: red; }") : QString();
+        ui->dateFrBeg->setStyleSheet(style);
+        ui->dateFrEnd->setStyleSheet(style);
+        ui->dateFrEnd->setToolTip(reversed ? tr("The end date is before the start date.")
+                                           : QString());
+    };
+    connect(ui->dateFrBeg, &QDateEdit::dateChanged, this, flagDates);
+    connect(ui->dateFrEnd, &QDateEdit::dateChanged, this, flagDates);
+}
+
+// ---- The common frame ----
+
+bool MainWindow::beginOperation()
+{
+    if (busy)
+        return false;
+    busy = true;
+    savedPaused = m_thread->isPaused();
+    m_thread->setPaused(true);
+    ui->label_RepResult->clear();
+    lockOperationWidgets(true);
+    // A file the worker has begun is finished first: the link is then free.
+    waitUntilWorkerIdle();
+    return true;
+}
+
+void MainWindow::endOperation()
+{
+    emit changeTrayIcon(savedPaused ? 0 : 1);
+    sleepMs(SettleAfterOperationMs);
+    m_thread->setPaused(savedPaused);
+    busy = false;
+    lockOperationWidgets(false);
+}
+
+void MainWindow::lockOperationWidgets(bool locked)
+{
+    ui->editOperName->setReadOnly(locked);
+    ui->editOperPass->setReadOnly(locked);
+    ui->editFrBeg->setReadOnly(locked);
+    ui->editFrEnd->setReadOnly(locked);
+    ui->editAmount->setReadOnly(locked);
+    const QList<QWidget*> disabled = {
+        ui->checkBoxFolderName, ui->checkBoxFileName,   ui->btnReadInfo,
+        ui->btnSetDateTime,     ui->btnRepZ,            ui->btnRepX,
+        ui->btnRepA,            ui->btnRepO,            ui->btnRepP,
+        ui->dateFrBeg,          ui->dateFrEnd,          ui->checkFdRepShort,
+        ui->btnFrDate,          ui->checkFnRepShort,    ui->btnFrNum,
+        ui->radioAmountEntered, ui->radioAmountDerived, ui->btnEnteredOrDerived,
+    };
+    for (QWidget* widget : disabled)
+        widget->setEnabled(!locked);
+}
+
+void MainWindow::runOperation(const QString& progress, ProgressAt when, bool receiptCheck,
+                              const std::function<void()>& send)
+{
+    if (!beginOperation())
+        return;
+    const AppSettings& settings = AppSettings::instance();
+    if (openDeviceLink()) {
+        if (settings.ExecDelay > 0)
+            sleepMs(settings.ExecDelay);
+        if (when == ProgressAt::BeforeIdentification)
+            showOperationProgress(progress);
+        const int identified = m_thread->identifyDevice();
+        if (identified != Result::Ok) {
+            m_thread->setRunResult(identified);
+            showOperationResult(identified);
+        } else if (!receiptCheck || receiptCleared()) {
+            if (when == ProgressAt::AfterReceiptCheck)
+                showOperationProgress(progress);
+            send();
+        }
+        if (!AppSettings::instance().AlwaysOpenPort)
+            closeDeviceLink();
+    }
+    endOperation();
+}
+
+bool MainWindow::receiptCleared()
+{
+    int result = NoPreviousResult;
+    recoverReceipt(*m_thread, result);
+    // Cancel keeps the operator's receipt as it is: nothing may be sent over it.
+    if (result == Result::UserBreak)
+        return false;
+    // The answer to the void or the close tells whether the receipt is gone.
+    const QByteArray status = m_thread->lastStatus();
+    const quint8 receiptByte = status.size() > ReceiptStatusByte
+                                   ? quint8(status.at(ReceiptStatusByte))
+                                   : quint8(0);
+    m_thread->setFiscalReceiptOpen((receiptByte & FiscalReceiptBit) != 0);
+    m_thread->setNonFiscalReceiptOpen((receiptByte & NonFiscalReceiptBit) != 0);
+    return !m_thread->fiscalReceiptOpen() && !m_thread->nonFiscalReceiptOpen();
+}
+
+int MainWindow::requestDeviceCommand(int command, const QByteArray& data)
+{
+    m_thread->postRequest(command, data);
+    while (m_thread->requestPending()) {
+        if (!m_thread->isRunning())
+            return Result::UserBreak;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return m_thread->requestResult();
+}
+
+void MainWindow::sendReport(int command, const QByteArray& data)
+{
+    const int result = requestDeviceCommand(command, data);
+    if (result == Result::CommError)
+        QMessageBox::critical(this, tr("Error"), tr("Device does not respond."));
+    showOperationResult(result);
+}
+
+void MainWindow::showOperationResult(int code)
+{
+    QString text;
+    if (code == Result::Ok) {
+        text = tr("Status") + QStringLiteral(": OK");
+    } else if (code == Result::CommError) {
+        text = tr("Device does not respond.");
+    } else if (code == Result::UnknownDevice) {
+        text = tr("Unknown fiscal device.");
+    } else {
+        m_link->statusBytes = m_thread->lastStatus();
+        text = m_link->resultText(quint16(code), true);
+    }
+    ui->label_RepResult->setText(text);
+}
+
+void MainWindow::showOperationProgress(const QString& text)
+{
+    ui->label_RepResult->setText(text);
+    QCoreApplication::processEvents();
+}
+
+// ---- The buttons ----
+
+void MainWindow::on_btnReadInfo_clicked()
+{
+    if (busy)
+        return;
+    m_serialNumber.clear();
+    m_fmNumber.clear();
+    m_vatNumber.clear();
+    m_regNumber.clear();
+    for (QLineEdit* edit : {ui->editSerNum, ui->editFisNum, ui->editVatNum, ui->editRegNum})
+        edit->clear();
+    runOperation(QString(), ProgressAt::AfterIdentification, false, [this]() {
+        showOperationProgress(tr("Get Info.."));
+        m_thread->setPaused(true);
+        int result = requestDeviceCommand(Ops::IdentityCommand, QByteArray());
+        if (result == Result::Ok &&
+            !DeviceIdentification::parseIdentity(m_thread->lastAnswer(), &m_serialNumber,
+                                                 &m_fmNumber)) {
+            result = Result::NotPassed;
+            m_serialNumber = m_fmNumber = Ops::unparsedField();
+        }
+        showOperationResult(result);
+        if (result == Result::Ok) {
+            result = requestDeviceCommand(Ops::VatNumberCommand, QByteArray());
+            if (result == Result::Ok)
+                m_vatNumber = DeviceIdentification::parseVatNumber(m_thread->lastAnswer());
+        }
+        ui->editSerNum->setText(TextEncoding::fromDevice(m_serialNumber));
+        ui->editFisNum->setText(TextEncoding::fromDevice(m_fmNumber));
+        ui->editVatNum->setText(TextEncoding::fromDevice(m_vatNumber));
+        ui->editRegNum->setText(TextEncoding::fromDevice(m_regNumber));
+        showOperationResult(result);
+    });
+}
+
+void MainWindow::on_btnSetDateTime_clicked()
+{
+    runOperation(withDots(tr("Set Date and Time")), ProgressAt::BeforeIdentification, false,
+                 [this]() {
+                     const Ops::Request r = Ops::setClock(QDateTime::currentDateTime());
+                     sendReport(r.command, r.data);
+                 });
+}
+
+void MainWindow::on_btnRepZ_clicked()
+{
+    runOperation(withDots(tr("Daily Z Report")), ProgressAt::BeforeIdentification, true, [this]() {
+        const Ops::Request r = Ops::report(Ops::Report::Z);
+        sendReport(r.command, r.data);
+    });
+}
+
+void MainWindow::on_btnRepX_clicked()
+{
+    runOperation(withDots(tr("Daily X Report")), ProgressAt::BeforeIdentification, true, [this]() {
+        const Ops::Request r = Ops::report(Ops::Report::X);
+        sendReport(r.command, r.data);
+    });
+}
+
+void MainWindow::on_btnRepA_clicked()
+{
+    runOperation(withDots(tr("PLU Report")), ProgressAt::BeforeIdentification, true, [this]() {
+        const Ops::Request r = Ops::report(Ops::Report::Plu);
+        sendReport(r.command, r.data);
+    });
+}
+
+void MainWindow::on_btnRepO_clicked()
+{
+    runOperation(withDots(tr("Operators Report")), ProgressAt::BeforeIdentification, true,
+                 [this]() {
+                     PassDialog dialog(this);
+                     dialog.exec();
+                     // A closed dialog gives an empty password; the device decides.
+                     const Ops::Request r = Ops::operatorsReport(dialog.password());
+                     sendReport(r.command, r.data);
+                 });
+}
+
+void MainWindow::on_btnRepP_clicked()
+{
+    runOperation(withDots(tr("Periodical Report")), ProgressAt::BeforeIdentification, true,
+                 [this]() {
+                     const Ops::Request r = Ops::report(Ops::Report::Periodical);
+                     sendReport(r.command, r.data);
+                 });
+}
+
+void MainWindow::on_btnFrDate_clicked()
+{
+    runOperation(withDots(tr("FM report by date")), ProgressAt::BeforeIdentification, true,
+                 [this]() {
+                     const Ops::Request r =
+                         Ops::fmReportByDate(ui->dateFrBeg->date(), ui->dateFrEnd->date(),
+                                             ui->checkFdRepShort->isChecked());
+                     sendReport(r.command, r.data);
+                 });
+}
+
+void MainWindow::on_btnFrNum_clicked()
+{
+    runOperation(withDots(tr("FM report by number")), ProgressAt::BeforeIdentification, true,
+                 [this]() {
+                     const Ops::Request r =
+                         Ops::fmReportByNumber(ui->editFrBeg->text(), ui->editFrEnd->text(),
+                                               ui->checkFnRepShort->isChecked());
+                     sendReport(r.command, r.data);
+                 });
+}
+
+void MainWindow::on_btnEnteredOrDerived_clicked()
+{
+    const bool entered = ui->radioAmountEntered->isChecked();
+    const QString progress = withDots(entered ? tr("Entered Amount") : tr("Derived Amount"));
+    runOperation(progress, ProgressAt::AfterReceiptCheck, true, [this, entered]() {
+        m_cashSum.clear();
+        m_enteredSum.clear();
+        m_derivedSum.clear();
+        const Ops::Request r = Ops::amount(ui->editAmount->text(), !entered);
+        m_amountText = r.data;
+        m_thread->setPaused(true);
+        int result = requestDeviceCommand(r.command, m_amountText);
+        if (result == Result::Ok &&
+            !Ops::parseAmountAnswer(m_thread->lastAnswer(), &m_cashSum, &m_enteredSum,
+                                    &m_derivedSum))
+            result = Result::NotPassed;
+        ui->editAmountResult1->setText(QString::fromLatin1(m_cashSum));
+        ui->editAmountResult2->setText(QString::fromLatin1(m_enteredSum));
+        ui->editAmountResult3->setText(QString::fromLatin1(m_derivedSum));
+        showOperationResult(result);
+    });
+}
