@@ -888,7 +888,7 @@
     </message>
     <message>
         <source>SYN Count</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Брой SYN</translation>
     </message>
     <message>
         <source>About </source>
@@ -918,10 +918,6 @@ Orvik Brio Online, Orvik Brio Plus Online
 Orvik Nova, Orvik Nova Max
 Orvik Tally 10, Orvik Tally 20
 and newer...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Language (restart application to apply change)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1228,7 +1224,7 @@ and press Start.</source>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Грешка</translation>
     </message>
     <message>
         <source>Device does not respond.</source>
@@ -1236,7 +1232,7 @@ and press Start.</source>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Състояние</translation>
     </message>
     <message>
         <source>Unknown fiscal device.</source>
@@ -1298,6 +1294,37 @@ and press Start.</source>
     </message>
     <message>
         <source>Incorrect Password</source>
+        <translation type="unfinished">Грешна парола</translation>
+    </message>
+    <message>
+        <source>A fiscal receipt is open on the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the device registered a sale twice (its total %1, the sales sent %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: command file %1 is larger than %2 bytes (Files/ExecFileMaxSize). It was answered with a failure and not run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receipt voided</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receipt not voided</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PassDialog</name>
+    <message>
+        <source>Enter Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1409,17 +1436,6 @@ and press Start.</source>
     </message>
     <message>
         <source>The previous operation is still running.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PassDialog</name>
-    <message>
-        <source>Enter Password</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

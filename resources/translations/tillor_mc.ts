@@ -921,10 +921,6 @@ and newer...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Language (restart application to apply change)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Answer File name</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1300,6 +1296,37 @@ and press Start.</source>
         <source>Incorrect Password</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A fiscal receipt is open on the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the device registered a sale twice (its total %1, the sales sent %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: command file %1 is larger than %2 bytes (Files/ExecFileMaxSize). It was answered with a failure and not run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receipt voided</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receipt not voided</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PassDialog</name>
+    <message>
+        <source>Enter Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WSerial</name>
@@ -1409,17 +1436,6 @@ and press Start.</source>
     </message>
     <message>
         <source>The previous operation is still running.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PassDialog</name>
-    <message>
-        <source>Enter Password</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
