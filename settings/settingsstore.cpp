@@ -121,6 +121,7 @@ const StoredField storedFields[] = {
     {K::AlwaysOpenPort, &AppSettings::AlwaysOpenPort},
     {K::AmountEntered, &AppSettings::AmountEntered},
     {K::AlternativeCmsParams, &AppSettings::AlternativeCmsParams, 0, 0, true},
+    {K::ExportDir, &AppSettings::ExportDir},
 };
 
 const StoredField* findField(const QString& key)
@@ -212,6 +213,7 @@ void loadSettings(const QString& keyPrefix)
     s.operatorOverride = {};
     s.AmountEntered = r.boolean(K::AmountEntered, D::AmountEntered);
     s.AlternativeCmsParams = D::AlternativeCmsParams;
+    s.ExportDir = r.text(K::ExportDir, folder + u'/' + QLatin1String(D::ExportLeaf));
 
     applyEncoding(s.EncoIndex);
 }

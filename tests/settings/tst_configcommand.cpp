@@ -88,7 +88,7 @@ private slots:
         QVERIFY(list.out.contains("Device/OperPass=***\n"));
         QVERIFY(!list.out.contains("8642"));
         QVERIFY(list.out.contains("Device/PortName=COM1\n"));
-        QCOMPARE(list.out.count('\n') + 1, 27);
+        QCOMPARE(list.out.count('\n') + 1, 28);
     }
 
     void instancePrefix()
