@@ -43,6 +43,46 @@ void makePrivate(const QString& path)
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
 }
 
+// The file holds the operator password: one that others may read is put back to
+// owner-only when it is found so.
+void repairMode(const QString& path, QList<SettingsNote>& notes)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return;
+    const QFile::Permissions open = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                    QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    if (!(info.permissions() & open))
+        return;
+    const bool repaired = QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    notes.append({repaired ? QStringLiteral("The settings file %1 was open to other users; it "
+                                            "is now readable by its owner only.")
+                                 .arg(path)
+                           : QStringLiteral("The settings file %1 is open to other users and "
+                                            "cannot be made owner-only.")
+                                 .arg(path),
+                  !repaired});
+}
+
+void checkReadable(const QSettings& store, QList<SettingsNote>& notes)
+{
+    const QString path = store.fileName();
+    QString why;
+    QFile file(path);
+    if (store.status() == QSettings::FormatError)
+        why = QStringLiteral("it is not a valid settings file");
+    else if (store.status() == QSettings::AccessError)
+        why = QStringLiteral("it cannot be opened");
+    else if (QFileInfo::exists(path) &&
+             (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)))
+        why = QStringLiteral("it cannot be opened");
+    if (!why.isEmpty())
+        notes.append({QStringLiteral("The settings file %1 cannot be read (%2); what could not be "
+                                     "read takes its default.")
+                          .arg(path, why),
+                      true});
+}
+
 class Reader
 {
 public:
@@ -172,10 +212,14 @@ QString computeDataFolder()
     return folder;
 }
 
-void loadSettings(const QString& keyPrefix)
+QList<SettingsNote> loadSettings(const QString& keyPrefix)
 {
     AppSettings& s = AppSettings::instance();
+    // The store is the first to read the file here: the toolkit reports a damaged file
+    // only to the first reader after a change.
     QSettings store = openStore();
+    QList<SettingsNote> notes;
+    repairMode(store.fileName(), notes);
     const Reader r(store, keyPrefix);
 
     s.LangIndex = r.index(K::LangIndex, D::LangIndex, D::LangCount);
@@ -216,11 +260,13 @@ void loadSettings(const QString& keyPrefix)
     s.ExportDir = r.text(K::ExportDir, folder + u'/' + QLatin1String(D::ExportLeaf));
 
     applyEncoding(s.EncoIndex);
+    checkReadable(store, notes);
+    return notes;
 }
 
-void loadSettings()
+QList<SettingsNote> loadSettings()
 {
-    loadSettings(settingsKeyPrefix(AppSettings::instance().InstanceArg));
+    return loadSettings(settingsKeyPrefix(AppSettings::instance().InstanceArg));
 }
 
 bool writeSettings(const QString& keyPrefix, const SettingsSaveHooks& hooks)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -23,13 +24,23 @@ QString settingsFilePath();
 // empty when the user's data folder is unknown. Forward slashes.
 QString computeDataFolder();
 
+// What loading found wrong with the settings file, for the caller to log once it logs;
+// a note with tellOperator is also said once to the operator (tray or standard error).
+struct SettingsNote
+{
+    QString text;
+    bool tellOperator = false;
+};
+
 // Fills AppSettings::instance() from the store, with every default, the fixed country,
 // encoding and dialect, the data folder, and installs the code page. Stored indexes
 // outside their tables fall back to the key's default; the timings are clamped to the
 // ranges of their spin boxes. InstanceArg is left as it is.
-void loadSettings(const QString& keyPrefix);
+// A settings file open to other users is made owner-only first; a file that cannot be
+// read (or not all of it) leaves the defaults in place and is reported.
+QList<SettingsNote> loadSettings(const QString& keyPrefix);
 // The same, with the prefix of AppSettings::instance().InstanceArg.
-void loadSettings();
+QList<SettingsNote> loadSettings();
 
 // What saving does besides writing the keys; both may be empty.
 struct SettingsSaveHooks

@@ -367,6 +367,73 @@ private slots:
         QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
         QCOMPARE(info.st_mode & 0777, mode_t(0600));
     }
+
+    // A file that others may read (copied in, or edited with a loose umask) is made
+    // owner-only as soon as it is loaded, and the log is told.
+    void openFileMadePrivateOnLoad_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("notes");
+        QTest::newRow("owner only") << 0600 << 0;
+        QTest::newRow("readable by all") << 0644 << 1;
+        QTest::newRow("group may write") << 0620 << 1;
+        QTest::newRow("others may only enter") << 0601 << 1;
+    }
+
+    void openFileMadePrivateOnLoad()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, notes);
+        putRaw(K::PortName, QStringLiteral("COM4"));
+        const QByteArray path = QFile::encodeName(settingsFilePath());
+        QCOMPARE(::chmod(path.constData(), mode_t(mode)), 0);
+        const QList<SettingsNote> found = loadSettings(QString());
+        struct stat info = {};
+        QCOMPARE(::stat(path.constData(), &info), 0);
+        QCOMPARE(info.st_mode & 0777, mode_t(0600));
+        QCOMPARE(found.size(), notes);
+        if (notes)
+            QVERIFY(!found.first().tellOperator && found.first().text.contains(settingsFilePath()));
+        QCOMPARE(AppSettings::instance().PortName, QStringLiteral("COM4"));
+    }
+
+    // A file that cannot be read leaves the defaults, and says so once.
+    void unreadableFileIsReported_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("readable") << QByteArray("[Device]\nPortName=COM4\n") << false << false;
+        QTest::newRow("missing") << QByteArray() << false << false;
+        QTest::newRow("not a settings file")
+            << QByteArray("[Device\nPortName=COM4\n\x00\xff=\n") << false << true;
+        QTest::newRow("a folder in its place") << QByteArray() << true << true;
+    }
+
+    void unreadableFileIsReported()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, folder);
+        QFETCH(bool, reported);
+        const QString path = settingsFilePath();
+        QFile::remove(path);
+        if (folder)
+            QVERIFY(QDir().mkpath(path));
+        else if (!content.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+            QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+        }
+        const QList<SettingsNote> found = loadSettings(QString());
+        QDir(path).removeRecursively();
+        QCOMPARE(found.size(), reported ? 1 : 0);
+        if (reported) {
+            QVERIFY(found.first().tellOperator);
+            QVERIFY2(found.first().text.contains(path), qPrintable(found.first().text));
+            QCOMPARE(AppSettings::instance().BaudIndex, 5);
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSettingsStore)
