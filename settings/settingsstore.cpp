@@ -3,6 +3,7 @@
 #include "codecs/textencoding.h"
 #include "settings/appsettings.h"
 #include "settings/countries.h"
+#include "settings/secretstore.h"
 #include "settings/secretvalue.h"
 #include "settings/settingskeys.h"
 
@@ -173,10 +174,32 @@ const StoredField* findField(const QString& key)
     return nullptr;
 }
 
-QVariant storedValue(const AppSettings& settings, const StoredField& field)
+// The password goes into the desktop's secret store when one answers, and the file then
+// holds only a reference to it; otherwise the file holds its obfuscated form.
+QString storedPassword(const QString& prefix, const QString& password)
+{
+    if (SecretStore::write(prefix + QLatin1String(K::OperPass), password))
+        return SecretValue::secretStoreReference();
+    return SecretValue::protect(password);
+}
+
+QString loadedPassword(const QString& prefix, const QString& stored, QList<SettingsNote>& notes)
+{
+    if (!SecretValue::refersToSecretStore(stored))
+        return SecretValue::reveal(stored);
+    if (const std::optional<QString> secret =
+            SecretStore::read(prefix + QLatin1String(K::OperPass)))
+        return *secret;
+    notes.append({QStringLiteral("The operator password is kept in the desktop's secret store, "
+                                 "which does not answer here; the factory password is used."),
+                  true});
+    return QString::fromLatin1(D::OperPass);
+}
+
+QVariant storedValue(const AppSettings& settings, const StoredField& field, const QString& prefix)
 {
     if (qstrcmp(field.key, K::OperPass) == 0)
-        return SecretValue::protect(settings.OperPass);
+        return storedPassword(prefix, settings.OperPass);
     return std::visit([&settings](auto member) { return QVariant(settings.*member); },
                       field.member);
 }
@@ -232,7 +255,8 @@ QList<SettingsNote> loadSettings(const QString& keyPrefix)
     s.PortName = r.text(K::PortName, QString::fromLatin1(D::PortName));
     s.BaudIndex = r.index(K::BaudIndex, D::BaudIndex, D::BaudCount);
     s.OperName = r.text(K::OperName, QString::fromLatin1(D::OperName));
-    s.OperPass = SecretValue::reveal(r.text(K::OperPass, QString::fromLatin1(D::OperPass)));
+    s.OperPass =
+        loadedPassword(keyPrefix, r.text(K::OperPass, QString::fromLatin1(D::OperPass)), notes);
 
     const QString folder = s.DataFolder;
     s.ExecFileName = r.text(K::ExecFileName, folder + u'/' + QLatin1String(D::ExecFileLeaf));
@@ -275,7 +299,8 @@ bool writeSettings(const QString& keyPrefix, const SettingsSaveHooks& hooks)
     QSettings store = openStore();
     makePrivate(store.fileName());
     for (const StoredField& field : storedFields)
-        store.setValue(keyPrefix + QLatin1String(field.key), storedValue(settings, field));
+        store.setValue(keyPrefix + QLatin1String(field.key),
+                       storedValue(settings, field, keyPrefix));
     const bool written = finish(store);
     if (hooks.applyAutostart)
         hooks.applyAutostart(settings.AutoStart != 0);
@@ -289,7 +314,7 @@ bool writeSettingsKey(const QString& keyPrefix, const QString& key, const QStrin
     QSettings store = openStore();
     makePrivate(store.fileName());
     const bool secret = key == QLatin1String(K::OperPass);
-    store.setValue(keyPrefix + key, secret ? SecretValue::protect(value) : value);
+    store.setValue(keyPrefix + key, secret ? storedPassword(keyPrefix, value) : value);
     return finish(store);
 }
 

@@ -11,7 +11,8 @@ struct AppSettings;
 // Loading and storing AppSettings. The store is the user's native settings file of
 // organization "Orvik Technology", application "Tillor.exe"; keys are stored under the
 // instance's key prefix. The settings file is kept readable by its owner only, because
-// it holds the operator password (in a protected form, see secretvalue.h).
+// it may hold the operator password (where no secret store answers, in an obfuscated form
+// that is not a secret: see secretvalue.h).
 
 // "" without an instance argument, otherwise InstanceArg + "/".
 QString settingsKeyPrefix(const QString& instanceArg);
@@ -56,7 +57,7 @@ struct SettingsSaveHooks
 // Returns false when the store could not be written.
 bool writeSettings(const QString& keyPrefix, const SettingsSaveHooks& hooks = {});
 
-// Writes one key under the prefix (OperPass is protected on the way) and keeps the file
+// Writes one key under the prefix (OperPass as for writeSettings) and keeps the file
 // private. For tools that change a single key.
 bool writeSettingsKey(const QString& keyPrefix, const QString& key, const QString& value);
 

@@ -1,5 +1,6 @@
 #include "codecs/textencoding.h"
 #include "settings/appsettings.h"
+#include "settings/secretvalue.h"
 #include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
 
@@ -57,6 +58,12 @@ private slots:
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("config"))));
         qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("data"))));
         m_dataFolder = m_home.filePath(QStringLiteral("data/Orvik Technology/Tillor Bulgaria"));
+        // A session without a secret store, as on a headless machine: the password takes
+        // its fallback form in the file, whatever desktop the tests run on.
+        qputenv("DBUS_SESSION_BUS_ADDRESS",
+                "unix:path=" + QFile::encodeName(m_home.filePath(QStringLiteral("no-bus"))));
+        qunsetenv("DISPLAY");
+        qunsetenv("WAYLAND_DISPLAY");
         QCOMPARE(settingsFilePath(),
                  m_home.filePath(QStringLiteral("config/Orvik Technology/Tillor.exe.conf")));
     }
@@ -336,6 +343,25 @@ private slots:
         s.OperPass.clear();
         loadSettings(QString());
         QCOMPARE(s.OperPass, password);
+    }
+
+    // A file written where the desktop's secret store kept the password, read where no
+    // store answers: the operator is told, and the factory password stands in.
+    void secretStoreNotAnswering()
+    {
+        putRaw(K::OperPass, QStringLiteral("tlr-store:"));
+        const QList<SettingsNote> notes = loadSettings(QString());
+        QCOMPARE(AppSettings::instance().OperPass, QStringLiteral("1"));
+        QCOMPARE(notes.size(), 1);
+        QVERIFY(notes.first().tellOperator);
+        QVERIFY2(notes.first().text.contains(QStringLiteral("secret store")),
+                 qPrintable(notes.first().text));
+        // Saved again, it falls back to the form that keeps working without a store.
+        AppSettings::instance().OperPass = QStringLiteral("2468");
+        QVERIFY(writeSettings(QString()));
+        QVERIFY(SecretValue::isProtected(store().value(K::OperPass).toString()));
+        QVERIFY(loadSettings(QString()).isEmpty());
+        QCOMPARE(AppSettings::instance().OperPass, QStringLiteral("2468"));
     }
 
     void plainLegacyPasswordIsRead()
