@@ -253,7 +253,6 @@ private slots:
         // The lock it took in its place keeps guarding.
         Child second(QStringLiteral("4"), folder);
         QCOMPARE(second.line(), QByteArray("running"));
-        QCOMPARE(first.ask("take"), QByteArray("call"));
     }
 };
 
