@@ -123,7 +123,7 @@ int runHeadless(int argc, char* argv[])
 
     AppSettings& settings = AppSettings::instance();
     settings.InstanceArg = options.instance;
-    loadSettings();
+    const QList<SettingsNote> notes = loadSettings();
     if (options.help) {
         printHelp(settingsFilePath(), settings.DataFolder);
         return 0;
@@ -141,6 +141,11 @@ int runHeadless(int argc, char* argv[])
 
     cleanupLogFiles();
     writeToLogFile(QString::fromLatin1(StartBanner));
+    for (const SettingsNote& note : notes) {
+        writeToLogFile(note.text);
+        if (note.tellOperator)
+            std::fprintf(stderr, "tillor: %s\n", qPrintable(note.text));
+    }
 
     HeadlessHost host([](const QString& text) { writeToLogFile(text); },
                       [&guard]() { return guard.takeCall(); });

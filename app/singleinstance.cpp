@@ -4,19 +4,20 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 
 #include <cstring>
-
-namespace {
 
 static_assert(sizeof(SingleInstance::InstanceBlock) == SingleInstance::BlockSize);
 
 // The block's owner holds this lock file for its lifetime; the file names the owner's
 // process, so a later start sees that a killed owner is gone. One per user and key.
-QString ownerLockPath(const QString& key)
+QString SingleInstance::ownerLockPath(const QString& key)
 {
     return InstanceLock::lockPath(key);
 }
+
+namespace {
 
 class BlockLock
 {
@@ -54,6 +55,10 @@ SingleInstance::SingleInstance(const QString& instanceArg)
     // months.
     m_ownerLock->setStaleLockTime(0);
     m_ownsLock = m_ownerLock->tryLock(0);
+    if (!m_ownsLock && m_ownerLock->error() == QLockFile::LockFailedError && !ownerKnown()) {
+        removeOwnerlessLock();
+        m_ownsLock = m_ownerLock->tryLock(0);
+    }
     m_lockHeldElsewhere = !m_ownsLock && m_ownerLock->error() == QLockFile::LockFailedError;
     attachOrCreate();
     if (m_ownsLock)
@@ -66,6 +71,29 @@ SingleInstance::~SingleInstance()
         m_memory.detach();
     if (m_ownsLock)
         m_ownerLock->unlock();
+}
+
+bool SingleInstance::ownerKnown() const
+{
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    return m_ownerLock->getLockInfo(&pid, &host, &application);
+}
+
+// A lock file that names no owner (empty, damaged or unreadable: a start killed while it
+// wrote the file, or a file changed by hand) can never be proved stale by its owner's
+// death, so it would block every start: it is taken as stale. The toolkit removes it
+// only when no live process holds it locked; a file this user cannot even open is not
+// one that a live instance of this user holds, and is removed as it is.
+void SingleInstance::removeOwnerlessLock()
+{
+    if (m_ownerLock->removeStaleLockFile())
+        return;
+    const QString path = ownerLockPath(m_key);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        QFile::remove(path);
 }
 
 void SingleInstance::attachOrCreate()

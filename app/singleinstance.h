@@ -9,7 +9,8 @@
 // key derived from the instance argument, whose first word says that a first instance
 // holds the key and whose second is the call flag further launches raise. A lock file
 // beside the block tells a live owner from one that died without cleaning up, so a
-// killed instance never blocks the next start.
+// killed instance never blocks the next start; a lock file that names no owner blocks
+// none either.
 class SingleInstance
 {
 public:
@@ -38,6 +39,9 @@ public:
 
     QString key() const { return m_key; }
 
+    // The lock file of `key` for this user, in the temporary folder.
+    static QString ownerLockPath(const QString& key);
+
     // True when another instance holds the key; its call flag is then raised. False
     // after claiming the key (or when there is no block: the program runs unguarded).
     bool isAlreadyRunning();
@@ -49,6 +53,8 @@ public:
     bool isMapped() const { return m_memory.isAttached(); }
 
 private:
+    bool ownerKnown() const;
+    void removeOwnerlessLock();
     void attachOrCreate();
     void recreateStaleBlock();
 

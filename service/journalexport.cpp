@@ -2,9 +2,14 @@
 
 #include "codecs/textencoding.h"
 #include "device/resultcode.h"
+#include "service/confinedfile.h"
+#include "settings/appsettings.h"
+#include "settings/logfile.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -49,14 +54,75 @@ int copyJournal(RunChannel& channel, QFile& file)
     return result;
 }
 
+// A file of the export: the resolved folder it lies in and its name there.
+struct ExportTarget
+{
+    QString requested;
+    QString folder;
+    QString name;
+};
+
+void logRefusal(const QString& requested, const QString& why)
+{
+    writeToLogFile(QStringLiteral("Journal export to %1 refused: %2.").arg(requested, why));
+}
+
+// A command file may write only inside the export folder: a bare name or a relative path
+// lands there, and any path's folder, with ".." and symbolic links resolved, must be the
+// export folder or one inside it.
+bool resolveTarget(const QString& requested, ExportTarget& target)
+{
+    target.requested = requested;
+    const QString exportDir = AppSettings::instance().ExportDir;
+    if (!exportDir.isEmpty())
+        QDir().mkpath(exportDir);
+    const QString root = exportDir.isEmpty() ? QString() : QFileInfo(exportDir).canonicalFilePath();
+    if (root.isEmpty()) {
+        logRefusal(requested,
+                   QStringLiteral("the export folder \"%1\" cannot be made").arg(exportDir));
+        return false;
+    }
+    QString path = QDir::fromNativeSeparators(requested);
+    if (QDir::isRelativePath(path))
+        path = root + u'/' + path;
+    const qsizetype slash = path.lastIndexOf(u'/');
+    target.name = path.mid(slash + 1);
+    if (target.name.isEmpty() || target.name == u'.' || target.name == QLatin1String("..")) {
+        logRefusal(requested, QStringLiteral("it names no file"));
+        return false;
+    }
+    target.folder =
+        QFileInfo(slash == 0 ? QStringLiteral("/") : path.left(slash)).canonicalFilePath();
+    if (target.folder.isEmpty()) {
+        logRefusal(requested, QStringLiteral("its folder does not exist"));
+        return false;
+    }
+    const QString inside = root.endsWith(u'/') ? root : root + u'/';
+    if (target.folder != root && !target.folder.startsWith(inside)) {
+        logRefusal(requested, QStringLiteral("it is outside the export folder %1").arg(root));
+        return false;
+    }
+    return true;
+}
+
+bool openTarget(const ExportTarget& target, QFile& file)
+{
+    QString why;
+    if (ConfinedFile::openForWriting(target.folder, target.name, file, why))
+        return true;
+    logRefusal(target.requested, why);
+    return false;
+}
+
 // The digest of what is on the disk, so that it covers the file exactly as the host
 // will read it.
-int digestOfFile(const QString& path, QByteArray& digest)
+int digestOfFile(const ExportTarget& target, QByteArray& digest)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stdout, "Can't open the file %s: %s. \n", qPrintable(path),
-                     qPrintable(file.errorString()));
+    QFile file;
+    QString why;
+    if (!ConfinedFile::openForReading(target.folder, target.name, file, why)) {
+        std::fprintf(stdout, "Can't open the file %s: %s. \n", qPrintable(target.requested),
+                     qPrintable(why));
         std::fflush(stdout);
         return Result::ErrorSha1;
     }
@@ -73,11 +139,10 @@ int digestOfFile(const QString& path, QByteArray& digest)
 
 int exportFiles(RunChannel& channel, const QByteArray fields[3])
 {
-    const QString journalPath = TextEncoding::fromDevice(fields[0]);
-    const QString digestPath = TextEncoding::fromDevice(fields[1]);
-
-    QFile journal(journalPath);
-    if (!journal.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    ExportTarget journalTarget;
+    QFile journal;
+    if (!resolveTarget(TextEncoding::fromDevice(fields[0]), journalTarget) ||
+        !openTarget(journalTarget, journal))
         return Result::JournalFileError;
     int result = copyJournal(channel, journal);
     journal.close();
@@ -87,12 +152,14 @@ int exportFiles(RunChannel& channel, const QByteArray fields[3])
         return result;
 
     QByteArray digest;
-    result = digestOfFile(journalPath, digest);
+    result = digestOfFile(journalTarget, digest);
     if (result != Result::Ok)
         return result;
 
-    QFile digestFile(digestPath);
-    if (!digestFile.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    ExportTarget digestTarget;
+    QFile digestFile;
+    if (!resolveTarget(TextEncoding::fromDevice(fields[1]), digestTarget) ||
+        !openTarget(digestTarget, digestFile))
         return Result::JournalFileError;
     const bool written = digestFile.write(digest) == digest.size();
     digestFile.close();

@@ -44,6 +44,7 @@ struct AppSettings
     bool AmountEntered = false;
     bool AlternativeCmsParams = false;
     QString InstanceArg;
+    QString ExportDir; // the only folder journal exports of command files may write to
 
     // The one record of the process.
     static AppSettings& instance();

@@ -6,9 +6,10 @@ namespace {
 
 // Marks the protected form; a plain password is digits and never starts with it.
 const QString protectedPrefix = QStringLiteral("tlr1:");
+const QString storeReference = QStringLiteral("tlr-store:");
 
-// Whitening keeps the stored form unreadable at a glance; the file's owner-only mode
-// is what keeps other users out.
+// Whitening with a fixed pad keeps the stored form unreadable at a glance and nothing
+// more: it is no secret, and the file's owner-only mode is what keeps other users out.
 QByteArray whiten(QByteArray bytes)
 {
     static constexpr unsigned char pad[] = {0x5a, 0xc3, 0x17, 0x9e, 0x61, 0xb4, 0x2d, 0xf0,
@@ -31,6 +32,16 @@ QString protect(const QString& secret)
 bool isProtected(const QString& stored)
 {
     return stored.startsWith(protectedPrefix);
+}
+
+QString secretStoreReference()
+{
+    return storeReference;
+}
+
+bool refersToSecretStore(const QString& stored)
+{
+    return stored == storeReference;
 }
 
 QString reveal(const QString& stored)

@@ -32,6 +32,7 @@ inline constexpr char OpenDrawer[] = "Other/OpenDrawer";
 inline constexpr char AlwaysOpenPort[] = "Other/AlwaysOpenPort";
 inline constexpr char AmountEntered[] = "Other/AmountEntered";
 inline constexpr char AlternativeCmsParams[] = "Other/AlternativeCmsParams";
+inline constexpr char ExportDir[] = "Files/ExportDir";
 
 } // namespace SettingsKeys
 
@@ -64,6 +65,7 @@ inline constexpr bool DontAskMe = false;
 inline constexpr bool OpenDrawer = false;
 inline constexpr bool AlwaysOpenPort = false;
 inline constexpr bool AmountEntered = true;
+inline constexpr char ExportLeaf[] = "EJT"; // in the data folder
 
 // Fixed at every start, whatever is stored.
 inline constexpr int CountryIndex = 6; // Bulgaria

@@ -3,6 +3,7 @@
 #include "codecs/textencoding.h"
 #include "settings/appsettings.h"
 #include "settings/countries.h"
+#include "settings/secretstore.h"
 #include "settings/secretvalue.h"
 #include "settings/settingskeys.h"
 
@@ -41,6 +42,46 @@ void makePrivate(const QString& path)
         file.open(QIODevice::WriteOnly, QFile::ReadOwner | QFile::WriteOwner);
     }
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// The file holds the operator password: one that others may read is put back to
+// owner-only when it is found so.
+void repairMode(const QString& path, QList<SettingsNote>& notes)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return;
+    const QFile::Permissions open = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                    QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    if (!(info.permissions() & open))
+        return;
+    const bool repaired = QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    notes.append({repaired ? QStringLiteral("The settings file %1 was open to other users; it "
+                                            "is now readable by its owner only.")
+                                 .arg(path)
+                           : QStringLiteral("The settings file %1 is open to other users and "
+                                            "cannot be made owner-only.")
+                                 .arg(path),
+                  !repaired});
+}
+
+void checkReadable(const QSettings& store, QList<SettingsNote>& notes)
+{
+    const QString path = store.fileName();
+    QString why;
+    QFile file(path);
+    if (store.status() == QSettings::FormatError)
+        why = QStringLiteral("it is not a valid settings file");
+    else if (store.status() == QSettings::AccessError)
+        why = QStringLiteral("it cannot be opened");
+    else if (QFileInfo::exists(path) &&
+             (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)))
+        why = QStringLiteral("it cannot be opened");
+    if (!why.isEmpty())
+        notes.append({QStringLiteral("The settings file %1 cannot be read (%2); what could not be "
+                                     "read takes its default.")
+                          .arg(path, why),
+                      true});
 }
 
 class Reader
@@ -122,6 +163,7 @@ const StoredField storedFields[] = {
     {K::AlwaysOpenPort, &AppSettings::AlwaysOpenPort},
     {K::AmountEntered, &AppSettings::AmountEntered},
     {K::AlternativeCmsParams, &AppSettings::AlternativeCmsParams, 0, 0, true},
+    {K::ExportDir, &AppSettings::ExportDir},
 };
 
 const StoredField* findField(const QString& key)
@@ -133,10 +175,32 @@ const StoredField* findField(const QString& key)
     return nullptr;
 }
 
-QVariant storedValue(const AppSettings& settings, const StoredField& field)
+// The password goes into the desktop's secret store when one answers, and the file then
+// holds only a reference to it; otherwise the file holds its obfuscated form.
+QString storedPassword(const QString& prefix, const QString& password)
+{
+    if (SecretStore::write(prefix + QLatin1String(K::OperPass), password))
+        return SecretValue::secretStoreReference();
+    return SecretValue::protect(password);
+}
+
+QString loadedPassword(const QString& prefix, const QString& stored, QList<SettingsNote>& notes)
+{
+    if (!SecretValue::refersToSecretStore(stored))
+        return SecretValue::reveal(stored);
+    if (const std::optional<QString> secret =
+            SecretStore::read(prefix + QLatin1String(K::OperPass)))
+        return *secret;
+    notes.append({QStringLiteral("The operator password is kept in the desktop's secret store, "
+                                 "which does not answer here; the factory password is used."),
+                  true});
+    return QString::fromLatin1(D::OperPass);
+}
+
+QVariant storedValue(const AppSettings& settings, const StoredField& field, const QString& prefix)
 {
     if (qstrcmp(field.key, K::OperPass) == 0)
-        return SecretValue::protect(settings.OperPass);
+        return storedPassword(prefix, settings.OperPass);
     return std::visit([&settings](auto member) { return QVariant(settings.*member); },
                       field.member);
 }
@@ -172,10 +236,14 @@ QString computeDataFolder()
     return folder;
 }
 
-void loadSettings(const QString& keyPrefix)
+QList<SettingsNote> loadSettings(const QString& keyPrefix)
 {
     AppSettings& s = AppSettings::instance();
+    // The store is the first to read the file here: the toolkit reports a damaged file
+    // only to the first reader after a change.
     QSettings store = openStore();
+    QList<SettingsNote> notes;
+    repairMode(store.fileName(), notes);
     const Reader r(store, keyPrefix);
 
     s.LangIndex = r.index(K::LangIndex, D::LangIndex, D::LangCount);
@@ -188,7 +256,8 @@ void loadSettings(const QString& keyPrefix)
     s.PortName = r.text(K::PortName, QString::fromLatin1(D::PortName));
     s.BaudIndex = r.index(K::BaudIndex, D::BaudIndex, D::BaudCount);
     s.OperName = r.text(K::OperName, QString::fromLatin1(D::OperName));
-    s.OperPass = SecretValue::reveal(r.text(K::OperPass, QString::fromLatin1(D::OperPass)));
+    s.OperPass =
+        loadedPassword(keyPrefix, r.text(K::OperPass, QString::fromLatin1(D::OperPass)), notes);
 
     const QString folder = s.DataFolder;
     s.ExecFileName = r.text(K::ExecFileName, folder + u'/' + QLatin1String(D::ExecFileLeaf));
@@ -215,13 +284,16 @@ void loadSettings(const QString& keyPrefix)
     s.operatorOverride = {};
     s.AmountEntered = r.boolean(K::AmountEntered, D::AmountEntered);
     s.AlternativeCmsParams = D::AlternativeCmsParams;
+    s.ExportDir = r.text(K::ExportDir, folder + u'/' + QLatin1String(D::ExportLeaf));
 
     applyEncoding(s.EncoIndex);
+    checkReadable(store, notes);
+    return notes;
 }
 
-void loadSettings()
+QList<SettingsNote> loadSettings()
 {
-    loadSettings(settingsKeyPrefix(AppSettings::instance().InstanceArg));
+    return loadSettings(settingsKeyPrefix(AppSettings::instance().InstanceArg));
 }
 
 bool writeSettings(const QString& keyPrefix, const SettingsSaveHooks& hooks)
@@ -230,7 +302,8 @@ bool writeSettings(const QString& keyPrefix, const SettingsSaveHooks& hooks)
     QSettings store = openStore();
     makePrivate(store.fileName());
     for (const StoredField& field : storedFields)
-        store.setValue(keyPrefix + QLatin1String(field.key), storedValue(settings, field));
+        store.setValue(keyPrefix + QLatin1String(field.key),
+                       storedValue(settings, field, keyPrefix));
     const bool written = finish(store);
     if (hooks.applyAutostart)
         hooks.applyAutostart(settings.AutoStart != 0);
@@ -244,7 +317,7 @@ bool writeSettingsKey(const QString& keyPrefix, const QString& key, const QStrin
     QSettings store = openStore();
     makePrivate(store.fileName());
     const bool secret = key == QLatin1String(K::OperPass);
-    store.setValue(keyPrefix + key, secret ? SecretValue::protect(value) : value);
+    store.setValue(keyPrefix + key, secret ? storedPassword(keyPrefix, value) : value);
     return finish(store);
 }
 

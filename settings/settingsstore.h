@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -10,7 +11,8 @@ struct AppSettings;
 // Loading and storing AppSettings. The store is the user's native settings file of
 // organization "Orvik Technology", application "Tillor.exe"; keys are stored under the
 // instance's key prefix. The settings file is kept readable by its owner only, because
-// it holds the operator password (in a protected form, see secretvalue.h).
+// it may hold the operator password (where no secret store answers, in an obfuscated form
+// that is not a secret: see secretvalue.h).
 
 // "" without an instance argument, otherwise InstanceArg + "/".
 QString settingsKeyPrefix(const QString& instanceArg);
@@ -23,13 +25,23 @@ QString settingsFilePath();
 // empty when the user's data folder is unknown. Forward slashes.
 QString computeDataFolder();
 
+// What loading found wrong with the settings file, for the caller to log once it logs;
+// a note with tellOperator is also said once to the operator (tray or standard error).
+struct SettingsNote
+{
+    QString text;
+    bool tellOperator = false;
+};
+
 // Fills AppSettings::instance() from the store, with every default, the fixed country,
 // encoding and dialect, the data folder, and installs the code page. Stored indexes
 // outside their tables fall back to the key's default; the timings are clamped to the
 // ranges of their spin boxes. InstanceArg is left as it is.
-void loadSettings(const QString& keyPrefix);
+// A settings file open to other users is made owner-only first; a file that cannot be
+// read (or not all of it) leaves the defaults in place and is reported.
+QList<SettingsNote> loadSettings(const QString& keyPrefix);
 // The same, with the prefix of AppSettings::instance().InstanceArg.
-void loadSettings();
+QList<SettingsNote> loadSettings();
 
 // What saving does besides writing the keys; both may be empty.
 struct SettingsSaveHooks
@@ -45,7 +57,7 @@ struct SettingsSaveHooks
 // Returns false when the store could not be written.
 bool writeSettings(const QString& keyPrefix, const SettingsSaveHooks& hooks = {});
 
-// Writes one key under the prefix (OperPass is protected on the way) and keeps the file
+// Writes one key under the prefix (OperPass as for writeSettings) and keeps the file
 // private. For tools that change a single key.
 bool writeSettingsKey(const QString& keyPrefix, const QString& key, const QString& value);
 

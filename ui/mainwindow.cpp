@@ -30,6 +30,7 @@ const QString registerImage = QStringLiteral(":/images/register-32.png");
 
 // How often the window looks whether the tray host is still there.
 constexpr int trayWatchMs = 2000;
+constexpr int settingsMessageSeconds = 10;
 
 QString banner(const char* word, int width)
 {
@@ -63,13 +64,15 @@ MainWindow::MainWindow(QWidget* parent)
     AppSettings& settings = AppSettings::instance();
     if (!settings.InstanceArg.isEmpty())
         m_keyPrefix = settings.InstanceArg + u'/';
-    loadSettings(m_keyPrefix);
+    const QList<SettingsNote> settingsNotes = loadSettings(m_keyPrefix);
     busy = false;
     blinkPhase = false;
     ui->editAmount->setText(QStringLiteral("0"));
 
     deleteOldLogFiles();
     writeToLogFile(banner("Starting", 62));
+    for (const SettingsNote& note : settingsNotes)
+        writeToLogFile(note.text);
 
     m_translator = new QTranslator(this);
     switchLanguage();
@@ -108,6 +111,14 @@ MainWindow::MainWindow(QWidget* parent)
     m_trayWatch->setInterval(trayWatchMs);
     connect(m_trayWatch, &QTimer::timeout, this, &MainWindow::watchTray);
     m_trayWatch->start();
+
+    // Said once, when the tray can show it.
+    for (const SettingsNote& note : settingsNotes) {
+        if (note.tellOperator)
+            QTimer::singleShot(0, this, [this, text = note.text]() {
+                showTrayMessage(text, TrayIcon::Warning, settingsMessageSeconds);
+            });
+    }
 }
 
 MainWindow::~MainWindow()

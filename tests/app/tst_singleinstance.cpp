@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -51,6 +53,18 @@ private:
         {
             process->start(QCoreApplication::applicationFilePath(),
                            {QString::fromLatin1(childFlag), instanceArg});
+        }
+        // The same as the user nobody, with its own temporary folder.
+        Child(const QString& instanceArg, const QString& tempFolder)
+        {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("TMPDIR"), tempFolder);
+            process->setProcessEnvironment(env);
+            process->start(QStringLiteral("setpriv"),
+                           {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                            QStringLiteral("--clear-groups"),
+                            QCoreApplication::applicationFilePath(), QString::fromLatin1(childFlag),
+                            instanceArg});
         }
         ~Child()
         {
@@ -194,6 +208,51 @@ private slots:
         QVERIFY(!third.takeCall());
         QCOMPARE(launch(QString()), 1);
         QVERIFY(third.takeCall());
+    }
+
+    // A lock file that names no owner (left by a start killed while writing it, or
+    // damaged) would otherwise block every later start as "already running".
+    void ownerlessLockIsStale_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("empty") << QByteArray() << 0644;
+        QTest::newRow("no owner in it") << QByteArray("not a lock\n") << 0644;
+        QTest::newRow("unreadable, naming a live process")
+            << QByteArray::number(QCoreApplication::applicationPid()) + "\nlocalhost\ntillor\n"
+            << 0;
+    }
+
+    void ownerlessLockIsStale()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, mode);
+        // As nobody, so that an unreadable file really is unreadable to the next start.
+        QVERIFY(QFile::setPermissions(m_tmp.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                        QFile::ExeOwner | QFile::ExeGroup |
+                                                        QFile::ExeOther));
+        const QString folder = m_tmp.filePath(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(::chown(QFile::encodeName(folder).constData(), 65534, 65534) == 0);
+        qputenv("TMPDIR", QFile::encodeName(folder));
+        const QString lockPath =
+            SingleInstance::ownerLockPath(SingleInstance::keyFor(QStringLiteral("4")));
+        qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
+        QVERIFY(lockPath.startsWith(folder));
+        {
+            QFile lock(lockPath);
+            QVERIFY(lock.open(QIODevice::WriteOnly));
+            lock.write(content);
+        }
+        const QByteArray encoded = QFile::encodeName(lockPath);
+        QVERIFY(::chown(encoded.constData(), 65534, 65534) == 0);
+        QVERIFY(::chmod(encoded.constData(), mode_t(mode)) == 0);
+
+        Child first(QStringLiteral("4"), folder);
+        QCOMPARE(first.line(), QByteArray("claimed"));
+        // The lock it took in its place keeps guarding.
+        Child second(QStringLiteral("4"), folder);
+        QCOMPARE(second.line(), QByteArray("running"));
     }
 };
 

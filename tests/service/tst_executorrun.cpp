@@ -321,6 +321,7 @@ void TestExecutorRun::journalExport()
     const QByteArray folder = m_dir.filePath(QStringLiteral("ejt")).toLocal8Bit();
     QDir(QString::fromLocal8Bit(folder)).removeRecursively();
     QVERIFY(QDir().mkpath(QString::fromLocal8Bit(folder)));
+    AppSettings::instance().ExportDir = QString::fromLocal8Bit(folder);
     const QString journal = QString::fromLocal8Bit(folder + '/' + journalName);
     const QString digest = QString::fromLocal8Bit(folder + "/ejt.sha");
     const QByteArray line = "J,9,______,_,__;" + folder + '/' + journalName + ';' + folder +

@@ -144,6 +144,7 @@ private Q_SLOTS:
     void waitAppCall();
     void openReceiptQuestion_data();
     void openReceiptQuestion();
+    void settingsFileProblemsAreSaid();
 
 private:
     // The emulator's terminal, started at first use.
@@ -389,6 +390,39 @@ void TestHeadlessService::openReceiptQuestion()
         QVERIFY2(errors.contains(logged), qPrintable(errors));
         QCOMPARE(device.state("receipt"), QByteArray("fiscal"));
     }
+}
+
+// A damaged settings file is said once on standard error and logged; one open to other
+// users is made owner-only and logged.
+void TestHeadlessService::settingsFileProblemsAreSaid()
+{
+    Installation inst;
+    QVERIFY(QDir().mkpath(QFileInfo(inst.settingsFile()).path()));
+    {
+        QFile file(inst.settingsFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Device\nPortName=COM4\n");
+    }
+    QVERIFY(QFile::setPermissions(inst.settingsFile(), QFile::ReadOwner | QFile::WriteOwner |
+                                                           QFile::ReadGroup | QFile::ReadOther));
+    QProcess service;
+    inst.start(service);
+    QByteArray err;
+    QVERIFY(waitFor(
+        [&] {
+            err += service.readAllStandardError();
+            return err.contains("started");
+        },
+        10000));
+    stop(service);
+    err += service.readAllStandardError();
+    QCOMPARE(err.count("cannot be read"), 1);
+    QVERIFY2(err.contains(inst.settingsFile().toLocal8Bit()), err.constData());
+    QVERIFY(!err.contains("other users"));
+    QCOMPARE(QFile::permissions(inst.settingsFile()) & 0x0077, QFile::Permissions());
+    const QString log = inst.logText();
+    QVERIFY2(log.contains(QStringLiteral("cannot be read")), qPrintable(log));
+    QVERIFY(log.contains(QStringLiteral("was open to other users")));
 }
 
 QTEST_GUILESS_MAIN(TestHeadlessService)

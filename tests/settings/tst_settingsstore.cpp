@@ -1,5 +1,6 @@
 #include "codecs/textencoding.h"
 #include "settings/appsettings.h"
+#include "settings/secretvalue.h"
 #include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
 
@@ -57,6 +58,12 @@ private slots:
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("config"))));
         qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("data"))));
         m_dataFolder = m_home.filePath(QStringLiteral("data/Orvik Technology/Tillor Bulgaria"));
+        // A session without a secret store, as on a headless machine: the password takes
+        // its fallback form in the file, whatever desktop the tests run on.
+        qputenv("DBUS_SESSION_BUS_ADDRESS",
+                "unix:path=" + QFile::encodeName(m_home.filePath(QStringLiteral("no-bus"))));
+        qunsetenv("DISPLAY");
+        qunsetenv("WAYLAND_DISPLAY");
         QCOMPARE(settingsFilePath(),
                  m_home.filePath(QStringLiteral("config/Orvik Technology/Tillor.exe.conf")));
     }
@@ -105,6 +112,7 @@ private slots:
         row("AlwaysOpenPort", FIELD(AlwaysOpenPort), false);
         row("AmountEntered", FIELD(AmountEntered), true);
         row("AlternativeCmsParams", FIELD(AlternativeCmsParams), false);
+        row("ExportDir", FIELD(ExportDir), folder + "/EJT");
         row("operator name override", FIELD(operatorOverride.name), QString());
     }
 
@@ -258,6 +266,7 @@ private slots:
         s.OpenDrawer = true;
         s.AlwaysOpenPort = true;
         s.AmountEntered = false;
+        s.ExportDir = QStringLiteral("/srv/ejt");
         const AppSettings saved = s;
         QVERIFY(writeSettings(QString()));
 
@@ -290,6 +299,7 @@ private slots:
         QCOMPARE(s.OpenDrawer, saved.OpenDrawer);
         QCOMPARE(s.AlwaysOpenPort, saved.AlwaysOpenPort);
         QCOMPARE(s.AmountEntered, saved.AmountEntered);
+        QCOMPARE(s.ExportDir, saved.ExportDir);
         QCOMPARE(store().value(K::CountryIndex).toInt(), 6);
         QCOMPARE(store().value(K::EncoIndex).toInt(), 2);
         QCOMPARE(store().value(K::AlternativeCmsParams).toBool(), false);
@@ -346,6 +356,25 @@ private slots:
         QCOMPARE(s.OperPass, password);
     }
 
+    // A file written where the desktop's secret store kept the password, read where no
+    // store answers: the operator is told, and the factory password stands in.
+    void secretStoreNotAnswering()
+    {
+        putRaw(K::OperPass, QStringLiteral("tlr-store:"));
+        const QList<SettingsNote> notes = loadSettings(QString());
+        QCOMPARE(AppSettings::instance().OperPass, QStringLiteral("1"));
+        QCOMPARE(notes.size(), 1);
+        QVERIFY(notes.first().tellOperator);
+        QVERIFY2(notes.first().text.contains(QStringLiteral("secret store")),
+                 qPrintable(notes.first().text));
+        // Saved again, it falls back to the form that keeps working without a store.
+        AppSettings::instance().OperPass = QStringLiteral("2468");
+        QVERIFY(writeSettings(QString()));
+        QVERIFY(SecretValue::isProtected(store().value(K::OperPass).toString()));
+        QVERIFY(loadSettings(QString()).isEmpty());
+        QCOMPARE(AppSettings::instance().OperPass, QStringLiteral("2468"));
+    }
+
     void plainLegacyPasswordIsRead()
     {
         putRaw(K::OperPass, QStringLiteral("0000"));
@@ -374,6 +403,73 @@ private slots:
         QVERIFY(writeSettingsKey(QString(), K::OperName, QStringLiteral("3")));
         QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
         QCOMPARE(info.st_mode & 0777, mode_t(0600));
+    }
+
+    // A file that others may read (copied in, or edited with a loose umask) is made
+    // owner-only as soon as it is loaded, and the log is told.
+    void openFileMadePrivateOnLoad_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("notes");
+        QTest::newRow("owner only") << 0600 << 0;
+        QTest::newRow("readable by all") << 0644 << 1;
+        QTest::newRow("group may write") << 0620 << 1;
+        QTest::newRow("others may only enter") << 0601 << 1;
+    }
+
+    void openFileMadePrivateOnLoad()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, notes);
+        putRaw(K::PortName, QStringLiteral("COM4"));
+        const QByteArray path = QFile::encodeName(settingsFilePath());
+        QCOMPARE(::chmod(path.constData(), mode_t(mode)), 0);
+        const QList<SettingsNote> found = loadSettings(QString());
+        struct stat info = {};
+        QCOMPARE(::stat(path.constData(), &info), 0);
+        QCOMPARE(info.st_mode & 0777, mode_t(0600));
+        QCOMPARE(found.size(), notes);
+        if (notes)
+            QVERIFY(!found.first().tellOperator && found.first().text.contains(settingsFilePath()));
+        QCOMPARE(AppSettings::instance().PortName, QStringLiteral("COM4"));
+    }
+
+    // A file that cannot be read leaves the defaults, and says so once.
+    void unreadableFileIsReported_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("readable") << QByteArray("[Device]\nPortName=COM4\n") << false << false;
+        QTest::newRow("missing") << QByteArray() << false << false;
+        QTest::newRow("not a settings file")
+            << QByteArray("[Device\nPortName=COM4\n\x00\xff=\n") << false << true;
+        QTest::newRow("a folder in its place") << QByteArray() << true << true;
+    }
+
+    void unreadableFileIsReported()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, folder);
+        QFETCH(bool, reported);
+        const QString path = settingsFilePath();
+        QFile::remove(path);
+        if (folder)
+            QVERIFY(QDir().mkpath(path));
+        else if (!content.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+            QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+        }
+        const QList<SettingsNote> found = loadSettings(QString());
+        QDir(path).removeRecursively();
+        QCOMPARE(found.size(), reported ? 1 : 0);
+        if (reported) {
+            QVERIFY(found.first().tellOperator);
+            QVERIFY2(found.first().text.contains(path), qPrintable(found.first().text));
+            QCOMPARE(AppSettings::instance().BaudIndex, 5);
+        }
     }
 };
 

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -91,6 +92,27 @@ private Q_SLOTS:
         QCOMPARE(menu[1]->text(), QStringLiteral("&Restore"));
         QVERIFY(menu[2]->isSeparator());
         QCOMPARE(menu[3], window->quitAction());
+    }
+
+    // A settings file that cannot be read is logged and said once, as a balloon.
+    void unreadableSettingsFileIsSaid()
+    {
+        const QString path = QSettings().fileName();
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[Device\nPortName=COM4\n");
+            QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+        }
+        build();
+        QTRY_VERIFY(window->lastTrayMessage().text.contains(QStringLiteral("cannot be read")));
+        const MainWindow::TrayMessage message = window->lastTrayMessage();
+        QFile::remove(path);
+        QVERIFY2(message.text.contains(path), qPrintable(message.text));
+        QCOMPARE(message.icon, TrayIcon::Warning);
+        QCOMPARE(message.count, 1);
+        QCOMPARE(logLines().filter(QStringLiteral("cannot be read")).size(), 1);
     }
 
     void startAndRestore()

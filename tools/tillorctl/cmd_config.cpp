@@ -19,8 +19,10 @@ const char usageText[] =
     "  get KEY       the value the service starts with: the stored value, or the\n"
     "                default when the key is missing (Device/OperPass prints the\n"
     "                password itself)\n"
-    "  set KEY VALUE stores the value (Device/OperPass in its protected form);\n"
-    "                numbers must lie in the key's range, booleans are true or false\n"
+    "  set KEY VALUE stores the value (Device/OperPass in the desktop's secret\n"
+    "                store when one answers, else obfuscated in the file: not a\n"
+    "                secret from anyone who can read it); numbers must lie in the\n"
+    "                key's range, booleans are true or false\n"
     "  list          every key with the value the service starts with, the\n"
     "                password shown as ***\n"
     "  keys          the known keys\n";
