@@ -92,7 +92,7 @@ private slots:
         QVERIFY(list.out.contains("Device/OperPass=***\n"));
         QVERIFY(!list.out.contains("8642"));
         QVERIFY(list.out.contains("Device/PortName=COM1\n"));
-        QCOMPARE(list.out.count('\n') + 1, 28);
+        QCOMPARE(list.out.count('\n') + 1, 29);
     }
 
     void instancePrefix()

@@ -271,7 +271,7 @@ private slots:
         QVERIFY(writeSettings(QString()));
 
         QStringList keys = store().allKeys();
-        QCOMPARE(keys.size(), 28);
+        QCOMPARE(keys.size(), 29);
         s = AppSettings();
         loadSettings(QString());
         QCOMPARE(s.DeviceIndex, saved.DeviceIndex);
