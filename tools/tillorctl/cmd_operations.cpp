@@ -2,10 +2,10 @@
 // identity, each built by the same table as the window's Reports tab and sent through
 // the output thread's own sending path (identification and receipt check included).
 #include "tools/tillorctl/commands.h"
+#include "tools/tillorctl/portoptions.h"
 
 #include "codecs/textencoding.h"
 #include "device/resultcode.h"
-#include "device/serial.h"
 #include "device/wserial.h"
 #include "service/deviceoperations.h"
 #include "service/outputthread.h"
@@ -13,14 +13,12 @@
 #include "service/servicehost.h"
 #include "settings/appsettings.h"
 #include "settings/instancelock.h"
-#include "settings/settingsstore.h"
 
 #include <QRegularExpression>
 #include <QThread>
 
 #include <cstdio>
 #include <functional>
-#include <iterator>
 
 namespace Ops = DeviceOperations;
 
@@ -50,12 +48,8 @@ const char usageText[] =
     "                     nothing)\n"
     "Exit status: 0 done, 1 the device refused or did not answer, 2 usage or port error.\n";
 
-struct Options
+struct Options : PortOptions
 {
-    QString port;
-    QString instance;
-    bool instanceGiven = false;
-    int baudIndex = -1;
     bool voidReceipt = false;
     QString password;
     QString from, to, first, last;
@@ -70,22 +64,6 @@ int usageError(const QString& why)
     return 2;
 }
 
-bool parseBaud(const QString& value, int* index)
-{
-    bool ok = false;
-    const int n = value.toInt(&ok);
-    const int count = int(std::size(Serial::baudTable));
-    if (!ok)
-        return false;
-    for (int i = 0; i < count; ++i) {
-        if (n == i || Serial::baudTable[i] == n) {
-            *index = i;
-            return true;
-        }
-    }
-    return false;
-}
-
 // Empty on success, else what was wrong.
 QString parseOptions(const QStringList& args, Options* o, bool* help)
 {
@@ -97,20 +75,12 @@ QString parseOptions(const QStringList& args, Options* o, bool* help)
             *out = args.at(++i);
             return true;
         };
-        QString v;
+        QString problem;
         if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
             *help = true;
-        } else if (a == QLatin1String("--port")) {
-            if (!value(&o->port) || o->port.isEmpty())
-                return QStringLiteral("--port needs a port");
-        } else if (a == QLatin1String("--instance")) {
-            if (!value(&o->instance))
-                return QStringLiteral("--instance needs a value");
-            o->instance = o->instance.trimmed();
-            o->instanceGiven = true;
-        } else if (a == QLatin1String("--baud")) {
-            if (!value(&v) || !parseBaud(v, &o->baudIndex))
-                return QStringLiteral("--baud needs a baud table index or rate");
+        } else if (takePortOption(args, i, *o, problem)) {
+            if (!problem.isEmpty())
+                return problem;
         } else if (a == QLatin1String("--void-open-receipt")) {
             o->voidReceipt = true;
         } else if (a == QLatin1String("--password")) {
@@ -132,9 +102,22 @@ QString parseOptions(const QStringList& args, Options* o, bool* help)
             o->words.append(a);
         }
     }
-    if (!o->port.isEmpty() && o->instanceGiven)
-        return QStringLiteral("give --port or --instance, not both");
     return QString();
+}
+
+// Parses the options of one subcommand: -1 to go on, else the exit status (the help
+// was printed, or the usage error).
+int parseOrExit(const QStringList& args, Options* o)
+{
+    bool help = false;
+    const QString problem = parseOptions(args, o, &help);
+    if (help) {
+        std::fputs(usageText, stdout);
+        return 0;
+    }
+    if (!problem.isEmpty())
+        return usageError(problem);
+    return -1;
 }
 
 QDate parseDate(const QString& text)
@@ -200,18 +183,10 @@ struct Operation
 
 int runOperation(const Options& options, const Operation& operation)
 {
+    const QString missing = applyPortOptions(options);
+    if (!missing.isEmpty())
+        return usageError(missing);
     AppSettings& settings = AppSettings::instance();
-    if (options.port.isEmpty()) {
-        settings.InstanceArg = options.instance;
-        loadSettings(settingsKeyPrefix(options.instance));
-        if (settings.PortName.isEmpty())
-            return usageError(QStringLiteral("no Device/PortName stored; give --port"));
-    } else {
-        settings.PortName = options.port;
-        settings.BaudIndex = 6; // 19200
-    }
-    if (options.baudIndex >= 0)
-        settings.BaudIndex = options.baudIndex;
     useDeviceCodePage();
 
     ControlHost host;
@@ -269,14 +244,8 @@ int runOperation(const Options& options, const Operation& operation)
 int runReport(const QStringList& args)
 {
     Options o;
-    bool help = false;
-    const QString problem = parseOptions(args, &o, &help);
-    if (help) {
-        std::fputs(usageText, stdout);
-        return 0;
-    }
-    if (!problem.isEmpty())
-        return usageError(problem);
+    if (const int status = parseOrExit(args, &o); status >= 0)
+        return status;
     if (o.words.size() != 1)
         return usageError(QStringLiteral("report needs one kind"));
     const QString kind = o.words.at(0);
@@ -317,14 +286,8 @@ int runReport(const QStringList& args)
 int runClock(const QStringList& args)
 {
     Options o;
-    bool help = false;
-    const QString problem = parseOptions(args, &o, &help);
-    if (help) {
-        std::fputs(usageText, stdout);
-        return 0;
-    }
-    if (!problem.isEmpty())
-        return usageError(problem);
+    if (const int status = parseOrExit(args, &o); status >= 0)
+        return status;
     if (o.words.isEmpty() || o.words.at(0) != QLatin1String("set") || o.words.size() > 2)
         return usageError(QStringLiteral("clock set [now|\"dd-MM-yy hh:mm:ss\"]"));
     QDateTime time = QDateTime::currentDateTime();
@@ -344,14 +307,8 @@ int runClock(const QStringList& args)
 int runCash(const QStringList& args)
 {
     Options o;
-    bool help = false;
-    const QString problem = parseOptions(args, &o, &help);
-    if (help) {
-        std::fputs(usageText, stdout);
-        return 0;
-    }
-    if (!problem.isEmpty())
-        return usageError(problem);
+    if (const int status = parseOrExit(args, &o); status >= 0)
+        return status;
     static const QRegularExpression decimal(QStringLiteral("^\\d{1,9}([.]\\d{1,2})?$"));
     if (o.words.size() != 2 ||
         (o.words.at(0) != QLatin1String("in") && o.words.at(0) != QLatin1String("out")))
@@ -376,14 +333,8 @@ int runCash(const QStringList& args)
 int runInfo(const QStringList& args)
 {
     Options o;
-    bool help = false;
-    const QString problem = parseOptions(args, &o, &help);
-    if (help) {
-        std::fputs(usageText, stdout);
-        return 0;
-    }
-    if (!problem.isEmpty())
-        return usageError(problem);
+    if (const int status = parseOrExit(args, &o); status >= 0)
+        return status;
     if (!o.words.isEmpty())
         return usageError(QStringLiteral("info takes no words"));
     Operation op;
