@@ -5,7 +5,7 @@
     <name>DevStatusDialog</name>
     <message>
         <source>Get Device Status</source>
-        <translation>Статус на устройството</translation>
+        <translation>Състояние на устройството</translation>
     </message>
     <message>
         <source>Status Byte 0</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Status</source>
-        <translation>Статус</translation>
+        <translation>Състояние</translation>
     </message>
     <message>
         <source>Close</source>
@@ -660,7 +660,7 @@
     </message>
     <message>
         <source>Answer File Name</source>
-        <translation>Име на файла с отговор</translation>
+        <translation>Файл с отговор</translation>
     </message>
     <message>
         <source>Other Settings</source>
@@ -928,11 +928,11 @@ Orvik Tally 10, Orvik Tally 20
     </message>
     <message>
         <source>Answer File name</source>
-        <translation>Име на файла с отговор</translation>
+        <translation>Файл с отговор</translation>
     </message>
     <message>
         <source>Answer File directory</source>
-        <translation>Папка за файловете с отговор</translation>
+        <translation>Папка за отговорите</translation>
     </message>
     <message>
         <source>Delete File</source>
@@ -1240,7 +1240,7 @@ and press Start.</source>
     </message>
     <message>
         <source>Status</source>
-        <translation>Статус</translation>
+        <translation>Състояние</translation>
     </message>
     <message>
         <source>Unknown fiscal device.</source>
