@@ -9,39 +9,39 @@
     </message>
     <message>
         <source>Status Byte 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Статус байт 0</translation>
     </message>
     <message>
         <source>Not Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Не се използва</translation>
     </message>
     <message>
         <source>Common Error 0,1,2</source>
-        <translation type="unfinished"></translation>
+        <translation>Обща грешка 0,1,2</translation>
     </message>
     <message>
         <source>Printer Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка в принтера</translation>
     </message>
     <message>
         <source>Without External Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Без външен дисплей</translation>
     </message>
     <message>
         <source>Date and Time are not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Датата и часът не са зададени</translation>
     </message>
     <message>
         <source>Invalid Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Невалидна команда</translation>
     </message>
     <message>
         <source>Syntax Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Синтактична грешка</translation>
     </message>
     <message>
         <source>Status Byte 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Статус байт 3</translation>
     </message>
     <message>
         <source>Error Code or Overflow</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Status Byte 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Статус байт 1</translation>
     </message>
     <message>
         <source>Wrong Password</source>
@@ -57,63 +57,63 @@
     </message>
     <message>
         <source>Cutter Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка в ножа</translation>
     </message>
     <message>
         <source>Reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Резервиран</translation>
     </message>
     <message>
         <source>Zeroed Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Нулирана памет</translation>
     </message>
     <message>
         <source>Forbidden Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Забранена команда</translation>
     </message>
     <message>
         <source>Sums Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Препълване на сумите</translation>
     </message>
     <message>
         <source>Status Byte 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Статус байт 4</translation>
     </message>
     <message>
         <source>Common Error 4,5</source>
-        <translation type="unfinished"></translation>
+        <translation>Обща грешка 4,5</translation>
     </message>
     <message>
         <source>FM is full</source>
-        <translation type="unfinished"></translation>
+        <translation>ФП е пълна</translation>
     </message>
     <message>
         <source>FM is almost full</source>
-        <translation type="unfinished"></translation>
+        <translation>ФП е почти пълна</translation>
     </message>
     <message>
         <source>Bad record in FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешен запис във ФП</translation>
     </message>
     <message>
         <source>Error writing in FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка при запис във ФП</translation>
     </message>
     <message>
         <source>Status Byte 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Статус байт 2</translation>
     </message>
     <message>
         <source>Printing Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Печатът е разрешен</translation>
     </message>
     <message>
         <source>Open Nonfiscal Bon</source>
-        <translation type="unfinished"></translation>
+        <translation>Отворен нефискален бон</translation>
     </message>
     <message>
         <source>Running out of Paper (JT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Хартията свършва (КЛ)</translation>
     </message>
     <message>
         <source>Open Fiscal Bon</source>
@@ -121,11 +121,11 @@
     </message>
     <message>
         <source>Out of Paper (JT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Няма хартия (КЛ)</translation>
     </message>
     <message>
         <source>Running out of Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Хартията свършва</translation>
     </message>
     <message>
         <source>Out of Paper</source>
@@ -133,23 +133,23 @@
     </message>
     <message>
         <source>Status Byte 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Статус байт 5</translation>
     </message>
     <message>
         <source>Serial Numbers are set</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийните номера са зададени</translation>
     </message>
     <message>
         <source>Tax Rates are set</source>
-        <translation type="unfinished"></translation>
+        <translation>Данъчните ставки са зададени</translation>
     </message>
     <message>
         <source>Device is Fiscalized</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройството е фискализирано</translation>
     </message>
     <message>
         <source>FM Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Препълване на ФП</translation>
     </message>
     <message>
         <source>Status</source>
@@ -165,107 +165,107 @@
     </message>
     <message>
         <source>This operation will lead to overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Тази операция ще доведе до препълване</translation>
     </message>
     <message>
         <source>Incorrect Tax Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешна данъчна група</translation>
     </message>
     <message>
         <source>You are not authorized to do more transactions in this receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>Не можете да правите повече операции в този бон</translation>
     </message>
     <message>
         <source>You are not authorized to make more payments in this receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>Не можете да правите повече плащания в този бон</translation>
     </message>
     <message>
         <source>Try to make sale registration with zero amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Опит за регистриране на продажба с нулева сума</translation>
     </message>
     <message>
         <source>Attempt to a sale registration after a payment has been started</source>
-        <translation type="unfinished"></translation>
+        <translation>Опит за регистриране на продажба след започнато плащане</translation>
     </message>
     <message>
         <source>You are not authorized for choosen operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Нямате права за избраната операция</translation>
     </message>
     <message>
         <source>Tax Link Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Данъчната група е забранена</translation>
     </message>
     <message>
         <source>Invoice No unlimited</source>
-        <translation type="unfinished"></translation>
+        <translation>Номерът на фактурата е без граница</translation>
     </message>
     <message>
         <source>Wrong Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешна дата/час</translation>
     </message>
     <message>
         <source>More than one decimal point has been entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Въведена е повече от една десетична точка</translation>
     </message>
     <message>
         <source>Too many plus/minus</source>
-        <translation type="unfinished"></translation>
+        <translation>Твърде много плюс/минус</translation>
     </message>
     <message>
         <source>Plus/Minus incorrect position</source>
-        <translation type="unfinished"></translation>
+        <translation>Плюс/минус на грешна позиция</translation>
     </message>
     <message>
         <source>Incorrect Symbol - For example, barcode which include not only digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешен символ - например баркод, който съдържа не само цифри</translation>
     </message>
     <message>
         <source>Too many symbols after the decimal point than acceptable</source>
-        <translation type="unfinished"></translation>
+        <translation>Повече от допустимите знаци след десетичната точка</translation>
     </message>
     <message>
         <source>Too many symbol have been entered than acceptable</source>
-        <translation type="unfinished"></translation>
+        <translation>Въведени са повече от допустимите знаци</translation>
     </message>
     <message>
         <source>Try to exit sale register mode, when fiscal receipt is opened, but there is no payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Опит за изход от режим продажби при отворен фискален бон без плащане</translation>
     </message>
     <message>
         <source>In this case, you have pressed the wrong key</source>
-        <translation type="unfinished"></translation>
+        <translation>В този случай сте натиснали грешен клавиш</translation>
     </message>
     <message>
         <source>The value is out of the acceptable range</source>
-        <translation type="unfinished"></translation>
+        <translation>Стойността е извън допустимия диапазон</translation>
     </message>
     <message>
         <source>Operation mark-up or discount is forbidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Надбавка или отстъпка е забранена</translation>
     </message>
     <message>
         <source>Operation &apos;VOID&apos; is impossible</source>
-        <translation type="unfinished"></translation>
+        <translation>Операцията &apos;СТОРНО&apos; е невъзможна</translation>
     </message>
     <message>
         <source>Attempt  to make deep void to non-existing transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Опит за сторно на несъществуваща операция</translation>
     </message>
     <message>
         <source>Attempt to make payment before receipt is opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Опит за плащане преди отваряне на бон</translation>
     </message>
     <message>
         <source>Attempt to sale a PLU with a quantity bigger than its stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Опит за продажба на PLU с количество, по-голямо от наличното</translation>
     </message>
     <message>
         <source>Incorrect communication between ECR and electronic scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешна връзка между касовия апарат и електронната везна</translation>
     </message>
     <message>
         <source>Empty Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Празно име</translation>
     </message>
     <message>
         <source>Fiscal memory is full</source>
@@ -277,79 +277,79 @@
     </message>
     <message>
         <source>Incorrect barcode (wrong control sum)</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешен баркод (грешна контролна сума)</translation>
     </message>
     <message>
         <source>Attempt to make a sale registration or report with zero barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Опит за продажба или отчет с нулев баркод</translation>
     </message>
     <message>
         <source>Attempt to program PLU with a weight type barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Опит за програмиране на PLU с тегловен баркод</translation>
     </message>
     <message>
         <source>Attempt to sale or report with a non-programmed barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Опит за продажба или отчет с непрограмиран баркод</translation>
     </message>
     <message>
         <source>Attempt to program an already existing barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Опит за програмиране на вече съществуващ баркод</translation>
     </message>
     <message>
         <source>Weight barcode total</source>
-        <translation type="unfinished"></translation>
+        <translation>Сума по тегловен баркод</translation>
     </message>
     <message>
         <source>Same name</source>
-        <translation type="unfinished"></translation>
+        <translation>Същото име</translation>
     </message>
     <message>
         <source>Not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Не е намерено</translation>
     </message>
     <message>
         <source>SHA1 incorrect string</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешен низ за SHA1</translation>
     </message>
     <message>
         <source>Currency name not programmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Името на валутата не е програмирано</translation>
     </message>
     <message>
         <source>Header not programmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Клишето не е програмирано</translation>
     </message>
     <message>
         <source>Tax rates not programmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Данъчните ставки не са програмирани</translation>
     </message>
     <message>
         <source>Chip not exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Липсва чип</translation>
     </message>
     <message>
         <source>SD Card not empty</source>
-        <translation type="unfinished"></translation>
+        <translation>SD картата не е празна</translation>
     </message>
     <message>
         <source>Incorrect SD Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешна SD карта</translation>
     </message>
     <message>
         <source>SD Card - File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>SD карта - файлът не е намерен</translation>
     </message>
     <message>
         <source>SD Card - Can&apos;t open file</source>
-        <translation type="unfinished"></translation>
+        <translation>SD карта - файлът не може да се отвори</translation>
     </message>
     <message>
         <source>SD Card - Not Rewrite</source>
-        <translation type="unfinished"></translation>
+        <translation>SD карта - не може да се презапише</translation>
     </message>
     <message>
         <source>SD Card - Write Error</source>
-        <translation type="unfinished"></translation>
+        <translation>SD карта - грешка при запис</translation>
     </message>
     <message>
         <source>Incorrect Password</source>
@@ -357,27 +357,27 @@
     </message>
     <message>
         <source>Certificate not entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Сертификатът не е въведен</translation>
     </message>
     <message>
         <source>Fiscal memory does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Липсва фискална памет</translation>
     </message>
     <message>
         <source>!!! Incorrect data in FM !!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>!!! Грешни данни във ФП !!!!</translation>
     </message>
     <message>
         <source>!!! Error in FM record !!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>!!! Грешка в запис на ФП !!!!</translation>
     </message>
     <message>
         <source>!!! Error FM size !!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>!!! Грешен размер на ФП !!!!</translation>
     </message>
     <message>
         <source>!!! FM size changed !!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>!!! Размерът на ФП е променен !!!!</translation>
     </message>
     <message>
         <source>Error</source>
@@ -385,183 +385,183 @@
     </message>
     <message>
         <source>Need server info</source>
-        <translation type="unfinished"></translation>
+        <translation>Нужна е информация от сървъра</translation>
     </message>
     <message>
         <source>End command received</source>
-        <translation type="unfinished"></translation>
+        <translation>Получена е команда за край</translation>
     </message>
     <message>
         <source>Daily report same date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дневен отчет със същата дата</translation>
     </message>
     <message>
         <source>Overflow min</source>
-        <translation type="unfinished"></translation>
+        <translation>Препълване (минимум)</translation>
     </message>
     <message>
         <source>The daily financial report is overflowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Дневният финансов отчет е препълнен</translation>
     </message>
     <message>
         <source>More than 24 hours from first receipt without issuing daily Z report</source>
-        <translation type="unfinished"></translation>
+        <translation>Над 24 часа от първия бон без издаден дневен Z отчет</translation>
     </message>
     <message>
         <source>The report by operators is overflowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчетът по оператори е препълнен</translation>
     </message>
     <message>
         <source>The report by PLU&apos;s is overflowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчетът по артикули (PLU) е препълнен</translation>
     </message>
     <message>
         <source>Periodic report overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Препълване на периодичния отчет</translation>
     </message>
     <message>
         <source>Current date is greater than service one</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущата дата е след сервизната</translation>
     </message>
     <message>
         <source>The EJT is overflowed</source>
-        <translation type="unfinished"></translation>
+        <translation>КЛЕН е препълнена</translation>
     </message>
     <message>
         <source>Overflow Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Препълване (максимум)</translation>
     </message>
     <message>
         <source>Periodic Z-Report needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Нужен е периодичен Z отчет</translation>
     </message>
     <message>
         <source>Have to issue daily Z report before executing the requested operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Преди исканата операция трябва да се издаде дневен Z отчет</translation>
     </message>
     <message>
         <source>Have to issue Z report by operators before executing the requested operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Преди исканата операция трябва да се издаде Z отчет по оператори</translation>
     </message>
     <message>
         <source>Have to issue Z report by PLU/articles before executing the requested operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Преди исканата операция трябва да се издаде Z отчет по артикули (PLU)</translation>
     </message>
     <message>
         <source>Have to issue Z report by category before executing the requested operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Преди исканата операция трябва да се издаде Z отчет по категории</translation>
     </message>
     <message>
         <source>EJT not empty</source>
-        <translation type="unfinished"></translation>
+        <translation>КЛЕН не е празна</translation>
     </message>
     <message>
         <source>It is forbidden to change the value of this field</source>
-        <translation type="unfinished"></translation>
+        <translation>Забранено е да се променя стойността на това поле</translation>
     </message>
     <message>
         <source>SAM not active</source>
-        <translation type="unfinished"></translation>
+        <translation>SAM модулът не е активен</translation>
     </message>
     <message>
         <source>SAM different</source>
-        <translation type="unfinished"></translation>
+        <translation>SAM модулът е различен</translation>
     </message>
     <message>
         <source>SAM not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Липсва SAM модул</translation>
     </message>
     <message>
         <source>Terminal Not Enough Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Терминал: няма достатъчно място</translation>
     </message>
     <message>
         <source>Terminal Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Терминал: изтекло време</translation>
     </message>
     <message>
         <source>Terminal Different</source>
-        <translation type="unfinished"></translation>
+        <translation>Терминалът е различен</translation>
     </message>
     <message>
         <source>Terminal Wrong Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Терминал: грешен отговор</translation>
     </message>
     <message>
         <source>Terminal SIM Card Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Терминал: SIM картата е заключена</translation>
     </message>
     <message>
         <source>Have to issue manual transfer before executing the requested operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Преди исканата операция трябва да се направи ръчно предаване на данните.</translation>
     </message>
     <message>
         <source>Terminal SIM Card Different</source>
-        <translation type="unfinished"></translation>
+        <translation>Терминал: SIM картата е различна</translation>
     </message>
     <message>
         <source>Terminal Server Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Терминал: грешка във връзката със сървъра</translation>
     </message>
     <message>
         <source>Terminal Server No Permit</source>
-        <translation type="unfinished"></translation>
+        <translation>Терминал: сървърът не разрешава</translation>
     </message>
     <message>
         <source>Terminal Server Incorrect Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Терминал: грешни данни от сървъра</translation>
     </message>
     <message>
         <source>FTP File Exist</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP файлът съществува</translation>
     </message>
     <message>
         <source>NEXUS Need</source>
-        <translation type="unfinished"></translation>
+        <translation>Нужен е NEXUS</translation>
     </message>
     <message>
         <source>Terminal Is Not Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Терминалът не е празен</translation>
     </message>
     <message>
         <source>Terminal Operator ID Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Терминал: грешка при връзка за ID на оператор</translation>
     </message>
     <message>
         <source>Operation Forbidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Забранена операция</translation>
     </message>
     <message>
         <source>Value Not Entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Не е въведена стойност</translation>
     </message>
     <message>
         <source>Incorrect FTP Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешни FTP настройки</translation>
     </message>
     <message>
         <source>GTAPP Get Near</source>
-        <translation type="unfinished"></translation>
+        <translation>GTAPP Get Near</translation>
     </message>
     <message>
         <source>SD Card Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешна SD карта</translation>
     </message>
     <message>
         <source>SD Card Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>SD картата е сменена</translation>
     </message>
     <message>
         <source>SD Card Not Exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Липсва SD карта</translation>
     </message>
     <message>
         <source>SD Card Full</source>
-        <translation type="unfinished"></translation>
+        <translation>SD картата е пълна</translation>
     </message>
     <message>
         <source>SD Card Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>SD картата е празна</translation>
     </message>
 </context>
 <context>
@@ -572,131 +572,131 @@
     </message>
     <message>
         <source>Device Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки на устройството</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство</translation>
     </message>
     <message>
         <source>Orvik Brio</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvik Brio</translation>
     </message>
     <message>
         <source>Online (Ordinance H-18)</source>
-        <translation type="unfinished"></translation>
+        <translation>Онлайн (Наредба Н-18)</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Друго</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Държава</translation>
     </message>
     <message>
         <source>COM Port</source>
-        <translation type="unfinished"></translation>
+        <translation>COM порт</translation>
     </message>
     <message>
         <source>Baud Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорост (бод)</translation>
     </message>
     <message>
         <source>Operator Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки на оператора</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Оператор</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Парола</translation>
     </message>
     <message>
         <source>Files Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки на файловете</translation>
     </message>
     <message>
         <source>Command File Name / Folder with Command Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Команден файл / папка с командни файлове</translation>
     </message>
     <message>
         <source>Choose Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Избор на папка</translation>
     </message>
     <message>
         <source>Choose File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Избор на файл</translation>
     </message>
     <message>
         <source>Command File Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Опции на командния файл</translation>
     </message>
     <message>
         <source>Orvik format</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат Orvik</translation>
     </message>
     <message>
         <source>Alternative format</source>
-        <translation type="unfinished"></translation>
+        <translation>Алтернативен формат</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка</translation>
     </message>
     <message>
         <source>Answer File Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Опции на файла с отговор</translation>
     </message>
     <message>
         <source>Answer Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид на отговора</translation>
     </message>
     <message>
         <source>Create answer file after command file is completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлът с отговор се създава след края на командния файл</translation>
     </message>
     <message>
         <source>Answer File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл с отговор</translation>
     </message>
     <message>
         <source>Other Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Други настройки</translation>
     </message>
     <message>
         <source>Wait for Application Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Чакай извикване от програма</translation>
     </message>
     <message>
         <source>Autostart with Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Автостарт с Windows</translation>
     </message>
     <message>
         <source>Process Paper Error by Tillor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillor обработва липсата на хартия</translation>
     </message>
     <message>
         <source>Open Drawer automatically </source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматично отваряне на чекмеджето </translation>
     </message>
     <message>
         <source>Com. Port is always open</source>
-        <translation type="unfinished"></translation>
+        <translation>COM портът е винаги отворен</translation>
     </message>
     <message>
         <source>Scan Interval for Cmd File [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал за команден файл [ms]</translation>
     </message>
     <message>
         <source>Delay before processing Cmd File [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Забавяне преди обработка на файла [ms]</translation>
     </message>
     <message>
         <source>Text Encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Кодиране на текста</translation>
     </message>
     <message>
         <source>Language</source>
@@ -708,115 +708,115 @@
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Сериен номер</translation>
     </message>
     <message>
         <source>Fiscal Memory Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер на ФП</translation>
     </message>
     <message>
         <source>Vat Number</source>
-        <translation type="unfinished"></translation>
+        <translation>ДДС номер</translation>
     </message>
     <message>
         <source>Registration Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Регистрационен номер</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочети</translation>
     </message>
     <message>
         <source>Set Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Задай дата и час</translation>
     </message>
     <message>
         <source>Daily Z Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Дневен Z отчет</translation>
     </message>
     <message>
         <source>Daily X Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Дневен X отчет</translation>
     </message>
     <message>
         <source>PLU Report</source>
-        <translation type="unfinished"></translation>
+        <translation>PLU отчет</translation>
     </message>
     <message>
         <source>Operators Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчет по оператори</translation>
     </message>
     <message>
         <source>Periodical Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Периодичен отчет</translation>
     </message>
     <message>
         <source>FM report by date</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчет на ФП по дата</translation>
     </message>
     <message>
         <source>From date</source>
-        <translation type="unfinished"></translation>
+        <translation>От дата</translation>
     </message>
     <message>
         <source>To date</source>
-        <translation type="unfinished"></translation>
+        <translation>До дата</translation>
     </message>
     <message>
         <source>Short Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Съкратен отчет</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Старт</translation>
     </message>
     <message>
         <source>FM report by number</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчет на ФП по номер</translation>
     </message>
     <message>
         <source>From number</source>
-        <translation type="unfinished"></translation>
+        <translation>От номер</translation>
     </message>
     <message>
         <source>To number</source>
-        <translation type="unfinished"></translation>
+        <translation>До номер</translation>
     </message>
     <message>
         <source>Entered or Derived Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Служебно въведена/изведена сума</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Сума</translation>
     </message>
     <message>
         <source>Entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Въведена</translation>
     </message>
     <message>
         <source>Derived</source>
-        <translation type="unfinished"></translation>
+        <translation>Изведена</translation>
     </message>
     <message>
         <source>Cash Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Сума в касата</translation>
     </message>
     <message>
         <source>Entered Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Въведена сума</translation>
     </message>
     <message>
         <source>Derived Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Изведена сума</translation>
     </message>
     <message>
         <source>Tillor is PAUSED while making changes to settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillor е НА ПАУЗА, докато се променят настройките</translation>
     </message>
     <message>
         <source>Parse Status</source>
@@ -844,69 +844,71 @@
     </message>
     <message>
         <source>Albanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Албански</translation>
     </message>
     <message>
         <source>Armenian</source>
-        <translation type="unfinished"></translation>
+        <translation>Арменски</translation>
     </message>
     <message>
         <source>Bosnian</source>
-        <translation type="unfinished"></translation>
+        <translation>Босненски</translation>
     </message>
     <message>
         <source>Georgian</source>
-        <translation type="unfinished"></translation>
+        <translation>Грузински</translation>
     </message>
     <message>
         <source>Macedonian</source>
-        <translation type="unfinished"></translation>
+        <translation>Македонски</translation>
     </message>
     <message>
         <source>Romanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Румънски</translation>
     </message>
     <message>
         <source>Mi&amp;nimize</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Минимизиране</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Възстановяване</translation>
     </message>
     <message>
         <source>Tillor.exe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillor.exe</translation>
     </message>
     <message>
         <source>1.1.27.0</source>
-        <translation type="unfinished"></translation>
+        <translation>1.1.27.0</translation>
     </message>
     <message>
         <source>Failed to open device %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройството %1 не може да бъде отворено.</translation>
     </message>
     <message>
         <source>SYN Count</source>
-        <translation type="unfinished">Брой SYN</translation>
+        <translation>Брой SYN</translation>
     </message>
     <message>
         <source>About </source>
-        <translation type="unfinished"></translation>
+        <translation>За </translation>
     </message>
     <message>
         <source>Version : </source>
-        <translation type="unfinished"></translation>
+        <translation>Версия : </translation>
     </message>
     <message>
         <source>Build at : </source>
-        <translation type="unfinished"></translation>
+        <translation>Компилирана на : </translation>
     </message>
     <message>
         <source>The program will keep running in the system tray.
 To terminate the program, choose Exit
 in the context menu of the system tray entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Програмата ще продължи да работи в системната област.
+За да я затворите, изберете Изход
+в контекстното меню на иконата в системната област.</translation>
     </message>
     <message>
         <source>Quit application?</source>
@@ -918,15 +920,19 @@ Orvik Brio Online, Orvik Brio Plus Online
 Orvik Nova, Orvik Nova Max
 Orvik Tally 10, Orvik Tally 20
 and newer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройства по Наредба Н-18
+Orvik Brio Online, Orvik Brio Plus Online
+Orvik Nova, Orvik Nova Max
+Orvik Tally 10, Orvik Tally 20
+и по-нови...</translation>
     </message>
     <message>
         <source>Answer File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл с отговор</translation>
     </message>
     <message>
         <source>Answer File directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка за отговорите</translation>
     </message>
     <message>
         <source>Delete File</source>
@@ -938,325 +944,327 @@ and newer...</source>
     </message>
     <message>
         <source>Fixed File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Фиксирано име на файл</translation>
     </message>
     <message>
         <source>Use Date &amp; Time as File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата &amp; час като име на файла</translation>
     </message>
     <message>
         <source>Extended File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Разширено име на файл</translation>
     </message>
     <message>
         <source>Classical</source>
-        <translation type="unfinished"></translation>
+        <translation>Класически</translation>
     </message>
     <message>
         <source>Error Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Код на грешка</translation>
     </message>
     <message>
         <source>Status Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Статус байтове</translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Изберете папка</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Текстови файлове (*.txt)</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Всички файлове (*.*)</translation>
     </message>
     <message>
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>Изберете файл</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Отвори</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отказ</translation>
+        <translation>Отказ</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <source>Files of type</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлове от тип</translation>
     </message>
     <message>
         <source>The application is already running in the system tray.</source>
-        <translation type="unfinished"></translation>
+        <translation>Програмата вече работи в системната област.</translation>
     </message>
     <message>
         <source>Systray</source>
-        <translation type="unfinished"></translation>
+        <translation>Системна област</translation>
     </message>
     <message>
         <source>Couldn&apos;t detect any system tray.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не е открита системна област.</translation>
     </message>
     <message>
         <source>Russia</source>
-        <translation type="unfinished"></translation>
+        <translation>Русия</translation>
     </message>
     <message>
         <source>Greece</source>
-        <translation type="unfinished"></translation>
+        <translation>Гърция</translation>
     </message>
     <message>
         <source>Ukraine</source>
-        <translation type="unfinished"></translation>
+        <translation>Украйна</translation>
     </message>
     <message>
         <source>Kenya</source>
-        <translation type="unfinished"></translation>
+        <translation>Кения</translation>
     </message>
     <message>
         <source>Poland</source>
-        <translation type="unfinished"></translation>
+        <translation>Полша</translation>
     </message>
     <message>
         <source>Hungary</source>
-        <translation type="unfinished"></translation>
+        <translation>Унгария</translation>
     </message>
     <message>
         <source>Bulgaria</source>
-        <translation type="unfinished"></translation>
+        <translation>България</translation>
     </message>
     <message>
         <source>Macedonia</source>
-        <translation type="unfinished"></translation>
+        <translation>Македония</translation>
     </message>
     <message>
         <source>Georgia</source>
-        <translation type="unfinished"></translation>
+        <translation>Грузия</translation>
     </message>
     <message>
         <source>Romania</source>
-        <translation type="unfinished"></translation>
+        <translation>Румъния</translation>
     </message>
     <message>
         <source>Latvia</source>
-        <translation type="unfinished"></translation>
+        <translation>Латвия</translation>
     </message>
     <message>
         <source>Kazakhstan</source>
-        <translation type="unfinished"></translation>
+        <translation>Казахстан</translation>
     </message>
     <message>
         <source>Moldova</source>
-        <translation type="unfinished"></translation>
+        <translation>Молдова</translation>
     </message>
     <message>
         <source>Armenia</source>
-        <translation type="unfinished"></translation>
+        <translation>Армения</translation>
     </message>
     <message>
         <source>Czech Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>Чехия</translation>
     </message>
     <message>
         <source>Turkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Турция</translation>
     </message>
     <message>
         <source>Albania</source>
-        <translation type="unfinished"></translation>
+        <translation>Албания</translation>
     </message>
     <message>
         <source>Bosnia</source>
-        <translation type="unfinished"></translation>
+        <translation>Босна</translation>
     </message>
     <message>
         <source>Serbia</source>
-        <translation type="unfinished"></translation>
+        <translation>Сърбия</translation>
     </message>
     <message>
         <source>Chile</source>
-        <translation type="unfinished"></translation>
+        <translation>Чили</translation>
     </message>
     <message>
         <source>Ethiopia</source>
-        <translation type="unfinished"></translation>
+        <translation>Етиопия</translation>
     </message>
     <message>
         <source>Slovakia</source>
-        <translation type="unfinished"></translation>
+        <translation>Словакия</translation>
     </message>
     <message>
         <source>Bangladesh</source>
-        <translation type="unfinished"></translation>
+        <translation>Бангладеш</translation>
     </message>
     <message>
         <source>Zimbabwe</source>
-        <translation type="unfinished"></translation>
+        <translation>Зимбабве</translation>
     </message>
     <message>
         <source>Tanzania</source>
-        <translation type="unfinished"></translation>
+        <translation>Танзания</translation>
     </message>
     <message>
         <source>Montenegro</source>
-        <translation type="unfinished"></translation>
+        <translation>Черна гора</translation>
     </message>
     <message>
         <source>Bosnia Sarajevo</source>
-        <translation type="unfinished"></translation>
+        <translation>Босна Сараево</translation>
     </message>
     <message>
         <source>Ecuador</source>
-        <translation type="unfinished"></translation>
+        <translation>Еквадор</translation>
     </message>
     <message>
         <source>Slovenia</source>
-        <translation type="unfinished"></translation>
+        <translation>Словения</translation>
     </message>
     <message>
         <source>Panama</source>
-        <translation type="unfinished"></translation>
+        <translation>Панама</translation>
     </message>
     <message>
         <source>Sudan</source>
-        <translation type="unfinished"></translation>
+        <translation>Судан</translation>
     </message>
     <message>
         <source>Kyrgyzstan</source>
-        <translation type="unfinished"></translation>
+        <translation>Киргизстан</translation>
     </message>
     <message>
         <source>Austria</source>
-        <translation type="unfinished"></translation>
+        <translation>Австрия</translation>
     </message>
     <message>
         <source>Turkmenistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Туркменистан</translation>
     </message>
     <message>
         <source>India</source>
-        <translation type="unfinished"></translation>
+        <translation>Индия</translation>
     </message>
     <message>
         <source>Uzbekistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Узбекистан</translation>
     </message>
     <message>
         <source>Tajikistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Таджикистан</translation>
     </message>
     <message>
         <source>Tunisia</source>
-        <translation type="unfinished"></translation>
+        <translation>Тунис</translation>
     </message>
     <message>
         <source>Costa Rica</source>
-        <translation type="unfinished"></translation>
+        <translation>Коста Рика</translation>
     </message>
     <message>
         <source>Italy</source>
-        <translation type="unfinished"></translation>
+        <translation>Италия</translation>
     </message>
     <message>
         <source>Argentina</source>
-        <translation type="unfinished"></translation>
+        <translation>Аржентина</translation>
     </message>
     <message>
         <source>Malta</source>
-        <translation type="unfinished"></translation>
+        <translation>Малта</translation>
     </message>
     <message>
         <source>Estonia</source>
-        <translation type="unfinished"></translation>
+        <translation>Естония</translation>
     </message>
     <message>
         <source>Ethiopia CKET</source>
-        <translation type="unfinished"></translation>
+        <translation>Етиопия CKET</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Всички</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>На пауза</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Работи</translation>
     </message>
     <message>
         <source>Device port open</source>
-        <translation type="unfinished"></translation>
+        <translation>Портът на устройството е отворен</translation>
     </message>
     <message>
         <source>Last error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Последна грешка: %1</translation>
     </message>
     <message>
         <source>Last file %1: %2 lines, </source>
-        <translation type="unfinished"></translation>
+        <translation>Последен файл %1: %2 реда, </translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>failed:</source>
-        <translation type="unfinished"></translation>
+        <translation>неуспех:</translation>
     </message>
     <message>
         <source>Tillor is paused: command files wait until it runs again.
 To resume, choose Restore in the context menu of the system tray entry
 and press Start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillor е на пауза: командните файлове чакат, докато работата продължи.
+За да продължите, изберете Възстановяване в контекстното меню на иконата в системната област
+и натиснете Старт.</translation>
     </message>
     <message>
         <source>The end date is before the start date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Крайната дата е преди началната.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Грешка</translation>
+        <translation>Грешка</translation>
     </message>
     <message>
         <source>Device does not respond.</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройството не отговаря.</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Състояние</translation>
+        <translation>Състояние</translation>
     </message>
     <message>
         <source>Unknown fiscal device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Непознато фискално устройство.</translation>
     </message>
     <message>
         <source>Get Info..</source>
-        <translation type="unfinished"></translation>
+        <translation>Четене на данни..</translation>
     </message>
     <message>
         <source>Entered Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Служебно въведена сума</translation>
     </message>
     <message>
         <source>Derived Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Служебно изведена сума</translation>
     </message>
     <message>
         <source>Start at log-on</source>
-        <translation type="unfinished"></translation>
+        <translation>Старт при влизане</translation>
     </message>
     <message>
         <source>Language (applied at once)</source>
-        <translation type="unfinished"></translation>
+        <translation>Език (прилага се веднага)</translation>
     </message>
 </context>
 <context>
@@ -1275,168 +1283,168 @@ and press Start.</source>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ГРЕШКА</translation>
     </message>
     <message>
         <source>Previous Fiscal Bon is not closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Предишният фискален бон не е затворен.</translation>
     </message>
 </context>
 <context>
     <name>OutputThread</name>
     <message>
         <source>Error: NO PAPER</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка: НЯМА ХАРТИЯ</translation>
     </message>
     <message>
         <source>Failed to open bon</source>
-        <translation type="unfinished"></translation>
+        <translation>Бонът не може да бъде отворен</translation>
     </message>
     <message>
         <source>Incorrect Password</source>
-        <translation type="unfinished">Грешна парола</translation>
+        <translation>Грешна парола</translation>
     </message>
     <message>
         <source>A fiscal receipt is open on the device</source>
-        <translation type="unfinished"></translation>
+        <translation>В устройството има отворен фискален бон</translation>
     </message>
     <message>
         <source>the device registered a sale twice (its total %1, the sales sent %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>устройството регистрира продажба два пъти (сумата му %1, изпратените продажби %2)</translation>
     </message>
     <message>
         <source>Error: command file %1 is larger than %2 bytes (Files/ExecFileMaxSize). It was answered with a failure and not run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка: командният файл %1 е по-голям от %2 байта (Files/ExecFileMaxSize). Отговорено е с неуспех и файлът не е изпълнен.</translation>
     </message>
     <message>
         <source>Receipt voided</source>
-        <translation type="unfinished"></translation>
+        <translation>Бонът е анулиран</translation>
     </message>
     <message>
         <source>Receipt not voided</source>
-        <translation type="unfinished"></translation>
+        <translation>Бонът не е анулиран</translation>
     </message>
 </context>
 <context>
     <name>PassDialog</name>
     <message>
         <source>Enter Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Въведете парола</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>WSerial</name>
     <message>
         <source> Operation failed</source>
-        <translation type="unfinished"></translation>
+        <translation> Неуспешна операция</translation>
     </message>
     <message>
         <source> OK</source>
-        <translation type="unfinished"></translation>
+        <translation> OK</translation>
     </message>
     <message>
         <source> Comm. error</source>
-        <translation type="unfinished"></translation>
+        <translation> Грешка в комуникацията</translation>
     </message>
     <message>
         <source> User break</source>
-        <translation type="unfinished"></translation>
+        <translation> Прекъснато от потребителя</translation>
     </message>
     <message>
         <source> Parse error</source>
-        <translation type="unfinished"></translation>
+        <translation> Грешка при анализ</translation>
     </message>
     <message>
         <source> Parse error (CS)</source>
-        <translation type="unfinished"></translation>
+        <translation> Грешка при анализ (контролна сума)</translation>
     </message>
     <message>
         <source> Input error</source>
-        <translation type="unfinished"></translation>
+        <translation> Грешка при въвеждане</translation>
     </message>
     <message>
         <source> Invalid mode</source>
-        <translation type="unfinished"></translation>
+        <translation> Невалиден режим</translation>
     </message>
     <message>
         <source> No Department</source>
-        <translation type="unfinished"></translation>
+        <translation> Няма такъв отдел</translation>
     </message>
     <message>
         <source> Error SHA1</source>
-        <translation type="unfinished"></translation>
+        <translation> Грешка SHA1</translation>
     </message>
     <message>
         <source> Not responding</source>
-        <translation type="unfinished"></translation>
+        <translation> Не отговаря</translation>
     </message>
     <message>
         <source> File I/O error</source>
-        <translation type="unfinished"></translation>
+        <translation> Грешка при четене/запис на файл</translation>
     </message>
     <message>
         <source> Max Send Count</source>
-        <translation type="unfinished"></translation>
+        <translation> Максимален брой изпращания</translation>
     </message>
     <message>
         <source> The previous operation is still running</source>
-        <translation type="unfinished"></translation>
+        <translation> Предишната операция още се изпълнява</translation>
     </message>
     <message>
         <source> Virtual COM port removed</source>
-        <translation type="unfinished"></translation>
+        <translation> Виртуалният COM порт е премахнат</translation>
     </message>
     <message>
         <source> Parse error (different command in response)</source>
-        <translation type="unfinished"></translation>
+        <translation> Грешка при анализ (друга команда в отговора)</translation>
     </message>
     <message>
         <source> Parse error (different sequence in response)</source>
-        <translation type="unfinished"></translation>
+        <translation> Грешка при анализ (друг пореден номер в отговора)</translation>
     </message>
     <message>
         <source> Parse status bytes error</source>
-        <translation type="unfinished"></translation>
+        <translation> Грешка при анализ на статус байтовете</translation>
     </message>
     <message>
         <source> Application error</source>
-        <translation type="unfinished"></translation>
+        <translation> Грешка в програмата</translation>
     </message>
     <message>
         <source> Failed to open bon</source>
-        <translation type="unfinished"></translation>
+        <translation> Бонът не може да бъде отворен</translation>
     </message>
     <message>
         <source> Invalid command</source>
-        <translation type="unfinished"></translation>
+        <translation> Невалидна команда</translation>
     </message>
     <message>
         <source>Could not open communication device: %1 - Error %2. (3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Комуникационното устройство не може да бъде отворено: %1 - Грешка %2. (3)</translation>
     </message>
     <message>
         <source>Could not open communication device: %1 - Error %2. (1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Комуникационното устройство не може да бъде отворено: %1 - Грешка %2. (1)</translation>
     </message>
     <message>
         <source>Not functioning. Plug off and then plug in the USB cable in the USB connector of the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не работи. Извадете и отново включете USB кабела в USB конектора на устройството.</translation>
     </message>
     <message>
         <source>Could not open communication device: %1 - Error %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Комуникационното устройство не може да бъде отворено: %1 - Грешка %2 (%3).</translation>
     </message>
     <message>
         <source>Failed to configure communication device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Комуникационното устройство не може да бъде настроено: %1.</translation>
     </message>
     <message>
         <source>The previous operation is still running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Предишната операция още се изпълнява.</translation>
     </message>
 </context>
 </TS>
