@@ -5,912 +5,914 @@
     <name>DevStatusDialog</name>
     <message>
         <source>Get Device Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjendja e pajisjes</translation>
     </message>
     <message>
         <source>Status Byte 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajti i gjendjes 0</translation>
     </message>
     <message>
         <source>Not Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Pa përdorim</translation>
     </message>
     <message>
         <source>Common Error 0,1,2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gabim i përgjithshëm 0,1,2</translation>
     </message>
     <message>
         <source>Printer Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Gabim printeri</translation>
     </message>
     <message>
         <source>Without External Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Pa ekran të jashtëm</translation>
     </message>
     <message>
         <source>Date and Time are not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Data dhe ora nuk janë vendosur</translation>
     </message>
     <message>
         <source>Invalid Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Komandë e pavlefshme</translation>
     </message>
     <message>
         <source>Syntax Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Gabim sintakse</translation>
     </message>
     <message>
         <source>Status Byte 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajti i gjendjes 3</translation>
     </message>
     <message>
         <source>Error Code or Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod gabimi ose tejmbushje</translation>
     </message>
     <message>
         <source>Status Byte 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajti i gjendjes 1</translation>
     </message>
     <message>
         <source>Wrong Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjalëkalim i gabuar</translation>
     </message>
     <message>
         <source>Cutter Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Gabim i prerëses</translation>
     </message>
     <message>
         <source>Reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezervuar</translation>
     </message>
     <message>
         <source>Zeroed Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memorie e zeruar</translation>
     </message>
     <message>
         <source>Forbidden Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Komandë e ndaluar</translation>
     </message>
     <message>
         <source>Sums Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Tejmbushje e shumave</translation>
     </message>
     <message>
         <source>Status Byte 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajti i gjendjes 4</translation>
     </message>
     <message>
         <source>Common Error 4,5</source>
-        <translation type="unfinished"></translation>
+        <translation>Gabim i përgjithshëm 4,5</translation>
     </message>
     <message>
         <source>FM is full</source>
-        <translation type="unfinished"></translation>
+        <translation>MF është plot</translation>
     </message>
     <message>
         <source>FM is almost full</source>
-        <translation type="unfinished"></translation>
+        <translation>MF është pothuajse plot</translation>
     </message>
     <message>
         <source>Bad record in FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Regjistrim i keq në MF</translation>
     </message>
     <message>
         <source>Error writing in FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Gabim shkrimi në MF</translation>
     </message>
     <message>
         <source>Status Byte 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajti i gjendjes 2</translation>
     </message>
     <message>
         <source>Printing Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Printimi i lejuar</translation>
     </message>
     <message>
         <source>Open Nonfiscal Bon</source>
-        <translation type="unfinished"></translation>
+        <translation>Kupon jofiskal i hapur</translation>
     </message>
     <message>
         <source>Running out of Paper (JT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Letra po mbaron (JT)</translation>
     </message>
     <message>
         <source>Open Fiscal Bon</source>
-        <translation type="unfinished"></translation>
+        <translation>Kupon fiskal i hapur</translation>
     </message>
     <message>
         <source>Out of Paper (JT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pa letër (JT)</translation>
     </message>
     <message>
         <source>Running out of Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Letra po mbaron</translation>
     </message>
     <message>
         <source>Out of Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Pa letër</translation>
     </message>
     <message>
         <source>Status Byte 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajti i gjendjes 5</translation>
     </message>
     <message>
         <source>Serial Numbers are set</source>
-        <translation type="unfinished"></translation>
+        <translation>Numrat serialë janë vendosur</translation>
     </message>
     <message>
         <source>Tax Rates are set</source>
-        <translation type="unfinished"></translation>
+        <translation>Normat e TVSH-së të vendosura</translation>
     </message>
     <message>
         <source>Device is Fiscalized</source>
-        <translation type="unfinished"></translation>
+        <translation>Pajisja është fiskalizuar</translation>
     </message>
     <message>
         <source>FM Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Tejmbushje e MF</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjendja</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Mbyll</translation>
     </message>
     <message>
         <source>SYN Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Numri i SYN</translation>
     </message>
     <message>
         <source>This operation will lead to overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ky veprim do të shkaktojë tejmbushje</translation>
     </message>
     <message>
         <source>Incorrect Tax Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lidhje e pasaktë me normën e TVSH-së</translation>
     </message>
     <message>
         <source>You are not authorized to do more transactions in this receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuk keni të drejtë për më shumë transaksione në këtë kupon</translation>
     </message>
     <message>
         <source>You are not authorized to make more payments in this receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuk keni të drejtë për më shumë pagesa në këtë kupon</translation>
     </message>
     <message>
         <source>Try to make sale registration with zero amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Përpjekje për regjistrim shitjeje me shumë zero</translation>
     </message>
     <message>
         <source>Attempt to a sale registration after a payment has been started</source>
-        <translation type="unfinished"></translation>
+        <translation>Përpjekje për regjistrim shitjeje pasi ka filluar pagesa</translation>
     </message>
     <message>
         <source>You are not authorized for choosen operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuk keni të drejtë për veprimin e zgjedhur</translation>
     </message>
     <message>
         <source>Tax Link Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Lidhja me normën e TVSH-së e çaktivizuar</translation>
     </message>
     <message>
         <source>Invoice No unlimited</source>
-        <translation type="unfinished"></translation>
+        <translation>Numri i faturës pa kufi</translation>
     </message>
     <message>
         <source>Wrong Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Data/ora e gabuar</translation>
     </message>
     <message>
         <source>More than one decimal point has been entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Është futur më shumë se një pikë dhjetore</translation>
     </message>
     <message>
         <source>Too many plus/minus</source>
-        <translation type="unfinished"></translation>
+        <translation>Shumë shenja plus/minus</translation>
     </message>
     <message>
         <source>Plus/Minus incorrect position</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozicion i pasaktë i plus/minus</translation>
     </message>
     <message>
         <source>Incorrect Symbol - For example, barcode which include not only digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Simbol i pasaktë - p.sh. barkod që nuk përmban vetëm shifra</translation>
     </message>
     <message>
         <source>Too many symbols after the decimal point than acceptable</source>
-        <translation type="unfinished"></translation>
+        <translation>Më shumë shifra pas pikës dhjetore se sa lejohet</translation>
     </message>
     <message>
         <source>Too many symbol have been entered than acceptable</source>
-        <translation type="unfinished"></translation>
+        <translation>Janë futur më shumë simbole se sa lejohet</translation>
     </message>
     <message>
         <source>Try to exit sale register mode, when fiscal receipt is opened, but there is no payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Përpjekje për të dalë nga regjimi i shitjes me kupon fiskal të hapur, por pa pagesë</translation>
     </message>
     <message>
         <source>In this case, you have pressed the wrong key</source>
-        <translation type="unfinished"></translation>
+        <translation>Në këtë rast keni shtypur tastin e gabuar</translation>
     </message>
     <message>
         <source>The value is out of the acceptable range</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlera është jashtë kufijve të lejuar</translation>
     </message>
     <message>
         <source>Operation mark-up or discount is forbidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Shtesa ose zbritja është e ndaluar</translation>
     </message>
     <message>
         <source>Operation &apos;VOID&apos; is impossible</source>
-        <translation type="unfinished"></translation>
+        <translation>Veprimi &apos;VOID&apos; (anulim) është i pamundur</translation>
     </message>
     <message>
         <source>Attempt  to make deep void to non-existing transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Përpjekje për anulim të thellë të një transaksioni që nuk ekziston</translation>
     </message>
     <message>
         <source>Attempt to make payment before receipt is opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Përpjekje për pagesë para hapjes së kuponit</translation>
     </message>
     <message>
         <source>Attempt to sale a PLU with a quantity bigger than its stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Përpjekje për shitje PLU me sasi më të madhe se gjendja në magazinë</translation>
     </message>
     <message>
         <source>Incorrect communication between ECR and electronic scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunikim i pasaktë mes pajisjes fiskale dhe peshores elektronike</translation>
     </message>
     <message>
         <source>Empty Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Emër bosh</translation>
     </message>
     <message>
         <source>Fiscal memory is full</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria fiskale është plot</translation>
     </message>
     <message>
         <source>Fiscal memory is almost full</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria fiskale është pothuajse plot</translation>
     </message>
     <message>
         <source>Incorrect barcode (wrong control sum)</source>
-        <translation type="unfinished"></translation>
+        <translation>Barkod i pasaktë (shumë kontrolli e gabuar)</translation>
     </message>
     <message>
         <source>Attempt to make a sale registration or report with zero barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Përpjekje për regjistrim shitjeje ose raport me barkod zero</translation>
     </message>
     <message>
         <source>Attempt to program PLU with a weight type barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Përpjekje për programim PLU me barkod peshe</translation>
     </message>
     <message>
         <source>Attempt to sale or report with a non-programmed barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Përpjekje për shitje ose raport me barkod të paprogramuar</translation>
     </message>
     <message>
         <source>Attempt to program an already existing barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Përpjekje për programim të një barkodi ekzistues</translation>
     </message>
     <message>
         <source>Weight barcode total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total barkodi peshe</translation>
     </message>
     <message>
         <source>Same name</source>
-        <translation type="unfinished"></translation>
+        <translation>Emër i njëjtë</translation>
     </message>
     <message>
         <source>Not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuk u gjet</translation>
     </message>
     <message>
         <source>SHA1 incorrect string</source>
-        <translation type="unfinished"></translation>
+        <translation>Varg SHA1 i pasaktë</translation>
     </message>
     <message>
         <source>Currency name not programmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Emri i monedhës nuk është programuar</translation>
     </message>
     <message>
         <source>Header not programmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreu i kuponit nuk është programuar</translation>
     </message>
     <message>
         <source>Tax rates not programmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Normat e TVSH-së nuk janë programuar</translation>
     </message>
     <message>
         <source>Chip not exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Çipi nuk ekziston</translation>
     </message>
     <message>
         <source>SD Card not empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Karta SD nuk është bosh</translation>
     </message>
     <message>
         <source>Incorrect SD Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartë SD e pasaktë</translation>
     </message>
     <message>
         <source>SD Card - File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Karta SD - Skedari nuk u gjet</translation>
     </message>
     <message>
         <source>SD Card - Can&apos;t open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Karta SD - Skedari nuk hapet</translation>
     </message>
     <message>
         <source>SD Card - Not Rewrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Karta SD - Nuk mbishkruhet</translation>
     </message>
     <message>
         <source>SD Card - Write Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Karta SD - Gabim shkrimi</translation>
     </message>
     <message>
         <source>Incorrect Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjalëkalim i pasaktë</translation>
     </message>
     <message>
         <source>Certificate not entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Certifikata nuk është futur</translation>
     </message>
     <message>
         <source>Fiscal memory does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria fiskale nuk ekziston</translation>
     </message>
     <message>
         <source>!!! Incorrect data in FM !!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>!!! Të dhëna të pasakta në MF !!!!</translation>
     </message>
     <message>
         <source>!!! Error in FM record !!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>!!! Gabim në regjistrimin e MF !!!!</translation>
     </message>
     <message>
         <source>!!! Error FM size !!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>!!! Gabim në madhësinë e MF !!!!</translation>
     </message>
     <message>
         <source>!!! FM size changed !!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>!!! Madhësia e MF ka ndryshuar !!!!</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Gabim</translation>
     </message>
     <message>
         <source>Need server info</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevojiten të dhënat e serverit</translation>
     </message>
     <message>
         <source>End command received</source>
-        <translation type="unfinished"></translation>
+        <translation>U mor komanda e përfundimit</translation>
     </message>
     <message>
         <source>Daily report same date</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport ditor me të njëjtën datë</translation>
     </message>
     <message>
         <source>Overflow min</source>
-        <translation type="unfinished"></translation>
+        <translation>Tejmbushje min</translation>
     </message>
     <message>
         <source>The daily financial report is overflowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Raporti financiar ditor është tejmbushur</translation>
     </message>
     <message>
         <source>More than 24 hours from first receipt without issuing daily Z report</source>
-        <translation type="unfinished"></translation>
+        <translation>Më shumë se 24 orë nga kuponi i parë pa nxjerrë raportin Z ditor</translation>
     </message>
     <message>
         <source>The report by operators is overflowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Raporti sipas operatorëve është tejmbushur</translation>
     </message>
     <message>
         <source>The report by PLU&apos;s is overflowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Raporti sipas PLU është tejmbushur</translation>
     </message>
     <message>
         <source>Periodic report overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Tejmbushje e raportit periodik</translation>
     </message>
     <message>
         <source>Current date is greater than service one</source>
-        <translation type="unfinished"></translation>
+        <translation>Data aktuale është pas datës së shërbimit</translation>
     </message>
     <message>
         <source>The EJT is overflowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ditari elektronik është tejmbushur</translation>
     </message>
     <message>
         <source>Overflow Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Tejmbushje maks</translation>
     </message>
     <message>
         <source>Periodic Z-Report needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevojitet raport Z periodik</translation>
     </message>
     <message>
         <source>Have to issue daily Z report before executing the requested operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Duhet nxjerrë raporti Z ditor para veprimit të kërkuar</translation>
     </message>
     <message>
         <source>Have to issue Z report by operators before executing the requested operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Duhet nxjerrë raporti Z sipas operatorëve para veprimit të kërkuar</translation>
     </message>
     <message>
         <source>Have to issue Z report by PLU/articles before executing the requested operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Duhet nxjerrë raporti Z sipas PLU/artikujve para veprimit të kërkuar</translation>
     </message>
     <message>
         <source>Have to issue Z report by category before executing the requested operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Duhet nxjerrë raporti Z sipas kategorive para veprimit të kërkuar</translation>
     </message>
     <message>
         <source>EJT not empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Ditari elektronik nuk është bosh</translation>
     </message>
     <message>
         <source>It is forbidden to change the value of this field</source>
-        <translation type="unfinished"></translation>
+        <translation>Ndalohet ndryshimi i vlerës së kësaj fushe</translation>
     </message>
     <message>
         <source>SAM not active</source>
-        <translation type="unfinished"></translation>
+        <translation>SAM jo aktiv</translation>
     </message>
     <message>
         <source>SAM different</source>
-        <translation type="unfinished"></translation>
+        <translation>SAM i ndryshëm</translation>
     </message>
     <message>
         <source>SAM not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>SAM nuk ekziston</translation>
     </message>
     <message>
         <source>Terminal Not Enough Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminali: hapësirë e pamjaftueshme</translation>
     </message>
     <message>
         <source>Terminal Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminali: koha mbaroi</translation>
     </message>
     <message>
         <source>Terminal Different</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal i ndryshëm</translation>
     </message>
     <message>
         <source>Terminal Wrong Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminali: përgjigje e gabuar</translation>
     </message>
     <message>
         <source>Terminal SIM Card Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminali: karta SIM e bllokuar</translation>
     </message>
     <message>
         <source>Have to issue manual transfer before executing the requested operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Duhet bërë transferimi manual para veprimit të kërkuar.</translation>
     </message>
     <message>
         <source>Terminal SIM Card Different</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminali: kartë SIM e ndryshme</translation>
     </message>
     <message>
         <source>Terminal Server Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminali: komunikimi me serverin</translation>
     </message>
     <message>
         <source>Terminal Server No Permit</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminali: serveri nuk jep leje</translation>
     </message>
     <message>
         <source>Terminal Server Incorrect Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminali: të dhëna të pasakta nga serveri</translation>
     </message>
     <message>
         <source>FTP File Exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Skedari FTP ekziston</translation>
     </message>
     <message>
         <source>NEXUS Need</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevojitet NEXUS</translation>
     </message>
     <message>
         <source>Terminal Is Not Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminali nuk është bosh</translation>
     </message>
     <message>
         <source>Terminal Operator ID Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminali: komunikimi i ID së operatorit</translation>
     </message>
     <message>
         <source>Operation Forbidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Veprim i ndaluar</translation>
     </message>
     <message>
         <source>Value Not Entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlera nuk është futur</translation>
     </message>
     <message>
         <source>Incorrect FTP Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilësime FTP të pasakta</translation>
     </message>
     <message>
         <source>GTAPP Get Near</source>
-        <translation type="unfinished"></translation>
+        <translation>GTAPP: afrim</translation>
     </message>
     <message>
         <source>SD Card Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartë SD e gabuar</translation>
     </message>
     <message>
         <source>SD Card Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Karta SD u ndërrua</translation>
     </message>
     <message>
         <source>SD Card Not Exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Karta SD nuk ekziston</translation>
     </message>
     <message>
         <source>SD Card Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Karta SD plot</translation>
     </message>
     <message>
         <source>SD Card Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Karta SD bosh</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilësimet</translation>
     </message>
     <message>
         <source>Device Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilësimet e pajisjes</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Pajisja</translation>
     </message>
     <message>
         <source>Orvik Brio</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvik Brio</translation>
     </message>
     <message>
         <source>Online (Ordinance H-18)</source>
-        <translation type="unfinished"></translation>
+        <translation>Online (Urdhëresa H-18)</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Tjetër</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Shteti</translation>
     </message>
     <message>
         <source>COM Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta COM</translation>
     </message>
     <message>
         <source>Baud Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Shpejtësia</translation>
     </message>
     <message>
         <source>Operator Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilësimet e operatorit</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Operatori</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjalëkalimi</translation>
     </message>
     <message>
         <source>Files Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilësimet e skedarëve</translation>
     </message>
     <message>
         <source>Command File Name / Folder with Command Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Emri i skedarit të komandave / Dosja me skedarë komandash</translation>
     </message>
     <message>
         <source>Choose Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgjidh dosjen</translation>
     </message>
     <message>
         <source>Choose File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgjidh skedarin</translation>
     </message>
     <message>
         <source>Command File Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opsionet e komandave</translation>
     </message>
     <message>
         <source>Orvik format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formati Orvik</translation>
     </message>
     <message>
         <source>Alternative format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format alternativ</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosja</translation>
     </message>
     <message>
         <source>Answer File Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opsionet e përgjigjes</translation>
     </message>
     <message>
         <source>Answer Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Përgjigja</translation>
     </message>
     <message>
         <source>Create answer file after command file is completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Krijo skedarin e përgjigjes pasi të kryhet skedari i komandave</translation>
     </message>
     <message>
         <source>Answer File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Skedari i përgjigjes</translation>
     </message>
     <message>
         <source>Other Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilësime të tjera</translation>
     </message>
     <message>
         <source>Wait for Application Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Prit thirrjen e aplikacionit</translation>
     </message>
     <message>
         <source>Autostart with Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Nisje automatike me Windows</translation>
     </message>
     <message>
         <source>Process Paper Error by Tillor</source>
-        <translation type="unfinished"></translation>
+        <translation>Gabimin e letrës e trajton Tillor</translation>
     </message>
     <message>
         <source>Open Drawer automatically </source>
-        <translation type="unfinished"></translation>
+        <translation>Hap sirtarin automatikisht </translation>
     </message>
     <message>
         <source>Com. Port is always open</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta COM gjithmonë e hapur</translation>
     </message>
     <message>
         <source>Scan Interval for Cmd File [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervali i kontrollit për skedar [ms]</translation>
     </message>
     <message>
         <source>Delay before processing Cmd File [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Vonesa para përpunimit të skedarit [ms]</translation>
     </message>
     <message>
         <source>Text Encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodimi i tekstit</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjuha</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Raportet</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacion</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numri serial</translation>
     </message>
     <message>
         <source>Fiscal Memory Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numri i memories fiskale</translation>
     </message>
     <message>
         <source>Vat Number</source>
-        <translation type="unfinished"></translation>
+        <translation>NIPT</translation>
     </message>
     <message>
         <source>Registration Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numri i regjistrimit</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lexo</translation>
     </message>
     <message>
         <source>Set Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendos datën dhe orën</translation>
     </message>
     <message>
         <source>Daily Z Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport Z ditor</translation>
     </message>
     <message>
         <source>Daily X Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport X ditor</translation>
     </message>
     <message>
         <source>PLU Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport PLU</translation>
     </message>
     <message>
         <source>Operators Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport operatorësh</translation>
     </message>
     <message>
         <source>Periodical Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport periodik</translation>
     </message>
     <message>
         <source>FM report by date</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport MF sipas datës</translation>
     </message>
     <message>
         <source>From date</source>
-        <translation type="unfinished"></translation>
+        <translation>Nga data</translation>
     </message>
     <message>
         <source>To date</source>
-        <translation type="unfinished"></translation>
+        <translation>Deri më</translation>
     </message>
     <message>
         <source>Short Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport i shkurtër</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Nis</translation>
     </message>
     <message>
         <source>FM report by number</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport MF sipas numrit</translation>
     </message>
     <message>
         <source>From number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nga numri</translation>
     </message>
     <message>
         <source>To number</source>
-        <translation type="unfinished"></translation>
+        <translation>Deri te nr.</translation>
     </message>
     <message>
         <source>Entered or Derived Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Shuma e futur ose e tërhequr</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Shuma</translation>
     </message>
     <message>
         <source>Entered</source>
-        <translation type="unfinished"></translation>
+        <translation>E futur</translation>
     </message>
     <message>
         <source>Derived</source>
-        <translation type="unfinished"></translation>
+        <translation>E tërhequr</translation>
     </message>
     <message>
         <source>Cash Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Shuma në arkë</translation>
     </message>
     <message>
         <source>Entered Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Shuma e futur</translation>
     </message>
     <message>
         <source>Derived Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Shuma e tërhequr</translation>
     </message>
     <message>
         <source>Tillor is PAUSED while making changes to settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillor është NË PAUZË gjatë ndryshimit të cilësimeve</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjendja e analizës</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ndihmë</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dil</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nis</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Anglisht</translation>
     </message>
     <message>
         <source>Bulgarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Bullgarisht</translation>
     </message>
     <message>
         <source>Albanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Shqip</translation>
     </message>
     <message>
         <source>Armenian</source>
-        <translation type="unfinished"></translation>
+        <translation>Armenisht</translation>
     </message>
     <message>
         <source>Bosnian</source>
-        <translation type="unfinished"></translation>
+        <translation>Boshnjakisht</translation>
     </message>
     <message>
         <source>Georgian</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjeorgjisht</translation>
     </message>
     <message>
         <source>Macedonian</source>
-        <translation type="unfinished"></translation>
+        <translation>Maqedonisht</translation>
     </message>
     <message>
         <source>Romanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumanisht</translation>
     </message>
     <message>
         <source>Mi&amp;nimize</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Minimizo</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rikthe</translation>
     </message>
     <message>
         <source>Tillor.exe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillor.exe</translation>
     </message>
     <message>
         <source>1.1.27.0</source>
-        <translation type="unfinished"></translation>
+        <translation>1.1.27.0</translation>
     </message>
     <message>
         <source>Failed to open device %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pajisja %1 nuk u hap.</translation>
     </message>
     <message>
         <source>SYN Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Numri i SYN</translation>
     </message>
     <message>
         <source>About </source>
-        <translation type="unfinished"></translation>
+        <translation>Rreth </translation>
     </message>
     <message>
         <source>Version : </source>
-        <translation type="unfinished"></translation>
+        <translation>Versioni : </translation>
     </message>
     <message>
         <source>Build at : </source>
-        <translation type="unfinished"></translation>
+        <translation>Ndërtuar më : </translation>
     </message>
     <message>
         <source>The program will keep running in the system tray.
 To terminate the program, choose Exit
 in the context menu of the system tray entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programi do të vazhdojë të punojë në shiritin e sistemit.
+Për ta mbyllur programin, zgjidhni Dil
+në menunë e ikonës në shiritin e sistemit.</translation>
     </message>
     <message>
         <source>Quit application?</source>
-        <translation type="unfinished"></translation>
+        <translation>Të mbyllet aplikacioni?</translation>
     </message>
     <message>
         <source>Device According to Ordinance H-18
@@ -918,525 +920,531 @@ Orvik Brio Online, Orvik Brio Plus Online
 Orvik Nova, Orvik Nova Max
 Orvik Tally 10, Orvik Tally 20
 and newer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pajisje sipas Urdhëresës H-18
+Orvik Brio Online, Orvik Brio Plus Online
+Orvik Nova, Orvik Nova Max
+Orvik Tally 10, Orvik Tally 20
+dhe më të reja...</translation>
     </message>
     <message>
         <source>Answer File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Skedari i përgjigjes</translation>
     </message>
     <message>
         <source>Answer File directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosja e skedarit të përgjigjes</translation>
     </message>
     <message>
         <source>Delete File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fshi skedarin</translation>
     </message>
     <message>
         <source>Move to directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Zhvendos në dosje</translation>
     </message>
     <message>
         <source>Fixed File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Emër i fiksuar skedari</translation>
     </message>
     <message>
         <source>Use Date &amp; Time as File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Data &amp; ora si emër skedari</translation>
     </message>
     <message>
         <source>Extended File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Emër i zgjeruar skedari</translation>
     </message>
     <message>
         <source>Classical</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasike</translation>
     </message>
     <message>
         <source>Error Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod gabimi</translation>
     </message>
     <message>
         <source>Status Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajtet e gjendjes</translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgjidh dosjen</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Skedarë teksti (*.txt)</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Të gjithë skedarët (*.*)</translation>
     </message>
     <message>
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgjidh skedarin</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Hap</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulo</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Skedari</translation>
     </message>
     <message>
         <source>Files of type</source>
-        <translation type="unfinished"></translation>
+        <translation>Skedarë të llojit</translation>
     </message>
     <message>
         <source>The application is already running in the system tray.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikacioni po punon tashmë në shiritin e sistemit.</translation>
     </message>
     <message>
         <source>Systray</source>
-        <translation type="unfinished"></translation>
+        <translation>Shiriti i sistemit</translation>
     </message>
     <message>
         <source>Couldn&apos;t detect any system tray.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuk u gjet asnjë shirit sistemi.</translation>
     </message>
     <message>
         <source>Russia</source>
-        <translation type="unfinished"></translation>
+        <translation>Rusia</translation>
     </message>
     <message>
         <source>Greece</source>
-        <translation type="unfinished"></translation>
+        <translation>Greqia</translation>
     </message>
     <message>
         <source>Ukraine</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukraina</translation>
     </message>
     <message>
         <source>Kenya</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenia</translation>
     </message>
     <message>
         <source>Poland</source>
-        <translation type="unfinished"></translation>
+        <translation>Polonia</translation>
     </message>
     <message>
         <source>Hungary</source>
-        <translation type="unfinished"></translation>
+        <translation>Hungaria</translation>
     </message>
     <message>
         <source>Bulgaria</source>
-        <translation type="unfinished"></translation>
+        <translation>Bullgaria</translation>
     </message>
     <message>
         <source>Macedonia</source>
-        <translation type="unfinished"></translation>
+        <translation>Maqedonia</translation>
     </message>
     <message>
         <source>Georgia</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjeorgjia</translation>
     </message>
     <message>
         <source>Romania</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumania</translation>
     </message>
     <message>
         <source>Latvia</source>
-        <translation type="unfinished"></translation>
+        <translation>Letonia</translation>
     </message>
     <message>
         <source>Kazakhstan</source>
-        <translation type="unfinished"></translation>
+        <translation>Kazakistani</translation>
     </message>
     <message>
         <source>Moldova</source>
-        <translation type="unfinished"></translation>
+        <translation>Moldavia</translation>
     </message>
     <message>
         <source>Armenia</source>
-        <translation type="unfinished"></translation>
+        <translation>Armenia</translation>
     </message>
     <message>
         <source>Czech Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>Republika Çeke</translation>
     </message>
     <message>
         <source>Turkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Turqia</translation>
     </message>
     <message>
         <source>Albania</source>
-        <translation type="unfinished"></translation>
+        <translation>Shqipëria</translation>
     </message>
     <message>
         <source>Bosnia</source>
-        <translation type="unfinished"></translation>
+        <translation>Bosnja</translation>
     </message>
     <message>
         <source>Serbia</source>
-        <translation type="unfinished"></translation>
+        <translation>Serbia</translation>
     </message>
     <message>
         <source>Chile</source>
-        <translation type="unfinished"></translation>
+        <translation>Kili</translation>
     </message>
     <message>
         <source>Ethiopia</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiopia</translation>
     </message>
     <message>
         <source>Slovakia</source>
-        <translation type="unfinished"></translation>
+        <translation>Sllovakia</translation>
     </message>
     <message>
         <source>Bangladesh</source>
-        <translation type="unfinished"></translation>
+        <translation>Bangladeshi</translation>
     </message>
     <message>
         <source>Zimbabwe</source>
-        <translation type="unfinished"></translation>
+        <translation>Zimbabve</translation>
     </message>
     <message>
         <source>Tanzania</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanzania</translation>
     </message>
     <message>
         <source>Montenegro</source>
-        <translation type="unfinished"></translation>
+        <translation>Mali i Zi</translation>
     </message>
     <message>
         <source>Bosnia Sarajevo</source>
-        <translation type="unfinished"></translation>
+        <translation>Bosnja Sarajevë</translation>
     </message>
     <message>
         <source>Ecuador</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekuadori</translation>
     </message>
     <message>
         <source>Slovenia</source>
-        <translation type="unfinished"></translation>
+        <translation>Sllovenia</translation>
     </message>
     <message>
         <source>Panama</source>
-        <translation type="unfinished"></translation>
+        <translation>Panamaja</translation>
     </message>
     <message>
         <source>Sudan</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudani</translation>
     </message>
     <message>
         <source>Kyrgyzstan</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirgizia</translation>
     </message>
     <message>
         <source>Austria</source>
-        <translation type="unfinished"></translation>
+        <translation>Austria</translation>
     </message>
     <message>
         <source>Turkmenistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Turkmenistani</translation>
     </message>
     <message>
         <source>India</source>
-        <translation type="unfinished"></translation>
+        <translation>India</translation>
     </message>
     <message>
         <source>Uzbekistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzbekistani</translation>
     </message>
     <message>
         <source>Tajikistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxhikistani</translation>
     </message>
     <message>
         <source>Tunisia</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunizia</translation>
     </message>
     <message>
         <source>Costa Rica</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosta Rika</translation>
     </message>
     <message>
         <source>Italy</source>
-        <translation type="unfinished"></translation>
+        <translation>Italia</translation>
     </message>
     <message>
         <source>Argentina</source>
-        <translation type="unfinished"></translation>
+        <translation>Argjentina</translation>
     </message>
     <message>
         <source>Malta</source>
-        <translation type="unfinished"></translation>
+        <translation>Malta</translation>
     </message>
     <message>
         <source>Estonia</source>
-        <translation type="unfinished"></translation>
+        <translation>Estonia</translation>
     </message>
     <message>
         <source>Ethiopia CKET</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiopia CKET</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Të gjitha</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Në pauzë</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Në punë</translation>
     </message>
     <message>
         <source>Device port open</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta e pajisjes e hapur</translation>
     </message>
     <message>
         <source>Last error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gabimi i fundit: %1</translation>
     </message>
     <message>
         <source>Last file %1: %2 lines, </source>
-        <translation type="unfinished"></translation>
+        <translation>Skedari i fundit %1: %2 rreshta, </translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>failed:</source>
-        <translation type="unfinished"></translation>
+        <translation>dështoi:</translation>
     </message>
     <message>
         <source>Tillor is paused: command files wait until it runs again.
 To resume, choose Restore in the context menu of the system tray entry
 and press Start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillor është në pauzë: skedarët e komandave presin derisa të nisë përsëri.
+Për të vazhduar, zgjidhni Rikthe në menunë e ikonës në shiritin e sistemit
+dhe shtypni Nis.</translation>
     </message>
     <message>
         <source>The end date is before the start date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Data e mbarimit është para datës së fillimit.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Gabim</translation>
     </message>
     <message>
         <source>Device does not respond.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pajisja nuk përgjigjet.</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjendja</translation>
     </message>
     <message>
         <source>Unknown fiscal device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pajisje fiskale e panjohur.</translation>
     </message>
     <message>
         <source>Get Info..</source>
-        <translation type="unfinished"></translation>
+        <translation>Lexim informacioni..</translation>
     </message>
     <message>
         <source>Entered Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Shuma e futur</translation>
     </message>
     <message>
         <source>Derived Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Shuma e tërhequr</translation>
     </message>
     <message>
         <source>Start at log-on</source>
-        <translation type="unfinished"></translation>
+        <translation>Nis pas hyrjes</translation>
     </message>
     <message>
         <source>Language (applied at once)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjuha (zbatohet menjëherë)</translation>
     </message>
 </context>
 <context>
     <name>OpenFiscDialog</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Gabim</translation>
     </message>
     <message>
         <source>Void Bon</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulo kuponin</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mbyll</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>GABIM</translation>
     </message>
     <message>
         <source>Previous Fiscal Bon is not closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuponi fiskal i mëparshëm nuk është mbyllur.</translation>
     </message>
 </context>
 <context>
     <name>OutputThread</name>
     <message>
         <source>Error: NO PAPER</source>
-        <translation type="unfinished"></translation>
+        <translation>Gabim: NUK KA LETËR</translation>
     </message>
     <message>
         <source>Failed to open bon</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuponi nuk u hap</translation>
     </message>
     <message>
         <source>Incorrect Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjalëkalim i pasaktë</translation>
     </message>
     <message>
         <source>A fiscal receipt is open on the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Një kupon fiskal është i hapur në pajisje</translation>
     </message>
     <message>
         <source>the device registered a sale twice (its total %1, the sales sent %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>pajisja regjistroi një shitje dy herë (totali i saj %1, shitjet e dërguara %2)</translation>
     </message>
     <message>
         <source>Error: command file %1 is larger than %2 bytes (Files/ExecFileMaxSize). It was answered with a failure and not run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gabim: skedari i komandave %1 është më i madh se %2 bajt (Files/ExecFileMaxSize). U përgjigj me dështim dhe nuk u ekzekutua.</translation>
     </message>
     <message>
         <source>Receipt voided</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuponi u anulua</translation>
     </message>
     <message>
         <source>Receipt not voided</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuponi nuk u anulua</translation>
     </message>
 </context>
 <context>
     <name>PassDialog</name>
     <message>
         <source>Enter Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Fut fjalëkalimin</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>WSerial</name>
     <message>
         <source> Operation failed</source>
-        <translation type="unfinished"></translation>
+        <translation> Veprimi dështoi</translation>
     </message>
     <message>
         <source> OK</source>
-        <translation type="unfinished"></translation>
+        <translation> OK</translation>
     </message>
     <message>
         <source> Comm. error</source>
-        <translation type="unfinished"></translation>
+        <translation> Gabim komunikimi</translation>
     </message>
     <message>
         <source> User break</source>
-        <translation type="unfinished"></translation>
+        <translation> Ndërprerë nga përdoruesi</translation>
     </message>
     <message>
         <source> Parse error</source>
-        <translation type="unfinished"></translation>
+        <translation> Gabim analize</translation>
     </message>
     <message>
         <source> Parse error (CS)</source>
-        <translation type="unfinished"></translation>
+        <translation> Gabim analize (CS)</translation>
     </message>
     <message>
         <source> Input error</source>
-        <translation type="unfinished"></translation>
+        <translation> Gabim në të dhëna</translation>
     </message>
     <message>
         <source> Invalid mode</source>
-        <translation type="unfinished"></translation>
+        <translation> Regjim i pavlefshëm</translation>
     </message>
     <message>
         <source> No Department</source>
-        <translation type="unfinished"></translation>
+        <translation> Pa departament</translation>
     </message>
     <message>
         <source> Error SHA1</source>
-        <translation type="unfinished"></translation>
+        <translation> Gabim SHA1</translation>
     </message>
     <message>
         <source> Not responding</source>
-        <translation type="unfinished"></translation>
+        <translation> Nuk përgjigjet</translation>
     </message>
     <message>
         <source> File I/O error</source>
-        <translation type="unfinished"></translation>
+        <translation> Gabim I/O i skedarit</translation>
     </message>
     <message>
         <source> Max Send Count</source>
-        <translation type="unfinished"></translation>
+        <translation> Numri maks. i dërgimeve</translation>
     </message>
     <message>
         <source> The previous operation is still running</source>
-        <translation type="unfinished"></translation>
+        <translation> Veprimi i mëparshëm ende po kryhet</translation>
     </message>
     <message>
         <source> Virtual COM port removed</source>
-        <translation type="unfinished"></translation>
+        <translation> Porta virtuale COM u hoq</translation>
     </message>
     <message>
         <source> Parse error (different command in response)</source>
-        <translation type="unfinished"></translation>
+        <translation> Gabim analize (komandë tjetër në përgjigje)</translation>
     </message>
     <message>
         <source> Parse error (different sequence in response)</source>
-        <translation type="unfinished"></translation>
+        <translation> Gabim analize (sekuencë tjetër në përgjigje)</translation>
     </message>
     <message>
         <source> Parse status bytes error</source>
-        <translation type="unfinished"></translation>
+        <translation> Gabim analize i bajteve të gjendjes</translation>
     </message>
     <message>
         <source> Application error</source>
-        <translation type="unfinished"></translation>
+        <translation> Gabim aplikacioni</translation>
     </message>
     <message>
         <source> Failed to open bon</source>
-        <translation type="unfinished"></translation>
+        <translation> Kuponi nuk u hap</translation>
     </message>
     <message>
         <source> Invalid command</source>
-        <translation type="unfinished"></translation>
+        <translation> Komandë e pavlefshme</translation>
     </message>
     <message>
         <source>Could not open communication device: %1 - Error %2. (3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pajisja e komunikimit nuk u hap: %1 - Gabim %2. (3)</translation>
     </message>
     <message>
         <source>Could not open communication device: %1 - Error %2. (1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pajisja e komunikimit nuk u hap: %1 - Gabim %2. (1)</translation>
     </message>
     <message>
         <source>Not functioning. Plug off and then plug in the USB cable in the USB connector of the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuk funksionon. Hiqeni dhe rifuteni kabllon USB në folenë USB të pajisjes.</translation>
     </message>
     <message>
         <source>Could not open communication device: %1 - Error %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pajisja e komunikimit nuk u hap: %1 - Gabim %2 (%3).</translation>
     </message>
     <message>
         <source>Failed to configure communication device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurimi i pajisjes së komunikimit dështoi: %1.</translation>
     </message>
     <message>
         <source>The previous operation is still running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veprimi i mëparshëm ende po kryhet.</translation>
     </message>
 </context>
 </TS>

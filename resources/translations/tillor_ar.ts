@@ -5,912 +5,914 @@
     <name>DevStatusDialog</name>
     <message>
         <source>Get Device Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Սարքի կարգավիճակ</translation>
     </message>
     <message>
         <source>Status Byte 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Կարգավիճակի բայթ 0</translation>
     </message>
     <message>
         <source>Not Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Չի օգտագործվում</translation>
     </message>
     <message>
         <source>Common Error 0,1,2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ընդհանուր սխալ 0,1,2</translation>
     </message>
     <message>
         <source>Printer Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Տպիչի սխալ</translation>
     </message>
     <message>
         <source>Without External Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Առանց արտաքին ցուցասարքի</translation>
     </message>
     <message>
         <source>Date and Time are not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Ամսաթիվը և ժամը սահմանված չեն</translation>
     </message>
     <message>
         <source>Invalid Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Անվավեր հրաման</translation>
     </message>
     <message>
         <source>Syntax Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Շարահյուսական սխալ</translation>
     </message>
     <message>
         <source>Status Byte 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Կարգավիճակի բայթ 3</translation>
     </message>
     <message>
         <source>Error Code or Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Սխալի կոդ կամ գերլցում</translation>
     </message>
     <message>
         <source>Status Byte 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Կարգավիճակի բայթ 1</translation>
     </message>
     <message>
         <source>Wrong Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Սխալ գաղտնաբառ</translation>
     </message>
     <message>
         <source>Cutter Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Կտրիչի սխալ</translation>
     </message>
     <message>
         <source>Reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Պահուստային</translation>
     </message>
     <message>
         <source>Zeroed Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Հիշողությունը զրոյացված է</translation>
     </message>
     <message>
         <source>Forbidden Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Արգելված հրաման</translation>
     </message>
     <message>
         <source>Sums Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Գումարների գերլցում</translation>
     </message>
     <message>
         <source>Status Byte 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Կարգավիճակի բայթ 4</translation>
     </message>
     <message>
         <source>Common Error 4,5</source>
-        <translation type="unfinished"></translation>
+        <translation>Ընդհանուր սխալ 4,5</translation>
     </message>
     <message>
         <source>FM is full</source>
-        <translation type="unfinished"></translation>
+        <translation>ՖՀ-ն լցված է</translation>
     </message>
     <message>
         <source>FM is almost full</source>
-        <translation type="unfinished"></translation>
+        <translation>ՖՀ-ն գրեթե լցված է</translation>
     </message>
     <message>
         <source>Bad record in FM</source>
-        <translation type="unfinished"></translation>
+        <translation>Վնասված գրառում ՖՀ-ում</translation>
     </message>
     <message>
         <source>Error writing in FM</source>
-        <translation type="unfinished"></translation>
+        <translation>ՖՀ-ում գրանցման սխալ</translation>
     </message>
     <message>
         <source>Status Byte 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Կարգավիճակի բայթ 2</translation>
     </message>
     <message>
         <source>Printing Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Տպումը թույլատրված է</translation>
     </message>
     <message>
         <source>Open Nonfiscal Bon</source>
-        <translation type="unfinished"></translation>
+        <translation>Բաց ոչ ֆիսկալ կտրոն</translation>
     </message>
     <message>
         <source>Running out of Paper (JT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Թուղթը վերջանում է (JT)</translation>
     </message>
     <message>
         <source>Open Fiscal Bon</source>
-        <translation type="unfinished"></translation>
+        <translation>Բաց ՀԴՄ կտրոն</translation>
     </message>
     <message>
         <source>Out of Paper (JT)</source>
-        <translation type="unfinished"></translation>
+        <translation>Թուղթը վերջացել է (JT)</translation>
     </message>
     <message>
         <source>Running out of Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Թուղթը վերջանում է</translation>
     </message>
     <message>
         <source>Out of Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Թուղթը վերջացել է</translation>
     </message>
     <message>
         <source>Status Byte 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Կարգավիճակի բայթ 5</translation>
     </message>
     <message>
         <source>Serial Numbers are set</source>
-        <translation type="unfinished"></translation>
+        <translation>Սերիական համարները սահմանված են</translation>
     </message>
     <message>
         <source>Tax Rates are set</source>
-        <translation type="unfinished"></translation>
+        <translation>ԱԱՀ դրույքաչափերը սահմանված են</translation>
     </message>
     <message>
         <source>Device is Fiscalized</source>
-        <translation type="unfinished"></translation>
+        <translation>ՀԴՄ-ն ֆիսկալացված է</translation>
     </message>
     <message>
         <source>FM Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>ՖՀ-ի գերլցում</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Կարգավիճակ</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Փակել</translation>
     </message>
     <message>
         <source>SYN Count</source>
-        <translation type="unfinished"></translation>
+        <translation>SYN-երի քանակ</translation>
     </message>
     <message>
         <source>This operation will lead to overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Այս գործողությունը կհանգեցնի գերլցման</translation>
     </message>
     <message>
         <source>Incorrect Tax Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Սխալ կապ ԱԱՀ դրույքաչափի հետ</translation>
     </message>
     <message>
         <source>You are not authorized to do more transactions in this receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>Այս կտրոնում այլ գործարքներ կատարելու իրավունք չունեք</translation>
     </message>
     <message>
         <source>You are not authorized to make more payments in this receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>Այս կտրոնում այլ վճարումներ կատարելու իրավունք չունեք</translation>
     </message>
     <message>
         <source>Try to make sale registration with zero amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Զրոյական գումարով վաճառքի գրանցման փորձ</translation>
     </message>
     <message>
         <source>Attempt to a sale registration after a payment has been started</source>
-        <translation type="unfinished"></translation>
+        <translation>Վաճառքի գրանցման փորձ վճարումն սկսելուց հետո</translation>
     </message>
     <message>
         <source>You are not authorized for choosen operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ընտրված գործողության իրավունք չունեք</translation>
     </message>
     <message>
         <source>Tax Link Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>ԱԱՀ դրույքաչափի հետ կապն անջատված է</translation>
     </message>
     <message>
         <source>Invoice No unlimited</source>
-        <translation type="unfinished"></translation>
+        <translation>Հաշիվ-ապրանքագրի համարն անսահմանափակ է</translation>
     </message>
     <message>
         <source>Wrong Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Սխալ ամսաթիվ/ժամ</translation>
     </message>
     <message>
         <source>More than one decimal point has been entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Մուտքագրվել է մեկից ավելի տասնորդական կետ</translation>
     </message>
     <message>
         <source>Too many plus/minus</source>
-        <translation type="unfinished"></translation>
+        <translation>Չափազանց շատ պլյուս/մինուս</translation>
     </message>
     <message>
         <source>Plus/Minus incorrect position</source>
-        <translation type="unfinished"></translation>
+        <translation>Պլյուս/մինուսի սխալ դիրք</translation>
     </message>
     <message>
         <source>Incorrect Symbol - For example, barcode which include not only digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Սխալ նիշ - օրինակ՝ շտրիխ-կոդ, որը պարունակում է ոչ միայն թվեր</translation>
     </message>
     <message>
         <source>Too many symbols after the decimal point than acceptable</source>
-        <translation type="unfinished"></translation>
+        <translation>Տասնորդական կետից հետո նիշերը թույլատրվածից շատ են</translation>
     </message>
     <message>
         <source>Too many symbol have been entered than acceptable</source>
-        <translation type="unfinished"></translation>
+        <translation>Մուտքագրված նիշերը թույլատրվածից շատ են</translation>
     </message>
     <message>
         <source>Try to exit sale register mode, when fiscal receipt is opened, but there is no payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Վաճառքի ռեժիմից դուրս գալու փորձ, երբ ՀԴՄ կտրոնը բաց է, բայց վճարում չկա</translation>
     </message>
     <message>
         <source>In this case, you have pressed the wrong key</source>
-        <translation type="unfinished"></translation>
+        <translation>Այս դեպքում սխալ ստեղն եք սեղմել</translation>
     </message>
     <message>
         <source>The value is out of the acceptable range</source>
-        <translation type="unfinished"></translation>
+        <translation>Արժեքը թույլատրելի միջակայքից դուրս է</translation>
     </message>
     <message>
         <source>Operation mark-up or discount is forbidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Հավելավճարը կամ զեղչն արգելված է</translation>
     </message>
     <message>
         <source>Operation &apos;VOID&apos; is impossible</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;VOID&apos; (չեղարկում) գործողությունն անհնար է</translation>
     </message>
     <message>
         <source>Attempt  to make deep void to non-existing transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Գոյություն չունեցող գործարքի խորը չեղարկման փորձ</translation>
     </message>
     <message>
         <source>Attempt to make payment before receipt is opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Վճարման փորձ մինչև կտրոնի բացումը</translation>
     </message>
     <message>
         <source>Attempt to sale a PLU with a quantity bigger than its stock</source>
-        <translation type="unfinished"></translation>
+        <translation>PLU-ի վաճառքի փորձ պաշարից ավելի քանակով</translation>
     </message>
     <message>
         <source>Incorrect communication between ECR and electronic scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Սխալ կապ ՀԴՄ-ի և էլեկտրոնային կշեռքի միջև</translation>
     </message>
     <message>
         <source>Empty Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Դատարկ անուն</translation>
     </message>
     <message>
         <source>Fiscal memory is full</source>
-        <translation type="unfinished"></translation>
+        <translation>Ֆիսկալ հիշողությունը լցված է</translation>
     </message>
     <message>
         <source>Fiscal memory is almost full</source>
-        <translation type="unfinished"></translation>
+        <translation>Ֆիսկալ հիշողությունը գրեթե լցված է</translation>
     </message>
     <message>
         <source>Incorrect barcode (wrong control sum)</source>
-        <translation type="unfinished"></translation>
+        <translation>Սխալ շտրիխ-կոդ (սխալ ստուգիչ գումար)</translation>
     </message>
     <message>
         <source>Attempt to make a sale registration or report with zero barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Վաճառքի գրանցման կամ հաշվետվության փորձ զրոյական շտրիխ-կոդով</translation>
     </message>
     <message>
         <source>Attempt to program PLU with a weight type barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>PLU-ի ծրագրավորման փորձ քաշային շտրիխ-կոդով</translation>
     </message>
     <message>
         <source>Attempt to sale or report with a non-programmed barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Վաճառքի կամ հաշվետվության փորձ չծրագրավորված շտրիխ-կոդով</translation>
     </message>
     <message>
         <source>Attempt to program an already existing barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Արդեն գոյություն ունեցող շտրիխ-կոդի ծրագրավորման փորձ</translation>
     </message>
     <message>
         <source>Weight barcode total</source>
-        <translation type="unfinished"></translation>
+        <translation>Քաշային շտրիխ-կոդի հանրագումար</translation>
     </message>
     <message>
         <source>Same name</source>
-        <translation type="unfinished"></translation>
+        <translation>Նույն անունը</translation>
     </message>
     <message>
         <source>Not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Չի գտնվել</translation>
     </message>
     <message>
         <source>SHA1 incorrect string</source>
-        <translation type="unfinished"></translation>
+        <translation>Սխալ SHA1 տող</translation>
     </message>
     <message>
         <source>Currency name not programmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Արժույթի անվանումը ծրագրավորված չէ</translation>
     </message>
     <message>
         <source>Header not programmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Կտրոնի վերնագիրը ծրագրավորված չէ</translation>
     </message>
     <message>
         <source>Tax rates not programmed</source>
-        <translation type="unfinished"></translation>
+        <translation>ԱԱՀ դրույքաչափերը ծրագրավորված չեն</translation>
     </message>
     <message>
         <source>Chip not exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Չիպը բացակայում է</translation>
     </message>
     <message>
         <source>SD Card not empty</source>
-        <translation type="unfinished"></translation>
+        <translation>SD քարտը դատարկ չէ</translation>
     </message>
     <message>
         <source>Incorrect SD Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Սխալ SD քարտ</translation>
     </message>
     <message>
         <source>SD Card - File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>SD քարտ - Ֆայլը չի գտնվել</translation>
     </message>
     <message>
         <source>SD Card - Can&apos;t open file</source>
-        <translation type="unfinished"></translation>
+        <translation>SD քարտ - Ֆայլը չի բացվում</translation>
     </message>
     <message>
         <source>SD Card - Not Rewrite</source>
-        <translation type="unfinished"></translation>
+        <translation>SD քարտ - Վերագրանցումն անհնար է</translation>
     </message>
     <message>
         <source>SD Card - Write Error</source>
-        <translation type="unfinished"></translation>
+        <translation>SD քարտ - Գրանցման սխալ</translation>
     </message>
     <message>
         <source>Incorrect Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Սխալ գաղտնաբառ</translation>
     </message>
     <message>
         <source>Certificate not entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Վկայականը մուտքագրված չէ</translation>
     </message>
     <message>
         <source>Fiscal memory does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Ֆիսկալ հիշողությունը բացակայում է</translation>
     </message>
     <message>
         <source>!!! Incorrect data in FM !!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>!!! Սխալ տվյալներ ՖՀ-ում !!!!</translation>
     </message>
     <message>
         <source>!!! Error in FM record !!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>!!! Սխալ ՖՀ-ի գրառման մեջ !!!!</translation>
     </message>
     <message>
         <source>!!! Error FM size !!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>!!! ՖՀ-ի չափի սխալ !!!!</translation>
     </message>
     <message>
         <source>!!! FM size changed !!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>!!! ՖՀ-ի չափը փոխվել է !!!!</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Սխալ</translation>
     </message>
     <message>
         <source>Need server info</source>
-        <translation type="unfinished"></translation>
+        <translation>Անհրաժեշտ են սերվերի տվյալներ</translation>
     </message>
     <message>
         <source>End command received</source>
-        <translation type="unfinished"></translation>
+        <translation>Ստացվել է ավարտի հրաման</translation>
     </message>
     <message>
         <source>Daily report same date</source>
-        <translation type="unfinished"></translation>
+        <translation>Օրական հաշվետվություն նույն ամսաթվով</translation>
     </message>
     <message>
         <source>Overflow min</source>
-        <translation type="unfinished"></translation>
+        <translation>Գերլցում min</translation>
     </message>
     <message>
         <source>The daily financial report is overflowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Օրական ֆինանսական հաշվետվությունը գերլցված է</translation>
     </message>
     <message>
         <source>More than 24 hours from first receipt without issuing daily Z report</source>
-        <translation type="unfinished"></translation>
+        <translation>Առաջին կտրոնից անցել է ավելի քան 24 ժամ առանց օրական Z հաշվետվության</translation>
     </message>
     <message>
         <source>The report by operators is overflowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ըստ օպերատորների հաշվետվությունը գերլցված է</translation>
     </message>
     <message>
         <source>The report by PLU&apos;s is overflowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ըստ PLU-ների հաշվետվությունը գերլցված է</translation>
     </message>
     <message>
         <source>Periodic report overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Պարբերական հաշվետվության գերլցում</translation>
     </message>
     <message>
         <source>Current date is greater than service one</source>
-        <translation type="unfinished"></translation>
+        <translation>Ընթացիկ ամսաթիվը սպասարկման ամսաթվից ուշ է</translation>
     </message>
     <message>
         <source>The EJT is overflowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Էլեկտրոնային մատյանը գերլցված է</translation>
     </message>
     <message>
         <source>Overflow Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Գերլցում max</translation>
     </message>
     <message>
         <source>Periodic Z-Report needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Անհրաժեշտ է պարբերական Z հաշվետվություն</translation>
     </message>
     <message>
         <source>Have to issue daily Z report before executing the requested operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Պահանջված գործողությունից առաջ պետք է տպել օրական Z հաշվետվություն</translation>
     </message>
     <message>
         <source>Have to issue Z report by operators before executing the requested operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Պահանջված գործողությունից առաջ պետք է տպել Z հաշվետվություն ըստ օպերատորների</translation>
     </message>
     <message>
         <source>Have to issue Z report by PLU/articles before executing the requested operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Պահանջված գործողությունից առաջ պետք է տպել Z հաշվետվություն ըստ PLU/ապրանքների</translation>
     </message>
     <message>
         <source>Have to issue Z report by category before executing the requested operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Պահանջված գործողությունից առաջ պետք է տպել Z հաշվետվություն ըստ խմբերի</translation>
     </message>
     <message>
         <source>EJT not empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Էլեկտրոնային մատյանը դատարկ չէ</translation>
     </message>
     <message>
         <source>It is forbidden to change the value of this field</source>
-        <translation type="unfinished"></translation>
+        <translation>Այս դաշտի արժեքը փոխելն արգելված է</translation>
     </message>
     <message>
         <source>SAM not active</source>
-        <translation type="unfinished"></translation>
+        <translation>SAM-ը ակտիվ չէ</translation>
     </message>
     <message>
         <source>SAM different</source>
-        <translation type="unfinished"></translation>
+        <translation>SAM-ը տարբեր է</translation>
     </message>
     <message>
         <source>SAM not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>SAM-ը բացակայում է</translation>
     </message>
     <message>
         <source>Terminal Not Enough Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Տերմինալում տեղը բավարար չէ</translation>
     </message>
     <message>
         <source>Terminal Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Տերմինալի սպասման ժամանակը լրացել է</translation>
     </message>
     <message>
         <source>Terminal Different</source>
-        <translation type="unfinished"></translation>
+        <translation>Տերմինալը տարբեր է</translation>
     </message>
     <message>
         <source>Terminal Wrong Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Տերմինալի սխալ պատասխան</translation>
     </message>
     <message>
         <source>Terminal SIM Card Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Տերմինալի SIM քարտը արգելափակված է</translation>
     </message>
     <message>
         <source>Have to issue manual transfer before executing the requested operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Պահանջված գործողությունից առաջ պետք է կատարել ձեռքով փոխանցում։</translation>
     </message>
     <message>
         <source>Terminal SIM Card Different</source>
-        <translation type="unfinished"></translation>
+        <translation>Տերմինալի SIM քարտը տարբեր է</translation>
     </message>
     <message>
         <source>Terminal Server Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Տերմինալի կապը սերվերի հետ</translation>
     </message>
     <message>
         <source>Terminal Server No Permit</source>
-        <translation type="unfinished"></translation>
+        <translation>Սերվերը տերմինալին թույլտվություն չի տալիս</translation>
     </message>
     <message>
         <source>Terminal Server Incorrect Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Սերվերի սխալ տվյալներ տերմինալում</translation>
     </message>
     <message>
         <source>FTP File Exist</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP ֆայլը գոյություն ունի</translation>
     </message>
     <message>
         <source>NEXUS Need</source>
-        <translation type="unfinished"></translation>
+        <translation>Անհրաժեշտ է NEXUS</translation>
     </message>
     <message>
         <source>Terminal Is Not Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Տերմինալը դատարկ չէ</translation>
     </message>
     <message>
         <source>Terminal Operator ID Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Տերմինալի օպերատորի ID-ի կապ</translation>
     </message>
     <message>
         <source>Operation Forbidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Գործողությունն արգելված է</translation>
     </message>
     <message>
         <source>Value Not Entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Արժեքը մուտքագրված չէ</translation>
     </message>
     <message>
         <source>Incorrect FTP Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Սխալ FTP կարգավորումներ</translation>
     </message>
     <message>
         <source>GTAPP Get Near</source>
-        <translation type="unfinished"></translation>
+        <translation>GTAPP՝ մոտեցում</translation>
     </message>
     <message>
         <source>SD Card Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Սխալ SD քարտ</translation>
     </message>
     <message>
         <source>SD Card Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>SD քարտը փոխվել է</translation>
     </message>
     <message>
         <source>SD Card Not Exist</source>
-        <translation type="unfinished"></translation>
+        <translation>SD քարտը բացակայում է</translation>
     </message>
     <message>
         <source>SD Card Full</source>
-        <translation type="unfinished"></translation>
+        <translation>SD քարտը լցված է</translation>
     </message>
     <message>
         <source>SD Card Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>SD քարտը դատարկ է</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Կարգավորումներ</translation>
     </message>
     <message>
         <source>Device Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Սարքի կարգավորումներ</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Սարք</translation>
     </message>
     <message>
         <source>Orvik Brio</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvik Brio</translation>
     </message>
     <message>
         <source>Online (Ordinance H-18)</source>
-        <translation type="unfinished"></translation>
+        <translation>Առցանց (Կարգ H-18)</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Այլ</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Երկիր</translation>
     </message>
     <message>
         <source>COM Port</source>
-        <translation type="unfinished"></translation>
+        <translation>COM պորտ</translation>
     </message>
     <message>
         <source>Baud Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Արագություն</translation>
     </message>
     <message>
         <source>Operator Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Օպերատորի կարգավորումներ</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Օպերատոր</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Գաղտնաբառ</translation>
     </message>
     <message>
         <source>Files Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ֆայլերի կարգավորումներ</translation>
     </message>
     <message>
         <source>Command File Name / Folder with Command Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Հրամանների ֆայլի անուն / Հրամանների ֆայլերի թղթապանակ</translation>
     </message>
     <message>
         <source>Choose Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ընտրել թղթապանակ</translation>
     </message>
     <message>
         <source>Choose File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ընտրել ֆայլ</translation>
     </message>
     <message>
         <source>Command File Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Հրամանների ֆայլ</translation>
     </message>
     <message>
         <source>Orvik format</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvik ձևաչափ</translation>
     </message>
     <message>
         <source>Alternative format</source>
-        <translation type="unfinished"></translation>
+        <translation>Այլընտրանքային ձևաչափ</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Թղթապանակ</translation>
     </message>
     <message>
         <source>Answer File Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Պատասխանի ֆայլ</translation>
     </message>
     <message>
         <source>Answer Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Պատասխանի տեսակ</translation>
     </message>
     <message>
         <source>Create answer file after command file is completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ստեղծել պատասխանի ֆայլը հրամանների ֆայլի ավարտից հետո</translation>
     </message>
     <message>
         <source>Answer File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Պատասխանի ֆայլի անուն</translation>
     </message>
     <message>
         <source>Other Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Այլ կարգավորումներ</translation>
     </message>
     <message>
         <source>Wait for Application Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Սպասել ծրագրի կանչին</translation>
     </message>
     <message>
         <source>Autostart with Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Ինքնագործարկում Windows-ի հետ</translation>
     </message>
     <message>
         <source>Process Paper Error by Tillor</source>
-        <translation type="unfinished"></translation>
+        <translation>Թղթի սխալը մշակում է Tillor-ը</translation>
     </message>
     <message>
         <source>Open Drawer automatically </source>
-        <translation type="unfinished"></translation>
+        <translation>Ավտոմատ բացել դրամարկղը </translation>
     </message>
     <message>
         <source>Com. Port is always open</source>
-        <translation type="unfinished"></translation>
+        <translation>COM պորտը միշտ բաց է</translation>
     </message>
     <message>
         <source>Scan Interval for Cmd File [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Ֆայլի ստուգման միջակայք [մվ]</translation>
     </message>
     <message>
         <source>Delay before processing Cmd File [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Հապաղում ֆայլի մշակումից առաջ [մվ]</translation>
     </message>
     <message>
         <source>Text Encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Տեքստի կոդավորում</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Լեզու</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Հաշվետվություններ</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Տեղեկություն</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Սերիական համար</translation>
     </message>
     <message>
         <source>Fiscal Memory Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Ֆիսկալ հիշողության համար</translation>
     </message>
     <message>
         <source>Vat Number</source>
-        <translation type="unfinished"></translation>
+        <translation>ՀՎՀՀ</translation>
     </message>
     <message>
         <source>Registration Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Գրանցման համար</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Կարդալ</translation>
     </message>
     <message>
         <source>Set Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Սահմանել ամսաթիվ և ժամ</translation>
     </message>
     <message>
         <source>Daily Z Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Z հաշվետվություն</translation>
     </message>
     <message>
         <source>Daily X Report</source>
-        <translation type="unfinished"></translation>
+        <translation>X հաշվետվություն</translation>
     </message>
     <message>
         <source>PLU Report</source>
-        <translation type="unfinished"></translation>
+        <translation>PLU հաշվետվություն</translation>
     </message>
     <message>
         <source>Operators Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Օպերատորների հաշվետվություն</translation>
     </message>
     <message>
         <source>Periodical Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Պարբերական հաշվետվություն</translation>
     </message>
     <message>
         <source>FM report by date</source>
-        <translation type="unfinished"></translation>
+        <translation>ՖՀ հաշվետվություն ըստ ամսաթվի</translation>
     </message>
     <message>
         <source>From date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ամսաթվից</translation>
     </message>
     <message>
         <source>To date</source>
-        <translation type="unfinished"></translation>
+        <translation>Մինչև ամսաթիվ</translation>
     </message>
     <message>
         <source>Short Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Համառոտ</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Սկսել</translation>
     </message>
     <message>
         <source>FM report by number</source>
-        <translation type="unfinished"></translation>
+        <translation>ՖՀ հաշվետվություն ըստ համարի</translation>
     </message>
     <message>
         <source>From number</source>
-        <translation type="unfinished"></translation>
+        <translation>Համարից</translation>
     </message>
     <message>
         <source>To number</source>
-        <translation type="unfinished"></translation>
+        <translation>Մինչև համար</translation>
     </message>
     <message>
         <source>Entered or Derived Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Ներդրված կամ հանված գումար</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Գումար</translation>
     </message>
     <message>
         <source>Entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Ներդրված</translation>
     </message>
     <message>
         <source>Derived</source>
-        <translation type="unfinished"></translation>
+        <translation>Հանված</translation>
     </message>
     <message>
         <source>Cash Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Կանխիկ գումար</translation>
     </message>
     <message>
         <source>Entered Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Ներդրված գումար</translation>
     </message>
     <message>
         <source>Derived Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Հանված գումար</translation>
     </message>
     <message>
         <source>Tillor is PAUSED while making changes to settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillor-ը ԴԱԴԱՐԵՑՎԱԾ Է կարգավորումները փոխելու ընթացքում</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Վերլուծության վիճակ</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Օգնություն</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ելք</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Սկսել</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Անգլերեն</translation>
     </message>
     <message>
         <source>Bulgarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Բուլղարերեն</translation>
     </message>
     <message>
         <source>Albanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Ալբաներեն</translation>
     </message>
     <message>
         <source>Armenian</source>
-        <translation type="unfinished"></translation>
+        <translation>Հայերեն</translation>
     </message>
     <message>
         <source>Bosnian</source>
-        <translation type="unfinished"></translation>
+        <translation>Բոսնիերեն</translation>
     </message>
     <message>
         <source>Georgian</source>
-        <translation type="unfinished"></translation>
+        <translation>Վրացերեն</translation>
     </message>
     <message>
         <source>Macedonian</source>
-        <translation type="unfinished"></translation>
+        <translation>Մակեդոներեն</translation>
     </message>
     <message>
         <source>Romanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Ռումիներեն</translation>
     </message>
     <message>
         <source>Mi&amp;nimize</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Փոքրացնել</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Վերականգնել</translation>
     </message>
     <message>
         <source>Tillor.exe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillor.exe</translation>
     </message>
     <message>
         <source>1.1.27.0</source>
-        <translation type="unfinished"></translation>
+        <translation>1.1.27.0</translation>
     </message>
     <message>
         <source>Failed to open device %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Չհաջողվեց բացել %1 սարքը։</translation>
     </message>
     <message>
         <source>SYN Count</source>
-        <translation type="unfinished"></translation>
+        <translation>SYN-երի քանակ</translation>
     </message>
     <message>
         <source>About </source>
-        <translation type="unfinished"></translation>
+        <translation>Ծրագրի մասին </translation>
     </message>
     <message>
         <source>Version : </source>
-        <translation type="unfinished"></translation>
+        <translation>Տարբերակ : </translation>
     </message>
     <message>
         <source>Build at : </source>
-        <translation type="unfinished"></translation>
+        <translation>Կառուցված է : </translation>
     </message>
     <message>
         <source>The program will keep running in the system tray.
 To terminate the program, choose Exit
 in the context menu of the system tray entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ծրագիրը կշարունակի աշխատել համակարգային սկուտեղում։
+Ծրագիրն ավարտելու համար ընտրեք Ելք
+համակարգային սկուտեղի պատկերակի ընտրացանկում։</translation>
     </message>
     <message>
         <source>Quit application?</source>
-        <translation type="unfinished"></translation>
+        <translation>Փակե՞լ ծրագիրը</translation>
     </message>
     <message>
         <source>Device According to Ordinance H-18
@@ -918,525 +920,531 @@ Orvik Brio Online, Orvik Brio Plus Online
 Orvik Nova, Orvik Nova Max
 Orvik Tally 10, Orvik Tally 20
 and newer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Սարք ըստ H-18 կարգի
+Orvik Brio Online, Orvik Brio Plus Online
+Orvik Nova, Orvik Nova Max
+Orvik Tally 10, Orvik Tally 20
+և ավելի նորերը...</translation>
     </message>
     <message>
         <source>Answer File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Պատասխանի ֆայլի անուն</translation>
     </message>
     <message>
         <source>Answer File directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Պատասխանի ֆայլի թղթապանակ</translation>
     </message>
     <message>
         <source>Delete File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ջնջել ֆայլը</translation>
     </message>
     <message>
         <source>Move to directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Տեղափոխել թղթապանակ</translation>
     </message>
     <message>
         <source>Fixed File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Հաստատուն ֆայլի անուն</translation>
     </message>
     <message>
         <source>Use Date &amp; Time as File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ամսաթիվ &amp; ժամ որպես ֆայլի անուն</translation>
     </message>
     <message>
         <source>Extended File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ընդլայնված ֆայլի անուն</translation>
     </message>
     <message>
         <source>Classical</source>
-        <translation type="unfinished"></translation>
+        <translation>Դասական</translation>
     </message>
     <message>
         <source>Error Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Սխալի կոդ</translation>
     </message>
     <message>
         <source>Status Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Կարգավիճակի բայթեր</translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ընտրել թղթապանակ</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Տեքստային ֆայլեր (*.txt)</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Բոլոր ֆայլերը (*.*)</translation>
     </message>
     <message>
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ընտրել ֆայլ</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Բացել</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Չեղարկել</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ֆայլ</translation>
     </message>
     <message>
         <source>Files of type</source>
-        <translation type="unfinished"></translation>
+        <translation>Ֆայլերի տեսակ</translation>
     </message>
     <message>
         <source>The application is already running in the system tray.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ծրագիրն արդեն աշխատում է համակարգային սկուտեղում։</translation>
     </message>
     <message>
         <source>Systray</source>
-        <translation type="unfinished"></translation>
+        <translation>Համակարգային սկուտեղ</translation>
     </message>
     <message>
         <source>Couldn&apos;t detect any system tray.</source>
-        <translation type="unfinished"></translation>
+        <translation>Համակարգային սկուտեղ չի հայտնաբերվել։</translation>
     </message>
     <message>
         <source>Russia</source>
-        <translation type="unfinished"></translation>
+        <translation>Ռուսաստան</translation>
     </message>
     <message>
         <source>Greece</source>
-        <translation type="unfinished"></translation>
+        <translation>Հունաստան</translation>
     </message>
     <message>
         <source>Ukraine</source>
-        <translation type="unfinished"></translation>
+        <translation>Ուկրաինա</translation>
     </message>
     <message>
         <source>Kenya</source>
-        <translation type="unfinished"></translation>
+        <translation>Քենիա</translation>
     </message>
     <message>
         <source>Poland</source>
-        <translation type="unfinished"></translation>
+        <translation>Լեհաստան</translation>
     </message>
     <message>
         <source>Hungary</source>
-        <translation type="unfinished"></translation>
+        <translation>Հունգարիա</translation>
     </message>
     <message>
         <source>Bulgaria</source>
-        <translation type="unfinished"></translation>
+        <translation>Բուլղարիա</translation>
     </message>
     <message>
         <source>Macedonia</source>
-        <translation type="unfinished"></translation>
+        <translation>Մակեդոնիա</translation>
     </message>
     <message>
         <source>Georgia</source>
-        <translation type="unfinished"></translation>
+        <translation>Վրաստան</translation>
     </message>
     <message>
         <source>Romania</source>
-        <translation type="unfinished"></translation>
+        <translation>Ռումինիա</translation>
     </message>
     <message>
         <source>Latvia</source>
-        <translation type="unfinished"></translation>
+        <translation>Լատվիա</translation>
     </message>
     <message>
         <source>Kazakhstan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ղազախստան</translation>
     </message>
     <message>
         <source>Moldova</source>
-        <translation type="unfinished"></translation>
+        <translation>Մոլդովա</translation>
     </message>
     <message>
         <source>Armenia</source>
-        <translation type="unfinished"></translation>
+        <translation>Հայաստան</translation>
     </message>
     <message>
         <source>Czech Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>Չեխիա</translation>
     </message>
     <message>
         <source>Turkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Թուրքիա</translation>
     </message>
     <message>
         <source>Albania</source>
-        <translation type="unfinished"></translation>
+        <translation>Ալբանիա</translation>
     </message>
     <message>
         <source>Bosnia</source>
-        <translation type="unfinished"></translation>
+        <translation>Բոսնիա</translation>
     </message>
     <message>
         <source>Serbia</source>
-        <translation type="unfinished"></translation>
+        <translation>Սերբիա</translation>
     </message>
     <message>
         <source>Chile</source>
-        <translation type="unfinished"></translation>
+        <translation>Չիլի</translation>
     </message>
     <message>
         <source>Ethiopia</source>
-        <translation type="unfinished"></translation>
+        <translation>Եթովպիա</translation>
     </message>
     <message>
         <source>Slovakia</source>
-        <translation type="unfinished"></translation>
+        <translation>Սլովակիա</translation>
     </message>
     <message>
         <source>Bangladesh</source>
-        <translation type="unfinished"></translation>
+        <translation>Բանգլադեշ</translation>
     </message>
     <message>
         <source>Zimbabwe</source>
-        <translation type="unfinished"></translation>
+        <translation>Զիմբաբվե</translation>
     </message>
     <message>
         <source>Tanzania</source>
-        <translation type="unfinished"></translation>
+        <translation>Տանզանիա</translation>
     </message>
     <message>
         <source>Montenegro</source>
-        <translation type="unfinished"></translation>
+        <translation>Չեռնոգորիա</translation>
     </message>
     <message>
         <source>Bosnia Sarajevo</source>
-        <translation type="unfinished"></translation>
+        <translation>Բոսնիա Սարաևո</translation>
     </message>
     <message>
         <source>Ecuador</source>
-        <translation type="unfinished"></translation>
+        <translation>Էկվադոր</translation>
     </message>
     <message>
         <source>Slovenia</source>
-        <translation type="unfinished"></translation>
+        <translation>Սլովենիա</translation>
     </message>
     <message>
         <source>Panama</source>
-        <translation type="unfinished"></translation>
+        <translation>Պանամա</translation>
     </message>
     <message>
         <source>Sudan</source>
-        <translation type="unfinished"></translation>
+        <translation>Սուդան</translation>
     </message>
     <message>
         <source>Kyrgyzstan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ղրղզստան</translation>
     </message>
     <message>
         <source>Austria</source>
-        <translation type="unfinished"></translation>
+        <translation>Ավստրիա</translation>
     </message>
     <message>
         <source>Turkmenistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Թուրքմենստան</translation>
     </message>
     <message>
         <source>India</source>
-        <translation type="unfinished"></translation>
+        <translation>Հնդկաստան</translation>
     </message>
     <message>
         <source>Uzbekistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ուզբեկստան</translation>
     </message>
     <message>
         <source>Tajikistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Տաջիկստան</translation>
     </message>
     <message>
         <source>Tunisia</source>
-        <translation type="unfinished"></translation>
+        <translation>Թունիս</translation>
     </message>
     <message>
         <source>Costa Rica</source>
-        <translation type="unfinished"></translation>
+        <translation>Կոստա Ռիկա</translation>
     </message>
     <message>
         <source>Italy</source>
-        <translation type="unfinished"></translation>
+        <translation>Իտալիա</translation>
     </message>
     <message>
         <source>Argentina</source>
-        <translation type="unfinished"></translation>
+        <translation>Արգենտինա</translation>
     </message>
     <message>
         <source>Malta</source>
-        <translation type="unfinished"></translation>
+        <translation>Մալթա</translation>
     </message>
     <message>
         <source>Estonia</source>
-        <translation type="unfinished"></translation>
+        <translation>Էստոնիա</translation>
     </message>
     <message>
         <source>Ethiopia CKET</source>
-        <translation type="unfinished"></translation>
+        <translation>Եթովպիա CKET</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Բոլորը</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Դադարեցված</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Աշխատում է</translation>
     </message>
     <message>
         <source>Device port open</source>
-        <translation type="unfinished"></translation>
+        <translation>Սարքի պորտը բաց է</translation>
     </message>
     <message>
         <source>Last error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Վերջին սխալը՝ %1</translation>
     </message>
     <message>
         <source>Last file %1: %2 lines, </source>
-        <translation type="unfinished"></translation>
+        <translation>Վերջին ֆայլը՝ %1, %2 տող, </translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>failed:</source>
-        <translation type="unfinished"></translation>
+        <translation>ձախողվեց:</translation>
     </message>
     <message>
         <source>Tillor is paused: command files wait until it runs again.
 To resume, choose Restore in the context menu of the system tray entry
 and press Start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillor-ը դադարեցված է՝ հրամանների ֆայլերը սպասում են, մինչև այն նորից աշխատի։
+Վերսկսելու համար ընտրեք Վերականգնել համակարգային սկուտեղի պատկերակի ընտրացանկում
+և սեղմեք Սկսել։</translation>
     </message>
     <message>
         <source>The end date is before the start date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Վերջի ամսաթիվը սկզբի ամսաթվից շուտ է։</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Սխալ</translation>
     </message>
     <message>
         <source>Device does not respond.</source>
-        <translation type="unfinished"></translation>
+        <translation>Սարքը չի պատասխանում։</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Կարգավիճակ</translation>
     </message>
     <message>
         <source>Unknown fiscal device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Անհայտ ՀԴՄ։</translation>
     </message>
     <message>
         <source>Get Info..</source>
-        <translation type="unfinished"></translation>
+        <translation>Տեղեկության ընթերցում..</translation>
     </message>
     <message>
         <source>Entered Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Ներդրված գումար</translation>
     </message>
     <message>
         <source>Derived Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Հանված գումար</translation>
     </message>
     <message>
         <source>Start at log-on</source>
-        <translation type="unfinished"></translation>
+        <translation>Գործարկել մուտք գործելիս</translation>
     </message>
     <message>
         <source>Language (applied at once)</source>
-        <translation type="unfinished"></translation>
+        <translation>Լեզու (կիրառվում է անմիջապես)</translation>
     </message>
 </context>
 <context>
     <name>OpenFiscDialog</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Սխալ</translation>
     </message>
     <message>
         <source>Void Bon</source>
-        <translation type="unfinished"></translation>
+        <translation>Չեղարկել կտրոնը</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Փակել</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ՍԽԱԼ</translation>
     </message>
     <message>
         <source>Previous Fiscal Bon is not closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Նախորդ ՀԴՄ կտրոնը փակված չէ։</translation>
     </message>
 </context>
 <context>
     <name>OutputThread</name>
     <message>
         <source>Error: NO PAPER</source>
-        <translation type="unfinished"></translation>
+        <translation>Սխալ՝ ԹՈՒՂԹ ՉԿԱ</translation>
     </message>
     <message>
         <source>Failed to open bon</source>
-        <translation type="unfinished"></translation>
+        <translation>Չհաջողվեց բացել կտրոնը</translation>
     </message>
     <message>
         <source>Incorrect Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Սխալ գաղտնաբառ</translation>
     </message>
     <message>
         <source>A fiscal receipt is open on the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Սարքում բաց ՀԴՄ կտրոն կա</translation>
     </message>
     <message>
         <source>the device registered a sale twice (its total %1, the sales sent %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>սարքը վաճառքը գրանցել է երկու անգամ (նրա հանրագումարը՝ %1, ուղարկված վաճառքները՝ %2)</translation>
     </message>
     <message>
         <source>Error: command file %1 is larger than %2 bytes (Files/ExecFileMaxSize). It was answered with a failure and not run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Սխալ՝ հրամանների %1 ֆայլը մեծ է %2 բայթից (Files/ExecFileMaxSize)։ Պատասխանվել է ձախողմամբ և չի կատարվել։</translation>
     </message>
     <message>
         <source>Receipt voided</source>
-        <translation type="unfinished"></translation>
+        <translation>Կտրոնը չեղարկված է</translation>
     </message>
     <message>
         <source>Receipt not voided</source>
-        <translation type="unfinished"></translation>
+        <translation>Կտրոնը չեղարկված չէ</translation>
     </message>
 </context>
 <context>
     <name>PassDialog</name>
     <message>
         <source>Enter Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Մուտքագրեք գաղտնաբառը</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>WSerial</name>
     <message>
         <source> Operation failed</source>
-        <translation type="unfinished"></translation>
+        <translation> Գործողությունը ձախողվեց</translation>
     </message>
     <message>
         <source> OK</source>
-        <translation type="unfinished"></translation>
+        <translation> OK</translation>
     </message>
     <message>
         <source> Comm. error</source>
-        <translation type="unfinished"></translation>
+        <translation> Կապի սխալ</translation>
     </message>
     <message>
         <source> User break</source>
-        <translation type="unfinished"></translation>
+        <translation> Ընդհատվել է օգտվողի կողմից</translation>
     </message>
     <message>
         <source> Parse error</source>
-        <translation type="unfinished"></translation>
+        <translation> Վերլուծության սխալ</translation>
     </message>
     <message>
         <source> Parse error (CS)</source>
-        <translation type="unfinished"></translation>
+        <translation> Վերլուծության սխալ (CS)</translation>
     </message>
     <message>
         <source> Input error</source>
-        <translation type="unfinished"></translation>
+        <translation> Մուտքի սխալ</translation>
     </message>
     <message>
         <source> Invalid mode</source>
-        <translation type="unfinished"></translation>
+        <translation> Անվավեր ռեժիմ</translation>
     </message>
     <message>
         <source> No Department</source>
-        <translation type="unfinished"></translation>
+        <translation> Բաժին չկա</translation>
     </message>
     <message>
         <source> Error SHA1</source>
-        <translation type="unfinished"></translation>
+        <translation> SHA1 սխալ</translation>
     </message>
     <message>
         <source> Not responding</source>
-        <translation type="unfinished"></translation>
+        <translation> Չի պատասխանում</translation>
     </message>
     <message>
         <source> File I/O error</source>
-        <translation type="unfinished"></translation>
+        <translation> Ֆայլի I/O սխալ</translation>
     </message>
     <message>
         <source> Max Send Count</source>
-        <translation type="unfinished"></translation>
+        <translation> Ուղարկումների սահմանը</translation>
     </message>
     <message>
         <source> The previous operation is still running</source>
-        <translation type="unfinished"></translation>
+        <translation> Նախորդ գործողությունը դեռ ընթանում է</translation>
     </message>
     <message>
         <source> Virtual COM port removed</source>
-        <translation type="unfinished"></translation>
+        <translation> Վիրտուալ COM պորտը հեռացվել է</translation>
     </message>
     <message>
         <source> Parse error (different command in response)</source>
-        <translation type="unfinished"></translation>
+        <translation> Վերլուծության սխալ (պատասխանում այլ հրաման է)</translation>
     </message>
     <message>
         <source> Parse error (different sequence in response)</source>
-        <translation type="unfinished"></translation>
+        <translation> Վերլուծության սխալ (պատասխանում այլ հաջորդականություն է)</translation>
     </message>
     <message>
         <source> Parse status bytes error</source>
-        <translation type="unfinished"></translation>
+        <translation> Կարգավիճակի բայթերի վերլուծության սխալ</translation>
     </message>
     <message>
         <source> Application error</source>
-        <translation type="unfinished"></translation>
+        <translation> Ծրագրի սխալ</translation>
     </message>
     <message>
         <source> Failed to open bon</source>
-        <translation type="unfinished"></translation>
+        <translation> Չհաջողվեց բացել կտրոնը</translation>
     </message>
     <message>
         <source> Invalid command</source>
-        <translation type="unfinished"></translation>
+        <translation> Անվավեր հրաման</translation>
     </message>
     <message>
         <source>Could not open communication device: %1 - Error %2. (3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Չհաջողվեց բացել կապի սարքը՝ %1 - Սխալ %2։ (3)</translation>
     </message>
     <message>
         <source>Could not open communication device: %1 - Error %2. (1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Չհաջողվեց բացել կապի սարքը՝ %1 - Սխալ %2։ (1)</translation>
     </message>
     <message>
         <source>Not functioning. Plug off and then plug in the USB cable in the USB connector of the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Չի աշխատում։ Անջատեք և նորից միացրեք USB մալուխը սարքի USB միակցիչին։</translation>
     </message>
     <message>
         <source>Could not open communication device: %1 - Error %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Չհաջողվեց բացել կապի սարքը՝ %1 - Սխալ %2 (%3)։</translation>
     </message>
     <message>
         <source>Failed to configure communication device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Չհաջողվեց կարգավորել կապի սարքը՝ %1։</translation>
     </message>
     <message>
         <source>The previous operation is still running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Նախորդ գործողությունը դեռ ընթանում է։</translation>
     </message>
 </context>
 </TS>

@@ -5,912 +5,914 @@
     <name>DevStatusDialog</name>
     <message>
         <source>Get Device Status</source>
-        <translation type="unfinished"></translation>
+        <translation>აპარატის სტატუსი</translation>
     </message>
     <message>
         <source>Status Byte 0</source>
-        <translation type="unfinished"></translation>
+        <translation>სტატუსის ბაიტი 0</translation>
     </message>
     <message>
         <source>Not Used</source>
-        <translation type="unfinished"></translation>
+        <translation>არ გამოიყენება</translation>
     </message>
     <message>
         <source>Common Error 0,1,2</source>
-        <translation type="unfinished"></translation>
+        <translation>საერთო შეცდომა 0,1,2</translation>
     </message>
     <message>
         <source>Printer Error</source>
-        <translation type="unfinished"></translation>
+        <translation>პრინტერის შეცდომა</translation>
     </message>
     <message>
         <source>Without External Display</source>
-        <translation type="unfinished"></translation>
+        <translation>გარე დისპლეის გარეშე</translation>
     </message>
     <message>
         <source>Date and Time are not set</source>
-        <translation type="unfinished"></translation>
+        <translation>თარიღი და დრო არ არის დაყენებული</translation>
     </message>
     <message>
         <source>Invalid Command</source>
-        <translation type="unfinished"></translation>
+        <translation>არასწორი ბრძანება</translation>
     </message>
     <message>
         <source>Syntax Error</source>
-        <translation type="unfinished"></translation>
+        <translation>სინტაქსური შეცდომა</translation>
     </message>
     <message>
         <source>Status Byte 3</source>
-        <translation type="unfinished"></translation>
+        <translation>სტატუსის ბაიტი 3</translation>
     </message>
     <message>
         <source>Error Code or Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>შეცდომის კოდი ან გადავსება</translation>
     </message>
     <message>
         <source>Status Byte 1</source>
-        <translation type="unfinished"></translation>
+        <translation>სტატუსის ბაიტი 1</translation>
     </message>
     <message>
         <source>Wrong Password</source>
-        <translation type="unfinished"></translation>
+        <translation>არასწორი პაროლი</translation>
     </message>
     <message>
         <source>Cutter Error</source>
-        <translation type="unfinished"></translation>
+        <translation>საჭრელის შეცდომა</translation>
     </message>
     <message>
         <source>Reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>დარეზერვებული</translation>
     </message>
     <message>
         <source>Zeroed Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>მეხსიერება განულებულია</translation>
     </message>
     <message>
         <source>Forbidden Command</source>
-        <translation type="unfinished"></translation>
+        <translation>აკრძალული ბრძანება</translation>
     </message>
     <message>
         <source>Sums Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>თანხების გადავსება</translation>
     </message>
     <message>
         <source>Status Byte 4</source>
-        <translation type="unfinished"></translation>
+        <translation>სტატუსის ბაიტი 4</translation>
     </message>
     <message>
         <source>Common Error 4,5</source>
-        <translation type="unfinished"></translation>
+        <translation>საერთო შეცდომა 4,5</translation>
     </message>
     <message>
         <source>FM is full</source>
-        <translation type="unfinished"></translation>
+        <translation>ფმ სავსეა</translation>
     </message>
     <message>
         <source>FM is almost full</source>
-        <translation type="unfinished"></translation>
+        <translation>ფმ თითქმის სავსეა</translation>
     </message>
     <message>
         <source>Bad record in FM</source>
-        <translation type="unfinished"></translation>
+        <translation>დაზიანებული ჩანაწერი ფმ-ში</translation>
     </message>
     <message>
         <source>Error writing in FM</source>
-        <translation type="unfinished"></translation>
+        <translation>ფმ-ში ჩაწერის შეცდომა</translation>
     </message>
     <message>
         <source>Status Byte 2</source>
-        <translation type="unfinished"></translation>
+        <translation>სტატუსის ბაიტი 2</translation>
     </message>
     <message>
         <source>Printing Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>ბეჭდვა ნებადართულია</translation>
     </message>
     <message>
         <source>Open Nonfiscal Bon</source>
-        <translation type="unfinished"></translation>
+        <translation>ღია არაფისკალური ჩეკი</translation>
     </message>
     <message>
         <source>Running out of Paper (JT)</source>
-        <translation type="unfinished"></translation>
+        <translation>ქაღალდი თავდება (JT)</translation>
     </message>
     <message>
         <source>Open Fiscal Bon</source>
-        <translation type="unfinished"></translation>
+        <translation>ღია ფისკალური ჩეკი</translation>
     </message>
     <message>
         <source>Out of Paper (JT)</source>
-        <translation type="unfinished"></translation>
+        <translation>ქაღალდი გათავდა (JT)</translation>
     </message>
     <message>
         <source>Running out of Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>ქაღალდი თავდება</translation>
     </message>
     <message>
         <source>Out of Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>ქაღალდი გათავდა</translation>
     </message>
     <message>
         <source>Status Byte 5</source>
-        <translation type="unfinished"></translation>
+        <translation>სტატუსის ბაიტი 5</translation>
     </message>
     <message>
         <source>Serial Numbers are set</source>
-        <translation type="unfinished"></translation>
+        <translation>სერიული ნომრები დაყენებულია</translation>
     </message>
     <message>
         <source>Tax Rates are set</source>
-        <translation type="unfinished"></translation>
+        <translation>დღგ-ს განაკვეთები დაყენებულია</translation>
     </message>
     <message>
         <source>Device is Fiscalized</source>
-        <translation type="unfinished"></translation>
+        <translation>აპარატი ფისკალიზებულია</translation>
     </message>
     <message>
         <source>FM Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>ფმ-ის გადავსება</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>სტატუსი</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>დახურვა</translation>
     </message>
     <message>
         <source>SYN Count</source>
-        <translation type="unfinished"></translation>
+        <translation>SYN რაოდენობა</translation>
     </message>
     <message>
         <source>This operation will lead to overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>ეს ოპერაცია გამოიწვევს გადავსებას</translation>
     </message>
     <message>
         <source>Incorrect Tax Link</source>
-        <translation type="unfinished"></translation>
+        <translation>დღგ-ს განაკვეთთან არასწორი კავშირი</translation>
     </message>
     <message>
         <source>You are not authorized to do more transactions in this receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>ამ ჩეკში მეტი ტრანზაქციის უფლება არ გაქვთ</translation>
     </message>
     <message>
         <source>You are not authorized to make more payments in this receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>ამ ჩეკში მეტი გადახდის უფლება არ გაქვთ</translation>
     </message>
     <message>
         <source>Try to make sale registration with zero amount</source>
-        <translation type="unfinished"></translation>
+        <translation>გაყიდვის რეგისტრაციის მცდელობა ნულოვანი თანხით</translation>
     </message>
     <message>
         <source>Attempt to a sale registration after a payment has been started</source>
-        <translation type="unfinished"></translation>
+        <translation>გაყიდვის რეგისტრაციის მცდელობა გადახდის დაწყების შემდეგ</translation>
     </message>
     <message>
         <source>You are not authorized for choosen operation</source>
-        <translation type="unfinished"></translation>
+        <translation>არჩეული ოპერაციის უფლება არ გაქვთ</translation>
     </message>
     <message>
         <source>Tax Link Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>დღგ-ს განაკვეთთან კავშირი გამორთულია</translation>
     </message>
     <message>
         <source>Invoice No unlimited</source>
-        <translation type="unfinished"></translation>
+        <translation>ინვოისის ნომერი შეუზღუდავია</translation>
     </message>
     <message>
         <source>Wrong Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>არასწორი თარიღი/დრო</translation>
     </message>
     <message>
         <source>More than one decimal point has been entered</source>
-        <translation type="unfinished"></translation>
+        <translation>შეყვანილია ერთზე მეტი ათწილადი წერტილი</translation>
     </message>
     <message>
         <source>Too many plus/minus</source>
-        <translation type="unfinished"></translation>
+        <translation>ზედმეტად ბევრი პლუსი/მინუსი</translation>
     </message>
     <message>
         <source>Plus/Minus incorrect position</source>
-        <translation type="unfinished"></translation>
+        <translation>პლუსის/მინუსის არასწორი პოზიცია</translation>
     </message>
     <message>
         <source>Incorrect Symbol - For example, barcode which include not only digits</source>
-        <translation type="unfinished"></translation>
+        <translation>არასწორი სიმბოლო - მაგ., შტრიხკოდი, რომელიც არა მხოლოდ ციფრებს შეიცავს</translation>
     </message>
     <message>
         <source>Too many symbols after the decimal point than acceptable</source>
-        <translation type="unfinished"></translation>
+        <translation>ათწილადი წერტილის შემდეგ დასაშვებზე მეტი სიმბოლოა</translation>
     </message>
     <message>
         <source>Too many symbol have been entered than acceptable</source>
-        <translation type="unfinished"></translation>
+        <translation>შეყვანილია დასაშვებზე მეტი სიმბოლო</translation>
     </message>
     <message>
         <source>Try to exit sale register mode, when fiscal receipt is opened, but there is no payment</source>
-        <translation type="unfinished"></translation>
+        <translation>გაყიდვის რეჟიმიდან გასვლის მცდელობა, როცა ფისკალური ჩეკი ღიაა, მაგრამ გადახდა არ არის</translation>
     </message>
     <message>
         <source>In this case, you have pressed the wrong key</source>
-        <translation type="unfinished"></translation>
+        <translation>ამ შემთხვევაში არასწორ ღილაკს დააჭირეთ</translation>
     </message>
     <message>
         <source>The value is out of the acceptable range</source>
-        <translation type="unfinished"></translation>
+        <translation>მნიშვნელობა დასაშვებ დიაპაზონს გარეთაა</translation>
     </message>
     <message>
         <source>Operation mark-up or discount is forbidden</source>
-        <translation type="unfinished"></translation>
+        <translation>ფასნამატი ან ფასდაკლება აკრძალულია</translation>
     </message>
     <message>
         <source>Operation &apos;VOID&apos; is impossible</source>
-        <translation type="unfinished"></translation>
+        <translation>ოპერაცია &apos;VOID&apos; (გაუქმება) შეუძლებელია</translation>
     </message>
     <message>
         <source>Attempt  to make deep void to non-existing transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>არარსებული ტრანზაქციის ღრმა გაუქმების მცდელობა</translation>
     </message>
     <message>
         <source>Attempt to make payment before receipt is opened</source>
-        <translation type="unfinished"></translation>
+        <translation>გადახდის მცდელობა ჩეკის გახსნამდე</translation>
     </message>
     <message>
         <source>Attempt to sale a PLU with a quantity bigger than its stock</source>
-        <translation type="unfinished"></translation>
+        <translation>PLU-ს გაყიდვის მცდელობა მარაგზე მეტი რაოდენობით</translation>
     </message>
     <message>
         <source>Incorrect communication between ECR and electronic scales</source>
-        <translation type="unfinished"></translation>
+        <translation>არასწორი კავშირი სალარო აპარატსა და ელექტრონულ სასწორს შორის</translation>
     </message>
     <message>
         <source>Empty Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ცარიელი სახელი</translation>
     </message>
     <message>
         <source>Fiscal memory is full</source>
-        <translation type="unfinished"></translation>
+        <translation>ფისკალური მეხსიერება სავსეა</translation>
     </message>
     <message>
         <source>Fiscal memory is almost full</source>
-        <translation type="unfinished"></translation>
+        <translation>ფისკალური მეხსიერება თითქმის სავსეა</translation>
     </message>
     <message>
         <source>Incorrect barcode (wrong control sum)</source>
-        <translation type="unfinished"></translation>
+        <translation>არასწორი შტრიხკოდი (არასწორი საკონტროლო ჯამი)</translation>
     </message>
     <message>
         <source>Attempt to make a sale registration or report with zero barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>გაყიდვის რეგისტრაციის ან ანგარიშის მცდელობა ნულოვანი შტრიხკოდით</translation>
     </message>
     <message>
         <source>Attempt to program PLU with a weight type barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>PLU-ს დაპროგრამების მცდელობა წონითი შტრიხკოდით</translation>
     </message>
     <message>
         <source>Attempt to sale or report with a non-programmed barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>გაყიდვის ან ანგარიშის მცდელობა დაუპროგრამებელი შტრიხკოდით</translation>
     </message>
     <message>
         <source>Attempt to program an already existing barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>უკვე არსებული შტრიხკოდის დაპროგრამების მცდელობა</translation>
     </message>
     <message>
         <source>Weight barcode total</source>
-        <translation type="unfinished"></translation>
+        <translation>წონითი შტრიხკოდის ჯამი</translation>
     </message>
     <message>
         <source>Same name</source>
-        <translation type="unfinished"></translation>
+        <translation>იგივე სახელი</translation>
     </message>
     <message>
         <source>Not found</source>
-        <translation type="unfinished"></translation>
+        <translation>ვერ მოიძებნა</translation>
     </message>
     <message>
         <source>SHA1 incorrect string</source>
-        <translation type="unfinished"></translation>
+        <translation>არასწორი SHA1 სტრიქონი</translation>
     </message>
     <message>
         <source>Currency name not programmed</source>
-        <translation type="unfinished"></translation>
+        <translation>ვალუტის სახელი არ არის დაპროგრამებული</translation>
     </message>
     <message>
         <source>Header not programmed</source>
-        <translation type="unfinished"></translation>
+        <translation>ჩეკის სათაური არ არის დაპროგრამებული</translation>
     </message>
     <message>
         <source>Tax rates not programmed</source>
-        <translation type="unfinished"></translation>
+        <translation>დღგ-ს განაკვეთები არ არის დაპროგრამებული</translation>
     </message>
     <message>
         <source>Chip not exists</source>
-        <translation type="unfinished"></translation>
+        <translation>ჩიპი არ არსებობს</translation>
     </message>
     <message>
         <source>SD Card not empty</source>
-        <translation type="unfinished"></translation>
+        <translation>SD ბარათი არ არის ცარიელი</translation>
     </message>
     <message>
         <source>Incorrect SD Card</source>
-        <translation type="unfinished"></translation>
+        <translation>არასწორი SD ბარათი</translation>
     </message>
     <message>
         <source>SD Card - File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>SD ბარათი - ფაილი ვერ მოიძებნა</translation>
     </message>
     <message>
         <source>SD Card - Can&apos;t open file</source>
-        <translation type="unfinished"></translation>
+        <translation>SD ბარათი - ფაილი ვერ იხსნება</translation>
     </message>
     <message>
         <source>SD Card - Not Rewrite</source>
-        <translation type="unfinished"></translation>
+        <translation>SD ბარათი - გადაწერა შეუძლებელია</translation>
     </message>
     <message>
         <source>SD Card - Write Error</source>
-        <translation type="unfinished"></translation>
+        <translation>SD ბარათი - ჩაწერის შეცდომა</translation>
     </message>
     <message>
         <source>Incorrect Password</source>
-        <translation type="unfinished"></translation>
+        <translation>არასწორი პაროლი</translation>
     </message>
     <message>
         <source>Certificate not entered</source>
-        <translation type="unfinished"></translation>
+        <translation>სერტიფიკატი არ არის შეყვანილი</translation>
     </message>
     <message>
         <source>Fiscal memory does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>ფისკალური მეხსიერება არ არსებობს</translation>
     </message>
     <message>
         <source>!!! Incorrect data in FM !!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>!!! არასწორი მონაცემები ფმ-ში !!!!</translation>
     </message>
     <message>
         <source>!!! Error in FM record !!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>!!! შეცდომა ფმ-ის ჩანაწერში !!!!</translation>
     </message>
     <message>
         <source>!!! Error FM size !!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>!!! ფმ-ის ზომის შეცდომა !!!!</translation>
     </message>
     <message>
         <source>!!! FM size changed !!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>!!! ფმ-ის ზომა შეიცვალა !!!!</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>შეცდომა</translation>
     </message>
     <message>
         <source>Need server info</source>
-        <translation type="unfinished"></translation>
+        <translation>საჭიროა სერვერის მონაცემები</translation>
     </message>
     <message>
         <source>End command received</source>
-        <translation type="unfinished"></translation>
+        <translation>მიღებულია დასრულების ბრძანება</translation>
     </message>
     <message>
         <source>Daily report same date</source>
-        <translation type="unfinished"></translation>
+        <translation>დღიური ანგარიში იმავე თარიღით</translation>
     </message>
     <message>
         <source>Overflow min</source>
-        <translation type="unfinished"></translation>
+        <translation>გადავსება min</translation>
     </message>
     <message>
         <source>The daily financial report is overflowed</source>
-        <translation type="unfinished"></translation>
+        <translation>დღიური ფინანსური ანგარიში გადავსებულია</translation>
     </message>
     <message>
         <source>More than 24 hours from first receipt without issuing daily Z report</source>
-        <translation type="unfinished"></translation>
+        <translation>პირველი ჩეკიდან გავიდა 24 საათზე მეტი დღიური Z ანგარიშის გარეშე</translation>
     </message>
     <message>
         <source>The report by operators is overflowed</source>
-        <translation type="unfinished"></translation>
+        <translation>ოპერატორების ანგარიში გადავსებულია</translation>
     </message>
     <message>
         <source>The report by PLU&apos;s is overflowed</source>
-        <translation type="unfinished"></translation>
+        <translation>PLU-ების ანგარიში გადავსებულია</translation>
     </message>
     <message>
         <source>Periodic report overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>პერიოდული ანგარიშის გადავსება</translation>
     </message>
     <message>
         <source>Current date is greater than service one</source>
-        <translation type="unfinished"></translation>
+        <translation>მიმდინარე თარიღი მომსახურების თარიღზე გვიანაა</translation>
     </message>
     <message>
         <source>The EJT is overflowed</source>
-        <translation type="unfinished"></translation>
+        <translation>ელექტრონული ჟურნალი გადავსებულია</translation>
     </message>
     <message>
         <source>Overflow Max</source>
-        <translation type="unfinished"></translation>
+        <translation>გადავსება max</translation>
     </message>
     <message>
         <source>Periodic Z-Report needed</source>
-        <translation type="unfinished"></translation>
+        <translation>საჭიროა პერიოდული Z ანგარიში</translation>
     </message>
     <message>
         <source>Have to issue daily Z report before executing the requested operation</source>
-        <translation type="unfinished"></translation>
+        <translation>მოთხოვნილ ოპერაციამდე საჭიროა დღიური Z ანგარიშის ამობეჭდვა</translation>
     </message>
     <message>
         <source>Have to issue Z report by operators before executing the requested operation</source>
-        <translation type="unfinished"></translation>
+        <translation>მოთხოვნილ ოპერაციამდე საჭიროა ოპერატორების Z ანგარიშის ამობეჭდვა</translation>
     </message>
     <message>
         <source>Have to issue Z report by PLU/articles before executing the requested operation</source>
-        <translation type="unfinished"></translation>
+        <translation>მოთხოვნილ ოპერაციამდე საჭიროა PLU/საქონლის Z ანგარიშის ამობეჭდვა</translation>
     </message>
     <message>
         <source>Have to issue Z report by category before executing the requested operation</source>
-        <translation type="unfinished"></translation>
+        <translation>მოთხოვნილ ოპერაციამდე საჭიროა კატეგორიების Z ანგარიშის ამობეჭდვა</translation>
     </message>
     <message>
         <source>EJT not empty</source>
-        <translation type="unfinished"></translation>
+        <translation>ელექტრონული ჟურნალი არ არის ცარიელი</translation>
     </message>
     <message>
         <source>It is forbidden to change the value of this field</source>
-        <translation type="unfinished"></translation>
+        <translation>ამ ველის მნიშვნელობის შეცვლა აკრძალულია</translation>
     </message>
     <message>
         <source>SAM not active</source>
-        <translation type="unfinished"></translation>
+        <translation>SAM არ არის აქტიური</translation>
     </message>
     <message>
         <source>SAM different</source>
-        <translation type="unfinished"></translation>
+        <translation>SAM განსხვავებულია</translation>
     </message>
     <message>
         <source>SAM not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>SAM არ არსებობს</translation>
     </message>
     <message>
         <source>Terminal Not Enough Space</source>
-        <translation type="unfinished"></translation>
+        <translation>ტერმინალში ადგილი საკმარისი არ არის</translation>
     </message>
     <message>
         <source>Terminal Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>ტერმინალის ლოდინის დრო ამოიწურა</translation>
     </message>
     <message>
         <source>Terminal Different</source>
-        <translation type="unfinished"></translation>
+        <translation>ტერმინალი განსხვავებულია</translation>
     </message>
     <message>
         <source>Terminal Wrong Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>ტერმინალის არასწორი პასუხი</translation>
     </message>
     <message>
         <source>Terminal SIM Card Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>ტერმინალის SIM ბარათი დაბლოკილია</translation>
     </message>
     <message>
         <source>Have to issue manual transfer before executing the requested operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>მოთხოვნილ ოპერაციამდე საჭიროა ხელით გადაცემა.</translation>
     </message>
     <message>
         <source>Terminal SIM Card Different</source>
-        <translation type="unfinished"></translation>
+        <translation>ტერმინალის SIM ბარათი განსხვავებულია</translation>
     </message>
     <message>
         <source>Terminal Server Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>ტერმინალის კავშირი სერვერთან</translation>
     </message>
     <message>
         <source>Terminal Server No Permit</source>
-        <translation type="unfinished"></translation>
+        <translation>სერვერი ტერმინალს ნებართვას არ აძლევს</translation>
     </message>
     <message>
         <source>Terminal Server Incorrect Data</source>
-        <translation type="unfinished"></translation>
+        <translation>სერვერის არასწორი მონაცემები ტერმინალში</translation>
     </message>
     <message>
         <source>FTP File Exist</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP ფაილი არსებობს</translation>
     </message>
     <message>
         <source>NEXUS Need</source>
-        <translation type="unfinished"></translation>
+        <translation>საჭიროა NEXUS</translation>
     </message>
     <message>
         <source>Terminal Is Not Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>ტერმინალი არ არის ცარიელი</translation>
     </message>
     <message>
         <source>Terminal Operator ID Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>ტერმინალის ოპერატორის ID-ის კავშირი</translation>
     </message>
     <message>
         <source>Operation Forbidden</source>
-        <translation type="unfinished"></translation>
+        <translation>ოპერაცია აკრძალულია</translation>
     </message>
     <message>
         <source>Value Not Entered</source>
-        <translation type="unfinished"></translation>
+        <translation>მნიშვნელობა არ არის შეყვანილი</translation>
     </message>
     <message>
         <source>Incorrect FTP Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>არასწორი FTP პარამეტრები</translation>
     </message>
     <message>
         <source>GTAPP Get Near</source>
-        <translation type="unfinished"></translation>
+        <translation>GTAPP: მიახლოება</translation>
     </message>
     <message>
         <source>SD Card Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>არასწორი SD ბარათი</translation>
     </message>
     <message>
         <source>SD Card Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>SD ბარათი შეიცვალა</translation>
     </message>
     <message>
         <source>SD Card Not Exist</source>
-        <translation type="unfinished"></translation>
+        <translation>SD ბარათი არ არსებობს</translation>
     </message>
     <message>
         <source>SD Card Full</source>
-        <translation type="unfinished"></translation>
+        <translation>SD ბარათი სავსეა</translation>
     </message>
     <message>
         <source>SD Card Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>SD ბარათი ცარიელია</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>პარამეტრები</translation>
     </message>
     <message>
         <source>Device Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>აპარატის პარამეტრები</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>აპარატი</translation>
     </message>
     <message>
         <source>Orvik Brio</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvik Brio</translation>
     </message>
     <message>
         <source>Online (Ordinance H-18)</source>
-        <translation type="unfinished"></translation>
+        <translation>ონლაინ (დადგენილება H-18)</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>სხვა</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>ქვეყანა</translation>
     </message>
     <message>
         <source>COM Port</source>
-        <translation type="unfinished"></translation>
+        <translation>COM პორტი</translation>
     </message>
     <message>
         <source>Baud Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>სიჩქარე</translation>
     </message>
     <message>
         <source>Operator Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ოპერატორის პარამეტრები</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>ოპერატორი</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>პაროლი</translation>
     </message>
     <message>
         <source>Files Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ფაილების პარამეტრები</translation>
     </message>
     <message>
         <source>Command File Name / Folder with Command Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ბრძანებების ფაილის სახელი / საქაღალდე ბრძანებების ფაილებით</translation>
     </message>
     <message>
         <source>Choose Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>საქაღალდის არჩევა</translation>
     </message>
     <message>
         <source>Choose File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ფაილის არჩევა</translation>
     </message>
     <message>
         <source>Command File Options</source>
-        <translation type="unfinished"></translation>
+        <translation>ბრძანებების ფაილი</translation>
     </message>
     <message>
         <source>Orvik format</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvik ფორმატი</translation>
     </message>
     <message>
         <source>Alternative format</source>
-        <translation type="unfinished"></translation>
+        <translation>ალტერნატიული ფორმატი</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>საქაღალდე</translation>
     </message>
     <message>
         <source>Answer File Options</source>
-        <translation type="unfinished"></translation>
+        <translation>პასუხის ფაილი</translation>
     </message>
     <message>
         <source>Answer Type</source>
-        <translation type="unfinished"></translation>
+        <translation>პასუხის ტიპი</translation>
     </message>
     <message>
         <source>Create answer file after command file is completed</source>
-        <translation type="unfinished"></translation>
+        <translation>პასუხის ფაილის შექმნა ბრძანებების ფაილის დასრულების შემდეგ</translation>
     </message>
     <message>
         <source>Answer File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>პასუხის ფაილის სახელი</translation>
     </message>
     <message>
         <source>Other Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>სხვა პარამეტრები</translation>
     </message>
     <message>
         <source>Wait for Application Call</source>
-        <translation type="unfinished"></translation>
+        <translation>პროგრამის გამოძახების ლოდინი</translation>
     </message>
     <message>
         <source>Autostart with Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>ავტოგაშვება Windows-თან ერთად</translation>
     </message>
     <message>
         <source>Process Paper Error by Tillor</source>
-        <translation type="unfinished"></translation>
+        <translation>ქაღალდის შეცდომას ამუშავებს Tillor</translation>
     </message>
     <message>
         <source>Open Drawer automatically </source>
-        <translation type="unfinished"></translation>
+        <translation>ფულის უჯრის ავტოგახსნა </translation>
     </message>
     <message>
         <source>Com. Port is always open</source>
-        <translation type="unfinished"></translation>
+        <translation>COM პორტი ყოველთვის ღიაა</translation>
     </message>
     <message>
         <source>Scan Interval for Cmd File [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>ფაილის შემოწმების ინტერვალი [მწმ]</translation>
     </message>
     <message>
         <source>Delay before processing Cmd File [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>დაყოვნება ფაილის დამუშავებამდე [მწმ]</translation>
     </message>
     <message>
         <source>Text Encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>ტექსტის კოდირება</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>ენა</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>ანგარიშები</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ინფორმაცია</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>სერიული ნომერი</translation>
     </message>
     <message>
         <source>Fiscal Memory Number</source>
-        <translation type="unfinished"></translation>
+        <translation>ფისკალური მეხსიერების ნომერი</translation>
     </message>
     <message>
         <source>Vat Number</source>
-        <translation type="unfinished"></translation>
+        <translation>საიდ. კოდი</translation>
     </message>
     <message>
         <source>Registration Number</source>
-        <translation type="unfinished"></translation>
+        <translation>სარეგისტრაციო ნომერი</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>წაკითხვა</translation>
     </message>
     <message>
         <source>Set Date and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>დროის დაყენება</translation>
     </message>
     <message>
         <source>Daily Z Report</source>
-        <translation type="unfinished"></translation>
+        <translation>დღიური Z ანგარიში</translation>
     </message>
     <message>
         <source>Daily X Report</source>
-        <translation type="unfinished"></translation>
+        <translation>დღიური X ანგარიში</translation>
     </message>
     <message>
         <source>PLU Report</source>
-        <translation type="unfinished"></translation>
+        <translation>PLU ანგარიში</translation>
     </message>
     <message>
         <source>Operators Report</source>
-        <translation type="unfinished"></translation>
+        <translation>ოპერატორების ანგარიში</translation>
     </message>
     <message>
         <source>Periodical Report</source>
-        <translation type="unfinished"></translation>
+        <translation>პერიოდული ანგარიში</translation>
     </message>
     <message>
         <source>FM report by date</source>
-        <translation type="unfinished"></translation>
+        <translation>ფმ ანგარიში თარიღით</translation>
     </message>
     <message>
         <source>From date</source>
-        <translation type="unfinished"></translation>
+        <translation>თარიღიდან</translation>
     </message>
     <message>
         <source>To date</source>
-        <translation type="unfinished"></translation>
+        <translation>თარიღამდე</translation>
     </message>
     <message>
         <source>Short Report</source>
-        <translation type="unfinished"></translation>
+        <translation>მოკლე ანგარიში</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>დაწყება</translation>
     </message>
     <message>
         <source>FM report by number</source>
-        <translation type="unfinished"></translation>
+        <translation>ფმ ანგარიში ნომრით</translation>
     </message>
     <message>
         <source>From number</source>
-        <translation type="unfinished"></translation>
+        <translation>ნომრიდან</translation>
     </message>
     <message>
         <source>To number</source>
-        <translation type="unfinished"></translation>
+        <translation>ნომრამდე</translation>
     </message>
     <message>
         <source>Entered or Derived Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>შეტანილი ან გატანილი თანხა</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>თანხა</translation>
     </message>
     <message>
         <source>Entered</source>
-        <translation type="unfinished"></translation>
+        <translation>შეტანა</translation>
     </message>
     <message>
         <source>Derived</source>
-        <translation type="unfinished"></translation>
+        <translation>გატანა</translation>
     </message>
     <message>
         <source>Cash Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>ნაღდი თანხა</translation>
     </message>
     <message>
         <source>Entered Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>შეტანილი თანხა</translation>
     </message>
     <message>
         <source>Derived Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>გატანილი თანხა</translation>
     </message>
     <message>
         <source>Tillor is PAUSED while making changes to settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillor შეჩერებულია პარამეტრების შეცვლის დროს</translation>
     </message>
     <message>
         <source>Parse Status</source>
-        <translation type="unfinished"></translation>
+        <translation>გარჩევის სტატუსი</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>დახმარება</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;გასვლა</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;დაწყება</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>ინგლისური</translation>
     </message>
     <message>
         <source>Bulgarian</source>
-        <translation type="unfinished"></translation>
+        <translation>ბულგარული</translation>
     </message>
     <message>
         <source>Albanian</source>
-        <translation type="unfinished"></translation>
+        <translation>ალბანური</translation>
     </message>
     <message>
         <source>Armenian</source>
-        <translation type="unfinished"></translation>
+        <translation>სომხური</translation>
     </message>
     <message>
         <source>Bosnian</source>
-        <translation type="unfinished"></translation>
+        <translation>ბოსნიური</translation>
     </message>
     <message>
         <source>Georgian</source>
-        <translation type="unfinished"></translation>
+        <translation>ქართული</translation>
     </message>
     <message>
         <source>Macedonian</source>
-        <translation type="unfinished"></translation>
+        <translation>მაკედონური</translation>
     </message>
     <message>
         <source>Romanian</source>
-        <translation type="unfinished"></translation>
+        <translation>რუმინული</translation>
     </message>
     <message>
         <source>Mi&amp;nimize</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ჩაკეცვა</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;აღდგენა</translation>
     </message>
     <message>
         <source>Tillor.exe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillor.exe</translation>
     </message>
     <message>
         <source>1.1.27.0</source>
-        <translation type="unfinished"></translation>
+        <translation>1.1.27.0</translation>
     </message>
     <message>
         <source>Failed to open device %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>მოწყობილობა %1 ვერ გაიხსნა.</translation>
     </message>
     <message>
         <source>SYN Count</source>
-        <translation type="unfinished"></translation>
+        <translation>SYN რაოდენობა</translation>
     </message>
     <message>
         <source>About </source>
-        <translation type="unfinished"></translation>
+        <translation>პროგრამის შესახებ </translation>
     </message>
     <message>
         <source>Version : </source>
-        <translation type="unfinished"></translation>
+        <translation>ვერსია : </translation>
     </message>
     <message>
         <source>Build at : </source>
-        <translation type="unfinished"></translation>
+        <translation>აწყობილია : </translation>
     </message>
     <message>
         <source>The program will keep running in the system tray.
 To terminate the program, choose Exit
 in the context menu of the system tray entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>პროგრამა გააგრძელებს მუშაობას სისტემურ პანელში.
+პროგრამის დასასრულებლად აირჩიეთ გასვლა
+სისტემური პანელის ხატულის კონტექსტურ მენიუში.</translation>
     </message>
     <message>
         <source>Quit application?</source>
-        <translation type="unfinished"></translation>
+        <translation>დავხუროთ პროგრამა?</translation>
     </message>
     <message>
         <source>Device According to Ordinance H-18
@@ -918,525 +920,531 @@ Orvik Brio Online, Orvik Brio Plus Online
 Orvik Nova, Orvik Nova Max
 Orvik Tally 10, Orvik Tally 20
 and newer...</source>
-        <translation type="unfinished"></translation>
+        <translation>აპარატი H-18 დადგენილების შესაბამისად
+Orvik Brio Online, Orvik Brio Plus Online
+Orvik Nova, Orvik Nova Max
+Orvik Tally 10, Orvik Tally 20
+და უფრო ახალი...</translation>
     </message>
     <message>
         <source>Answer File name</source>
-        <translation type="unfinished"></translation>
+        <translation>პასუხის ფაილის სახელი</translation>
     </message>
     <message>
         <source>Answer File directory</source>
-        <translation type="unfinished"></translation>
+        <translation>პასუხის ფაილის საქაღალდე</translation>
     </message>
     <message>
         <source>Delete File</source>
-        <translation type="unfinished"></translation>
+        <translation>ფაილის წაშლა</translation>
     </message>
     <message>
         <source>Move to directory</source>
-        <translation type="unfinished"></translation>
+        <translation>საქაღალდეში გადატანა</translation>
     </message>
     <message>
         <source>Fixed File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ფიქსირებული სახელი</translation>
     </message>
     <message>
         <source>Use Date &amp; Time as File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>თარიღი &amp; დრო ფაილის სახელად</translation>
     </message>
     <message>
         <source>Extended File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>გაფართოებული სახელი</translation>
     </message>
     <message>
         <source>Classical</source>
-        <translation type="unfinished"></translation>
+        <translation>კლასიკური</translation>
     </message>
     <message>
         <source>Error Code</source>
-        <translation type="unfinished"></translation>
+        <translation>შეცდომის კოდი</translation>
     </message>
     <message>
         <source>Status Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>სტატუსის ბაიტები</translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>საქაღალდის არჩევა</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>ტექსტური ფაილები (*.txt)</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>ყველა ფაილი (*.*)</translation>
     </message>
     <message>
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>ფაილის არჩევა</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>გახსნა</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отказ</translation>
+        <translation>გაუქმება</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>ფაილი</translation>
     </message>
     <message>
         <source>Files of type</source>
-        <translation type="unfinished"></translation>
+        <translation>ფაილის ტიპი</translation>
     </message>
     <message>
         <source>The application is already running in the system tray.</source>
-        <translation type="unfinished"></translation>
+        <translation>პროგრამა უკვე მუშაობს სისტემურ პანელში.</translation>
     </message>
     <message>
         <source>Systray</source>
-        <translation type="unfinished"></translation>
+        <translation>სისტემური პანელი</translation>
     </message>
     <message>
         <source>Couldn&apos;t detect any system tray.</source>
-        <translation type="unfinished"></translation>
+        <translation>სისტემური პანელი ვერ მოიძებნა.</translation>
     </message>
     <message>
         <source>Russia</source>
-        <translation type="unfinished"></translation>
+        <translation>რუსეთი</translation>
     </message>
     <message>
         <source>Greece</source>
-        <translation type="unfinished"></translation>
+        <translation>საბერძნეთი</translation>
     </message>
     <message>
         <source>Ukraine</source>
-        <translation type="unfinished"></translation>
+        <translation>უკრაინა</translation>
     </message>
     <message>
         <source>Kenya</source>
-        <translation type="unfinished"></translation>
+        <translation>კენია</translation>
     </message>
     <message>
         <source>Poland</source>
-        <translation type="unfinished"></translation>
+        <translation>პოლონეთი</translation>
     </message>
     <message>
         <source>Hungary</source>
-        <translation type="unfinished"></translation>
+        <translation>უნგრეთი</translation>
     </message>
     <message>
         <source>Bulgaria</source>
-        <translation type="unfinished"></translation>
+        <translation>ბულგარეთი</translation>
     </message>
     <message>
         <source>Macedonia</source>
-        <translation type="unfinished"></translation>
+        <translation>მაკედონია</translation>
     </message>
     <message>
         <source>Georgia</source>
-        <translation type="unfinished"></translation>
+        <translation>საქართველო</translation>
     </message>
     <message>
         <source>Romania</source>
-        <translation type="unfinished"></translation>
+        <translation>რუმინეთი</translation>
     </message>
     <message>
         <source>Latvia</source>
-        <translation type="unfinished"></translation>
+        <translation>ლატვია</translation>
     </message>
     <message>
         <source>Kazakhstan</source>
-        <translation type="unfinished"></translation>
+        <translation>ყაზახეთი</translation>
     </message>
     <message>
         <source>Moldova</source>
-        <translation type="unfinished"></translation>
+        <translation>მოლდოვა</translation>
     </message>
     <message>
         <source>Armenia</source>
-        <translation type="unfinished"></translation>
+        <translation>სომხეთი</translation>
     </message>
     <message>
         <source>Czech Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>ჩეხეთი</translation>
     </message>
     <message>
         <source>Turkey</source>
-        <translation type="unfinished"></translation>
+        <translation>თურქეთი</translation>
     </message>
     <message>
         <source>Albania</source>
-        <translation type="unfinished"></translation>
+        <translation>ალბანეთი</translation>
     </message>
     <message>
         <source>Bosnia</source>
-        <translation type="unfinished"></translation>
+        <translation>ბოსნია</translation>
     </message>
     <message>
         <source>Serbia</source>
-        <translation type="unfinished"></translation>
+        <translation>სერბეთი</translation>
     </message>
     <message>
         <source>Chile</source>
-        <translation type="unfinished"></translation>
+        <translation>ჩილე</translation>
     </message>
     <message>
         <source>Ethiopia</source>
-        <translation type="unfinished"></translation>
+        <translation>ეთიოპია</translation>
     </message>
     <message>
         <source>Slovakia</source>
-        <translation type="unfinished"></translation>
+        <translation>სლოვაკეთი</translation>
     </message>
     <message>
         <source>Bangladesh</source>
-        <translation type="unfinished"></translation>
+        <translation>ბანგლადეში</translation>
     </message>
     <message>
         <source>Zimbabwe</source>
-        <translation type="unfinished"></translation>
+        <translation>ზიმბაბვე</translation>
     </message>
     <message>
         <source>Tanzania</source>
-        <translation type="unfinished"></translation>
+        <translation>ტანზანია</translation>
     </message>
     <message>
         <source>Montenegro</source>
-        <translation type="unfinished"></translation>
+        <translation>მონტენეგრო</translation>
     </message>
     <message>
         <source>Bosnia Sarajevo</source>
-        <translation type="unfinished"></translation>
+        <translation>ბოსნია სარაევო</translation>
     </message>
     <message>
         <source>Ecuador</source>
-        <translation type="unfinished"></translation>
+        <translation>ეკვადორი</translation>
     </message>
     <message>
         <source>Slovenia</source>
-        <translation type="unfinished"></translation>
+        <translation>სლოვენია</translation>
     </message>
     <message>
         <source>Panama</source>
-        <translation type="unfinished"></translation>
+        <translation>პანამა</translation>
     </message>
     <message>
         <source>Sudan</source>
-        <translation type="unfinished"></translation>
+        <translation>სუდანი</translation>
     </message>
     <message>
         <source>Kyrgyzstan</source>
-        <translation type="unfinished"></translation>
+        <translation>ყირგიზეთი</translation>
     </message>
     <message>
         <source>Austria</source>
-        <translation type="unfinished"></translation>
+        <translation>ავსტრია</translation>
     </message>
     <message>
         <source>Turkmenistan</source>
-        <translation type="unfinished"></translation>
+        <translation>თურქმენეთი</translation>
     </message>
     <message>
         <source>India</source>
-        <translation type="unfinished"></translation>
+        <translation>ინდოეთი</translation>
     </message>
     <message>
         <source>Uzbekistan</source>
-        <translation type="unfinished"></translation>
+        <translation>უზბეკეთი</translation>
     </message>
     <message>
         <source>Tajikistan</source>
-        <translation type="unfinished"></translation>
+        <translation>ტაჯიკეთი</translation>
     </message>
     <message>
         <source>Tunisia</source>
-        <translation type="unfinished"></translation>
+        <translation>ტუნისი</translation>
     </message>
     <message>
         <source>Costa Rica</source>
-        <translation type="unfinished"></translation>
+        <translation>კოსტა-რიკა</translation>
     </message>
     <message>
         <source>Italy</source>
-        <translation type="unfinished"></translation>
+        <translation>იტალია</translation>
     </message>
     <message>
         <source>Argentina</source>
-        <translation type="unfinished"></translation>
+        <translation>არგენტინა</translation>
     </message>
     <message>
         <source>Malta</source>
-        <translation type="unfinished"></translation>
+        <translation>მალტა</translation>
     </message>
     <message>
         <source>Estonia</source>
-        <translation type="unfinished"></translation>
+        <translation>ესტონეთი</translation>
     </message>
     <message>
         <source>Ethiopia CKET</source>
-        <translation type="unfinished"></translation>
+        <translation>ეთიოპია CKET</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>ყველა</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>შეჩერებულია</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>მუშაობს</translation>
     </message>
     <message>
         <source>Device port open</source>
-        <translation type="unfinished"></translation>
+        <translation>აპარატის პორტი ღიაა</translation>
     </message>
     <message>
         <source>Last error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ბოლო შეცდომა: %1</translation>
     </message>
     <message>
         <source>Last file %1: %2 lines, </source>
-        <translation type="unfinished"></translation>
+        <translation>ბოლო ფაილი %1: %2 სტრიქონი, </translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>failed:</source>
-        <translation type="unfinished"></translation>
+        <translation>ვერ შესრულდა:</translation>
     </message>
     <message>
         <source>Tillor is paused: command files wait until it runs again.
 To resume, choose Restore in the context menu of the system tray entry
 and press Start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillor შეჩერებულია: ბრძანებების ფაილები ელოდება, სანამ ის ისევ არ გაეშვება.
+გასაგრძელებლად აირჩიეთ აღდგენა სისტემური პანელის ხატულის კონტექსტურ მენიუში
+და დააჭირეთ დაწყებას.</translation>
     </message>
     <message>
         <source>The end date is before the start date.</source>
-        <translation type="unfinished"></translation>
+        <translation>საბოლოო თარიღი საწყის თარიღზე ადრეა.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>შეცდომა</translation>
     </message>
     <message>
         <source>Device does not respond.</source>
-        <translation type="unfinished"></translation>
+        <translation>აპარატი არ პასუხობს.</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>სტატუსი</translation>
     </message>
     <message>
         <source>Unknown fiscal device.</source>
-        <translation type="unfinished"></translation>
+        <translation>უცნობი სალარო აპარატი.</translation>
     </message>
     <message>
         <source>Get Info..</source>
-        <translation type="unfinished"></translation>
+        <translation>ინფორმაციის წაკითხვა..</translation>
     </message>
     <message>
         <source>Entered Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>შეტანილი თანხა</translation>
     </message>
     <message>
         <source>Derived Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>გატანილი თანხა</translation>
     </message>
     <message>
         <source>Start at log-on</source>
-        <translation type="unfinished"></translation>
+        <translation>ავტოგაშვება შესვლისას</translation>
     </message>
     <message>
         <source>Language (applied at once)</source>
-        <translation type="unfinished"></translation>
+        <translation>ენა (გამოიყენება მაშინვე)</translation>
     </message>
 </context>
 <context>
     <name>OpenFiscDialog</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>შეცდომა</translation>
     </message>
     <message>
         <source>Void Bon</source>
-        <translation type="unfinished"></translation>
+        <translation>ჩეკის გაუქმება</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отказ</translation>
+        <translation>დახურვა</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>შეცდომა</translation>
     </message>
     <message>
         <source>Previous Fiscal Bon is not closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>წინა ფისკალური ჩეკი არ არის დახურული.</translation>
     </message>
 </context>
 <context>
     <name>OutputThread</name>
     <message>
         <source>Error: NO PAPER</source>
-        <translation type="unfinished"></translation>
+        <translation>შეცდომა: ქაღალდი არ არის</translation>
     </message>
     <message>
         <source>Failed to open bon</source>
-        <translation type="unfinished"></translation>
+        <translation>ჩეკი ვერ გაიხსნა</translation>
     </message>
     <message>
         <source>Incorrect Password</source>
-        <translation type="unfinished"></translation>
+        <translation>არასწორი პაროლი</translation>
     </message>
     <message>
         <source>A fiscal receipt is open on the device</source>
-        <translation type="unfinished"></translation>
+        <translation>აპარატზე ღიაა ფისკალური ჩეკი</translation>
     </message>
     <message>
         <source>the device registered a sale twice (its total %1, the sales sent %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>აპარატმა გაყიდვა ორჯერ დაარეგისტრირა (მისი ჯამი %1, გაგზავნილი გაყიდვები %2)</translation>
     </message>
     <message>
         <source>Error: command file %1 is larger than %2 bytes (Files/ExecFileMaxSize). It was answered with a failure and not run.</source>
-        <translation type="unfinished"></translation>
+        <translation>შეცდომა: ბრძანებების ფაილი %1 %2 ბაიტზე დიდია (Files/ExecFileMaxSize). მას უარყოფითი პასუხი გაეცა და არ შესრულებულა.</translation>
     </message>
     <message>
         <source>Receipt voided</source>
-        <translation type="unfinished"></translation>
+        <translation>ჩეკი გაუქმდა</translation>
     </message>
     <message>
         <source>Receipt not voided</source>
-        <translation type="unfinished"></translation>
+        <translation>ჩეკი არ გაუქმდა</translation>
     </message>
 </context>
 <context>
     <name>PassDialog</name>
     <message>
         <source>Enter Password</source>
-        <translation type="unfinished"></translation>
+        <translation>შეიყვანეთ პაროლი</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>WSerial</name>
     <message>
         <source> Operation failed</source>
-        <translation type="unfinished"></translation>
+        <translation> ოპერაცია ვერ შესრულდა</translation>
     </message>
     <message>
         <source> OK</source>
-        <translation type="unfinished"></translation>
+        <translation> OK</translation>
     </message>
     <message>
         <source> Comm. error</source>
-        <translation type="unfinished"></translation>
+        <translation> კავშირის შეცდომა</translation>
     </message>
     <message>
         <source> User break</source>
-        <translation type="unfinished"></translation>
+        <translation> შეწყვიტა მომხმარებელმა</translation>
     </message>
     <message>
         <source> Parse error</source>
-        <translation type="unfinished"></translation>
+        <translation> გარჩევის შეცდომა</translation>
     </message>
     <message>
         <source> Parse error (CS)</source>
-        <translation type="unfinished"></translation>
+        <translation> გარჩევის შეცდომა (CS)</translation>
     </message>
     <message>
         <source> Input error</source>
-        <translation type="unfinished"></translation>
+        <translation> შეყვანის შეცდომა</translation>
     </message>
     <message>
         <source> Invalid mode</source>
-        <translation type="unfinished"></translation>
+        <translation> არასწორი რეჟიმი</translation>
     </message>
     <message>
         <source> No Department</source>
-        <translation type="unfinished"></translation>
+        <translation> განყოფილება არ არის</translation>
     </message>
     <message>
         <source> Error SHA1</source>
-        <translation type="unfinished"></translation>
+        <translation> SHA1 შეცდომა</translation>
     </message>
     <message>
         <source> Not responding</source>
-        <translation type="unfinished"></translation>
+        <translation> არ პასუხობს</translation>
     </message>
     <message>
         <source> File I/O error</source>
-        <translation type="unfinished"></translation>
+        <translation> ფაილის I/O შეცდომა</translation>
     </message>
     <message>
         <source> Max Send Count</source>
-        <translation type="unfinished"></translation>
+        <translation> გაგზავნების ლიმიტი</translation>
     </message>
     <message>
         <source> The previous operation is still running</source>
-        <translation type="unfinished"></translation>
+        <translation> წინა ოპერაცია ჯერ კიდევ სრულდება</translation>
     </message>
     <message>
         <source> Virtual COM port removed</source>
-        <translation type="unfinished"></translation>
+        <translation> ვირტუალური COM პორტი მოიხსნა</translation>
     </message>
     <message>
         <source> Parse error (different command in response)</source>
-        <translation type="unfinished"></translation>
+        <translation> გარჩევის შეცდომა (პასუხში სხვა ბრძანებაა)</translation>
     </message>
     <message>
         <source> Parse error (different sequence in response)</source>
-        <translation type="unfinished"></translation>
+        <translation> გარჩევის შეცდომა (პასუხში სხვა მიმდევრობაა)</translation>
     </message>
     <message>
         <source> Parse status bytes error</source>
-        <translation type="unfinished"></translation>
+        <translation> სტატუსის ბაიტების გარჩევის შეცდომა</translation>
     </message>
     <message>
         <source> Application error</source>
-        <translation type="unfinished"></translation>
+        <translation> პროგრამის შეცდომა</translation>
     </message>
     <message>
         <source> Failed to open bon</source>
-        <translation type="unfinished"></translation>
+        <translation> ჩეკი ვერ გაიხსნა</translation>
     </message>
     <message>
         <source> Invalid command</source>
-        <translation type="unfinished"></translation>
+        <translation> არასწორი ბრძანება</translation>
     </message>
     <message>
         <source>Could not open communication device: %1 - Error %2. (3)</source>
-        <translation type="unfinished"></translation>
+        <translation>საკომუნიკაციო მოწყობილობა ვერ გაიხსნა: %1 - შეცდომა %2. (3)</translation>
     </message>
     <message>
         <source>Could not open communication device: %1 - Error %2. (1)</source>
-        <translation type="unfinished"></translation>
+        <translation>საკომუნიკაციო მოწყობილობა ვერ გაიხსნა: %1 - შეცდომა %2. (1)</translation>
     </message>
     <message>
         <source>Not functioning. Plug off and then plug in the USB cable in the USB connector of the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>არ მუშაობს. გამორთეთ და ხელახლა შეაერთეთ USB კაბელი აპარატის USB ბუდეში.</translation>
     </message>
     <message>
         <source>Could not open communication device: %1 - Error %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>საკომუნიკაციო მოწყობილობა ვერ გაიხსნა: %1 - შეცდომა %2 (%3).</translation>
     </message>
     <message>
         <source>Failed to configure communication device: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>საკომუნიკაციო მოწყობილობის კონფიგურაცია ვერ მოხერხდა: %1.</translation>
     </message>
     <message>
         <source>The previous operation is still running.</source>
-        <translation type="unfinished"></translation>
+        <translation>წინა ოპერაცია ჯერ კიდევ სრულდება.</translation>
     </message>
 </context>
 </TS>
