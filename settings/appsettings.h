@@ -40,6 +40,7 @@ struct AppSettings
     } operatorOverride; // given by a command file; empty at every load
     bool AmountEntered = false;
     bool AlternativeCmsParams = false;
+    int JournalDays = 0; // finished run-journal entries are kept this long
     QString InstanceArg;
 
     // The one record of the process.

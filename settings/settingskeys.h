@@ -31,6 +31,7 @@ inline constexpr char OpenDrawer[] = "Other/OpenDrawer";
 inline constexpr char AlwaysOpenPort[] = "Other/AlwaysOpenPort";
 inline constexpr char AmountEntered[] = "Other/AmountEntered";
 inline constexpr char AlternativeCmsParams[] = "Other/AlternativeCmsParams";
+inline constexpr char JournalDays[] = "Other/JournalDays";
 
 } // namespace SettingsKeys
 
@@ -61,6 +62,10 @@ inline constexpr bool DontAskMe = false;
 inline constexpr bool OpenDrawer = false;
 inline constexpr bool AlwaysOpenPort = false;
 inline constexpr bool AmountEntered = true;
+// Days a finished entry of the run journal is kept.
+inline constexpr int JournalDays = 30;
+inline constexpr int JournalDaysMin = 1;
+inline constexpr int JournalDaysMax = 3650;
 
 // Fixed at every start, whatever is stored.
 inline constexpr int CountryIndex = 6; // Bulgaria

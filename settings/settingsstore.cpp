@@ -121,6 +121,7 @@ const StoredField storedFields[] = {
     {K::AlwaysOpenPort, &AppSettings::AlwaysOpenPort},
     {K::AmountEntered, &AppSettings::AmountEntered},
     {K::AlternativeCmsParams, &AppSettings::AlternativeCmsParams, 0, 0, true},
+    {K::JournalDays, &AppSettings::JournalDays, D::JournalDaysMin, D::JournalDaysMax},
 };
 
 const StoredField* findField(const QString& key)
@@ -212,6 +213,8 @@ void loadSettings(const QString& keyPrefix)
     s.operatorOverride = {};
     s.AmountEntered = r.boolean(K::AmountEntered, D::AmountEntered);
     s.AlternativeCmsParams = D::AlternativeCmsParams;
+    s.JournalDays = std::clamp(r.integer(K::JournalDays, D::JournalDays), D::JournalDaysMin,
+                               D::JournalDaysMax);
 
     applyEncoding(s.EncoIndex);
 }

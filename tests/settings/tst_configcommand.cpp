@@ -62,6 +62,8 @@ private slots:
             << QStringList{"Files/AnswTempFile", "1"} << "Files/AnswTempFile" << QByteArray("true");
         QTest::newRow("fixed encoding")
             << QStringList{"Other/EncoIndex", "5"} << "Other/EncoIndex" << QByteArray("2");
+        QTest::newRow("journal days") << QStringList{"Other/JournalDays", "90"}
+                                      << "Other/JournalDays" << QByteArray("90");
         QTest::newRow("password") << QStringList{"Device/OperPass", "8642"} << "Device/OperPass"
                                   << QByteArray("8642");
     }
@@ -88,7 +90,7 @@ private slots:
         QVERIFY(list.out.contains("Device/OperPass=***\n"));
         QVERIFY(!list.out.contains("8642"));
         QVERIFY(list.out.contains("Device/PortName=COM1\n"));
-        QCOMPARE(list.out.count('\n') + 1, 27);
+        QCOMPARE(list.out.count('\n') + 1, 28);
     }
 
     void instancePrefix()
@@ -120,6 +122,8 @@ private slots:
             << QStringList{"set", "Device/BaudIndex", "10"} << QByteArray("from 0 to 9");
         QTest::newRow("scan below its range")
             << QStringList{"set", "Other/ScanTime", "5"} << QByteArray("from 10 to 5000");
+        QTest::newRow("journal days below its range")
+            << QStringList{"set", "Other/JournalDays", "0"} << QByteArray("from 1 to 3650");
         QTest::newRow("number expected")
             << QStringList{"set", "Other/ExecDelay", "soon"} << QByteArray("integer");
         QTest::newRow("bool expected")

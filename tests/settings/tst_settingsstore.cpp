@@ -104,6 +104,7 @@ private slots:
         row("AlwaysOpenPort", FIELD(AlwaysOpenPort), false);
         row("AmountEntered", FIELD(AmountEntered), true);
         row("AlternativeCmsParams", FIELD(AlternativeCmsParams), false);
+        row("JournalDays", FIELD(JournalDays), 30);
         row("operator name override", FIELD(operatorOverride.name), QString());
     }
 
@@ -248,11 +249,12 @@ private slots:
         s.OpenDrawer = true;
         s.AlwaysOpenPort = true;
         s.AmountEntered = false;
+        s.JournalDays = 7;
         const AppSettings saved = s;
         QVERIFY(writeSettings(QString()));
 
         QStringList keys = store().allKeys();
-        QCOMPARE(keys.size(), 27);
+        QCOMPARE(keys.size(), 28);
         s = AppSettings();
         loadSettings(QString());
         QCOMPARE(s.DeviceIndex, saved.DeviceIndex);
@@ -279,6 +281,7 @@ private slots:
         QCOMPARE(s.OpenDrawer, saved.OpenDrawer);
         QCOMPARE(s.AlwaysOpenPort, saved.AlwaysOpenPort);
         QCOMPARE(s.AmountEntered, saved.AmountEntered);
+        QCOMPARE(s.JournalDays, saved.JournalDays);
         QCOMPARE(store().value(K::CountryIndex).toInt(), 6);
         QCOMPARE(store().value(K::EncoIndex).toInt(), 2);
         QCOMPARE(store().value(K::AlternativeCmsParams).toBool(), false);

@@ -1,0 +1,271 @@
+// test-labels: slow
+// The headless service against the emulator: a run cut off at each of its commit points
+// and a restart, and files the service could not finish, which it must not run.
+#include "support/emulatorprocess.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <csignal>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QByteArray ThreeSales = "S,1,______,_,__;Bread;1.20;;;;1;;;\n"
+                              "S,2,______,_,__;Milk;0.90;;;;1;;;\n"
+                              "S,3,______,_,__;Salt;0.50;;;;1;;;\n"
+                              "T,4,______,_,__;0;;\n";
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+template <typename F> bool waitFor(F condition, int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > ms)
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+// A service installation in a temporary folder with the emulator as its device.
+struct Installation
+{
+    QTemporaryDir root;
+
+    Installation()
+        : config(root.filePath(QStringLiteral("config"))),
+          data(root.filePath(QStringLiteral("data"))), in(root.filePath(QStringLiteral("in"))),
+          out(root.filePath(QStringLiteral("out")))
+    {
+        for (const QString& d : {config, data, in, out})
+            QDir().mkpath(d);
+    }
+
+    void configure(const QString& port)
+    {
+        QSettings store(config + QStringLiteral("/Orvik Technology/Tillor.exe.conf"),
+                        QSettings::IniFormat);
+        const QVariantMap values = {
+            {"Files/ExecFileName", in},   {"Files/ExecFileNameParam", false},
+            {"Files/AnswFileName", out},  {"Files/AnswFileOpts", 2},
+            {"Files/AnswFileType", 0},    {"Other/ScanTime", 100},
+            {"Device/BaudIndex", 5},      {"Device/PortName", port},
+            {"Device/OperName", "1"},     {"Device/OperPass", "1"},
+        };
+        for (auto it = values.begin(); it != values.end(); ++it)
+            store.setValue(it.key(), it.value());
+        store.sync();
+    }
+
+    // Starts `tillor --headless`, with `exitAfter` as the crash point (none when empty)
+    // and as user `uid` when not negative.
+    void start(QProcess& process, const QByteArray& exitAfter = QByteArray(), int uid = -1) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+        env.insert(QStringLiteral("XDG_DATA_HOME"), data);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), data);
+        if (!exitAfter.isEmpty())
+            env.insert(QStringLiteral("TILLOR_EXIT_AFTER_COMMIT"), QString::fromLatin1(exitAfter));
+        process.setProcessEnvironment(env);
+        QStringList args = {QStringLiteral("--headless")};
+        if (uid < 0) {
+            process.setProgram(QStringLiteral(TILLOR_APP_PATH));
+        } else {
+            process.setProgram(QStringLiteral("setpriv"));
+            args = QStringList{QStringLiteral("--reuid=%1").arg(uid),
+                               QStringLiteral("--regid=%1").arg(uid),
+                               QStringLiteral("--clear-groups"), QStringLiteral(TILLOR_APP_PATH)} +
+                   args;
+        }
+        process.setArguments(args);
+        process.start();
+    }
+
+    void drop(const QString& name, const QByteArray& content) const
+    {
+        const QString staging = root.filePath(name + QStringLiteral(".part"));
+        QFile file(staging);
+        file.open(QIODevice::WriteOnly);
+        file.write(content);
+        file.close();
+        QFile::rename(staging, in + QLatin1Char('/') + name);
+    }
+
+    QString logText() const
+    {
+        QString text;
+        const QString folder = data + QStringLiteral("/Orvik Technology/Tillor Bulgaria");
+        for (const QFileInfo& f : QDir(folder).entryInfoList({"*.log"}, QDir::Files))
+            text += QString::fromUtf8(readAll(f.absoluteFilePath()));
+        return text;
+    }
+
+    QString config, data, in, out;
+};
+
+void stop(QProcess& process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    ::kill(pid_t(process.processId()), SIGTERM);
+    if (!process.waitForFinished(15000))
+        process.kill();
+    process.waitForFinished(2000);
+}
+
+void chownTree(const QString& path, uid_t user)
+{
+    QVERIFY(::chown(QFile::encodeName(path).constData(), user, user) == 0);
+    for (const QFileInfo& f :
+         QDir(path).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (f.isDir())
+            chownTree(f.absoluteFilePath(), user);
+        else
+            QVERIFY(::chown(QFile::encodeName(f.absoluteFilePath()).constData(), user, user) == 0);
+    }
+}
+
+} // namespace
+
+class TestRunRecovery : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void killAtACommitPoint_data();
+    void killAtACommitPoint();
+    void fileThatCannotBeFinished_data();
+    void fileThatCannotBeFinished();
+};
+
+void TestRunRecovery::killAtACommitPoint_data()
+{
+    QTest::addColumn<QByteArray>("exitAfter");
+    QTest::addColumn<int>("voided");
+    // Before the opening reaches the device: nothing registered, the file runs again.
+    QTest::newRow("after the opening") << QByteArray("opening") << 0;
+    // Two sales in an open receipt: the service voids it and runs the file again.
+    QTest::newRow("after a sale") << QByteArray("line:2") << 1;
+    // The receipt is registered: the answer is completed from the journal.
+    QTest::newRow("after the close answer") << QByteArray("closing") << 0;
+    QTest::newRow("after the answer file") << QByteArray("answer") << 0;
+}
+
+void TestRunRecovery::killAtACommitPoint()
+{
+    QFETCH(QByteArray, exitAfter);
+    QFETCH(int, voided);
+    EmulatorProcess device;
+    QVERIFY2(device.start({QStringLiteral("--serial"), QStringLiteral("XXST0042")}),
+             device.errorOutput().constData());
+    Installation inst;
+    inst.configure(device.portPath());
+    inst.drop(QStringLiteral("sale.txt"), ThreeSales);
+    const QString command = inst.in + QStringLiteral("/sale.txt");
+
+    QProcess crashing;
+    inst.start(crashing, exitAfter);
+    QVERIFY(crashing.waitForFinished(30000));
+    QCOMPARE(crashing.exitCode(), 86);
+    QVERIFY(QFile::exists(command));
+
+    QProcess again;
+    inst.start(again);
+    QVERIFY2(waitFor([&] { return !QFile::exists(command); }, 30000),
+             again.readAllStandardError().constData());
+    stop(again);
+    QCOMPARE(again.exitCode(), 0);
+
+    const QByteArray tape = device.tape();
+    QVERIFY2(tape.count("END OF RECEIPT") == 1, tape.constData());
+    QCOMPARE(int(tape.count("VOIDED")), voided);
+    const QStringList answers = QDir(inst.out).entryList(QDir::Files);
+    QCOMPARE(answers, QStringList{QStringLiteral("sale.rep")});
+    const QList<QByteArray> lines = readAll(inst.out + QStringLiteral("/sale.rep")).split('\n');
+    QCOMPARE(lines.size(), 5);
+    QVERIFY(lines.last().isEmpty());
+    for (int i = 0; i < 4; ++i)
+        QVERIFY2(lines.at(i).contains(QByteArray::number(i + 1) + ",Ok;"), lines.at(i).constData());
+}
+
+void TestRunRecovery::fileThatCannotBeFinished_data()
+{
+    QTest::addColumn<bool>("undeletable");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("undeletable") << true << "sticky bit";
+    QTest::newRow("unwritable answer folder") << false << "is not writable";
+}
+
+void TestRunRecovery::fileThatCannotBeFinished()
+{
+    QFETCH(bool, undeletable);
+    QFETCH(QString, reason);
+    if (::geteuid() != 0)
+        QSKIP("needs root to set up files of other users");
+    // getpwnam keeps its answer in one buffer: take the numbers at once.
+    const passwd* entry = ::getpwnam("daemon");
+    QVERIFY(entry);
+    const uid_t serviceUser = entry->pw_uid;
+    entry = ::getpwnam("nobody");
+    QVERIFY(entry);
+    const uid_t otherUser = entry->pw_uid;
+    const gid_t otherGroup = entry->pw_gid;
+
+    EmulatorProcess device;
+    QVERIFY2(device.start(),
+             device.errorOutput().constData());
+    Installation inst;
+    inst.configure(device.portPath());
+    QVERIFY(::chmod(QFile::encodeName(device.portPath()).constData(), 0666) == 0);
+    QVERIFY(QFile::setPermissions(inst.root.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                        QFile::ExeOwner | QFile::ReadOther |
+                                                        QFile::ExeOther));
+    chownTree(inst.config, serviceUser);
+    chownTree(inst.data, serviceUser);
+    if (undeletable) {
+        // A shared folder with the sticky bit, owned by root, and another user's file.
+        chownTree(inst.out, serviceUser);
+        QVERIFY(::chmod(QFile::encodeName(inst.in).constData(), 01777) == 0);
+        inst.drop(QStringLiteral("sale.txt"), ThreeSales);
+        QVERIFY(::chown(QFile::encodeName(inst.in + "/sale.txt").constData(), otherUser,
+                        otherGroup) == 0);
+    } else {
+        // The command folder is the service's, the answer folder root's.
+        inst.drop(QStringLiteral("sale.txt"), ThreeSales);
+        chownTree(inst.in, serviceUser);
+    }
+    const QString command = inst.in + QStringLiteral("/sale.txt");
+
+    QProcess running;
+    inst.start(running, QByteArray(), int(serviceUser));
+    QVERIFY2(waitFor([&] { return inst.logText().contains(QStringLiteral("is not run")); }, 15000),
+             running.readAllStandardError().constData());
+    // Further scans leave the file as it is and say nothing more.
+    QTest::qWait(1500);
+    stop(running);
+    QCOMPARE(running.exitCode(), 0);
+
+    const QString log = inst.logText();
+    QCOMPARE(log.count(QStringLiteral("is not run")), 1);
+    QVERIFY2(log.contains(command) && log.contains(reason), qPrintable(log));
+    QVERIFY(QFile::exists(command));
+    QCOMPARE(QDir(inst.out).entryList(QDir::Files), QStringList());
+    const QByteArray tape = device.tape();
+    QVERIFY2(!tape.contains("FISCAL RECEIPT"), tape.constData());
+}
+
+QTEST_GUILESS_MAIN(TestRunRecovery)
+#include "tst_runrecovery.moc"
