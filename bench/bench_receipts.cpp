@@ -3,6 +3,7 @@
 // once as a single file. Prints receipts per second and the share of wall time in which
 // the line is busy carrying the device's answers; the rest is the service's overhead
 // (the host's frames cross the pseudo-terminal at once, so they cost no line time).
+// Both service cases run with the run journal and without it, for its cost.
 #include "device/wserial.h"
 #include "service/outputthread.h"
 #include "service/servicehost.h"
@@ -83,10 +84,10 @@ double linkOnly(WSerial& link)
 
 enum class Case { LinkOnly, ManyFiles, OneFile };
 
-Outcome runCase(const QString& root, Case which)
+Outcome runCase(const QString& root, Case which, bool journal)
 {
     const bool oneFile = which == Case::OneFile;
-    const QString in = root + QStringLiteral("/case%1").arg(int(which));
+    const QString in = root + QStringLiteral("/case%1%2").arg(int(which)).arg(journal ? "j" : "");
     const QString transcript = in + ".transcript";
     QDir().mkpath(in);
     EmulatorProcess emulator;
@@ -99,6 +100,8 @@ Outcome runCase(const QString& root, Case which)
     AppSettings& s = AppSettings::instance();
     s.PortName = emulator.portPath();
     s.ExecFileName = in;
+    s.DataFolder = in + QStringLiteral(".data");
+    QDir().mkpath(s.DataFolder);
 
     if (which == Case::LinkOnly) {
         LinkHost host;
@@ -124,6 +127,7 @@ Outcome runCase(const QString& root, Case which)
 
     LinkHost host;
     OutputThread thread(host);
+    thread.setJournalEnabled(journal);
     // The port stays open between files (AlwaysOpenPort), so the open and its busy-device
     // probe happen once, before the receipts, as in a service that is already running.
     if (!host.openDeviceLink())
@@ -165,18 +169,26 @@ int main(int argc, char* argv[])
     const struct
     {
         Case which;
+        bool journal;
         const char* name;
-    } cases[] = {{Case::LinkOnly, "link alone, same exchanges"},
-                 {Case::ManyFiles, "100 files of one receipt"},
-                 {Case::OneFile, "one file of 100 receipts"}};
+    } cases[] = {{Case::LinkOnly, false, "link alone, same exchanges"},
+                 {Case::ManyFiles, false, "100 files of one receipt"},
+                 {Case::ManyFiles, true, "  the same with the run journal"},
+                 {Case::OneFile, false, "one file of 100 receipts"},
+                 {Case::OneFile, true, "  the same with the run journal"}};
+    double withoutJournal = 0;
     for (const auto& c : cases) {
-        const Outcome o = runCase(root.path(), c.which);
-        std::printf("%-32s %10.2f %12.1f %12lld %9.1f%%\n", c.name, o.seconds,
+        const Outcome o = runCase(root.path(), c.which, c.journal);
+        std::printf("%-32s %10.2f %12.1f %12lld %9.1f%%", c.name, o.seconds,
                     o.seconds > 0 ? Receipts / o.seconds : 0.0,
                     static_cast<long long>(o.answerLines), o.busyShare * 100);
+        if (c.journal && withoutJournal > 0 && o.seconds > 0)
+            std::printf("   %+.1f%% receipts/s", (withoutJournal / o.seconds - 1) * 100);
+        std::printf("\n");
+        withoutJournal = c.journal ? 0 : o.seconds;
     }
     std::printf("(port opened before timing; %d items a receipt, %d baud; target: line busy at "
-                "least 90%%)\n",
+                "least 90%%; the journal: under 3%% slower)\n",
                 ItemsPerReceipt, Baud);
     return 0;
 }

@@ -78,6 +78,9 @@ struct Installation
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
         env.insert(QStringLiteral("XDG_DATA_HOME"), data);
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), data);
+        // The single-instance lock lives in the temporary folder: one of its own keeps
+        // this service apart from those of other tests running at the same time.
+        env.insert(QStringLiteral("TMPDIR"), data);
         if (!exitAfter.isEmpty())
             env.insert(QStringLiteral("TILLOR_EXIT_AFTER_COMMIT"), QString::fromLatin1(exitAfter));
         process.setProcessEnvironment(env);
