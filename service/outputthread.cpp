@@ -174,25 +174,37 @@ int OutputThread::sendCommand(int command, const QByteArray& data)
     ++m_exchanges;
     m_lastAnswer.clear();
     m_lastStatus.clear();
-    const bool journaled = m_journal && m_journal->active();
-    if (journaled &&
-        (command == OpenFiscalReceiptCommand || command == OpenFiscalReceipt55Command)) {
+    if (!m_journal || !m_journal->active())
+        return exchange(command, data);
+
+    if (command == OpenFiscalReceiptCommand || command == OpenFiscalReceipt55Command) {
         // The device's last receipt number goes into the journal before the opening, so
         // that a restart can tell whether this run's receipt was closed.
         const int noted = noteReceiptOpening();
         if (noted != Result::Ok)
             return noted;
     }
-    if (journaled && command == VoidFiscalReceiptCommand)
+    if (command == VoidFiscalReceiptCommand)
         m_journal->receiptVoiding();
+    if (command == CloseFiscalReceiptCommand)
+        m_journal->receiptClosing();
+    const int result = exchange(command, data);
+    if (command == VoidFiscalReceiptCommand && result == Result::Ok)
+        m_journal->receiptVoided();
+    if (command == CloseFiscalReceiptCommand && result == Result::Ok)
+        m_journal->receiptClosed();
+    return result;
+}
+
+// One exchange with the paper-out handling.
+int OutputThread::exchange(int command, const QByteArray& data)
+{
     WSerial& serial = link();
     int result = serial.execute(command, data);
     if (result != Result::CommError) {
         m_lastAnswer = serial.answerData;
         m_lastStatus = serial.statusBytes;
     }
-    if (journaled && command == VoidFiscalReceiptCommand && result == Result::Ok)
-        m_journal->receiptVoided();
     if (result != Result::PaperOut)
         return result;
 
@@ -216,8 +228,6 @@ int OutputThread::sendCommand(int command, const QByteArray& data)
 int OutputThread::closeFiscalReceipt()
 {
     const int result = sendCommand(CloseFiscalReceiptCommand, QByteArray());
-    if (result == Result::Ok && m_journal && m_journal->active())
-        m_journal->receiptClosed();
     if (AppSettings::instance().OpenDrawer)
         sendCommand(OpenDrawerCommand, QByteArray());
     // The last status seen, the drawer's answer included, is the freshest receipt state.

@@ -129,6 +129,7 @@ protected:
 private:
     void serveRequest();
     void writeFailureAnswer();
+    int exchange(int command, const QByteArray& data);
 
     // What a recovery did with a file that matches an interrupted run.
     enum class Recovery { Completed, RunAgain, LeaveForLater };

@@ -144,19 +144,22 @@ OutputThread::Recovery OutputThread::recoverInterruptedRun(const RunJournal::Run
     const bool open = status.size() > 2 && (quint8(status.at(2)) & 0x08) != 0;
 
     bool registered = run.state == RunJournal::ReceiptClosed;
-    if (run.state == RunJournal::ReceiptOpening || run.state == RunJournal::ReceiptVoiding) {
-        if (open) {
-            // The service's own receipt, cut off by the interruption: nobody is asked.
-            const int voided = sendCommand(VoidReceiptCommand, QByteArray());
-            writeToLogFile(
-                translated("Voided the receipt that the interrupted run of %1 left open (result %2)")
-                    .arg(m_commandFile)
-                    .arg(voided));
-            if (voided != Result::Ok)
-                return Recovery::LeaveForLater;
-        } else if (run.state == RunJournal::ReceiptOpening) {
-            registered = run.receiptBefore >= 0 && last > run.receiptBefore;
-        }
+    if (run.state != RunJournal::ReceiptClosed && open) {
+        // The service's own receipt, cut off by the interruption: nobody is asked.
+        const int voided = sendCommand(VoidReceiptCommand, QByteArray());
+        writeToLogFile(
+            translated("Voided the receipt that the interrupted run of %1 left open (result %2)")
+                .arg(m_commandFile)
+                .arg(voided));
+        if (voided != Result::Ok)
+            return Recovery::LeaveForLater;
+    } else if (run.state == RunJournal::ReceiptClosing) {
+        // The closing went out and no receipt is open: the device carried it out.
+        registered = true;
+    } else if (run.state == RunJournal::ReceiptOpening) {
+        // Closed without a closing of ours (a device that closes on its total): the
+        // number tells.
+        registered = run.receiptBefore >= 0 && last > run.receiptBefore;
     }
     if (registered || run.closings > 0) {
         completeFromJournal(run, registered);

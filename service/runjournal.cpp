@@ -80,8 +80,8 @@ RunJournal::RunJournal(const QString& path)
     : m_path(path),
       m_connection(QStringLiteral("runjournal-%1").arg(connectionCounter.fetch_add(1)))
 {
-    // Test seam: TILLOR_EXIT_AFTER_COMMIT names a commit point ("opening", "closing",
-    // "answer", "disposal") or "line:N" (after the N-th answer line); the process ends at
+    // Test seam: TILLOR_EXIT_AFTER_COMMIT names a commit point ("opening",
+    // "before-closing", "closing", "answer", "disposal") or "line:N" (after the N-th answer line); the process ends at
     // once right after it, as a crash there would.
     m_exitAfter = qgetenv("TILLOR_EXIT_AFTER_COMMIT");
 
@@ -201,6 +201,14 @@ void RunJournal::receiptVoided()
                .arg(int(ReceiptClosed))
                .arg(int(Started)),
            true);
+}
+
+void RunJournal::receiptClosing()
+{
+    update(QStringLiteral("UPDATE runs SET state = %1, changed = :now WHERE id = :id")
+               .arg(int(ReceiptClosing)),
+           true);
+    commitPoint("before-closing");
 }
 
 void RunJournal::receiptClosed()

@@ -30,7 +30,8 @@ struct FileIdentity
 // service reads it to tell an interrupted run from a finished one.
 //
 // SQLite in WAL mode. The commit points of a run (before a receipt opening goes to the
-// device, after the closing's answer, after the answer is published, after disposal) are
+// device, before its closing goes and after the closing's answer, after the answer is
+// published, after disposal) are
 // written with a full sync; the answer lines in between only reach the operating
 // system, which is enough to outlive the process. The tables carry an origin column so
 // that runs of another kind than command files can share them.
@@ -41,13 +42,14 @@ class RunJournal
 public:
     // How far a run got. The numbers are stored: append, never renumber.
     enum State {
-        Started = 0,        // identified and parsed; no receipt of it open on the device
-        ReceiptOpening = 1, // an opening is (about to be) on its way
-        ReceiptVoiding = 2, // a void of its own open receipt is on its way
-        ReceiptClosed = 3,  // the closing was answered: the receipt is registered
-        AnswerPublished = 4, // the run is done; the command file may still be there
-        Disposed = 5,       // finished
-        Abandoned = 6,      // finished by a recovery without disposal (run again)
+        Started = 0,         // identified and parsed; no receipt of it open on the device
+        ReceiptOpening = 1,  // an opening is (about to be) on its way
+        ReceiptVoiding = 2,  // a void of its own open receipt is on its way
+        ReceiptClosing = 3,  // the closing is (about to be) on its way
+        ReceiptClosed = 4,   // the closing was answered: the receipt is registered
+        AnswerPublished = 5, // the run is done; the command file may still be there
+        Disposed = 6,        // finished
+        Abandoned = 7,       // finished by a recovery without disposal (run again)
     };
 
     struct Line
@@ -89,6 +91,7 @@ public:
     void receiptVoiding();
     // The void was answered: nothing of the receipt is registered.
     void receiptVoided();
+    void receiptClosing();
     void receiptClosed();
     void line(int result, const QByteArray& source, const QByteArray& answer);
     void answerPublished();

@@ -162,6 +162,8 @@ void TestRunRecovery::killAtACommitPoint_data()
     QTest::newRow("after the opening") << QByteArray("opening") << 0;
     // Two sales in an open receipt: the service voids it and runs the file again.
     QTest::newRow("after a sale") << QByteArray("line:2") << 1;
+    // The total went through, the closing not: the receipt is voided as well.
+    QTest::newRow("before the closing") << QByteArray("before-closing") << 1;
     // The receipt is registered: the answer is completed from the journal.
     QTest::newRow("after the close answer") << QByteArray("closing") << 0;
     QTest::newRow("after the answer file") << QByteArray("answer") << 0;
