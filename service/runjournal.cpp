@@ -164,7 +164,8 @@ bool RunJournal::begin(const FileIdentity& file, const QString& answerPath)
     query.bindValue(QStringLiteral(":modified"), file.modifiedMs);
     query.bindValue(QStringLiteral(":digest"), file.digest);
     query.bindValue(QStringLiteral(":state"), int(Started));
-    query.bindValue(QStringLiteral(":answer"), answerPath);
+    // A null text would be bound as NULL.
+    query.bindValue(QStringLiteral(":answer"), answerPath.isNull() ? QStringLiteral("") : answerPath);
     query.bindValue(QStringLiteral(":now"), nowMs());
     const bool done = query.exec();
     if (done)
@@ -205,9 +206,11 @@ void RunJournal::receiptVoided()
 
 void RunJournal::receiptClosing()
 {
+    // Without a sync of its own: the receipt number read before the opening tells a
+    // closed receipt after a power loss as well; this entry makes it exact after a crash.
     update(QStringLiteral("UPDATE runs SET state = %1, changed = :now WHERE id = :id")
                .arg(int(ReceiptClosing)),
-           true);
+           false);
     commitPoint("before-closing");
 }
 
@@ -253,9 +256,12 @@ void RunJournal::answerPublished()
 
 void RunJournal::disposed()
 {
+    // Without a sync of its own: the removal itself is what counts. Should this entry be
+    // lost with a power failure, the published entry has the file disposed of again
+    // (it is gone, or its removal was lost as well and it is removed), never run.
     update(QStringLiteral("UPDATE runs SET state = %1, changed = :now WHERE id = :id")
                .arg(int(Disposed)),
-           true);
+           false);
     commitPoint("disposal");
     m_current = -1;
 }

@@ -30,10 +30,10 @@ struct FileIdentity
 // service reads it to tell an interrupted run from a finished one.
 //
 // SQLite in WAL mode. The commit points of a run (before a receipt opening goes to the
-// device, before its closing goes and after the closing's answer, after the answer is
-// published, after disposal) are
-// written with a full sync; the answer lines in between only reach the operating
-// system, which is enough to outlive the process. The tables carry an origin column so
+// device, after the closing's answer, after the answer is published) are written with a
+// full sync; the other entries (answer lines, the closing on its way, the disposal) only
+// reach the operating system, which is enough to outlive the process, and the next full
+// sync takes them along. The tables carry an origin column so
 // that runs of another kind than command files can share them.
 //
 // One object per thread: the connection belongs to the thread that opened it.

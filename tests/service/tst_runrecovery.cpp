@@ -54,7 +54,7 @@ struct Installation
             QDir().mkpath(d);
     }
 
-    void configure(const QString& port)
+    void configure(const QString& port, const QVariantMap& more = QVariantMap())
     {
         QSettings store(config + QStringLiteral("/Orvik Technology/Tillor.exe.conf"),
                         QSettings::IniFormat);
@@ -66,6 +66,8 @@ struct Installation
             {"Device/OperName", "1"},     {"Device/OperPass", "1"},
         };
         for (auto it = values.begin(); it != values.end(); ++it)
+            store.setValue(it.key(), it.value());
+        for (auto it = more.begin(); it != more.end(); ++it)
             store.setValue(it.key(), it.value());
         store.sync();
     }
@@ -152,6 +154,7 @@ private Q_SLOTS:
     void killAtACommitPoint();
     void fileThatCannotBeFinished_data();
     void fileThatCannotBeFinished();
+    void keptPortAfterTheDeviceCameBack();
 };
 
 void TestRunRecovery::killAtACommitPoint_data()
@@ -270,6 +273,30 @@ void TestRunRecovery::fileThatCannotBeFinished()
     QCOMPARE(QDir(inst.out).entryList(QDir::Files), QStringList());
     const QByteArray tape = device.tape();
     QVERIFY2(!tape.contains("FISCAL RECEIPT"), tape.constData());
+}
+
+void TestRunRecovery::keptPortAfterTheDeviceCameBack()
+{
+    Installation inst;
+    const QString port = inst.root.filePath(QStringLiteral("ttyFISCAL"));
+    inst.configure(port, {{"Other/AlwaysOpenPort", true}});
+    EmulatorProcess first;
+    QVERIFY2(first.start({QStringLiteral("--link"), port}), first.errorOutput().constData());
+    QProcess running;
+    inst.start(running);
+    inst.drop(QStringLiteral("one.txt"), ThreeSales);
+    QVERIFY(waitFor([&] { return !QFile::exists(inst.in + "/one.txt"); }, 15000));
+
+    // The device goes away while the port is kept open, and comes back.
+    first.stop();
+    EmulatorProcess second;
+    QVERIFY2(second.start({QStringLiteral("--link"), port}), second.errorOutput().constData());
+    inst.drop(QStringLiteral("two.txt"), ThreeSales);
+    QVERIFY(waitFor([&] { return !QFile::exists(inst.in + "/two.txt"); }, 15000));
+    stop(running);
+    const QByteArray answer = readAll(inst.out + QStringLiteral("/two.rep"));
+    QCOMPARE(answer.count(",Ok;"), 4);
+    QCOMPARE(second.tape().count("END OF RECEIPT"), 1);
 }
 
 QTEST_GUILESS_MAIN(TestRunRecovery)
