@@ -155,6 +155,9 @@ private Q_SLOTS:
     void fileThatCannotBeFinished_data();
     void fileThatCannotBeFinished();
     void keptPortAfterTheDeviceCameBack();
+    void runFileThatCannotBeRemoved();
+    void saidOnce_data();
+    void saidOnce();
 };
 
 void TestRunRecovery::killAtACommitPoint_data()
@@ -189,6 +192,17 @@ void TestRunRecovery::killAtACommitPoint()
     QVERIFY(crashing.waitForFinished(30000));
     QCOMPARE(crashing.exitCode(), 86);
     QVERIFY(QFile::exists(command));
+    // The last receipt number was read before the opening went out.
+    const QList<EmulatorProcess::Command> sent = device.received();
+    int read = -1;
+    int opened = int(sent.size());
+    for (int i = int(sent.size()) - 1; i >= 0; --i) {
+        if (sent.at(i).cmd == 119)
+            read = i;
+        if (sent.at(i).cmd == 48)
+            opened = i;
+    }
+    QVERIFY(read >= 0 && read < opened);
 
     QProcess again;
     inst.start(again);
@@ -297,6 +311,74 @@ void TestRunRecovery::keptPortAfterTheDeviceCameBack()
     const QByteArray answer = readAll(inst.out + QStringLiteral("/two.rep"));
     QCOMPARE(answer.count(",Ok;"), 4);
     QCOMPARE(second.tape().count("END OF RECEIPT"), 1);
+}
+
+void TestRunRecovery::runFileThatCannotBeRemoved()
+{
+    EmulatorProcess device;
+    QVERIFY2(device.start(), device.errorOutput().constData());
+    Installation inst;
+    inst.configure(device.portPath());
+    inst.drop(QStringLiteral("sale.txt"), ThreeSales);
+    const QString command = inst.in + QStringLiteral("/sale.txt");
+    // An immutable file passes every check beforehand (even root cannot remove it), so
+    // its removal fails only after the run.
+    if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), command}) != 0)
+        QSKIP("no immutable files here");
+    struct Mutable
+    {
+        QString path;
+        ~Mutable() { QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path}); }
+    } restore{command};
+
+    const QString message = QStringLiteral("could not be removed; it is not run again");
+    for (int start = 1; start <= 2; ++start) {
+        QProcess running;
+        inst.start(running);
+        QVERIFY(waitFor([&] { return inst.logText().count(message) == start; }, 15000));
+        QTest::qWait(1000);
+        stop(running);
+    }
+    // Once per start, and run once in all.
+    QCOMPARE(inst.logText().count(message), 2);
+    QCOMPARE(device.tape().count("END OF RECEIPT"), 1);
+    QCOMPARE(readAll(inst.out + QStringLiteral("/sale.rep")).count(",Ok;"), 4);
+    QVERIFY(QFile::exists(command));
+}
+
+void TestRunRecovery::saidOnce_data()
+{
+    QTest::addColumn<bool>("emptyName");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty command file name") << true << "Files/ExecFileName is empty";
+    QTest::newRow("name not valid in the encoding")
+        << false << "its name is not valid in the system's encoding";
+}
+
+void TestRunRecovery::saidOnce()
+{
+    QFETCH(bool, emptyName);
+    QFETCH(QString, message);
+    Installation inst;
+    inst.configure(inst.root.filePath(QStringLiteral("no-device")));
+    if (emptyName) {
+        QSettings store(inst.config + QStringLiteral("/Orvik Technology/Tillor.exe.conf"),
+                        QSettings::IniFormat);
+        store.setValue(QStringLiteral("Files/ExecFileName"), QString());
+    } else {
+        const QByteArray name = QFile::encodeName(inst.in) + "/sale\xff.txt";
+        QFile file;
+        QVERIFY(file.open(::fopen(name.constData(), "w"), QIODevice::WriteOnly,
+                          QFileDevice::AutoCloseHandle));
+        file.write(ThreeSales);
+        file.close();
+    }
+    QProcess running;
+    inst.start(running);
+    QVERIFY(waitFor([&] { return inst.logText().contains(message); }, 10000));
+    QTest::qWait(1000);
+    stop(running);
+    QCOMPARE(inst.logText().count(message), 1);
 }
 
 QTEST_GUILESS_MAIN(TestRunRecovery)
