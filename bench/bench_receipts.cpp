@@ -90,10 +90,8 @@ enum class Case { LinkOnly, ManyFiles, OneFile };
 Outcome runCase(const QString& root, Case which, bool journal, int round)
 {
     const bool oneFile = which == Case::OneFile;
-    const QString in = root + QStringLiteral("/case%1%2-%3")
-                                  .arg(int(which))
-                                  .arg(journal ? "j" : "")
-                                  .arg(round);
+    const QString in =
+        root + QStringLiteral("/case%1%2-%3").arg(int(which)).arg(journal ? "j" : "").arg(round);
     const QString transcript = in + ".transcript";
     QDir().mkpath(in);
     EmulatorProcess emulator;
@@ -190,7 +188,8 @@ int main(int argc, char* argv[])
         for (int round = 0; round < Rounds; ++round) {
             for (int journal = 0; journal < 2; ++journal) {
                 const Outcome o = runCase(root.path(), c.which, journal != 0, round);
-                if (best[journal].seconds == 0 || (o.seconds > 0 && o.seconds < best[journal].seconds))
+                if (best[journal].seconds == 0 ||
+                    (o.seconds > 0 && o.seconds < best[journal].seconds))
                     best[journal] = o;
             }
         }

@@ -561,9 +561,9 @@ RunJournal* OutputThread::runJournal()
             return nullptr;
         m_journal = std::make_unique<RunJournal>(RunJournal::defaultPath(settings.DataFolder));
         if (!m_journal->isOpen()) {
-            reportFileProblem(QCoreApplication::translate("OutputThread",
-                                                          "The run journal %1 cannot be used: %2")
-                                  .arg(m_journal->path(), m_journal->errorText()));
+            reportFileProblem(
+                QCoreApplication::translate("OutputThread", "The run journal %1 cannot be used: %2")
+                    .arg(m_journal->path(), m_journal->errorText()));
             m_journal.reset();
             return nullptr;
         }

@@ -81,8 +81,8 @@ RunJournal::RunJournal(const QString& path)
       m_connection(QStringLiteral("runjournal-%1").arg(connectionCounter.fetch_add(1)))
 {
     // Test seam: TILLOR_EXIT_AFTER_COMMIT names a commit point ("opening",
-    // "before-closing", "closing", "answer", "disposal") or "line:N" (after the N-th answer line); the process ends at
-    // once right after it, as a crash there would.
+    // "before-closing", "closing", "answer", "disposal") or "line:N" (after the N-th answer line);
+    // the process ends at once right after it, as a crash there would.
     m_exitAfter = qgetenv("TILLOR_EXIT_AFTER_COMMIT");
 
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
@@ -165,7 +165,8 @@ bool RunJournal::begin(const FileIdentity& file, const QString& answerPath)
     query.bindValue(QStringLiteral(":digest"), file.digest);
     query.bindValue(QStringLiteral(":state"), int(Started));
     // A null text would be bound as NULL.
-    query.bindValue(QStringLiteral(":answer"), answerPath.isNull() ? QStringLiteral("") : answerPath);
+    query.bindValue(QStringLiteral(":answer"),
+                    answerPath.isNull() ? QStringLiteral("") : answerPath);
     query.bindValue(QStringLiteral(":now"), nowMs());
     const bool done = query.exec();
     if (done)
@@ -318,13 +319,13 @@ std::optional<RunJournal::Run> RunJournal::unfinished(const FileIdentity& file)
     run.answerPath = query.value(5).toString();
 
     QSqlQuery lines(db);
-    lines.prepare(
-        QStringLiteral("SELECT result, source, answer FROM run_lines WHERE run = :id ORDER BY seq"));
+    lines.prepare(QStringLiteral(
+        "SELECT result, source, answer FROM run_lines WHERE run = :id ORDER BY seq"));
     lines.bindValue(QStringLiteral(":id"), run.id);
     if (lines.exec()) {
         while (lines.next())
-            run.lines.append(
-                {lines.value(0).toInt(), lines.value(1).toByteArray(), lines.value(2).toByteArray()});
+            run.lines.append({lines.value(0).toInt(), lines.value(1).toByteArray(),
+                              lines.value(2).toByteArray()});
     }
     return run;
 }
@@ -334,8 +335,7 @@ int RunJournal::purge(int days, const QDateTime& now)
     if (!m_open)
         return 0;
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    query.prepare(
-        QStringLiteral("DELETE FROM runs WHERE state >= :finished AND changed < :limit"));
+    query.prepare(QStringLiteral("DELETE FROM runs WHERE state >= :finished AND changed < :limit"));
     query.bindValue(QStringLiteral(":finished"), int(Disposed));
     query.bindValue(QStringLiteral(":limit"), now.toMSecsSinceEpoch() - qint64(days) * 86400000);
     if (!query.exec()) {

@@ -64,8 +64,8 @@ void TestRunJournal::interruptedRunOutlivesTheObject()
     again.disposed();
     QVERIFY(!again.unfinished(identity()));
     QCOMPARE(again.runs().size(), 1);
-    QVERIFY(QFileInfo(path).permissions() == (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
-                                              QFile::WriteUser));
+    QVERIFY(QFileInfo(path).permissions() ==
+            (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser));
 }
 
 void TestRunJournal::onlyTheSameFileMatches_data()
@@ -121,7 +121,8 @@ void TestRunJournal::purgeKeepsRecentAndUnfinished()
     QFETCH(bool, finished);
     QFETCH(int, daysLater);
     QFETCH(bool, kept);
-    RunJournal journal(dir.filePath(QStringLiteral("purge-%1.sqlite").arg(QTest::currentDataTag())));
+    RunJournal journal(
+        dir.filePath(QStringLiteral("purge-%1.sqlite").arg(QTest::currentDataTag())));
     QVERIFY(journal.begin(identity(), QString()));
     journal.line(0, "S,1,______,_,__;\n", "S,1,------,1,Ok;\n");
     if (finished) {

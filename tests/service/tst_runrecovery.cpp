@@ -59,11 +59,11 @@ struct Installation
         QSettings store(config + QStringLiteral("/Orvik Technology/Tillor.exe.conf"),
                         QSettings::IniFormat);
         const QVariantMap values = {
-            {"Files/ExecFileName", in},   {"Files/ExecFileNameParam", false},
-            {"Files/AnswFileName", out},  {"Files/AnswFileOpts", 2},
-            {"Files/AnswFileType", 0},    {"Other/ScanTime", 100},
-            {"Device/BaudIndex", 5},      {"Device/PortName", port},
-            {"Device/OperName", "1"},     {"Device/OperPass", "1"},
+            {"Files/ExecFileName", in},  {"Files/ExecFileNameParam", false},
+            {"Files/AnswFileName", out}, {"Files/AnswFileOpts", 2},
+            {"Files/AnswFileType", 0},   {"Other/ScanTime", 100},
+            {"Device/BaudIndex", 5},     {"Device/PortName", port},
+            {"Device/OperName", "1"},    {"Device/OperPass", "1"},
         };
         for (auto it = values.begin(); it != values.end(); ++it)
             store.setValue(it.key(), it.value());
@@ -131,6 +131,9 @@ void stop(QProcess& process)
         process.kill();
     process.waitForFinished(2000);
 }
+
+// What keeps a file from being finished.
+enum Obstacle { Undeletable, AnswerFolderUnwritable, MoveFolderMissing };
 
 void chownTree(const QString& path, uid_t user)
 {
@@ -225,15 +228,16 @@ void TestRunRecovery::killAtACommitPoint()
 
 void TestRunRecovery::fileThatCannotBeFinished_data()
 {
-    QTest::addColumn<bool>("undeletable");
+    QTest::addColumn<int>("obstacle");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("undeletable") << true << "sticky bit";
-    QTest::newRow("unwritable answer folder") << false << "is not writable";
+    QTest::newRow("undeletable") << int(Undeletable) << "sticky bit";
+    QTest::newRow("unwritable answer folder") << int(AnswerFolderUnwritable) << "is not writable";
+    QTest::newRow("move folder missing") << int(MoveFolderMissing) << "does not exist";
 }
 
 void TestRunRecovery::fileThatCannotBeFinished()
 {
-    QFETCH(bool, undeletable);
+    QFETCH(int, obstacle);
     QFETCH(QString, reason);
     if (::geteuid() != 0)
         QSKIP("needs root to set up files of other users");
@@ -247,17 +251,20 @@ void TestRunRecovery::fileThatCannotBeFinished()
     const gid_t otherGroup = entry->pw_gid;
 
     EmulatorProcess device;
-    QVERIFY2(device.start(),
-             device.errorOutput().constData());
+    QVERIFY2(device.start(), device.errorOutput().constData());
     Installation inst;
-    inst.configure(device.portPath());
+    inst.configure(device.portPath(),
+                   obstacle == MoveFolderMissing
+                       ? QVariantMap{{"Files/ExecFileOpts", 1},
+                                     {"Files/ExecMoveDir", inst.root.filePath("nowhere")}}
+                       : QVariantMap());
     QVERIFY(::chmod(QFile::encodeName(device.portPath()).constData(), 0666) == 0);
     QVERIFY(QFile::setPermissions(inst.root.path(), QFile::ReadOwner | QFile::WriteOwner |
                                                         QFile::ExeOwner | QFile::ReadOther |
                                                         QFile::ExeOther));
     chownTree(inst.config, serviceUser);
     chownTree(inst.data, serviceUser);
-    if (undeletable) {
+    if (obstacle == Undeletable) {
         // A shared folder with the sticky bit, owned by root, and another user's file.
         chownTree(inst.out, serviceUser);
         QVERIFY(::chmod(QFile::encodeName(inst.in).constData(), 01777) == 0);
@@ -265,9 +272,12 @@ void TestRunRecovery::fileThatCannotBeFinished()
         QVERIFY(::chown(QFile::encodeName(inst.in + "/sale.txt").constData(), otherUser,
                         otherGroup) == 0);
     } else {
-        // The command folder is the service's, the answer folder root's.
+        // The command folder is the service's, the answer folder root's unless the
+        // move folder is what is missing.
         inst.drop(QStringLiteral("sale.txt"), ThreeSales);
         chownTree(inst.in, serviceUser);
+        if (obstacle == MoveFolderMissing)
+            chownTree(inst.out, serviceUser);
     }
     const QString command = inst.in + QStringLiteral("/sale.txt");
 
