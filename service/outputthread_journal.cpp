@@ -239,8 +239,10 @@ void OutputThread::completeFromJournal(const RunJournal::Run& run, bool allLines
 void OutputThread::abandonRun(const RunJournal::Run& run)
 {
     m_journal->setState(run.id, RunJournal::Abandoned);
-    if (!run.answerPath.isEmpty()) {
-        // Its partial answer is replaced by the answer of the new run.
+    // Its partial answer is replaced by the answer of the new run. A fixed answer name
+    // is shared by every file and may hold another file's answer by now: it is left to
+    // be overwritten.
+    if (!run.answerPath.isEmpty() && AppSettings::instance().AnswFileOpts != 0) {
         QFile::remove(run.answerPath);
         QFile::remove(AnswerFile::tempTwin(run.answerPath));
     }

@@ -167,26 +167,36 @@ void TestRunRecovery::killAtACommitPoint_data()
 {
     QTest::addColumn<QByteArray>("exitAfter");
     QTest::addColumn<int>("voided");
+    // A named command file answered under time-stamped names: the run after the restart
+    // gets another name than the interrupted one.
+    QTest::addColumn<bool>("namedFile");
     // Before the opening reaches the device: nothing registered, the file runs again.
-    QTest::newRow("after the opening") << QByteArray("opening") << 0;
+    QTest::newRow("after the opening") << QByteArray("opening") << 0 << false;
     // Two sales in an open receipt: the service voids it and runs the file again.
-    QTest::newRow("after a sale") << QByteArray("line:2") << 1;
+    QTest::newRow("after a sale") << QByteArray("line:2") << 1 << false;
+    QTest::newRow("after a sale, time-stamped answer") << QByteArray("line:2") << 1 << true;
     // The total went through, the closing not: the receipt is voided as well.
-    QTest::newRow("before the closing") << QByteArray("before-closing") << 1;
+    QTest::newRow("before the closing") << QByteArray("before-closing") << 1 << false;
     // The receipt is registered: the answer is completed from the journal.
-    QTest::newRow("after the close answer") << QByteArray("closing") << 0;
-    QTest::newRow("after the answer file") << QByteArray("answer") << 0;
+    QTest::newRow("after the close answer") << QByteArray("closing") << 0 << false;
+    QTest::newRow("after the close answer, time-stamped answer")
+        << QByteArray("closing") << 0 << true;
+    QTest::newRow("after the answer file") << QByteArray("answer") << 0 << false;
 }
 
 void TestRunRecovery::killAtACommitPoint()
 {
     QFETCH(QByteArray, exitAfter);
     QFETCH(int, voided);
+    QFETCH(bool, namedFile);
     EmulatorProcess device;
     QVERIFY2(device.start({QStringLiteral("--serial"), QStringLiteral("XXST0042")}),
              device.errorOutput().constData());
     Installation inst;
-    inst.configure(device.portPath());
+    inst.configure(device.portPath(),
+                   namedFile ? QVariantMap{{"Files/ExecFileName", inst.in + "/sale.txt"},
+                                           {"Files/ExecFileNameParam", true}}
+                             : QVariantMap());
     inst.drop(QStringLiteral("sale.txt"), ThreeSales);
     const QString command = inst.in + QStringLiteral("/sale.txt");
 
@@ -207,6 +217,8 @@ void TestRunRecovery::killAtACommitPoint()
     }
     QVERIFY(read >= 0 && read < opened);
 
+    if (namedFile)
+        QTest::qWait(1100); // the next answer name differs from the interrupted one
     QProcess again;
     inst.start(again);
     QVERIFY2(waitFor([&] { return !QFile::exists(command); }, 30000),
@@ -218,8 +230,12 @@ void TestRunRecovery::killAtACommitPoint()
     QVERIFY2(tape.count("END OF RECEIPT") == 1, tape.constData());
     QCOMPARE(int(tape.count("VOIDED")), voided);
     const QStringList answers = QDir(inst.out).entryList(QDir::Files);
-    QCOMPARE(answers, QStringList{QStringLiteral("sale.rep")});
-    const QList<QByteArray> lines = readAll(inst.out + QStringLiteral("/sale.rep")).split('\n');
+    QCOMPARE(answers.size(), 1);
+    QVERIFY2(namedFile ? answers.first().startsWith(QStringLiteral("answer_sale_"))
+                       : answers.first() == QStringLiteral("sale.rep"),
+             qPrintable(answers.first()));
+    const QList<QByteArray> lines =
+        readAll(inst.out + QLatin1Char('/') + answers.first()).split('\n');
     QCOMPARE(lines.size(), 5);
     QVERIFY(lines.last().isEmpty());
     for (int i = 0; i < 4; ++i)
