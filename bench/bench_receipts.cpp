@@ -3,6 +3,9 @@
 // once as a single file. Prints receipts per second and the share of wall time in which
 // the line is busy carrying the device's answers; the rest is the service's overhead
 // (the host's frames cross the pseudo-terminal at once, so they cost no line time).
+// Both service cases run with the run journal and without it, for its cost: the two
+// alternate for a few rounds and the best time of each counts, so that the load of the
+// machine weighs on both alike.
 #include "device/wserial.h"
 #include "service/outputthread.h"
 #include "service/servicehost.h"
@@ -23,6 +26,7 @@ constexpr int Receipts = 100;
 constexpr int ItemsPerReceipt = 10;
 constexpr int Baud = 115200;
 constexpr int BaudIndex115200 = 9;
+constexpr int Rounds = 3;
 
 QByteArray receipt(int number)
 {
@@ -83,10 +87,11 @@ double linkOnly(WSerial& link)
 
 enum class Case { LinkOnly, ManyFiles, OneFile };
 
-Outcome runCase(const QString& root, Case which)
+Outcome runCase(const QString& root, Case which, bool journal, int round)
 {
     const bool oneFile = which == Case::OneFile;
-    const QString in = root + QStringLiteral("/case%1").arg(int(which));
+    const QString in =
+        root + QStringLiteral("/case%1%2-%3").arg(int(which)).arg(journal ? "j" : "").arg(round);
     const QString transcript = in + ".transcript";
     QDir().mkpath(in);
     EmulatorProcess emulator;
@@ -99,6 +104,8 @@ Outcome runCase(const QString& root, Case which)
     AppSettings& s = AppSettings::instance();
     s.PortName = emulator.portPath();
     s.ExecFileName = in;
+    s.DataFolder = in + QStringLiteral(".data");
+    QDir().mkpath(s.DataFolder);
 
     if (which == Case::LinkOnly) {
         LinkHost host;
@@ -124,6 +131,7 @@ Outcome runCase(const QString& root, Case which)
 
     LinkHost host;
     OutputThread thread(host);
+    thread.setJournalEnabled(journal);
     // The port stays open between files (AlwaysOpenPort), so the open and its busy-device
     // probe happen once, before the receipts, as in a service that is already running.
     if (!host.openDeviceLink())
@@ -162,21 +170,38 @@ int main(int argc, char* argv[])
 
     std::printf("%-32s %10s %12s %12s %10s\n", "case", "seconds", "receipts/s", "lines Ok",
                 "line busy");
+    const auto print = [](const char* name, const Outcome& o) {
+        std::printf("%-32s %10.2f %12.1f %12lld %9.1f%%", name, o.seconds,
+                    o.seconds > 0 ? Receipts / o.seconds : 0.0,
+                    static_cast<long long>(o.answerLines), o.busyShare * 100);
+    };
+    print("link alone, same exchanges", runCase(root.path(), Case::LinkOnly, false, 0));
+    std::printf("\n");
     const struct
     {
         Case which;
         const char* name;
-    } cases[] = {{Case::LinkOnly, "link alone, same exchanges"},
-                 {Case::ManyFiles, "100 files of one receipt"},
+    } cases[] = {{Case::ManyFiles, "100 files of one receipt"},
                  {Case::OneFile, "one file of 100 receipts"}};
     for (const auto& c : cases) {
-        const Outcome o = runCase(root.path(), c.which);
-        std::printf("%-32s %10.2f %12.1f %12lld %9.1f%%\n", c.name, o.seconds,
-                    o.seconds > 0 ? Receipts / o.seconds : 0.0,
-                    static_cast<long long>(o.answerLines), o.busyShare * 100);
+        Outcome best[2];
+        for (int round = 0; round < Rounds; ++round) {
+            for (int journal = 0; journal < 2; ++journal) {
+                const Outcome o = runCase(root.path(), c.which, journal != 0, round);
+                if (best[journal].seconds == 0 ||
+                    (o.seconds > 0 && o.seconds < best[journal].seconds))
+                    best[journal] = o;
+            }
+        }
+        print(c.name, best[0]);
+        std::printf("\n");
+        print("  the same with the run journal", best[1]);
+        if (best[0].seconds > 0 && best[1].seconds > 0)
+            std::printf("   %+.1f%% receipts/s", (best[0].seconds / best[1].seconds - 1) * 100);
+        std::printf("\n");
     }
-    std::printf("(port opened before timing; %d items a receipt, %d baud; target: line busy at "
-                "least 90%%)\n",
-                ItemsPerReceipt, Baud);
+    std::printf("(port opened before timing; %d items a receipt, %d baud; best of %d rounds; "
+                "target: line busy at least 90%%, the journal under 3%% slower)\n",
+                ItemsPerReceipt, Baud, Rounds);
     return 0;
 }

@@ -187,9 +187,16 @@ void AnswerFile::reportCreationError(const QString& trayText, const QString& lab
 
 void AnswerFile::prepareAnswerFile(const QString& commandFile)
 {
+    prepareAnswerFileAt(
+        answerPath(commandFile, AppSettings::instance(), QDateTime::currentDateTime()));
+}
+
+void AnswerFile::prepareAnswerFileAt(const QString& finalPath)
+{
     m_lineDigit = 0;
+    m_lastLine.clear();
     const AppSettings& settings = AppSettings::instance();
-    m_finalPath = answerPath(commandFile, settings, QDateTime::currentDateTime());
+    m_finalPath = finalPath;
     m_temp = settings.AnswTempFile;
     m_workingPath = m_temp ? tempTwin(m_finalPath) : m_finalPath;
     const QString& working = m_workingPath;
@@ -287,9 +294,19 @@ QByteArray AnswerFile::answerLine(const CommandRecord& record)
 void AnswerFile::writeAnswerLine(const CommandRecord& record)
 {
     QFile file(m_workingPath);
-    if (m_workingPath.isEmpty() || !file.open(QIODevice::Append | QIODevice::Text))
+    if (m_workingPath.isEmpty() || !file.open(QIODevice::Append | QIODevice::Text)) {
+        m_lastLine.clear();
         return;
-    file.write(answerLine(record));
+    }
+    m_lastLine = answerLine(record);
+    file.write(m_lastLine);
+}
+
+void AnswerFile::writeRawLine(const QByteArray& line)
+{
+    QFile file(m_workingPath);
+    if (!m_workingPath.isEmpty() && file.open(QIODevice::Append | QIODevice::Text))
+        file.write(line);
 }
 
 void AnswerFile::publishAnswerFile()

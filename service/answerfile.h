@@ -28,7 +28,14 @@ public:
     // Computes the final path for `commandFile` (absolute) and creates the working file
     // empty. Starts a new run: the rolling digit goes back to 0.
     void prepareAnswerFile(const QString& commandFile);
+    // The same with a final path given (an interrupted run's answer is rewritten in place).
+    void prepareAnswerFileAt(const QString& finalPath);
     void writeAnswerLine(const CommandRecord& record);
+    // Appends a line as it stands (one recorded earlier).
+    void writeRawLine(const QByteArray& line);
+    // The line the last writeAnswerLine made, written or not.
+    QByteArray lastLine() const { return m_lastLine; }
+    void setLineDigit(quint8 digit) { m_lineDigit = digit % 10; }
     // With AnswTempFile: replaces the final file by the finished Temp twin.
     void publishAnswerFile();
 
@@ -66,4 +73,5 @@ private:
     QString m_workingPath;
     bool m_temp = false;
     quint8 m_lineDigit = 0;
+    QByteArray m_lastLine;
 };

@@ -36,6 +36,7 @@ public:
     void closeDeviceLink() override;
     void showTrayMessage(const QString& text, TrayIcon icon, int seconds) override;
     bool takeCall() override;
+    bool logsTrayMessages() const override { return true; }
 
     // Writes to the log (serialised: the worker and the main thread both log).
     void log(const QString& text);

@@ -24,6 +24,9 @@ constexpr int HeartbeatSeconds = 1;
 constexpr int CloseFiscalReceiptCommand = 56;
 constexpr int OpenDrawerCommand = 106;
 constexpr int CloseNonFiscalReceiptCommand = 39;
+constexpr int OpenFiscalReceiptCommand = 48;
+constexpr int OpenFiscalReceipt55Command = 55;
+constexpr int VoidFiscalReceiptCommand = 130;
 constexpr int MoveToDirectory = 1;
 const QByteArray FailureLine = "?,1,______,_,__;";
 
@@ -171,6 +174,31 @@ int OutputThread::sendCommand(int command, const QByteArray& data)
     ++m_exchanges;
     m_lastAnswer.clear();
     m_lastStatus.clear();
+    if (!m_journal || !m_journal->active())
+        return exchange(command, data);
+
+    if (command == OpenFiscalReceiptCommand || command == OpenFiscalReceipt55Command) {
+        // The device's last receipt number goes into the journal before the opening, so
+        // that a restart can tell whether this run's receipt was closed.
+        const int noted = noteReceiptOpening();
+        if (noted != Result::Ok)
+            return noted;
+    }
+    if (command == VoidFiscalReceiptCommand)
+        m_journal->receiptVoiding();
+    if (command == CloseFiscalReceiptCommand)
+        m_journal->receiptClosing();
+    const int result = exchange(command, data);
+    if (command == VoidFiscalReceiptCommand && result == Result::Ok)
+        m_journal->receiptVoided();
+    if (command == CloseFiscalReceiptCommand && result == Result::Ok)
+        m_journal->receiptClosed();
+    return result;
+}
+
+// One exchange with the paper-out handling.
+int OutputThread::exchange(int command, const QByteArray& data)
+{
     WSerial& serial = link();
     int result = serial.execute(command, data);
     if (result != Result::CommError) {
@@ -232,6 +260,8 @@ int OutputThread::stopAndWait(int code)
 void OutputThread::writeAnswerLine(const CommandRecord& record)
 {
     m_answerFile->writeAnswerLine(record);
+    if (m_journal && m_journal->active())
+        m_journal->line(record.result, record.line, m_answerFile->lastLine());
 }
 
 void OutputThread::showTrayMessage(const QString& text, TrayIcon icon, int seconds)
@@ -326,6 +356,9 @@ void OutputThread::run()
             continue;
         scanOnce();
     }
+    // The journal's connection belongs to this thread.
+    m_journal.reset();
+    m_journalTried = false;
     pausedIdle.store(true);
 }
 
@@ -341,6 +374,18 @@ void OutputThread::serveRequest()
 
 void OutputThread::scanOnce()
 {
+    if (AppSettings::instance().ExecFileName.isEmpty()) {
+        sayOnce(QStringLiteral("empty name"),
+                QCoreApplication::translate("OutputThread",
+                                            "No command file is looked for: the setting "
+                                            "Files/ExecFileName is empty."));
+        return;
+    }
+    m_said.remove(QStringLiteral("empty name"));
+    QString folder;
+    QString filter;
+    if (listedFolder(AppSettings::instance(), &folder, &filter))
+        checkListedNames(folder, filter);
     const QFileInfoList files = listCommandFiles();
     for (const QFileInfo& file : files) {
         if (stopFlag.load())
@@ -352,8 +397,33 @@ void OutputThread::scanOnce()
 void OutputThread::processCommandFile(const QString& path)
 {
     m_commandFile = path;
-    if (!QFileInfo::exists(path) || !isFileReleased(path))
+    if (!QFileInfo::exists(path) || !isFileReleased(path) || leftAlone(path))
         return;
+
+    m_fileIdentity = FileIdentity::of(path);
+    RunJournal* journal = m_fileIdentity.isValid() ? runJournal() : nullptr;
+    std::optional<RunJournal::Run> interrupted;
+    if (journal)
+        interrupted = journal->unfinished(m_fileIdentity);
+    if (interrupted && interrupted->state == RunJournal::Started) {
+        // Nothing of it went into a receipt: it runs again from the start.
+        abandonRun(*interrupted);
+        interrupted.reset();
+    }
+    if (interrupted && interrupted->state == RunJournal::AnswerPublished) {
+        // Run and answered before: only its disposal is missing.
+        journal->resume(interrupted->id);
+        disposeCommandFile();
+        finishDisposal(true);
+        return;
+    }
+    // Nothing is sent for a file that could not be disposed of or answered afterwards:
+    // it would run again at every scan, or run without the host hearing of it.
+    const QString reason = whyNotRunnable();
+    if (!reason.isEmpty()) {
+        leaveAlone(path, reason);
+        return;
+    }
 
     m_runResult = Result::Ok;
     // Status of an earlier file must not stand for this one in its answer.
@@ -365,6 +435,12 @@ void OutputThread::processCommandFile(const QString& path)
         if (settings.ExecDelay > 0)
             QThread::msleep(settings.ExecDelay);
         int result = identifyDevice();
+        if (result == Result::PortRemoved && settings.AlwaysOpenPort) {
+            // The link kept open lost its device, which has come back: open it afresh
+            // instead of answering the file with the loss.
+            m_host.closeDeviceLink();
+            result = m_host.openDeviceLink() ? identifyDevice() : Result::PortOpenFailed;
+        }
         if (result == Result::Ok)
             result = readDeviceParameters();
         if (result != Result::Ok)
@@ -372,13 +448,22 @@ void OutputThread::processCommandFile(const QString& path)
         // A shut-down that came before the file started leaves it unanswered for the
         // next start: nothing of it has reached the device.
         const bool stoppedBeforeStart = result == Result::UserBreak && stopFlag.load();
-        if (m_runResult == Result::Ok) {
-            runCommandFile();
-            if (m_runResult != Result::CommandFileOpenError)
-                lines = m_parser.count();
-        } else if (!stoppedBeforeStart) {
-            writeFailureAnswer();
+        Recovery recovery = Recovery::RunAgain;
+        if (interrupted && m_runResult == Result::Ok)
+            recovery = recoverInterruptedRun(*interrupted);
+        if (interrupted && m_runResult != Result::Ok)
+            recovery = Recovery::LeaveForLater; // its receipt may be registered: no failure answer
+        if (recovery == Recovery::RunAgain) {
+            if (m_runResult == Result::Ok) {
+                runCommandFile();
+                if (m_runResult != Result::CommandFileOpenError)
+                    lines = m_parser.count();
+            } else if (!stoppedBeforeStart) {
+                writeFailureAnswer();
+            }
         }
+    } else if (interrupted) {
+        m_runResult = Result::PortOpenFailed; // left for a later scan, see above
     } else {
         m_runResult = Result::PortOpenFailed;
         writeFailureAnswer();
@@ -398,6 +483,7 @@ void OutputThread::writeFailureAnswer()
     m_answerFile->writeAnswerLine(failure);
     m_answerFile->publishAnswerFile();
     disposeCommandFile();
+    finishDisposal(false);
 }
 
 void OutputThread::runCommandFile()
@@ -428,6 +514,9 @@ void OutputThread::runCommandFile()
         return;
     }
     m_answerFile->prepareAnswerFile(m_commandFile);
+    RunJournal* journal = m_fileIdentity.isValid() ? runJournal() : nullptr;
+    if (journal)
+        journal->begin(m_fileIdentity, m_answerFile->fileName());
     const quint64 exchangesBefore = m_exchanges;
     Executor(*this).executeRecords(m_parser, m_runResult);
     if (stopFlag.load() && m_exchanges == exchangesBefore) {
@@ -435,6 +524,10 @@ void OutputThread::runCommandFile()
         // identification, the file stays unanswered for the next start.
         QFile::remove(m_answerFile->workingPath());
         m_runResult = Result::UserBreak;
+        if (journal) {
+            journal->setState(journal->currentId(), RunJournal::Abandoned);
+            journal->end();
+        }
         return;
     }
 
@@ -445,7 +538,10 @@ void OutputThread::runCommandFile()
             closeNonFiscalReceipt();
     }
     m_answerFile->publishAnswerFile();
+    if (journal)
+        journal->answerPublished();
     disposeCommandFile();
+    finishDisposal(true);
 }
 
 void OutputThread::disposeCommandFile()
@@ -472,4 +568,31 @@ void OutputThread::disposeCommandFile()
             QFile::copy(m_commandFile, target);
     }
     QFile::remove(m_commandFile);
+}
+
+RunJournal* OutputThread::runJournal()
+{
+    if (!m_journalEnabled)
+        return nullptr;
+    if (!m_journalTried) {
+        m_journalTried = true;
+        const AppSettings& settings = AppSettings::instance();
+        if (settings.DataFolder.isEmpty())
+            return nullptr;
+        m_journal = std::make_unique<RunJournal>(RunJournal::defaultPath(settings.DataFolder));
+        if (!m_journal->isOpen()) {
+            reportFileProblem(
+                QCoreApplication::translate("OutputThread", "The run journal %1 cannot be used: %2")
+                    .arg(m_journal->path(), m_journal->errorText()));
+            m_journal.reset();
+            return nullptr;
+        }
+    }
+    // Finished entries are kept JournalDays days; looked at once a day.
+    const QDate today = QDate::currentDate();
+    if (m_journal && m_journalPurged != today) {
+        m_journalPurged = today;
+        m_journal->purge(AppSettings::instance().JournalDays);
+    }
+    return m_journal.get();
 }

@@ -4,9 +4,13 @@
 #include "commandfile/commandrecord.h"
 #include "service/identification.h"
 #include "service/runchannel.h"
+#include "service/runjournal.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QFileInfoList>
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <QThread>
 #include <atomic>
@@ -102,6 +106,13 @@ public:
     // its handlers keep for the executor.
     CommandFileParser& parser() { return m_parser; }
 
+    // The run journal (on by default): each run is recorded in the data folder, and a
+    // file that matches an interrupted run is recovered from it instead of being run
+    // blindly. Off, runs leave no record (for comparisons). Set before the thread starts.
+    void setJournalEnabled(bool enabled) { m_journalEnabled = enabled; }
+    // The journal of this thread, opened at first use; null when off or unavailable.
+    RunJournal* runJournal();
+
 Q_SIGNALS:
     void othr_stop(int code);
     void changeTrayIcon(int state);
@@ -121,6 +132,22 @@ protected:
 private:
     void serveRequest();
     void writeFailureAnswer();
+    int exchange(int command, const QByteArray& data);
+
+    // What a recovery did with a file that matches an interrupted run.
+    enum class Recovery { Completed, RunAgain, LeaveForLater };
+    bool leftAlone(const QString& path) const;
+    void leaveAlone(const QString& path, const QString& reason);
+    QString whyNotRunnable() const;
+    void reportFileProblem(const QString& text);
+    void sayOnce(const QString& key, const QString& text);
+    int readLastReceiptNumber(qint64* number, QByteArray* status);
+    int noteReceiptOpening();
+    Recovery recoverInterruptedRun(const RunJournal::Run& run);
+    void completeFromJournal(const RunJournal::Run& run, bool allLines);
+    void abandonRun(const RunJournal::Run& run);
+    void finishDisposal(bool ran);
+    void checkListedNames(const QString& folder, const QString& filter);
 
     ServiceHost& m_host;
 
@@ -145,4 +172,15 @@ private:
     // Exchanges started by sendCommand (those a stop did not refuse).
     quint64 m_exchanges = 0;
     DeviceIdentity m_identity;
+
+    bool m_journalEnabled = true;
+    bool m_journalTried = false;
+    std::unique_ptr<RunJournal> m_journal;
+    QDate m_journalPurged;
+    FileIdentity m_fileIdentity;
+    // Files left alone, by path, with the size and time they had then: they are looked at
+    // again only when that changes.
+    QHash<QString, QPair<qint64, qint64>> m_leftAlone;
+    // Things said once (an empty file name, an undecodable name).
+    QSet<QString> m_said;
 };

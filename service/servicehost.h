@@ -42,6 +42,9 @@ public:
     virtual void closeDeviceLink() = 0;
 
     // showTrayMessage(text, icon, seconds) comes from MessageSink.
+    // True when every tray message also goes to the log (the service then writes no
+    // second log line for it).
+    virtual bool logsTrayMessages() const { return false; }
 
     // With WaitAppCall set: takes the call flag of the single-instance block (true once
     // after each further launch); false when there is no single-instance block.

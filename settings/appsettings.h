@@ -43,6 +43,7 @@ struct AppSettings
     } operatorOverride; // given by a command file; empty at every load
     bool AmountEntered = false;
     bool AlternativeCmsParams = false;
+    int JournalDays = 0; // finished run-journal entries are kept this long
     QString InstanceArg;
     QString ExportDir; // the only folder journal exports of command files may write to
 

@@ -33,6 +33,7 @@ inline constexpr char AlwaysOpenPort[] = "Other/AlwaysOpenPort";
 inline constexpr char AmountEntered[] = "Other/AmountEntered";
 inline constexpr char AlternativeCmsParams[] = "Other/AlternativeCmsParams";
 inline constexpr char ExportDir[] = "Files/ExportDir";
+inline constexpr char JournalDays[] = "Other/JournalDays";
 
 } // namespace SettingsKeys
 
@@ -66,6 +67,10 @@ inline constexpr bool OpenDrawer = false;
 inline constexpr bool AlwaysOpenPort = false;
 inline constexpr bool AmountEntered = true;
 inline constexpr char ExportLeaf[] = "EJT"; // in the data folder
+// Days a finished entry of the run journal is kept.
+inline constexpr int JournalDays = 30;
+inline constexpr int JournalDaysMin = 1;
+inline constexpr int JournalDaysMax = 3650;
 
 // Fixed at every start, whatever is stored.
 inline constexpr int CountryIndex = 6; // Bulgaria

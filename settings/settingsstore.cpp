@@ -164,6 +164,7 @@ const StoredField storedFields[] = {
     {K::AmountEntered, &AppSettings::AmountEntered},
     {K::AlternativeCmsParams, &AppSettings::AlternativeCmsParams, 0, 0, true},
     {K::ExportDir, &AppSettings::ExportDir},
+    {K::JournalDays, &AppSettings::JournalDays, D::JournalDaysMin, D::JournalDaysMax},
 };
 
 const StoredField* findField(const QString& key)
@@ -285,6 +286,8 @@ QList<SettingsNote> loadSettings(const QString& keyPrefix)
     s.AmountEntered = r.boolean(K::AmountEntered, D::AmountEntered);
     s.AlternativeCmsParams = D::AlternativeCmsParams;
     s.ExportDir = r.text(K::ExportDir, folder + u'/' + QLatin1String(D::ExportLeaf));
+    s.JournalDays = std::clamp(r.integer(K::JournalDays, D::JournalDays), D::JournalDaysMin,
+                               D::JournalDaysMax);
 
     applyEncoding(s.EncoIndex);
     checkReadable(store, notes);

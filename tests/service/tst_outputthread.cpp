@@ -693,9 +693,9 @@ void TestOutputThread::stopBeforeTheFileStarts_data()
 {
     QTest::addColumn<bool>("duringIdentification");
     QTest::newRow("during identification") << true;
-    // The stop comes with the message that the answer folder cannot be made, after the
-    // device was identified and before the first record.
-    QTest::newRow("before the first record") << false;
+    // An answer folder that cannot be made: the file is left alone with a message before
+    // the device is used (the stop that the message raises finds nothing under way).
+    QTest::newRow("unwritable answer folder") << false;
 }
 
 void TestOutputThread::stopBeforeTheFileStarts()
@@ -717,7 +717,7 @@ void TestOutputThread::stopBeforeTheFileStarts()
     if (duringIdentification)
         thread.requestStop();
     thread.processCommandFile(path);
-    QCOMPARE(thread.runResult(), 201);
+    QCOMPARE(thread.runResult(), duringIdentification ? 201 : 0);
     QVERIFY(QFile::exists(path));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("sale.rep"))));
     QCOMPARE(host.messages.isEmpty(), duringIdentification);

@@ -66,6 +66,8 @@ private slots:
                                          << "Files/ExecFileMaxSize" << QByteArray("4096");
         QTest::newRow("fixed encoding")
             << QStringList{"Other/EncoIndex", "5"} << "Other/EncoIndex" << QByteArray("2");
+        QTest::newRow("journal days") << QStringList{"Other/JournalDays", "90"}
+                                      << "Other/JournalDays" << QByteArray("90");
         QTest::newRow("password") << QStringList{"Device/OperPass", "8642"} << "Device/OperPass"
                                   << QByteArray("8642");
     }
@@ -92,7 +94,7 @@ private slots:
         QVERIFY(list.out.contains("Device/OperPass=***\n"));
         QVERIFY(!list.out.contains("8642"));
         QVERIFY(list.out.contains("Device/PortName=COM1\n"));
-        QCOMPARE(list.out.count('\n') + 1, 29);
+        QCOMPARE(list.out.count('\n') + 1, 30);
     }
 
     void instancePrefix()
@@ -126,6 +128,8 @@ private slots:
             << QStringList{"set", "Other/ScanTime", "5"} << QByteArray("from 10 to 5000");
         QTest::newRow("file size limit 0")
             << QStringList{"set", "Files/ExecFileMaxSize", "0"} << QByteArray("from 1 to");
+        QTest::newRow("journal days below its range")
+            << QStringList{"set", "Other/JournalDays", "0"} << QByteArray("from 1 to 3650");
         QTest::newRow("number expected")
             << QStringList{"set", "Other/ExecDelay", "soon"} << QByteArray("integer");
         QTest::newRow("bool expected")

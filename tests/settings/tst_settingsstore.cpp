@@ -113,6 +113,7 @@ private slots:
         row("AmountEntered", FIELD(AmountEntered), true);
         row("AlternativeCmsParams", FIELD(AlternativeCmsParams), false);
         row("ExportDir", FIELD(ExportDir), folder + "/EJT");
+        row("JournalDays", FIELD(JournalDays), 30);
         row("operator name override", FIELD(operatorOverride.name), QString());
     }
 
@@ -267,11 +268,12 @@ private slots:
         s.AlwaysOpenPort = true;
         s.AmountEntered = false;
         s.ExportDir = QStringLiteral("/srv/ejt");
+        s.JournalDays = 7;
         const AppSettings saved = s;
         QVERIFY(writeSettings(QString()));
 
         QStringList keys = store().allKeys();
-        QCOMPARE(keys.size(), 29);
+        QCOMPARE(keys.size(), 30);
         s = AppSettings();
         loadSettings(QString());
         QCOMPARE(s.DeviceIndex, saved.DeviceIndex);
@@ -300,6 +302,7 @@ private slots:
         QCOMPARE(s.AlwaysOpenPort, saved.AlwaysOpenPort);
         QCOMPARE(s.AmountEntered, saved.AmountEntered);
         QCOMPARE(s.ExportDir, saved.ExportDir);
+        QCOMPARE(s.JournalDays, saved.JournalDays);
         QCOMPARE(store().value(K::CountryIndex).toInt(), 6);
         QCOMPARE(store().value(K::EncoIndex).toInt(), 2);
         QCOMPARE(store().value(K::AlternativeCmsParams).toBool(), false);

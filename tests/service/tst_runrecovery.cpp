@@ -1,0 +1,411 @@
+// test-labels: slow
+// The headless service against the emulator: a run cut off at each of its commit points
+// and a restart, and files the service could not finish, which it must not run.
+#include "support/emulatorprocess.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <csignal>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QByteArray ThreeSales = "S,1,______,_,__;Bread;1.20;;;;1;;;\n"
+                              "S,2,______,_,__;Milk;0.90;;;;1;;;\n"
+                              "S,3,______,_,__;Salt;0.50;;;;1;;;\n"
+                              "T,4,______,_,__;0;;\n";
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+template <typename F> bool waitFor(F condition, int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > ms)
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+// A service installation in a temporary folder with the emulator as its device.
+struct Installation
+{
+    QTemporaryDir root;
+
+    Installation()
+        : config(root.filePath(QStringLiteral("config"))),
+          data(root.filePath(QStringLiteral("data"))), in(root.filePath(QStringLiteral("in"))),
+          out(root.filePath(QStringLiteral("out")))
+    {
+        for (const QString& d : {config, data, in, out})
+            QDir().mkpath(d);
+    }
+
+    void configure(const QString& port, const QVariantMap& more = QVariantMap())
+    {
+        QSettings store(config + QStringLiteral("/Orvik Technology/Tillor.exe.conf"),
+                        QSettings::IniFormat);
+        const QVariantMap values = {
+            {"Files/ExecFileName", in},  {"Files/ExecFileNameParam", false},
+            {"Files/AnswFileName", out}, {"Files/AnswFileOpts", 2},
+            {"Files/AnswFileType", 0},   {"Other/ScanTime", 100},
+            {"Device/BaudIndex", 5},     {"Device/PortName", port},
+            {"Device/OperName", "1"},    {"Device/OperPass", "1"},
+        };
+        for (auto it = values.begin(); it != values.end(); ++it)
+            store.setValue(it.key(), it.value());
+        for (auto it = more.begin(); it != more.end(); ++it)
+            store.setValue(it.key(), it.value());
+        store.sync();
+    }
+
+    // Starts `tillor --headless`, with `exitAfter` as the crash point (none when empty)
+    // and as user `uid` when not negative.
+    void start(QProcess& process, const QByteArray& exitAfter = QByteArray(), int uid = -1) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+        env.insert(QStringLiteral("XDG_DATA_HOME"), data);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), data);
+        // The single-instance lock lives in the temporary folder: one of its own keeps
+        // this service apart from those of other tests running at the same time.
+        env.insert(QStringLiteral("TMPDIR"), data);
+        if (!exitAfter.isEmpty())
+            env.insert(QStringLiteral("TILLOR_EXIT_AFTER_COMMIT"), QString::fromLatin1(exitAfter));
+        process.setProcessEnvironment(env);
+        QStringList args = {QStringLiteral("--headless")};
+        if (uid < 0) {
+            process.setProgram(QStringLiteral(TILLOR_APP_PATH));
+        } else {
+            process.setProgram(QStringLiteral("setpriv"));
+            args = QStringList{QStringLiteral("--reuid=%1").arg(uid),
+                               QStringLiteral("--regid=%1").arg(uid),
+                               QStringLiteral("--clear-groups"), QStringLiteral(TILLOR_APP_PATH)} +
+                   args;
+        }
+        process.setArguments(args);
+        process.start();
+    }
+
+    void drop(const QString& name, const QByteArray& content) const
+    {
+        const QString staging = root.filePath(name + QStringLiteral(".part"));
+        QFile file(staging);
+        file.open(QIODevice::WriteOnly);
+        file.write(content);
+        file.close();
+        QFile::rename(staging, in + QLatin1Char('/') + name);
+    }
+
+    QString logText() const
+    {
+        QString text;
+        const QString folder = data + QStringLiteral("/Orvik Technology/Tillor Bulgaria");
+        for (const QFileInfo& f : QDir(folder).entryInfoList({"*.log"}, QDir::Files))
+            text += QString::fromUtf8(readAll(f.absoluteFilePath()));
+        return text;
+    }
+
+    QString config, data, in, out;
+};
+
+void stop(QProcess& process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    ::kill(pid_t(process.processId()), SIGTERM);
+    if (!process.waitForFinished(15000))
+        process.kill();
+    process.waitForFinished(2000);
+}
+
+// What keeps a file from being finished.
+enum Obstacle { Undeletable, AnswerFolderUnwritable, MoveFolderMissing };
+
+void chownTree(const QString& path, uid_t user)
+{
+    QVERIFY(::chown(QFile::encodeName(path).constData(), user, user) == 0);
+    for (const QFileInfo& f :
+         QDir(path).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (f.isDir())
+            chownTree(f.absoluteFilePath(), user);
+        else
+            QVERIFY(::chown(QFile::encodeName(f.absoluteFilePath()).constData(), user, user) == 0);
+    }
+}
+
+} // namespace
+
+class TestRunRecovery : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void killAtACommitPoint_data();
+    void killAtACommitPoint();
+    void fileThatCannotBeFinished_data();
+    void fileThatCannotBeFinished();
+    void keptPortAfterTheDeviceCameBack();
+    void runFileThatCannotBeRemoved();
+    void saidOnce_data();
+    void saidOnce();
+};
+
+void TestRunRecovery::killAtACommitPoint_data()
+{
+    QTest::addColumn<QByteArray>("exitAfter");
+    QTest::addColumn<int>("voided");
+    // A named command file answered under time-stamped names: the run after the restart
+    // gets another name than the interrupted one.
+    QTest::addColumn<bool>("namedFile");
+    // Before the opening reaches the device: nothing registered, the file runs again.
+    QTest::newRow("after the opening") << QByteArray("opening") << 0 << false;
+    // Two sales in an open receipt: the service voids it and runs the file again.
+    QTest::newRow("after a sale") << QByteArray("line:2") << 1 << false;
+    QTest::newRow("after a sale, time-stamped answer") << QByteArray("line:2") << 1 << true;
+    // The total went through, the closing not: the receipt is voided as well.
+    QTest::newRow("before the closing") << QByteArray("before-closing") << 1 << false;
+    // The receipt is registered: the answer is completed from the journal.
+    QTest::newRow("after the close answer") << QByteArray("closing") << 0 << false;
+    QTest::newRow("after the close answer, time-stamped answer")
+        << QByteArray("closing") << 0 << true;
+    QTest::newRow("after the answer file") << QByteArray("answer") << 0 << false;
+}
+
+void TestRunRecovery::killAtACommitPoint()
+{
+    QFETCH(QByteArray, exitAfter);
+    QFETCH(int, voided);
+    QFETCH(bool, namedFile);
+    EmulatorProcess device;
+    QVERIFY2(device.start({QStringLiteral("--serial"), QStringLiteral("XXST0042")}),
+             device.errorOutput().constData());
+    Installation inst;
+    inst.configure(device.portPath(),
+                   namedFile ? QVariantMap{{"Files/ExecFileName", inst.in + "/sale.txt"},
+                                           {"Files/ExecFileNameParam", true}}
+                             : QVariantMap());
+    inst.drop(QStringLiteral("sale.txt"), ThreeSales);
+    const QString command = inst.in + QStringLiteral("/sale.txt");
+
+    QProcess crashing;
+    inst.start(crashing, exitAfter);
+    QVERIFY(crashing.waitForFinished(30000));
+    QCOMPARE(crashing.exitCode(), 86);
+    QVERIFY(QFile::exists(command));
+    // The last receipt number was read before the opening went out.
+    const QList<EmulatorProcess::Command> sent = device.received();
+    int read = -1;
+    int opened = int(sent.size());
+    for (int i = int(sent.size()) - 1; i >= 0; --i) {
+        if (sent.at(i).cmd == 119)
+            read = i;
+        if (sent.at(i).cmd == 48)
+            opened = i;
+    }
+    QVERIFY(read >= 0 && read < opened);
+
+    if (namedFile)
+        QTest::qWait(1100); // the next answer name differs from the interrupted one
+    QProcess again;
+    inst.start(again);
+    QVERIFY2(waitFor([&] { return !QFile::exists(command); }, 30000),
+             again.readAllStandardError().constData());
+    stop(again);
+    QCOMPARE(again.exitCode(), 0);
+
+    const QByteArray tape = device.tape();
+    QVERIFY2(tape.count("END OF RECEIPT") == 1, tape.constData());
+    QCOMPARE(int(tape.count("VOIDED")), voided);
+    const QStringList answers = QDir(inst.out).entryList(QDir::Files);
+    QCOMPARE(answers.size(), 1);
+    QVERIFY2(namedFile ? answers.first().startsWith(QStringLiteral("answer_sale_"))
+                       : answers.first() == QStringLiteral("sale.rep"),
+             qPrintable(answers.first()));
+    const QList<QByteArray> lines =
+        readAll(inst.out + QLatin1Char('/') + answers.first()).split('\n');
+    QCOMPARE(lines.size(), 5);
+    QVERIFY(lines.last().isEmpty());
+    for (int i = 0; i < 4; ++i)
+        QVERIFY2(lines.at(i).contains(QByteArray::number(i + 1) + ",Ok;"), lines.at(i).constData());
+}
+
+void TestRunRecovery::fileThatCannotBeFinished_data()
+{
+    QTest::addColumn<int>("obstacle");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("undeletable") << int(Undeletable) << "sticky bit";
+    QTest::newRow("unwritable answer folder") << int(AnswerFolderUnwritable) << "is not writable";
+    QTest::newRow("move folder missing") << int(MoveFolderMissing) << "does not exist";
+}
+
+void TestRunRecovery::fileThatCannotBeFinished()
+{
+    QFETCH(int, obstacle);
+    QFETCH(QString, reason);
+    if (::geteuid() != 0)
+        QSKIP("needs root to set up files of other users");
+    // getpwnam keeps its answer in one buffer: take the numbers at once.
+    const passwd* entry = ::getpwnam("daemon");
+    QVERIFY(entry);
+    const uid_t serviceUser = entry->pw_uid;
+    entry = ::getpwnam("nobody");
+    QVERIFY(entry);
+    const uid_t otherUser = entry->pw_uid;
+    const gid_t otherGroup = entry->pw_gid;
+
+    EmulatorProcess device;
+    QVERIFY2(device.start(), device.errorOutput().constData());
+    Installation inst;
+    inst.configure(device.portPath(),
+                   obstacle == MoveFolderMissing
+                       ? QVariantMap{{"Files/ExecFileOpts", 1},
+                                     {"Files/ExecMoveDir", inst.root.filePath("nowhere")}}
+                       : QVariantMap());
+    QVERIFY(::chmod(QFile::encodeName(device.portPath()).constData(), 0666) == 0);
+    QVERIFY(QFile::setPermissions(inst.root.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                        QFile::ExeOwner | QFile::ReadOther |
+                                                        QFile::ExeOther));
+    chownTree(inst.config, serviceUser);
+    chownTree(inst.data, serviceUser);
+    if (obstacle == Undeletable) {
+        // A shared folder with the sticky bit, owned by root, and another user's file.
+        chownTree(inst.out, serviceUser);
+        QVERIFY(::chmod(QFile::encodeName(inst.in).constData(), 01777) == 0);
+        inst.drop(QStringLiteral("sale.txt"), ThreeSales);
+        QVERIFY(::chown(QFile::encodeName(inst.in + "/sale.txt").constData(), otherUser,
+                        otherGroup) == 0);
+    } else {
+        // The command folder is the service's, the answer folder root's unless the
+        // move folder is what is missing.
+        inst.drop(QStringLiteral("sale.txt"), ThreeSales);
+        chownTree(inst.in, serviceUser);
+        if (obstacle == MoveFolderMissing)
+            chownTree(inst.out, serviceUser);
+    }
+    const QString command = inst.in + QStringLiteral("/sale.txt");
+
+    QProcess running;
+    inst.start(running, QByteArray(), int(serviceUser));
+    QVERIFY2(waitFor([&] { return inst.logText().contains(QStringLiteral("is not run")); }, 15000),
+             running.readAllStandardError().constData());
+    // Further scans leave the file as it is and say nothing more.
+    QTest::qWait(1500);
+    stop(running);
+    QCOMPARE(running.exitCode(), 0);
+
+    const QString log = inst.logText();
+    QCOMPARE(log.count(QStringLiteral("is not run")), 1);
+    QVERIFY2(log.contains(command) && log.contains(reason), qPrintable(log));
+    QVERIFY(QFile::exists(command));
+    QCOMPARE(QDir(inst.out).entryList(QDir::Files), QStringList());
+    const QByteArray tape = device.tape();
+    QVERIFY2(!tape.contains("FISCAL RECEIPT"), tape.constData());
+}
+
+void TestRunRecovery::keptPortAfterTheDeviceCameBack()
+{
+    Installation inst;
+    const QString port = inst.root.filePath(QStringLiteral("ttyFISCAL"));
+    inst.configure(port, {{"Other/AlwaysOpenPort", true}});
+    EmulatorProcess first;
+    QVERIFY2(first.start({QStringLiteral("--link"), port}), first.errorOutput().constData());
+    QProcess running;
+    inst.start(running);
+    inst.drop(QStringLiteral("one.txt"), ThreeSales);
+    QVERIFY(waitFor([&] { return !QFile::exists(inst.in + "/one.txt"); }, 15000));
+
+    // The device goes away while the port is kept open, and comes back.
+    first.stop();
+    EmulatorProcess second;
+    QVERIFY2(second.start({QStringLiteral("--link"), port}), second.errorOutput().constData());
+    inst.drop(QStringLiteral("two.txt"), ThreeSales);
+    QVERIFY(waitFor([&] { return !QFile::exists(inst.in + "/two.txt"); }, 15000));
+    stop(running);
+    const QByteArray answer = readAll(inst.out + QStringLiteral("/two.rep"));
+    QCOMPARE(answer.count(",Ok;"), 4);
+    QCOMPARE(second.tape().count("END OF RECEIPT"), 1);
+}
+
+void TestRunRecovery::runFileThatCannotBeRemoved()
+{
+    EmulatorProcess device;
+    QVERIFY2(device.start(), device.errorOutput().constData());
+    Installation inst;
+    inst.configure(device.portPath());
+    inst.drop(QStringLiteral("sale.txt"), ThreeSales);
+    const QString command = inst.in + QStringLiteral("/sale.txt");
+    // An immutable file passes every check beforehand (even root cannot remove it), so
+    // its removal fails only after the run.
+    if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), command}) != 0)
+        QSKIP("no immutable files here");
+    struct Mutable
+    {
+        QString path;
+        ~Mutable() { QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path}); }
+    } restore{command};
+
+    const QString message = QStringLiteral("could not be removed; it is not run again");
+    for (int start = 1; start <= 2; ++start) {
+        QProcess running;
+        inst.start(running);
+        QVERIFY(waitFor([&] { return inst.logText().count(message) == start; }, 15000));
+        QTest::qWait(1000);
+        stop(running);
+    }
+    // Once per start, and run once in all.
+    QCOMPARE(inst.logText().count(message), 2);
+    QCOMPARE(device.tape().count("END OF RECEIPT"), 1);
+    QCOMPARE(readAll(inst.out + QStringLiteral("/sale.rep")).count(",Ok;"), 4);
+    QVERIFY(QFile::exists(command));
+}
+
+void TestRunRecovery::saidOnce_data()
+{
+    QTest::addColumn<bool>("emptyName");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty command file name") << true << "Files/ExecFileName is empty";
+    QTest::newRow("name not valid in the encoding")
+        << false << "its name is not valid in the system's encoding";
+}
+
+void TestRunRecovery::saidOnce()
+{
+    QFETCH(bool, emptyName);
+    QFETCH(QString, message);
+    Installation inst;
+    inst.configure(inst.root.filePath(QStringLiteral("no-device")));
+    if (emptyName) {
+        QSettings store(inst.config + QStringLiteral("/Orvik Technology/Tillor.exe.conf"),
+                        QSettings::IniFormat);
+        store.setValue(QStringLiteral("Files/ExecFileName"), QString());
+    } else {
+        const QByteArray name = QFile::encodeName(inst.in) + "/sale\xff.txt";
+        QFile file;
+        QVERIFY(file.open(::fopen(name.constData(), "w"), QIODevice::WriteOnly,
+                          QFileDevice::AutoCloseHandle));
+        file.write(ThreeSales);
+        file.close();
+    }
+    QProcess running;
+    inst.start(running);
+    QVERIFY(waitFor([&] { return inst.logText().contains(message); }, 10000));
+    QTest::qWait(1000);
+    stop(running);
+    QCOMPARE(inst.logText().count(message), 1);
+}
+
+QTEST_GUILESS_MAIN(TestRunRecovery)
+#include "tst_runrecovery.moc"
