@@ -27,6 +27,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QUrl>
 #include <memory>
 #include <thread>
@@ -279,10 +280,14 @@ private Q_SLOTS:
         language->setCurrentIndex(3);
         emit language->activated(3);
         QCOMPARE(QApplication::font().pointSize(), 7);
-        // Georgian has no translation: English texts
+        // Georgian has its own translation (English where a text is not translated yet)
         language->setCurrentIndex(5);
         emit language->activated(5);
-        QCOMPARE(tabs->tabText(0), QStringLiteral("Settings"));
+        const QTranslator* installed = window->findChild<QTranslator*>();
+        QVERIFY(installed);
+        QCOMPARE(installed->language(), QStringLiteral("ka_GE"));
+        const QString georgian = installed->translate("MainWindow", "Settings");
+        QCOMPARE(tabs->tabText(0), georgian.isEmpty() ? QStringLiteral("Settings") : georgian);
         QCOMPARE(QApplication::font().pointSize(), 8);
         // back to English from Bulgarian removes the translation at once
         language->setCurrentIndex(1);
