@@ -130,16 +130,16 @@ QString shortened(const QString& text)
            u'"';
 }
 
-// "Context: "a", "b"; Other: "c"" for a list of messages, context by context.
-QString listed(const QList<Message>& messages)
+// One warning line per context: "<prefix> Context: "a", "b"". A failure message would
+// be cut short.
+void warnListed(const QString& prefix, const QList<Message>& messages)
 {
     QMap<QString, QStringList> byContext;
     for (const Message& m : messages)
         byContext[m.context] << shortened(m.source);
-    QStringList parts;
     for (auto it = byContext.cbegin(); it != byContext.cend(); ++it)
-        parts << it.key() + QStringLiteral(": ") + it.value().join(QStringLiteral(", "));
-    return parts.join(QStringLiteral("; "));
+        qWarning().noquote() << prefix + u' ' + it.key() + QStringLiteral(": ") +
+                                    it.value().join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -174,18 +174,17 @@ private Q_SLOTS:
                 faulty << m.context + u' ' + shortened(m.source) + QStringLiteral(" -> ") +
                               shortened(m.translation) + QStringLiteral(": ") + why;
         }
-        QString report;
-        if (!unfinished.isEmpty())
-            report += QStringLiteral("%1 of %2 texts not translated: ")
-                          .arg(unfinished.size())
-                          .arg(ts.messages.size()) +
-                      listed(unfinished);
-        if (!faulty.isEmpty())
-            report += QStringLiteral("\n%1 translations differ from their source in: ")
-                          .arg(faulty.size()) +
-                      faulty.join(QStringLiteral("; "));
-        QVERIFY2(report.isEmpty(), qPrintable(QFileInfo(tsPathOf(index)).fileName() +
-                                              QStringLiteral(": ") + report));
+        const QString file = QFileInfo(tsPathOf(index)).fileName();
+        warnListed(file + QStringLiteral(" not translated,"), unfinished);
+        for (const QString& line : std::as_const(faulty))
+            qWarning().noquote() << file + QStringLiteral(" differs, ") + line;
+        QVERIFY2(unfinished.isEmpty() && faulty.isEmpty(),
+                 qPrintable(QStringLiteral("%1: %2 of %3 texts not translated, %4 translations "
+                                           "that differ from their source (listed above)")
+                                .arg(file)
+                                .arg(unfinished.size())
+                                .arg(ts.messages.size())
+                                .arg(faulty.size())));
     }
 
     // The program's resources hold what the source files say.
@@ -205,7 +204,11 @@ private Q_SLOTS:
             if (compiled != (m.finished ? m.translation : QString()))
                 stale << m.context + u' ' + shortened(m.source);
         }
-        QVERIFY2(stale.isEmpty(), qPrintable(stale.join(QStringLiteral("; "))));
+        for (const QString& line : std::as_const(stale))
+            qWarning().noquote() << QStringLiteral("compiled differently: ") + line;
+        QVERIFY2(stale.isEmpty(), qPrintable(QStringLiteral("%1 texts compiled differently from "
+                                                            "their source (listed above)")
+                                                 .arg(stale.size())));
     }
 
     // Every text that lupdate finds in the code and the forms is in every source file.
@@ -228,7 +231,7 @@ private Q_SLOTS:
         QSet<QString> wanted;
         for (const Message& m : found.messages)
             wanted << key(m);
-        QStringList report;
+        int faults = 0;
         for (int index = 0; index < Languages::languageCount; ++index) {
             if (Languages::translationFile(index).isEmpty())
                 continue;
@@ -241,17 +244,20 @@ private Q_SLOTS:
                 if (!present.contains(key(m)))
                     missing << m;
             }
-            const qsizetype extra = (present - wanted).size();
-            if (!missing.isEmpty() || extra > 0)
-                report << QFileInfo(tsPathOf(index)).fileName() +
-                              QStringLiteral(": %1 missing, %2 no longer used; missing: ")
-                                  .arg(missing.size())
-                                  .arg(extra) +
-                              listed(missing);
+            QList<Message> unused;
+            for (const Message& m : ts.messages) {
+                if (!wanted.contains(key(m)))
+                    unused << m;
+            }
+            const QString file = QFileInfo(tsPathOf(index)).fileName();
+            warnListed(file + QStringLiteral(" lacks"), missing);
+            warnListed(file + QStringLiteral(" no longer needs"), unused);
+            faults += int(missing.size() + unused.size());
         }
-        QVERIFY2(report.isEmpty(),
-                 qPrintable(QStringLiteral("run the tillor_lupdate target:\n") +
-                            report.join(u'\n')));
+        QVERIFY2(faults == 0, qPrintable(QStringLiteral("%1 texts differ between the code and the "
+                                                        "translation files (listed above); run "
+                                                        "the tillor_lupdate target")
+                                             .arg(faults)));
     }
 };
 
