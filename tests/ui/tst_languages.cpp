@@ -1,5 +1,7 @@
 #include "ui/languages.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
@@ -41,6 +43,30 @@ private Q_SLOTS:
         QTranslator translator;
         QVERIFY2(translator.load(file), qPrintable(file));
         QCOMPARE(translator.language(), locale);
+    }
+
+    // A damaged file is refused as a whole, so the window stays in English rather than
+    // showing part of a translation.
+    void damagedFileRefused_data()
+    {
+        QFile compiled(QStringLiteral(":translation/tillor_bg.qm"));
+        QVERIFY(compiled.open(QIODevice::ReadOnly));
+        const QByteArray good = compiled.readAll();
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("not a translation") << QByteArray("<TS version=\"2.1\"></TS>\n");
+        QTest::newRow("cut in half") << good.left(good.size() / 2);
+    }
+    void damagedFileRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("tillor_bg.qm")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        QTranslator translator;
+        QVERIFY(!translator.load(file.fileName()));
     }
 };
 

@@ -327,10 +327,8 @@ private Q_SLOTS:
         Q_INIT_RESOURCE(tillor_translations);
         QCOMPARE(w<QTabWidget>("tabMain")->tabText(0), QStringLiteral("Settings"));
         QCOMPARE(AppSettings::instance().LangIndex, 1);
-        bool logged = false;
-        for (const QString& line : logLines())
-            logged = logged || line.contains(QStringLiteral(":translation/tillor_bg.qm"));
-        QVERIFY(logged);
+        // one line says why
+        QCOMPARE(logLines().filter(QStringLiteral(":translation/tillor_bg.qm")).size(), 1);
     }
 
     // Texts that the code gives to the operator outside the form: the balloon of a
