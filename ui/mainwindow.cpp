@@ -59,7 +59,8 @@ MainWindow::MainWindow(QWidget* parent)
         refreshSettingsTitle();
     });
     resize(scaleX(870), scaleY(560));
-    setMinimumSize(scaleX(870), scaleY(540));
+    m_designMinimum = QSize(scaleX(870), scaleY(540));
+    setMinimumSize(m_designMinimum);
     setWindowIcon(QIcon(registerImage));
 
     AppSettings& settings = AppSettings::instance();

@@ -177,8 +177,9 @@ private Q_SLOTS:
     void everyLanguageFits()
     {
         build();
-        const QSize design = window->size();
-        const QSize least = window->minimumSize();
+        // the window's design
+        const QSize design(window->scaleX(870), window->scaleY(560));
+        const QSize least(window->scaleX(870), window->scaleY(540));
         QVERIFY(!least.isEmpty());
         window->show();
         auto* language = w<QComboBox>("comboBox_Language");
@@ -190,12 +191,19 @@ private Q_SLOTS:
             QCOMPARE(AppSettings::instance().LangIndex, index);
             QCOMPARE(QApplication::font().pointSize(), Languages::fontPointSize(index));
             const QString name = QLatin1String(Languages::sourceName(index));
-            for (const QSize& size : {design, least}) {
+            // The window grows for a language that needs more room than the design gives:
+            // nothing is cut, but the design size is missed.
+            settle();
+            const QSize grown = window->minimumSize();
+            if (grown.width() > least.width() || grown.height() > least.height())
+                found << name + QStringLiteral(": the window needs at least %1, more than %2")
+                                    .arg(sizeText(grown), sizeText(least));
+            for (const QSize& size : {design, grown}) {
                 window->resize(size);
                 for (int tab = 0; tab < tabs->count(); ++tab) {
                     tabs->setCurrentIndex(tab);
                     settle();
-                    QCOMPARE(window->size(), size);
+                    QCOMPARE(window->size(), size.expandedTo(grown));
                     found << misfits(window.get(), QStringLiteral("%1, %2, tab %3")
                                                        .arg(name, sizeText(size))
                                                        .arg(tab));
