@@ -452,7 +452,11 @@ void MainWindow::switchLanguage()
 void MainWindow::fitToTexts()
 {
     QLayout* top = layout();
+    // What the layouts need once every widget has taken its new text: a widget's layout
+    // tells its parent's on the next layout request.
     const auto needed = [top]() {
+        for (int round = 0; round < 4; ++round)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         top->invalidate();
         top->activate();
         return top->totalMinimumSize();
