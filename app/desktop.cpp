@@ -8,6 +8,7 @@
 #include "settings/settingsstore.h"
 #include "ui/languages.h"
 #include "ui/mainwindow.h"
+#include "ui/messageboxes.h"
 
 #include <QMessageBox>
 #include <QSystemTrayIcon>
@@ -44,8 +45,9 @@ int runDesktop(int argc, char* argv[])
         writeToLogFile(QStringLiteral("A second launch was refused: this instance is running."));
         // With WaitAppCall the launch is the host's call: the flag is all it does.
         if (!settings.WaitAppCall)
-            QMessageBox::information(
-                nullptr, QStringLiteral("Tillor.exe"),
+            MessageBoxes::show(
+                nullptr, QMessageBox::Information,
+                QCoreApplication::translate("MainWindow", "Tillor.exe"),
                 QCoreApplication::translate(
                     "MainWindow", "The application is already running in the system tray."));
         return -1;
@@ -55,8 +57,8 @@ int runDesktop(int argc, char* argv[])
     window->setCallTaker([&app]() { return app.takeCall(); });
 
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
-        QMessageBox::critical(
-            nullptr, QCoreApplication::translate("MainWindow", "Systray"),
+        MessageBoxes::show(
+            nullptr, QMessageBox::Critical, QCoreApplication::translate("MainWindow", "Systray"),
             QCoreApplication::translate("MainWindow", "Couldn't detect any system tray."));
         window->writeToLogFile(QStringLiteral("No system tray; the program ends."));
         window.reset();

@@ -204,13 +204,19 @@ void AnswerFile::prepareAnswerFileAt(const QString& finalPath)
     const QString folder = folderOf(working);
     if (!folder.isEmpty() && !QFileInfo(folder).isDir() && !QDir().mkdir(folder))
         reportCreationError(
-            translated("Error: Can't create Temp folder for answer file. Please check path."),
-            translated("Can't create Temp folder for answer file. Please check path."));
+            translated(QT_TRANSLATE_NOOP(
+                "OutputThread",
+                "Error: Can't create Temp folder for answer file. Please check path.")),
+            translated(QT_TRANSLATE_NOOP(
+                "OutputThread", "Can't create Temp folder for answer file. Please check path.")));
 
     QFile file(working);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        reportCreationError(translated("Error: Can't create answer file. Please check path."),
-                            translated("Can't create answer file. Please check path."));
+        reportCreationError(
+            translated(QT_TRANSLATE_NOOP("OutputThread",
+                                         "Error: Can't create answer file. Please check path.")),
+            translated(
+                QT_TRANSLATE_NOOP("OutputThread", "Can't create answer file. Please check path.")));
 }
 
 QByteArray AnswerFile::diagnostics(int result)

@@ -7,6 +7,7 @@
 #include "settings/secretvalue.h"
 #include "settings/settingskeys.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,6 +30,16 @@ const QString application = QStringLiteral("Tillor.exe");
 QSettings openStore()
 {
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, organization, application);
+}
+
+SettingsNote note(const char* source, bool tellOperator, const QString& arg = QString())
+{
+    SettingsNote made;
+    made.source = source;
+    made.arg = arg;
+    made.text = arg.isNull() ? QString::fromLatin1(source) : QString::fromLatin1(source).arg(arg);
+    made.tellOperator = tellOperator;
+    return made;
 }
 
 // The file holds the operator password: it is created owner-only before the first write
@@ -56,32 +67,33 @@ void repairMode(const QString& path, QList<SettingsNote>& notes)
     if (!(info.permissions() & open))
         return;
     const bool repaired = QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    notes.append({repaired ? QStringLiteral("The settings file %1 was open to other users; it "
-                                            "is now readable by its owner only.")
-                                 .arg(path)
-                           : QStringLiteral("The settings file %1 is open to other users and "
-                                            "cannot be made owner-only.")
-                                 .arg(path),
-                  !repaired});
+    notes.append(note(
+        repaired ? QT_TRANSLATE_NOOP("MainWindow", "The settings file %1 was open to other "
+                                                   "users; it is now readable by its owner only.")
+                 : QT_TRANSLATE_NOOP("MainWindow", "The settings file %1 is open to other users "
+                                                   "and cannot be made owner-only."),
+        !repaired, path));
 }
 
 void checkReadable(const QSettings& store, QList<SettingsNote>& notes)
 {
     const QString path = store.fileName();
-    QString why;
+    const char* text = nullptr;
     QFile file(path);
+    const char* const unopened =
+        QT_TRANSLATE_NOOP("MainWindow", "The settings file %1 cannot be read (it cannot be "
+                                        "opened); what could not be read takes its default.");
     if (store.status() == QSettings::FormatError)
-        why = QStringLiteral("it is not a valid settings file");
+        text = QT_TRANSLATE_NOOP("MainWindow",
+                                 "The settings file %1 cannot be read (it is not a valid settings "
+                                 "file); what could not be read takes its default.");
     else if (store.status() == QSettings::AccessError)
-        why = QStringLiteral("it cannot be opened");
+        text = unopened;
     else if (QFileInfo::exists(path) &&
              (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)))
-        why = QStringLiteral("it cannot be opened");
-    if (!why.isEmpty())
-        notes.append({QStringLiteral("The settings file %1 cannot be read (%2); what could not be "
-                                     "read takes its default.")
-                          .arg(path, why),
-                      true});
+        text = unopened;
+    if (text)
+        notes.append(note(text, true, path));
 }
 
 class Reader
@@ -192,9 +204,11 @@ QString loadedPassword(const QString& prefix, const QString& stored, QList<Setti
     if (const std::optional<QString> secret =
             SecretStore::read(prefix + QLatin1String(K::OperPass)))
         return *secret;
-    notes.append({QStringLiteral("The operator password is kept in the desktop's secret store, "
-                                 "which does not answer here; the factory password is used."),
-                  true});
+    notes.append(note(QT_TRANSLATE_NOOP("MainWindow",
+                                        "The operator password is kept in the desktop's secret "
+                                        "store, which does not answer here; the factory password "
+                                        "is used."),
+                      true));
     return QString::fromLatin1(D::OperPass);
 }
 
@@ -214,6 +228,14 @@ bool finish(QSettings& store)
 }
 
 } // namespace
+
+QString SettingsNote::translatedText() const
+{
+    if (!source)
+        return text;
+    const QString translated = QCoreApplication::translate("MainWindow", source);
+    return arg.isNull() ? translated : translated.arg(arg);
+}
 
 QString settingsKeyPrefix(const QString& instanceArg)
 {

@@ -29,8 +29,13 @@ QString computeDataFolder();
 // a note with tellOperator is also said once to the operator (tray or standard error).
 struct SettingsNote
 {
-    QString text;
+    QString text; // in English, for the log
     bool tellOperator = false;
+    const char* source = nullptr; // the text's source, translated in the context "MainWindow"
+    QString arg;                  // what fills its %1
+
+    // The text in the installed language, for the operator.
+    QString translatedText() const;
 };
 
 // Fills AppSettings::instance() from the store, with every default, the fixed country,

@@ -7,7 +7,9 @@
 #include "ui/mainwindow.h"
 #include "ui_devstatusdialog.h"
 
+#include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPixmap>
 #include <QTimer>
 
@@ -54,6 +56,11 @@ DevStatusDialog::DevStatusDialog(const QByteArray& statusBytes, QWidget* parent)
         DpiScaler scaler;
         resize(scaler.scaleX(designWidth), scaler.scaleY(designHeight));
     }
+    // Never smaller than the texts of the language need: the form's least sizes are
+    // those of the English texts.
+    for (QGroupBox* box : findChildren<QGroupBox*>())
+        box->setMinimumSize(box->minimumSize().expandedTo(box->minimumSizeHint()));
+    setMinimumSize(minimumSize().expandedTo(layout()->totalMinimumSize()));
 
     const QPixmap clear(bitClear);
     const QPixmap set(bitSet);

@@ -18,7 +18,7 @@ constexpr std::array<Language, languageCount> languages{{
     {QT_TRANSLATE_NOOP("MainWindow", "Albanian"), "_al.qm"},
     {QT_TRANSLATE_NOOP("MainWindow", "Armenian"), "_ar.qm"},
     {QT_TRANSLATE_NOOP("MainWindow", "Bosnian"), "_bh.qm"},
-    {QT_TRANSLATE_NOOP("MainWindow", "Georgian"), nullptr},
+    {QT_TRANSLATE_NOOP("MainWindow", "Georgian"), "_ka.qm"},
     {QT_TRANSLATE_NOOP("MainWindow", "Macedonian"), "_mc.qm"},
     {QT_TRANSLATE_NOOP("MainWindow", "Romanian"), "_ro.qm"},
 }};

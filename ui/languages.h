@@ -12,8 +12,8 @@ constexpr int armenianIndex = 3;
 const char* sourceName(int index);
 // The name as shown (translated in the context "MainWindow").
 QString languageName(int index);
-// Resource name of the row's translation file; empty for English, Georgian (which has
-// no translation) and any index outside the table.
+// Resource name of the row's translation file; empty for English and any index outside
+// the table.
 QString translationFile(int index);
 // Application font size in points for a language.
 int fontPointSize(int index);

@@ -7,6 +7,7 @@
 #include "settings/logfile.h"
 #include "settings/settingsstore.h"
 #include "ui/devstatusdialog.h"
+#include "ui/messageboxes.h"
 #include "ui/openfiscdialog.h"
 #include "ui_mainwindow.h"
 
@@ -58,7 +59,8 @@ MainWindow::MainWindow(QWidget* parent)
         refreshSettingsTitle();
     });
     resize(scaleX(870), scaleY(560));
-    setMinimumSize(scaleX(870), scaleY(540));
+    m_designMinimum = QSize(scaleX(870), scaleY(540));
+    setMinimumSize(m_designMinimum);
     setWindowIcon(QIcon(registerImage));
 
     AppSettings& settings = AppSettings::instance();
@@ -115,7 +117,7 @@ MainWindow::MainWindow(QWidget* parent)
     // Said once, when the tray can show it.
     for (const SettingsNote& note : settingsNotes) {
         if (note.tellOperator)
-            QTimer::singleShot(0, this, [this, text = note.text]() {
+            QTimer::singleShot(0, this, [this, text = note.translatedText()]() {
                 showTrayMessage(text, TrayIcon::Warning, settingsMessageSeconds);
             });
     }
@@ -365,7 +367,7 @@ bool MainWindow::openDeviceLink()
 
 void MainWindow::showOpenFailureBox(const QString& title, const QString& text)
 {
-    QMessageBox::warning(this, title, text);
+    MessageBoxes::show(this, QMessageBox::Warning, title, text);
 }
 
 void MainWindow::closeDeviceLink()
@@ -481,9 +483,9 @@ void MainWindow::on_getLastError_clicked()
 
 void MainWindow::on_btnHelp_clicked()
 {
-    QMessageBox::about(this, tr("About ") + tr("Tillor.exe"),
-                       tr("Version : ") + QLatin1String(versionText()) + QStringLiteral("<br>") +
-                           tr("Build at : ") + QStringLiteral(__DATE__ " " __TIME__));
+    MessageBoxes::about(this, tr("About ") + tr("Tillor.exe"),
+                        tr("Version : ") + QLatin1String(versionText()) + QStringLiteral("<br>") +
+                            tr("Build at : ") + QStringLiteral(__DATE__ " " __TIME__));
 }
 
 // ---- Closing and quitting ----
@@ -523,10 +525,9 @@ void MainWindow::reject()
 
 void MainWindow::on_btnCancel_clicked()
 {
-    QMessageBox box(QMessageBox::Question, tr("Tillor.exe"), tr("Quit application?"),
-                    QMessageBox::Ok | QMessageBox::Cancel, this);
-    box.setDefaultButton(QMessageBox::Ok);
-    if (box.exec() != QMessageBox::Ok)
+    if (MessageBoxes::show(this, QMessageBox::Question, tr("Tillor.exe"), tr("Quit application?"),
+                           QMessageBox::Ok | QMessageBox::Cancel,
+                           QMessageBox::Ok) != QMessageBox::Ok)
         return;
     saveSettings();
     writeToLogFile(banner("Closing", 63));

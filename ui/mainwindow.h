@@ -158,6 +158,9 @@ private:
     QString trayToolTip() const;
     void setWindowTitleFromSettings();
     void fillOptionCombos();
+    // A language whose texts need more room than the design gives makes the window
+    // larger instead of cutting them.
+    void fitToTexts();
     void refreshSettingsTitle();
     // Texts of the form that differ by platform or that the form cannot hold.
     void applyPlatformTexts();
@@ -187,6 +190,7 @@ private:
 
     std::unique_ptr<Ui::MainWindow> ui;
     DpiScaler m_scaler;
+    QSize m_designMinimum;
     QMutex m_sleepLock;
     QWaitCondition m_sleepCondition;
     QString m_keyPrefix;

@@ -12,6 +12,7 @@
 #include "service/outputthread.h"
 #include "service/receiptrecovery.h"
 #include "settings/appsettings.h"
+#include "ui/messageboxes.h"
 #include "ui/passdialog.h"
 #include "ui_mainwindow.h"
 
@@ -167,7 +168,8 @@ void MainWindow::sendReport(int command, const QByteArray& data)
 {
     const int result = requestDeviceCommand(command, data);
     if (result == Result::CommError)
-        QMessageBox::critical(this, tr("Error"), tr("Device does not respond."));
+        MessageBoxes::show(this, QMessageBox::Critical, tr("Error"),
+                           tr("Device does not respond."));
     showOperationResult(result);
 }
 

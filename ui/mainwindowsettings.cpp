@@ -15,9 +15,13 @@
 #include "ui_mainwindow.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QApplication>
 #include <QDate>
+#include <QLayout>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QTranslator>
 #include <algorithm>
 #include <iterator>
@@ -54,6 +58,25 @@ const char* const deviceOnlineTooltip =
                                     "Orvik Nova, Orvik Nova Max\n"
                                     "Orvik Tally 10, Orvik Tally 20\n"
                                     "and newer...");
+
+// Puts a line break at the blank nearest the middle of a one-line button text.
+void breakIntoTwoLines(QAbstractButton* button)
+{
+    QString text = button->text();
+    if (text.contains(u'\n'))
+        return;
+    const qsizetype middle = text.size() / 2;
+    qsizetype best = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u' ' && i > 0 && i + 1 < text.size() &&
+            (best < 0 || qAbs(i - middle) < qAbs(best - middle)))
+            best = i;
+    }
+    if (best < 0)
+        return;
+    text[best] = u'\n';
+    button->setText(text);
+}
 
 } // namespace
 
@@ -189,6 +212,7 @@ void MainWindow::showSettings()
 
     settingsShown = true;
     setWindowTitleFromSettings();
+    fitToTexts();
 }
 
 void MainWindow::collectSettings()
@@ -420,6 +444,44 @@ void MainWindow::switchLanguage()
     fillOptionCombos();
     // The label follows the naming mode, also in the new language.
     setLabelText_36();
+    fitToTexts();
+    // Again once the new font has reached every widget.
+    QTimer::singleShot(0, this, &MainWindow::fitToTexts);
+}
+
+void MainWindow::fitToTexts()
+{
+    QLayout* top = layout();
+    // What the layouts need once every widget has taken its new text: a widget's layout
+    // tells its parent's on the next layout request.
+    const auto needed = [top]() {
+        for (int round = 0; round < 4; ++round)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        top->invalidate();
+        top->activate();
+        return top->totalMinimumSize();
+    };
+    // Check boxes and radio buttons cannot wrap: the widest take two lines, as long as the
+    // design width is too small for the texts.
+    if (needed().width() > m_designMinimum.width()) {
+        QList<QAbstractButton*> buttons;
+        for (QAbstractButton* button : ui->tabMain->findChildren<QAbstractButton*>()) {
+            if ((qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button)) &&
+                !button->isHidden())
+                buttons << button;
+        }
+        std::sort(buttons.begin(), buttons.end(), [](QAbstractButton* a, QAbstractButton* b) {
+            return a->sizeHint().width() > b->sizeHint().width();
+        });
+        for (QAbstractButton* button : buttons) {
+            if (needed().width() <= m_designMinimum.width())
+                break;
+            breakIntoTwoLines(button);
+        }
+    }
+    const QSize least = needed().expandedTo(m_designMinimum);
+    setMinimumSize(least.width(),
+                   std::max(least.height(), top->totalMinimumHeightForWidth(least.width())));
 }
 
 void MainWindow::fillOptionCombos()

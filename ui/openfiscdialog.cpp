@@ -3,6 +3,9 @@
 #include "ui/dpiscaler.h"
 #include "ui_openfiscdialog.h"
 
+#include <QLayout>
+#include <algorithm>
+
 OpenFiscDialog::OpenFiscDialog(QWidget* parent)
     : QDialog(parent, Qt::WindowStaysOnTopHint), ui(std::make_unique<Ui::OpenFiscDialog>())
 {
@@ -16,9 +19,12 @@ OpenFiscDialog::OpenFiscDialog(QWidget* parent)
                  tr("Previous Fiscal Bon is not closed.").toHtmlEscaped()));
     DpiScaler scaler;
     const int width = scaler.scaleX(470);
-    setMinimumSize(width, scaler.scaleY(100));
-    setMaximumSize(width, scaler.scaleY(200));
-    resize(width, scaler.scaleY(140));
+    // Never so low that the message or the buttons are cut, in any language and font.
+    const int needed = layout()->totalHeightForWidth(width);
+    const int least = std::max(scaler.scaleY(100), needed);
+    setMinimumSize(width, least);
+    setMaximumSize(width, std::max(scaler.scaleY(200), least));
+    resize(width, std::max(scaler.scaleY(140), least));
 }
 
 OpenFiscDialog::~OpenFiscDialog() = default;

@@ -4,12 +4,14 @@
 // start that runs a command file against the emulator.
 #include "support/emulatorprocess.h"
 #include "support/x11session.h"
+#include "ui/languages.h"
 
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -154,6 +156,26 @@ private:
                 text += file.readAll();
         }
         return text;
+    }
+
+    static QImage image(const X11Session::Image& grabbed)
+    {
+        if (grabbed.pixels.isEmpty())
+            return QImage();
+        return QImage(reinterpret_cast<const uchar*>(grabbed.pixels.constData()), grabbed.width,
+                      grabbed.height, grabbed.width * 4, QImage::Format_RGB32)
+            .copy();
+    }
+
+    // The window drawn and unchanged since the last look.
+    static bool settled(X11Session& x, quint32 id, QImage* shown)
+    {
+        const QImage now = image(x.grab(id));
+        if (now.isNull() || now.pixel(0, 0) == now.pixel(now.width() / 2, now.height() / 2))
+            return false;
+        const bool same = now == *shown;
+        *shown = now;
+        return same;
     }
 
     static bool ended(QProcess* process, int timeoutMs = launchTimeoutMs)
@@ -323,6 +345,38 @@ private Q_SLOTS:
                       launchTimeoutMs));
         QVERIFY(
             waitUntil([&]() { return x.trayIconDocked(program->processId()); }, launchTimeoutMs));
+    }
+
+    // The window in every language, both tabs, as PNG files in the build folder for a
+    // person to look at: screenshots/<language>-<tab>.png.
+    void screenshotsInEveryLanguage()
+    {
+        X11Session& x = display(true);
+        QVERIFY(!x.display().isEmpty());
+        const QString folder = QStringLiteral(TILLOR_BIN_DIR "/screenshots");
+        QVERIFY(QDir().mkpath(folder));
+        constexpr quint8 tabKey = 23; // Tab in the server's default keymap
+        constexpr quint16 controlMask = 4;
+        for (int index = 0; index < Languages::languageCount; ++index) {
+            settingsFile()->setValue("Other/LangIndex", index);
+            QProcess* program = launch(x.display(), {});
+            X11Session::Window window;
+            QVERIFY(waitForWindow(x, program, [](const QString&) { return true; }, &window));
+            const QString name = QString::fromLatin1(Languages::sourceName(index));
+            QImage settings;
+            QVERIFY2(waitUntil([&]() { return settled(x, window.id, &settings); }, launchTimeoutMs),
+                     qPrintable(name));
+            QVERIFY(settings.save(folder + u'/' + name + QStringLiteral("-settings.png")));
+            // Ctrl+Tab: the next tab
+            QVERIFY(x.pressKey(window.id, tabKey, controlMask));
+            QImage reports;
+            QVERIFY2(waitUntil([&]() { return settled(x, window.id, &reports) && reports != settings; },
+                               launchTimeoutMs),
+                     qPrintable(name));
+            QVERIFY(reports.save(folder + u'/' + name + QStringLiteral("-reports.png")));
+            program->terminate();
+            QVERIFY(ended(program));
+        }
     }
 
     void hostCallRunsTheFile()

@@ -42,6 +42,11 @@ struct X11Session::Xcb
     TILLOR_XCB(xcb_get_selection_owner_reply);
     TILLOR_XCB(xcb_send_event);
     TILLOR_XCB(xcb_flush);
+    TILLOR_XCB(xcb_get_image);
+    TILLOR_XCB(xcb_get_image_reply);
+    TILLOR_XCB(xcb_get_image_data);
+    TILLOR_XCB(xcb_get_image_data_length);
+    TILLOR_XCB(xcb_set_input_focus);
 #undef TILLOR_XCB
 
     bool load()
@@ -75,6 +80,11 @@ struct X11Session::Xcb
         TILLOR_RESOLVE(xcb_get_selection_owner_reply);
         TILLOR_RESOLVE(xcb_send_event);
         TILLOR_RESOLVE(xcb_flush);
+        TILLOR_RESOLVE(xcb_get_image);
+        TILLOR_RESOLVE(xcb_get_image_reply);
+        TILLOR_RESOLVE(xcb_get_image_data);
+        TILLOR_RESOLVE(xcb_get_image_data_length);
+        TILLOR_RESOLVE(xcb_set_input_focus);
 #undef TILLOR_RESOLVE
         return ok;
     }
@@ -301,6 +311,63 @@ bool X11Session::closeWindow(quint32 id)
     event.data.data32[1] = XCB_CURRENT_TIME;
     x->xcb_send_event(x->connection, 0, id, XCB_EVENT_MASK_NO_EVENT,
                       reinterpret_cast<const char*>(&event));
+    x->xcb_flush(x->connection);
+    return true;
+}
+
+X11Session::Image X11Session::grab(quint32 id)
+{
+    Image image;
+    if (!x->connection)
+        return image;
+    xcb_get_geometry_reply_t* geometry =
+        x->xcb_get_geometry_reply(x->connection, x->xcb_get_geometry(x->connection, id), nullptr);
+    if (!geometry)
+        return image;
+    const int width = geometry->width;
+    const int height = geometry->height;
+    const int depth = geometry->depth;
+    std::free(geometry);
+    xcb_get_image_reply_t* reply = x->xcb_get_image_reply(
+        x->connection,
+        x->xcb_get_image(x->connection, XCB_IMAGE_FORMAT_Z_PIXMAP, id, 0, 0, width, height,
+                         ~0u),
+        nullptr);
+    if (!reply)
+        return image;
+    const int length = x->xcb_get_image_data_length(reply);
+    // 24-bit depth comes as 32 bits a pixel, one row after the other.
+    if (depth == 24 && length == width * height * 4) {
+        image.width = width;
+        image.height = height;
+        image.pixels = QByteArray(reinterpret_cast<const char*>(x->xcb_get_image_data(reply)),
+                                  length);
+    }
+    std::free(reply);
+    return image;
+}
+
+bool X11Session::pressKey(quint32 id, quint8 keycode, quint16 modifiers)
+{
+    if (!x->connection)
+        return false;
+    // There is no window manager to give the window the keyboard.
+    x->xcb_set_input_focus(x->connection, XCB_INPUT_FOCUS_POINTER_ROOT, id, XCB_CURRENT_TIME);
+    for (const quint8 type : {quint8(XCB_KEY_PRESS), quint8(XCB_KEY_RELEASE)}) {
+        xcb_key_press_event_t event;
+        std::memset(&event, 0, sizeof event);
+        event.response_type = type;
+        event.detail = keycode;
+        event.time = XCB_CURRENT_TIME;
+        event.root = x->root;
+        event.event = id;
+        event.state = modifiers;
+        event.same_screen = 1;
+        x->xcb_send_event(x->connection, 0, id,
+                          type == XCB_KEY_PRESS ? XCB_EVENT_MASK_KEY_PRESS
+                                                : XCB_EVENT_MASK_KEY_RELEASE,
+                          reinterpret_cast<const char*>(&event));
+    }
     x->xcb_flush(x->connection);
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QProcess>
 #include <QString>
@@ -46,6 +47,19 @@ public:
     bool trayIconDocked(qint64 pid);
     // Sends WM_DELETE_WINDOW, as the window manager does for the close button.
     bool closeWindow(quint32 id);
+
+    // What a window shows: 32 bits a pixel (blue, green, red, unused), row by row; empty
+    // when it cannot be read.
+    struct Image
+    {
+        int width = 0;
+        int height = 0;
+        QByteArray pixels;
+    };
+    Image grab(quint32 id);
+    // Gives a window the keyboard and sends it a key press and release (X key code,
+    // modifier mask).
+    bool pressKey(quint32 id, quint8 keycode, quint16 modifiers);
 
 private:
     struct Xcb;

@@ -89,7 +89,9 @@ private Q_SLOTS:
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Get Device Status"));
         QCOMPARE(dialog.font().family(), QStringLiteral("Tahoma"));
         QCOMPARE(dialog.font().pointSize(), 9);
-        QCOMPARE(dialog.minimumSize(), QSize(570, 590));
+        // the form's least size, or more where the texts in this font need it
+        QVERIFY(dialog.minimumWidth() >= 570 && dialog.minimumHeight() >= 590);
+        QVERIFY(dialog.minimumWidth() <= dialog.width() && dialog.minimumHeight() <= dialog.height());
         DpiScaler scaler;
         QCOMPARE(dialog.size(), QSize(scaler.scaleX(700), scaler.scaleY(672)));
 

@@ -10,6 +10,7 @@
 #include "ui/passdialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
 #include <QLabel>
@@ -64,6 +65,7 @@ private Q_SLOTS:
     void receiptLeftOpen_data();
     void receiptLeftOpen();
     void duringTheOperation();
+    void languageSwitchedDuringTheOperation();
     void passwordDialogClosed();
     void stateRestored_data();
     void stateRestored();
@@ -350,6 +352,36 @@ void TestReportsTab::duringTheOperation()
     QCOMPARE(emulator.received(104).at(0).data, QByteArray("0, se cret "));
     QCOMPARE(result(), statusOk);
     // released again
+    QVERIFY(w<QPushButton>("btnRepZ")->isEnabled());
+    QVERIFY(!w<QLineEdit>("editOperName")->isReadOnly());
+}
+
+void TestReportsTab::languageSwitchedDuringTheOperation()
+{
+    // The operator picks Bulgarian while the Z report runs: the report is printed, its
+    // result shown in the new language, and nothing the operator entered is lost.
+    startOn();
+    w<QLineEdit>("editOperName")->setText("5");
+    w<QComboBox>("comboAnswerType")->setCurrentIndex(2);
+    w<QLineEdit>("editAmount")->setText("7.50");
+    bool switchedWhileBusy = false;
+    QTimer::singleShot(0, window.get(), [&]() {
+        switchedWhileBusy = window->operationBusy();
+        auto* language = w<QComboBox>("comboBox_Language");
+        language->setCurrentIndex(1);
+        emit language->activated(1);
+    });
+    w<QPushButton>("btnRepZ")->click();
+    QVERIFY(switchedWhileBusy);
+    QCOMPARE(AppSettings::instance().LangIndex, 1);
+    QCOMPARE(w<QTabWidget>("tabMain")->tabText(0), QStringLiteral("Настройки"));
+    QCOMPARE(commandsOf(emulator.received()), QList<int>({90, 99, 69}));
+    QCOMPARE(result(), QCoreApplication::translate("MainWindow", "Status") + QStringLiteral(": OK"));
+    QCOMPARE(w<QLineEdit>("editOperName")->text(), QStringLiteral("5"));
+    QCOMPARE(AppSettings::instance().OperName, QStringLiteral("5"));
+    QCOMPARE(w<QComboBox>("comboAnswerType")->currentIndex(), 2);
+    QCOMPARE(w<QLineEdit>("editAmount")->text(), QStringLiteral("7.50"));
+    QVERIFY(!window->operationBusy());
     QVERIFY(w<QPushButton>("btnRepZ")->isEnabled());
     QVERIFY(!w<QLineEdit>("editOperName")->isReadOnly());
 }

@@ -62,7 +62,7 @@ private Q_SLOTS:
     void translations_data()
     {
         QTest::addColumn<QString>("suffix");
-        for (const char* suffix : {"_bg", "_al", "_bh", "_ar", "_mc", "_ro"})
+        for (const char* suffix : {"_bg", "_al", "_bh", "_ar", "_ka", "_mc", "_ro"})
             QTest::newRow(suffix) << QString::fromLatin1(suffix);
     }
     void translations()

@@ -27,9 +27,23 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QUrl>
 #include <memory>
 #include <thread>
+
+// Marks every text asked for in the window's context, so that a test sees which texts
+// went through the translation.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return qstrcmp(context, "MainWindow") == 0 ? QStringLiteral("~") + QString::fromUtf8(source)
+                                                   : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
 
 class TestSettingsTab : public QObject, public WindowFixture
 {
@@ -279,10 +293,14 @@ private Q_SLOTS:
         language->setCurrentIndex(3);
         emit language->activated(3);
         QCOMPARE(QApplication::font().pointSize(), 7);
-        // Georgian has no translation: English texts
+        // Georgian has its own translation (English where a text is not translated yet)
         language->setCurrentIndex(5);
         emit language->activated(5);
-        QCOMPARE(tabs->tabText(0), QStringLiteral("Settings"));
+        const QTranslator* installed = window->findChild<QTranslator*>();
+        QVERIFY(installed);
+        QCOMPARE(installed->language(), QStringLiteral("ka_GE"));
+        const QString georgian = installed->translate("MainWindow", "Settings");
+        QCOMPARE(tabs->tabText(0), georgian.isEmpty() ? QStringLiteral("Settings") : georgian);
         QCOMPARE(QApplication::font().pointSize(), 8);
         // back to English from Bulgarian removes the translation at once
         language->setCurrentIndex(1);
@@ -309,10 +327,57 @@ private Q_SLOTS:
         Q_INIT_RESOURCE(tillor_translations);
         QCOMPARE(w<QTabWidget>("tabMain")->tabText(0), QStringLiteral("Settings"));
         QCOMPARE(AppSettings::instance().LangIndex, 1);
-        bool logged = false;
-        for (const QString& line : logLines())
-            logged = logged || line.contains(QStringLiteral(":translation/tillor_bg.qm"));
-        QVERIFY(logged);
+        // one line says why
+        QCOMPARE(logLines().filter(QStringLiteral(":translation/tillor_bg.qm")).size(), 1);
+    }
+
+    // Texts that the code gives to the operator outside the form: the balloon of a
+    // settings-file note, the buttons of the message boxes.
+    void textsOutsideTheFormTranslated()
+    {
+        const QString path = QSettings().fileName();
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[Device\nPortName=COM4\n");
+        }
+        MarkingTranslator marker;
+        QCoreApplication::installTranslator(&marker);
+        build();
+        QTRY_VERIFY(window->lastTrayMessage().count > 0);
+        QFile::remove(path);
+        QVERIFY2(window->lastTrayMessage().text.startsWith(QStringLiteral("~The settings file")),
+                 qPrintable(window->lastTrayMessage().text));
+        // the log keeps the English text
+        QCOMPARE(
+            logLines().filter(QStringLiteral(" The settings file")).filter("cannot be read").size(),
+            1);
+
+        QStringList buttons;
+        const auto exitBox = std::make_unique<ModalAnswerer>([&buttons](QWidget* widget) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            QVERIFY(box);
+            for (QAbstractButton* button : box->buttons())
+                buttons << button->text();
+            box->button(QMessageBox::Cancel)->click();
+        });
+        w<QPushButton>("btnCancel")->click();
+        QVERIFY(exitBox->answered());
+        buttons.sort();
+        QCOMPARE(buttons, QStringList({"~Cancel", "~OK"}));
+
+        QString aboutButton;
+        const auto aboutBox = std::make_unique<ModalAnswerer>([&aboutButton](QWidget* widget) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            QVERIFY(box);
+            aboutButton = box->button(QMessageBox::Ok)->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        w<QPushButton>("btnHelp")->click();
+        QVERIFY(aboutBox->answered());
+        QCOMPARE(aboutButton, QStringLiteral("~OK"));
+        QCoreApplication::removeTranslator(&marker);
     }
 
     void languageOutsideTable()

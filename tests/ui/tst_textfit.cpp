@@ -1,0 +1,231 @@
+// Every text of the window and its dialogs fits its widget in every language, at the
+// design size and at the smallest size the window allows, in the language's font size.
+#include "ui/windowfixture.h"
+
+#include "ui/devstatusdialog.h"
+#include "ui/languages.h"
+#include "ui/openfiscdialog.h"
+#include "ui/passdialog.h"
+
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+QString sizeText(const QSize& size)
+{
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
+
+// A widget of the form, not a part of a composite widget (the line edit of a spin box,
+// the scroll buttons of the tab bar).
+bool formWidget(const QWidget* widget)
+{
+    if (widget->objectName().isEmpty() || widget->objectName().startsWith(QLatin1String("qt_")))
+        return false;
+    for (const QWidget* p = widget->parentWidget(); p; p = p->parentWidget()) {
+        if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p) ||
+            qobject_cast<const QTabBar*>(p))
+            return false;
+    }
+    return true;
+}
+
+// The room the text of a button needs and the room its style gives it: the contents
+// rectangle beside the check mark, or inside the frame of a push button.
+QString buttonMisfit(const QAbstractButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QCheckBox*>(button))
+        contents = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<const QRadioButton*>(button))
+        contents = QStyle::SE_RadioButtonContents;
+    else if (!qobject_cast<const QPushButton*>(button)) {
+        const QSize hint = button->sizeHint();
+        return hint.width() <= button->width() && hint.height() <= button->height()
+                   ? QString()
+                   : QStringLiteral("needs %1, has %2")
+                         .arg(sizeText(hint), sizeText(button->size()));
+    }
+    const QRect room = button->style()->subElementRect(contents, &option, button);
+    QSize needed = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+    if (!button->icon().isNull())
+        needed.rwidth() += button->iconSize().width() + 4;
+    if (needed.width() <= room.width() && needed.height() <= room.height())
+        return QString();
+    return QStringLiteral("text needs %1, has %2").arg(sizeText(needed), sizeText(room.size()));
+}
+
+QString labelMisfit(const QLabel* label)
+{
+    const QSize has = label->size();
+    if (label->wordWrap()) {
+        // No word wider than the label, and every line within its height.
+        const int width = label->minimumSizeHint().width();
+        const int height = label->heightForWidth(has.width());
+        if (width <= has.width() && height <= has.height())
+            return QString();
+        return QStringLiteral("wrapped needs %1 wide and %2 high, has %3")
+            .arg(width)
+            .arg(height)
+            .arg(sizeText(has));
+    }
+    const QSize hint = label->sizeHint();
+    if (hint.width() <= has.width() && hint.height() <= has.height())
+        return QString();
+    return QStringLiteral("needs %1, has %2").arg(sizeText(hint), sizeText(has));
+}
+
+QString groupMisfit(const QGroupBox* box)
+{
+    // The title and the least the contents need.
+    const QSize needed = box->minimumSizeHint();
+    if (needed.width() <= box->width() && needed.height() <= box->height())
+        return QString();
+    return QStringLiteral("needs %1, has %2").arg(sizeText(needed), sizeText(box->size()));
+}
+
+// Every visible text widget under `root` that cuts its text or overlaps a sibling.
+QStringList misfits(QWidget* root, const QString& where)
+{
+    QStringList found;
+    QList<QWidget*> checked;
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(root->window()) || !formWidget(widget))
+            continue;
+        QString text;
+        QString fault;
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            text = label->text();
+            if (!text.isEmpty())
+                fault = labelMisfit(label);
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            text = button->text();
+            if (!text.isEmpty())
+                fault = buttonMisfit(button);
+        } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
+            text = box->title();
+            fault = groupMisfit(box);
+        } else {
+            continue;
+        }
+        if (text.isEmpty())
+            continue;
+        if (!fault.isEmpty())
+            found << where + QStringLiteral(": ") + widget->objectName() + QStringLiteral(" \"") +
+                         text.left(40) + QStringLiteral("\" ") + fault;
+        for (const QWidget* other : std::as_const(checked)) {
+            if (other->parentWidget() == widget->parentWidget() &&
+                other->geometry().intersects(widget->geometry()))
+                found << where + QStringLiteral(": ") + widget->objectName() +
+                             QStringLiteral(" overlaps ") + other->objectName();
+        }
+        checked << widget;
+    }
+    return found;
+}
+
+// Lets every layout take the new texts, font and size: each one that settles may ask its
+// parent's again.
+void settle()
+{
+    for (int round = 0; round < 4; ++round) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
+}
+
+// A dialog at its design size and, when it may be made smaller, at its least.
+QStringList dialogMisfits(QDialog& dialog, const QString& where)
+{
+    dialog.show();
+    settle();
+    QStringList found = misfits(&dialog, where + QStringLiteral(", design size"));
+    const QSize least = dialog.minimumSize();
+    if (!least.isEmpty() && least != dialog.size()) {
+        dialog.resize(least);
+        settle();
+        found << misfits(&dialog, where + QStringLiteral(", least size"));
+    }
+    dialog.hide();
+    return found;
+}
+
+} // namespace
+
+class TestTextFit : public QObject, public WindowFixture
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { reset(); }
+    void cleanup() { tearDown(); }
+
+    void everyLanguageFits()
+    {
+        build();
+        // the window's design
+        const QSize design(window->scaleX(870), window->scaleY(560));
+        const QSize least(window->scaleX(870), window->scaleY(540));
+        QVERIFY(!least.isEmpty());
+        window->show();
+        auto* language = w<QComboBox>("comboBox_Language");
+        auto* tabs = w<QTabWidget>("tabMain");
+        QStringList found;
+        for (int index = 0; index < Languages::languageCount; ++index) {
+            language->setCurrentIndex(index);
+            emit language->activated(index);
+            QCOMPARE(AppSettings::instance().LangIndex, index);
+            QCOMPARE(QApplication::font().pointSize(), Languages::fontPointSize(index));
+            const QString name = QLatin1String(Languages::sourceName(index));
+            // The window grows for a language that needs more room than the design gives:
+            // nothing is cut, but the design size is missed.
+            settle();
+            const QSize grown = window->minimumSize();
+            if (grown.width() > least.width() || grown.height() > least.height())
+                found << name + QStringLiteral(": the window needs at least %1, more than %2")
+                                    .arg(sizeText(grown), sizeText(least));
+            for (const QSize& size : {design, grown}) {
+                window->resize(size);
+                for (int tab = 0; tab < tabs->count(); ++tab) {
+                    tabs->setCurrentIndex(tab);
+                    settle();
+                    QCOMPARE(window->size(), size.expandedTo(grown));
+                    found << misfits(window.get(), QStringLiteral("%1, %2, tab %3")
+                                                       .arg(name, sizeText(size))
+                                                       .arg(tab));
+                }
+            }
+            tabs->setCurrentIndex(0);
+            OpenFiscDialog openFisc(window.get());
+            found << dialogMisfits(openFisc, name + QStringLiteral(", OpenFiscDialog"));
+            PassDialog pass(window.get());
+            found << dialogMisfits(pass, name + QStringLiteral(", PassDialog"));
+            // error code 0: the dialog does not ask the device
+            DevStatusDialog status(QByteArray(6, char(0x80)), window.get());
+            found << dialogMisfits(status, name + QStringLiteral(", DevStatusDialog"));
+        }
+        found.removeDuplicates();
+        // One line each: a failure message would be cut short.
+        for (const QString& line : std::as_const(found))
+            qWarning().noquote() << line;
+        QVERIFY2(found.isEmpty(),
+                 qPrintable(QStringLiteral("%1 texts do not fit (listed above)").arg(found.size())));
+    }
+};
+
+TILLOR_WINDOW_TEST_MAIN(TestTextFit)
+#include "tst_textfit.moc"
