@@ -1266,6 +1266,26 @@ and press Start.</source>
         <source>Language (applied at once)</source>
         <translation>ენა (გამოიყენება მაშინვე)</translation>
     </message>
+    <message>
+        <source>The settings file %1 was open to other users; it is now readable by its owner only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file %1 is open to other users and cannot be made owner-only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read (it cannot be opened); what could not be read takes its default.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read (it is not a valid settings file); what could not be read takes its default.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The operator password is kept in the desktop&apos;s secret store, which does not answer here; the factory password is used.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OpenFiscDialog</name>
@@ -1323,6 +1343,30 @@ and press Start.</source>
     <message>
         <source>Receipt not voided</source>
         <translation>ჩეკი არ გაუქმდა</translation>
+    </message>
+    <message>
+        <source>Error: Can&apos;t create Temp folder for answer file. Please check path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t create Temp folder for answer file. Please check path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: Can&apos;t create answer file. Please check path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t create answer file. Please check path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No command file is looked for: the setting Files/ExecFileName is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The run journal %1 cannot be used: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
