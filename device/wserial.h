@@ -7,6 +7,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QWaitCondition>
 
 #include <atomic>
@@ -61,6 +62,13 @@ public:
     // signals the abort and removal events of every open link. Each link owns its
     // events, so no other link's open or close can take a signal away from it.
     static void signalRemoval();
+    // The same for the open links whose device is one of `nodes` (a node and its
+    // symlinks); a link opened through a symlink also counts under the node it led to.
+    // Returns how many links were signalled. Safe from any thread.
+    static int signalRemoval(const QStringList& nodes);
+    // Whether this link has ever been opened (its devicePath is set). Safe from any
+    // thread.
+    bool hasBeenOpened() const { return m_hasBeenOpened.load(); }
 
     QByteArray answerData;  // DATA of the last answer
     QByteArray statusBytes; // S0..S5 of the last answer
@@ -89,6 +97,7 @@ private:
     QString m_devicePath;
     QString m_openError;
     bool m_isOpen = false;
+    std::atomic<bool> m_hasBeenOpened{false};
     std::atomic<bool> m_userBreak{false};
     // The link's abort and removal events (bits of one word); they exist while it is open.
     std::atomic<int> m_events{0};

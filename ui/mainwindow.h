@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 
+class HotplugHandler;
+class HotplugWatcher;
 class OutputThread;
 class QAction;
 class QComboBox;
@@ -75,6 +77,12 @@ public:
     // first "[" and the first "]", blanks ignored. False when there is no such group
     // (and for the text "OK").
     static bool parseStatusBytes(const QString& text, QByteArray* statusBytes);
+
+    // ---- Hot-plug ----
+    // Fills comboPort again with the present ports, keeping the text in it.
+    void refreshPortList();
+    // Replaces the system's hot-plug watcher (tests drive a fake one).
+    void setHotplugWatcher(std::unique_ptr<HotplugWatcher> watcher);
 
     // What the tests and the entry look at.
     OutputThread* outputThread() const { return m_thread; }
@@ -148,6 +156,9 @@ private:
     // GUI thread may use the link.
     void waitUntilWorkerIdle();
 
+    void startHotplug(std::unique_ptr<HotplugWatcher> watcher);
+    void stopHotplug();
+
     std::unique_ptr<Ui::MainWindow> ui;
     DpiScaler m_scaler;
     QMutex m_sleepLock;
@@ -172,6 +183,8 @@ private:
     QTimer* m_trayWatch = nullptr;
     bool m_trayAvailable = false;
     bool m_trayLost = false; // the tray host went away while the program ran
+    std::unique_ptr<HotplugWatcher> m_hotplugWatcher;
+    HotplugHandler* m_hotplug = nullptr;
     PathPicker m_picker;
     CallTaker m_takeCall;
 
