@@ -131,9 +131,13 @@ private:
     {
         // The socket does not block: take everything that is queued.
         while (udev_device* device = udev_monitor_receive_device(m_monitor)) {
-            const HotplugEvent event = eventOf(device);
+            // The kernel's filter may let other subsystems through where it cannot be
+            // attached; only terminals count.
+            const bool tty = text(udev_device_get_subsystem(device)) == QLatin1String("tty");
+            const HotplugEvent event = tty ? eventOf(device) : HotplugEvent();
             udev_device_unref(device);
-            Q_EMIT deviceEvent(event);
+            if (tty)
+                Q_EMIT deviceEvent(event);
         }
     }
 
