@@ -47,6 +47,13 @@ HotplugEvent eventOf(udev_device* device)
     udev_list_entry* entry = nullptr;
     udev_list_entry_foreach(entry, udev_device_get_devlinks_list_entry(device))
         event.symlinks << text(udev_list_entry_get_name(entry));
+    // libudev keeps only links under /dev; the property has every one of them.
+    const QStringList links = text(udev_device_get_property_value(device, "DEVLINKS"))
+                                  .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString& link : links) {
+        if (!event.symlinks.contains(link))
+            event.symlinks << link;
+    }
 
     udev_device* usb = udev_device_get_parent_with_subsystem_devtype(device, "usb", "usb_device");
     auto property = [&](const char* key, const char* parentAttribute) {

@@ -293,7 +293,8 @@ void WSerial::closePort(bool portRemoved)
 
 bool WSerial::isOpen() const
 {
-    return m_isOpen;
+    // A port whose device went away is no open port to keep: the next open replaces it.
+    return m_isOpen && !removalSignalled();
 }
 
 QString WSerial::devicePath() const

@@ -42,6 +42,7 @@ public:
     // Opens AppSettings::PortName at the rate of AppSettings::BaudIndex.
     bool openPort();
     void closePort(bool portRemoved = false);
+    // False once the removal of its device was signalled, even before a wait closed it.
     bool isOpen() const;
 
     quint16 execute(int command, const QByteArray& data = QByteArray());
