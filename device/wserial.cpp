@@ -230,8 +230,17 @@ bool WSerial::openPort()
             return openFailed(tr("Could not open communication device: %1 - Error %2. (1)")
                                   .arg(name, errorText(errno)));
         }
+        const QList<PortRecord> ports = systemPorts();
+        if (path.isEmpty()) {
+            // The device that was opened by this name came back under another port name.
+            if (const PortRecord* port = findUsbDevice(ports, m_usbHardwareId, m_usbSerialNumber)) {
+                path = port->devicePath;
+                usbDevice = true;
+            }
+        }
         if (path.isEmpty())
             path = PortName::fallbackPath(name);
+        rememberUsbDevice(ports, path);
     }
 
     bool opened = openDevice(path);
@@ -277,6 +286,17 @@ bool WSerial::openPort()
         }
     }
     return true;
+}
+
+void WSerial::rememberUsbDevice(const QList<PortRecord>& ports, const QString& path)
+{
+    for (const PortRecord& port : ports) {
+        if (port.devicePath == path && !port.serialNumber.isEmpty() && port.hasHardwareId) {
+            m_usbHardwareId = port.hardwareId;
+            m_usbSerialNumber = port.serialNumber;
+            return;
+        }
+    }
 }
 
 void WSerial::closePort(bool portRemoved)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/portdiscovery.h"
 #include "device/serial.h"
 #include "device/traymessage.h"
 
@@ -86,6 +87,7 @@ private:
     void destroyEvents();
     bool abortSignalled() const;
     bool removalSignalled() const;
+    void rememberUsbDevice(const QList<PortRecord>& ports, const QString& path);
     void showMessage(const QString& text);
     bool openFailed(const QString& text);
 
@@ -96,6 +98,10 @@ private:
     bool m_expectPassed = false;
     bool m_checkPaper = true;
     QString m_devicePath;
+    // The USB device a friendly name led to, so that it is found again under another
+    // port name.
+    QString m_usbHardwareId;
+    QString m_usbSerialNumber;
     QString m_openError;
     bool m_isOpen = false;
     std::atomic<bool> m_hasBeenOpened{false};
