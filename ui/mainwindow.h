@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/portdiscovery.h"
 #include "service/servicehost.h"
 #include "ui/dpiscaler.h"
 #include "ui/pathpicker.h"
@@ -81,6 +82,8 @@ public:
     // ---- Hot-plug ----
     // Fills comboPort again with the present ports, keeping the text in it.
     void refreshPortList();
+    // The ports "Detect" tries; the system's serial ports unless set (tests).
+    void setDetectPorts(std::function<QList<PortRecord>()> ports) { m_detectPorts = std::move(ports); }
     // Replaces the system's hot-plug watcher (tests drive a fake one).
     void setHotplugWatcher(std::unique_ptr<HotplugWatcher> watcher);
 
@@ -134,6 +137,9 @@ public Q_SLOTS:
     void on_comboCountry_currentIndexChanged(int index);
     void on_comboPort_currentIndexChanged(int index);
     void on_comboBaudRate_currentIndexChanged(int index);
+    // "Detect": the service pauses while every port is tried at every rate; the first
+    // device that answers fills the port and rate boxes.
+    void on_btnDetect_clicked();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -185,6 +191,7 @@ private:
     bool m_trayLost = false; // the tray host went away while the program ran
     std::unique_ptr<HotplugWatcher> m_hotplugWatcher;
     HotplugHandler* m_hotplug = nullptr;
+    std::function<QList<PortRecord>()> m_detectPorts;
     PathPicker m_picker;
     CallTaker m_takeCall;
 

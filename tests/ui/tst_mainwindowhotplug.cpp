@@ -1,4 +1,5 @@
 // test-labels: udev
+#include "modalanswerer.h"
 #include "support/emulatorprocess.h"
 #include "testbed/usbtestbed.h"
 #include "windowfixture.h"
@@ -8,6 +9,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QtTest>
 
 namespace {
@@ -104,6 +107,51 @@ private Q_SLOTS:
         QTRY_COMPARE(countLog(arrivalLine), arrivals + 1);
         QTRY_COMPARE_WITH_TIMEOUT(window->trayState(), 2, 10000);
         QVERIFY(window->deviceLink().isOpen());
+    }
+
+    // "Detect" tries each port at each rate; the port the service keeps open is
+    // given up for it and opened again afterwards.
+    void detectFillsPortAndRate()
+    {
+        EmulatorProcess emulator;
+        QVERIFY2(emulator.start({"--line-rate", "115200", "--serial", "DT000001"}),
+                 emulator.errorOutput().constData());
+        QTemporaryDir dir;
+        const QString missing = dir.filePath(QStringLiteral("ttyNone0"));
+        QSettings().setValue("Device/PortName", emulator.portPath());
+        QSettings().setValue("Device/BaudIndex", 5);
+        build();
+        QList<PortRecord> ports(2);
+        ports[0].devicePath = missing;
+        ports[1].devicePath = emulator.portPath();
+        ports[1].friendlyName = QStringLiteral("Emulated Device (") + emulator.portPath() + u')';
+        window->setDetectPorts([&ports]() { return ports; });
+        window->show();
+        w<QCheckBox>("checkAlwaysOpenPort")->setChecked(true);
+        QVERIFY(window->deviceLink().isOpen());
+
+        auto box = ModalAnswerer::button(QMessageBox::Ok);
+        w<QPushButton>("btnDetect")->click();
+        QVERIFY(box->answered());
+        QVERIFY2(box->text().startsWith(QStringLiteral("Found Emulated Device (")),
+                 qPrintable(box->text()));
+        QVERIFY2(box->text().contains(QLatin1String(" at 115200 baud: ")), qPrintable(box->text()));
+        QVERIFY2(box->text().contains(QLatin1String(",DT000001,")), qPrintable(box->text()));
+        QCOMPARE(w<QComboBox>("comboPort")->currentText(), ports[1].friendlyName);
+        QCOMPARE(w<QComboBox>("comboBaudRate")->currentIndex(), 9);
+        QCOMPARE(AppSettings::instance().BaudIndex, 9);
+        QVERIFY(window->outputThread()->isPaused());
+        // The kept-open port is open again, by the name and rate found.
+        QVERIFY(window->deviceLink().isOpen());
+        QVERIFY(w<QPushButton>("btnDetect")->isEnabled());
+
+        // Nothing answers.
+        ports.removeLast();
+        box = ModalAnswerer::button(QMessageBox::Ok);
+        w<QPushButton>("btnDetect")->click();
+        QVERIFY(box->answered());
+        QCOMPARE(box->text(), QStringLiteral("No device answered on any port."));
+        QCOMPARE(w<QLabel>("label_RepResult")->text(), box->text());
     }
 };
 
