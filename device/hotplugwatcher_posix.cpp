@@ -45,8 +45,8 @@ HotplugEvent eventOf(udev_device* device)
     if (!event.node.isEmpty() && !event.node.startsWith(QLatin1Char('/')))
         event.node.prepend(QLatin1String("/dev/"));
     udev_list_entry* entry = nullptr;
-    udev_list_entry_foreach(entry, udev_device_get_devlinks_list_entry(device))
-        event.symlinks << text(udev_list_entry_get_name(entry));
+    udev_list_entry_foreach(entry, udev_device_get_devlinks_list_entry(device)) event.symlinks
+        << text(udev_list_entry_get_name(entry));
     // libudev keeps only links under /dev; the property has every one of them.
     const QStringList links = text(udev_device_get_property_value(device, "DEVLINKS"))
                                   .split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -116,8 +116,8 @@ public:
             m_error = QStringLiteral("the udev monitor cannot receive events");
             return;
         }
-        m_notifier = new QSocketNotifier(udev_monitor_get_fd(m_monitor), QSocketNotifier::Read,
-                                         this);
+        m_notifier =
+            new QSocketNotifier(udev_monitor_get_fd(m_monitor), QSocketNotifier::Read, this);
         connect(m_notifier, &QSocketNotifier::activated, this, [this]() { receive(); });
     }
 

@@ -81,8 +81,7 @@ bool PortProbe::probePort(const QString& path, const QList<int>& rates, Found* f
             QByteArray data;
             QByteArray status;
             // The answer ends at its first zero byte, as the link reads it.
-            if (parseAnswer(QByteArray(received.constData()), check, data, status) ==
-                Result::Ok) {
+            if (parseAnswer(QByteArray(received.constData()), check, data, status) == Result::Ok) {
                 found->path = path;
                 found->port = path;
                 found->baudIndex = index;
@@ -100,9 +99,9 @@ bool PortProbe::probePort(const QString& path, const QList<int>& rates, Found* f
     return false;
 }
 
-QList<PortProbe::Found> PortProbe::probePorts(const QList<PortRecord>& ports,
-                                              const QList<int>& rates,
-                                              const std::function<void(const QString&)>& report) const
+QList<PortProbe::Found>
+PortProbe::probePorts(const QList<PortRecord>& ports, const QList<int>& rates,
+                      const std::function<void(const QString&)>& report) const
 {
     QList<Found> all;
     for (const PortRecord& record : ports) {

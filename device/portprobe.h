@@ -15,9 +15,9 @@ class PortProbe
 public:
     struct Found
     {
-        QString port;      // what Device/PortName is to hold: the friendly name or the path
-        QString path;      // the device path that answered
-        int baudIndex = -1; // index of the baud table
+        QString port;        // what Device/PortName is to hold: the friendly name or the path
+        QString path;        // the device path that answered
+        int baudIndex = -1;  // index of the baud table
         QByteArray identity; // the answer data of the identity command
     };
 

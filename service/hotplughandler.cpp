@@ -26,8 +26,8 @@ HotplugHandler::HotplugHandler(HotplugWatcher& watcher, const WSerial& link, Hoo
     connect(&watcher, &HotplugWatcher::deviceEvent, this, &HotplugHandler::handle);
     if (!watcher.isActive())
         log(QStringLiteral("USB hot-plug is not available (%1): an unplugged device is "
-                                   "noticed by its time-outs, and nothing reopens its port.")
-                        .arg(watcher.lastError()));
+                           "noticed by its time-outs, and nothing reopens its port.")
+                .arg(watcher.lastError()));
 }
 
 void HotplugHandler::handle(const HotplugEvent& event)
@@ -81,12 +81,13 @@ void HotplugHandler::handleArrival(const HotplugEvent& event)
 
 void HotplugHandler::checkArrival()
 {
-    --m_pausesLeft;
-    if (isListed(m_arrival) || m_pausesLeft <= 0) {
-        guarded(true, [this]() { finishArrival(); });
-    } else {
-        m_arrivalTimer.start();
-    }
+    guarded(true, [this]() {
+        --m_pausesLeft;
+        if (isListed(m_arrival) || m_pausesLeft <= 0)
+            finishArrival();
+        else
+            m_arrivalTimer.start();
+    });
 }
 
 void HotplugHandler::finishArrival()
@@ -126,8 +127,7 @@ void HotplugHandler::handleRemoval(const HotplugEvent& event)
     if (!event.node.isEmpty())
         nodes.prepend(event.node);
     if (!nodes.isEmpty() && WSerial::signalRemoval(nodes) > 0) {
-        log(QStringLiteral("The device of the open port was removed: %1")
-                        .arg(event.description()));
+        log(QStringLiteral("The device of the open port was removed: %1").arg(event.description()));
         QCoreApplication::processEvents();
     }
     if (known && !(m_hooks.serviceRunning && m_hooks.serviceRunning()) && m_hooks.refreshPortList)

@@ -83,7 +83,10 @@ public:
     // Fills comboPort again with the present ports, keeping the text in it.
     void refreshPortList();
     // The ports "Detect" tries; the system's serial ports unless set (tests).
-    void setDetectPorts(std::function<QList<PortRecord>()> ports) { m_detectPorts = std::move(ports); }
+    void setDetectPorts(std::function<QList<PortRecord>()> ports)
+    {
+        m_detectPorts = std::move(ports);
+    }
     // Replaces the system's hot-plug watcher (tests drive a fake one).
     void setHotplugWatcher(std::unique_ptr<HotplugWatcher> watcher);
 

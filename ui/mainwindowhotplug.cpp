@@ -76,9 +76,9 @@ void MainWindow::on_btnDetect_clicked()
     PortProbe::Found device;
     bool found = false;
     for (const PortRecord& port : ports) {
-        ui->label_RepResult->setText(tr("Looking for the device on %1 ...")
-                                         .arg(port.friendlyName.isEmpty() ? port.devicePath
-                                                                          : port.friendlyName));
+        ui->label_RepResult->setText(
+            tr("Looking for the device on %1 ...")
+                .arg(port.friendlyName.isEmpty() ? port.devicePath : port.friendlyName));
         QCoreApplication::processEvents();
         if (probe.probePort(port.devicePath, PortProbe::defaultRates(), &device)) {
             if (!port.friendlyName.isEmpty())

@@ -32,8 +32,13 @@ void TestHotplugWatcher::eventsOfDevices_data()
 
     const QStringList byId{QStringLiteral("/dev/serial/by-id/usb-Orvik_Virtual_ComPort_A1-if00")};
     QTest::newRow("first fiscal identity")
-        << UsbTestbed::Device{"ttyACM0",         "0483", "5740", "/dev/ttyACM0",
-                              byId,              "A1",   "STM32 Virtual ComPort"}
+        << UsbTestbed::Device{"ttyACM0",
+                              "0483",
+                              "5740",
+                              "/dev/ttyACM0",
+                              byId,
+                              "A1",
+                              "STM32 Virtual ComPort"}
         << true << 0x0483 << 0x5740 << "USB\\VID_0483&PID_5740" << true;
     QTest::newRow("second fiscal identity, lower-case hex")
         << UsbTestbed::Device{"ttyACM1", "058f", "9720", "/dev/ttyACM1", {}, "", "USB Serial"}

@@ -96,10 +96,13 @@ void TestHotplugHandler::removalEndsWait_data()
     QTest::addColumn<QString>("vendor");
     QTest::addColumn<QString>("product");
     QTest::addColumn<bool>("known");
-    QTest::newRow("0483:5740") << "0483" << "5740" << true;
-    QTest::newRow("058f:9720") << "058f" << "9720" << true;
+    QTest::newRow("0483:5740") << "0483"
+                               << "5740" << true;
+    QTest::newRow("058f:9720") << "058f"
+                               << "9720" << true;
     // Any USB serial device the link has open, not only the known ones.
-    QTest::newRow("1a86:7523") << "1a86" << "7523" << false;
+    QTest::newRow("1a86:7523") << "1a86"
+                               << "7523" << false;
 }
 
 // The output thread waits for an answer that the device never sends; unplugging the
@@ -126,8 +129,13 @@ void TestHotplugHandler::removalEndsWait()
     Calls calls;
     HotplugHandler handler(*watcher, host.link, calls.hooks(emulator.portPath()),
                            QStringLiteral("test"));
-    const QString tty = testbed.plug({QStringLiteral("ttyACM0"), vendor, product,
-                                      emulator.portPath(), {}, QStringLiteral("F1"), {}});
+    const QString tty = testbed.plug({QStringLiteral("ttyACM0"),
+                                      vendor,
+                                      product,
+                                      emulator.portPath(),
+                                      {},
+                                      QStringLiteral("F1"),
+                                      {}});
     if (known)
         QTRY_COMPARE(calls.refreshes, 1);
     calls.log.clear();
@@ -174,12 +182,12 @@ void TestHotplugHandler::otherDevicesChangeNothing()
     Calls calls;
     calls.listed = false;
     HotplugHandler handler(*watcher, link, calls.hooks(QString()), QStringLiteral("test"));
-    const QString other = testbed.plug({QStringLiteral("ttyUSB0"), "1a86", "7523",
-                                        QStringLiteral("/dev/ttyUSB0"), {}, {}, {}});
+    const QString other = testbed.plug(
+        {QStringLiteral("ttyUSB0"), "1a86", "7523", QStringLiteral("/dev/ttyUSB0"), {}, {}, {}});
     testbed.unplug(other);
     // Events arrive in order: once the known device is seen, the other one was handled.
-    const QString known = testbed.plug({QStringLiteral("ttyACM4"), "0483", "5740",
-                                        QStringLiteral("/dev/ttyACM4"), {}, {}, {}});
+    const QString known = testbed.plug(
+        {QStringLiteral("ttyACM4"), "0483", "5740", QStringLiteral("/dev/ttyACM4"), {}, {}, {}});
     QTRY_COMPARE(calls.log, QStringList{arrivalLine});
     testbed.unplug(known);
     QTRY_COMPARE(calls.log, (QStringList{arrivalLine, removalLine}));

@@ -75,8 +75,9 @@ QString UsbTestbed::plug(const Device& device)
     usbAttributes.add("product", device.model);
     PairList usbProperties;
     usbProperties.add("DEVTYPE", QStringLiteral("usb_device"));
-    const QString usb = take(umockdev_testbed_add_devicev(
-        d->testbed, "usb", usbName.constData(), nullptr, usbAttributes.data(), usbProperties.data()));
+    const QString usb =
+        take(umockdev_testbed_add_devicev(d->testbed, "usb", usbName.constData(), nullptr,
+                                          usbAttributes.data(), usbProperties.data()));
 
     PairList ttyAttributes;
     PairList ttyProperties;
@@ -85,12 +86,12 @@ QString UsbTestbed::plug(const Device& device)
     ttyProperties.add("ID_VENDOR_ID", device.vendorId);
     ttyProperties.add("ID_MODEL_ID", device.productId);
     ttyProperties.add("ID_SERIAL_SHORT", device.serial);
-    ttyProperties.add("ID_MODEL", QString(device.model).replace(QLatin1Char(' '), QLatin1Char('_')));
+    ttyProperties.add("ID_MODEL",
+                      QString(device.model).replace(QLatin1Char(' '), QLatin1Char('_')));
     const QByteArray usbPath = usb.toUtf8();
-    const QString tty = take(umockdev_testbed_add_devicev(d->testbed, "tty",
-                                                          device.name.toUtf8().constData(),
-                                                          usbPath.constData(), ttyAttributes.data(),
-                                                          ttyProperties.data()));
+    const QString tty = take(umockdev_testbed_add_devicev(
+        d->testbed, "tty", device.name.toUtf8().constData(), usbPath.constData(),
+        ttyAttributes.data(), ttyProperties.data()));
     d->parents.insert(tty, usb);
     // Adding a device announces it.
     return tty;
@@ -101,6 +102,6 @@ void UsbTestbed::unplug(const QString& ttyPath)
     const QByteArray tty = ttyPath.toUtf8();
     umockdev_testbed_uevent(d->testbed, tty.constData(), "remove");
     const QString usb = d->parents.take(ttyPath);
-    umockdev_testbed_remove_device(d->testbed, usb.isEmpty() ? tty.constData()
-                                                             : usb.toUtf8().constData());
+    umockdev_testbed_remove_device(d->testbed,
+                                   usb.isEmpty() ? tty.constData() : usb.toUtf8().constData());
 }

@@ -50,11 +50,11 @@ private:
             if (::poll(&p, 1, 20) > 0 && (p.revents & POLLIN)) {
                 char buffer[256];
                 const ssize_t n = ::read(m_master, buffer, sizeof buffer);
-                if (n > 0 && kind == Echo)
-                    [[maybe_unused]] const ssize_t w = ::write(m_master, buffer, size_t(n));
+                if (n > 0 && kind == Echo) [[maybe_unused]]
+                    const ssize_t w = ::write(m_master, buffer, size_t(n));
             }
-            if (kind == Garbage)
-                [[maybe_unused]] const ssize_t w = ::write(m_master, noise.constData(), noise.size());
+            if (kind == Garbage) [[maybe_unused]]
+                const ssize_t w = ::write(m_master, noise.constData(), noise.size());
         }
     }
 
@@ -120,16 +120,15 @@ void TestPortsProbe::findsDevicesAndSkipsTheRest()
 
     QByteArray out;
     QByteArray err;
-    const QStringList ports{"--port", silent.path(), "--port", slow.portPath(),
-                            "--port", echo.path(),   "--port", garbage.path(),
+    const QStringList ports{"--port", silent.path(),   "--port", slow.portPath(),
+                            "--port", echo.path(),     "--port", garbage.path(),
                             "--port", held.portPath(), "--port", fast.portPath()};
     QCOMPARE(run(ports + QStringList{"--timeout", "150"}, &out, &err), 0);
     const QList<QByteArray> lines = out.split('\n');
     QCOMPARE(lines.size(), 3);
     QVERIFY2(lines.at(0).startsWith(slow.portPath().toLocal8Bit() + "\t9600\t"), out.constData());
     QVERIFY2(lines.at(0).contains(",SL000096,"), out.constData());
-    QVERIFY2(lines.at(1).startsWith(fast.portPath().toLocal8Bit() + "\t115200\t"),
-             out.constData());
+    QVERIFY2(lines.at(1).startsWith(fast.portPath().toLocal8Bit() + "\t115200\t"), out.constData());
     QVERIFY2(lines.at(1).contains(",FS115200,"), out.constData());
     QVERIFY2(err.contains(held.portPath().toLocal8Bit() + ": in use by another program"),
              err.constData());
@@ -140,13 +139,13 @@ void TestPortsProbe::findsDevicesAndSkipsTheRest()
     holder.closeDevice(true);
 
     // Only the rates asked for, as JSON.
-    QCOMPARE(run({"--port", fast.portPath(), "--port", slow.portPath(), "--rates", "9600",
-                  "--json"},
-                 &out),
-             0);
+    QCOMPARE(
+        run({"--port", fast.portPath(), "--port", slow.portPath(), "--rates", "9600", "--json"},
+            &out),
+        0);
     QCOMPARE(out.count('\n'), 1);
-    QVERIFY2(out.startsWith("{\"port\": \"" + slow.portPath().toLocal8Bit() +
-                            "\", \"path\": \"" + slow.portPath().toLocal8Bit() +
+    QVERIFY2(out.startsWith("{\"port\": \"" + slow.portPath().toLocal8Bit() + "\", \"path\": \"" +
+                            slow.portPath().toLocal8Bit() +
                             "\", \"rate\": 9600, \"baudIndex\": 5, \"identity\": \""),
              out.constData());
 
@@ -158,10 +157,10 @@ void TestPortsProbe::findsDevicesAndSkipsTheRest()
 void TestPortsProbe::saveStoresTheFirstDevice()
 {
     QByteArray out;
-    QCOMPARE(run({"--port", fast.portPath(), "--port", slow.portPath(), "--save", "--instance",
-                  "3"},
-                 &out),
-             0);
+    QCOMPARE(
+        run({"--port", fast.portPath(), "--port", slow.portPath(), "--save", "--instance", "3"},
+            &out),
+        0);
     QSettings store(root.filePath(QStringLiteral("config/Orvik Technology/Tillor.exe.conf")),
                     QSettings::IniFormat);
     QCOMPARE(store.value("3/Device/PortName").toString(), fast.portPath());

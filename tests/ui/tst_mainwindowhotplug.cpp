@@ -49,9 +49,13 @@ private Q_SLOTS:
         const QString name = QStringLiteral("STM32 Virtual ComPort (ttyACM5)");
         QVERIFY(!items(*ports).contains(name));
 
-        const QString tty =
-            testbed.plug({QStringLiteral("ttyACM5"), "0483", "5740", QStringLiteral("/dev/ttyACM5"),
-                          {}, QStringLiteral("F5"), QStringLiteral("STM32 Virtual ComPort")});
+        const QString tty = testbed.plug({QStringLiteral("ttyACM5"),
+                                          "0483",
+                                          "5740",
+                                          QStringLiteral("/dev/ttyACM5"),
+                                          {},
+                                          QStringLiteral("F5"),
+                                          QStringLiteral("STM32 Virtual ComPort")});
         QTRY_VERIFY2(items(*ports).contains(name), qPrintable(items(*ports).join(", ")));
         QCOMPARE(countLog(arrivalLine), arrivals + 1);
         // What was in the box stays there.
@@ -62,11 +66,20 @@ private Q_SLOTS:
 
         // A device of another identity: no refresh, no log line.
         const int lines = logLines().size();
-        const QString other =
-            testbed.plug({QStringLiteral("ttyUSB3"), "1a86", "7523", QStringLiteral("/dev/ttyUSB3"),
-                          {}, {}, QStringLiteral("USB Serial")});
-        const QString marker = testbed.plug({QStringLiteral("ttyACM6"), "058f", "9720",
-                                             QStringLiteral("/dev/ttyACM6"), {}, {}, {}});
+        const QString other = testbed.plug({QStringLiteral("ttyUSB3"),
+                                            "1a86",
+                                            "7523",
+                                            QStringLiteral("/dev/ttyUSB3"),
+                                            {},
+                                            {},
+                                            QStringLiteral("USB Serial")});
+        const QString marker = testbed.plug({QStringLiteral("ttyACM6"),
+                                             "058f",
+                                             "9720",
+                                             QStringLiteral("/dev/ttyACM6"),
+                                             {},
+                                             {},
+                                             {}});
         QTRY_COMPARE(countLog(arrivalLine), arrivals + 2);
         QCOMPARE(logLines().size(), lines + 1);
         testbed.unplug(other);
@@ -85,9 +98,13 @@ private Q_SLOTS:
         const QString stable = dir.filePath(QStringLiteral("usb-Orvik_FP_F7-if00"));
         QVERIFY(QFile::link(emulator.portPath(), stable));
         QSettings().setValue("Device/PortName", stable);
-        const QString first = testbed.plug({QStringLiteral("ttyACM7"), "0483", "5740",
-                                            QStringLiteral("/dev/ttyACM7"), {stable},
-                                            QStringLiteral("F7"), {}});
+        const QString first = testbed.plug({QStringLiteral("ttyACM7"),
+                                            "0483",
+                                            "5740",
+                                            QStringLiteral("/dev/ttyACM7"),
+                                            {stable},
+                                            QStringLiteral("F7"),
+                                            {}});
         build();
         window->show();
         w<QCheckBox>("checkAlwaysOpenPort")->setChecked(true);
@@ -102,8 +119,13 @@ private Q_SLOTS:
         QTRY_COMPARE(countLog(removalLine), removals + 1);
         QVERIFY(!window->deviceLink().isOpen());
 
-        testbed.plug({QStringLiteral("ttyACM8"), "0483", "5740", QStringLiteral("/dev/ttyACM8"),
-                      {stable}, QStringLiteral("F7"), {}});
+        testbed.plug({QStringLiteral("ttyACM8"),
+                      "0483",
+                      "5740",
+                      QStringLiteral("/dev/ttyACM8"),
+                      {stable},
+                      QStringLiteral("F7"),
+                      {}});
         QTRY_COMPARE(countLog(arrivalLine), arrivals + 1);
         QTRY_COMPARE_WITH_TIMEOUT(window->trayState(), 2, 10000);
         QVERIFY(window->deviceLink().isOpen());
