@@ -2,6 +2,7 @@
 
 #include "app/processpriority.h"
 #include "app/singleinstance.h"
+#include "device/hotplugwatcher.h"
 #include "service/headlesshost.h"
 #include "service/outputthread.h"
 #include "settings/appsettings.h"
@@ -15,6 +16,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -153,6 +155,8 @@ int runHeadless(int argc, char* argv[])
                                                       : OperatorQuestion::Cancel);
     OutputThread thread(host);
     host.attach(thread);
+    const std::unique_ptr<HotplugWatcher> hotplug = HotplugWatcher::createSystemWatcher();
+    host.watchHotplug(*hotplug);
 
     if (!installSignalHandlers()) {
         std::fprintf(stderr, "tillor: cannot watch for SIGTERM/SIGINT\n");

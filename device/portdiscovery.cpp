@@ -65,6 +65,7 @@ QList<PortRecord> systemPorts()
             description = QStringLiteral("Bluetooth serial port");
         port.friendlyName = friendlyPortName(description, port.portName);
         port.devicePath = info.systemLocation();
+        port.serialNumber = info.serialNumber();
         if (info.hasVendorIdentifier() && info.hasProductIdentifier()) {
             port.hardwareId = usbHardwareId(info.vendorIdentifier(), info.productIdentifier());
             port.hasHardwareId = true;
@@ -119,4 +120,16 @@ QString findDevicePath(const QString& friendlyName, DeviceKind kind, bool* faile
     if (failed)
         *failed = false;
     return findDevicePath(systemPorts(), friendlyName, kind);
+}
+
+const PortRecord* findUsbDevice(const QList<PortRecord>& ports, const QString& hardwareId,
+                                const QString& serialNumber)
+{
+    if (hardwareId.isEmpty() || serialNumber.isEmpty())
+        return nullptr;
+    for (const PortRecord& port : ports) {
+        if (isUsbDevice(port) && port.hardwareId == hardwareId && port.serialNumber == serialNumber)
+            return &port;
+    }
+    return nullptr;
 }

@@ -14,6 +14,7 @@ struct PortRecord
     QString friendlyName; // description + " (" + port name + ")"
     QString hardwareId;   // "USB\VID_0483&PID_5740..." for USB ports; empty when unknown
     QString devicePath;   // what the link opens
+    QString serialNumber; // the USB serial number, when the device has one
     bool hasHardwareId = false;
 };
 
@@ -34,6 +35,11 @@ QStringList listPorts(const QList<PortRecord>& ports, bool onlyWithUsbIds);
 QString findDevicePath(const QString& friendlyName, DeviceKind kind, bool* failed = nullptr);
 QString findDevicePath(const QList<PortRecord>& ports, const QString& friendlyName,
                        DeviceKind kind);
+
+// The port of the USB device with this hardware id and serial number, wherever it is
+// now: a device that comes back may get another port name. Null when there is none.
+const PortRecord* findUsbDevice(const QList<PortRecord>& ports, const QString& hardwareId,
+                                const QString& serialNumber);
 
 // "STM32 Virtual ComPort (ttyACM0)"; a port without description uses its name.
 QString friendlyPortName(const QString& description, const QString& portName);

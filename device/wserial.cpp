@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QList>
 #include <QMutexLocker>
 #include <QTime>
@@ -25,15 +26,33 @@ std::atomic<quint8> sequenceCounter{0x20};
 // port open, and a missing event counts as not signalled.
 enum EventBits : int { EventsExist = 1, AbortSignalled = 2, RemovalSignalled = 4 };
 
-// The event words of every open link, so that a removal reaches them all.
+// The event words of every open link, with the device each opened, so that a removal
+// reaches them.
+struct OpenLink
+{
+    std::atomic<int>* events;
+    QString path;
+    QString target; // where the path led when it was opened (a symlink's node)
+};
 QMutex openLinksLock;
-QList<std::atomic<int>*> openLinks;
+QList<OpenLink> openLinks;
+
+int indexOfLink(const std::atomic<int>* events)
+{
+    for (int i = 0; i < openLinks.size(); ++i) {
+        if (openLinks.at(i).events == events)
+            return i;
+    }
+    return -1;
+}
 
 constexpr quint8 firstSequence = 0x20;
 constexpr quint8 invalidClockSequence = 0x47;
 constexpr int trayMessageSeconds = 20;
 
-constexpr int readTimeoutMs = 1000;
+// A wait reads in slices this long, so that a removal or a cancel is seen at once and
+// not only when a whole second of silence has passed.
+constexpr int readSliceMs = 100;
 constexpr int silenceLimitSeconds = 5;
 constexpr int receiveBufferSize = 1024;
 constexpr int answerLimit = 1000;
@@ -109,23 +128,42 @@ WSerial::~WSerial()
 void WSerial::signalRemoval()
 {
     QMutexLocker lock(&openLinksLock);
-    for (std::atomic<int>* events : std::as_const(openLinks))
-        events->fetch_or(AbortSignalled | RemovalSignalled);
+    for (const OpenLink& link : std::as_const(openLinks))
+        link.events->fetch_or(AbortSignalled | RemovalSignalled);
+}
+
+int WSerial::signalRemoval(const QStringList& nodes)
+{
+    QMutexLocker lock(&openLinksLock);
+    int signalled = 0;
+    for (const OpenLink& link : std::as_const(openLinks)) {
+        if (nodes.contains(link.path) || (!link.target.isEmpty() && nodes.contains(link.target))) {
+            link.events->fetch_or(AbortSignalled | RemovalSignalled);
+            ++signalled;
+        }
+    }
+    return signalled;
 }
 
 void WSerial::createEvents()
 {
+    const QString target = QFileInfo(m_devicePath).canonicalFilePath();
     QMutexLocker lock(&openLinksLock);
     m_events.store(EventsExist);
-    if (!openLinks.contains(&m_events))
-        openLinks.append(&m_events);
+    const int at = indexOfLink(&m_events);
+    if (at >= 0)
+        openLinks[at] = OpenLink{&m_events, m_devicePath, target};
+    else
+        openLinks.append(OpenLink{&m_events, m_devicePath, target});
 }
 
 void WSerial::destroyEvents()
 {
     QMutexLocker lock(&openLinksLock);
     m_events.store(0);
-    openLinks.removeOne(&m_events);
+    const int at = indexOfLink(&m_events);
+    if (at >= 0)
+        openLinks.removeAt(at);
 }
 
 bool WSerial::abortSignalled() const
@@ -192,8 +230,17 @@ bool WSerial::openPort()
             return openFailed(tr("Could not open communication device: %1 - Error %2. (1)")
                                   .arg(name, errorText(errno)));
         }
+        const QList<PortRecord> ports = systemPorts();
+        if (path.isEmpty()) {
+            // The device that was opened by this name came back under another port name.
+            if (const PortRecord* port = findUsbDevice(ports, m_usbHardwareId, m_usbSerialNumber)) {
+                path = port->devicePath;
+                usbDevice = true;
+            }
+        }
         if (path.isEmpty())
             path = PortName::fallbackPath(name);
+        rememberUsbDevice(ports, path);
     }
 
     bool opened = openDevice(path);
@@ -222,6 +269,7 @@ bool WSerial::openPort()
 
     m_isOpen = true;
     m_devicePath = path;
+    m_hasBeenOpened = true;
     // The answer lines report the open error; it must not outlive a successful open.
     m_openError.clear();
     createEvents();
@@ -240,6 +288,17 @@ bool WSerial::openPort()
     return true;
 }
 
+void WSerial::rememberUsbDevice(const QList<PortRecord>& ports, const QString& path)
+{
+    for (const PortRecord& port : ports) {
+        if (port.devicePath == path && !port.serialNumber.isEmpty() && port.hasHardwareId) {
+            m_usbHardwareId = port.hardwareId;
+            m_usbSerialNumber = port.serialNumber;
+            return;
+        }
+    }
+}
+
 void WSerial::closePort(bool portRemoved)
 {
     if (portRemoved) {
@@ -254,7 +313,8 @@ void WSerial::closePort(bool portRemoved)
 
 bool WSerial::isOpen() const
 {
-    return m_isOpen;
+    // A port whose device went away is no open port to keep: the next open replaces it.
+    return m_isOpen && !removalSignalled();
 }
 
 QString WSerial::devicePath() const
@@ -360,7 +420,7 @@ quint16 WSerial::waitAnswer(bool expectPassed, bool checkPaper, quint16* synCoun
         if (!isDeviceOpen())
             return Result::CommError;
         char byte = 0;
-        if (readBytes(&byte, 1, readTimeoutMs) == 0) {
+        if (readBytes(&byte, 1, readSliceMs) == 0) {
             if (removalSignalled() || deviceRemoved()) {
                 closePort(true);
                 return Result::PortRemoved;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/portdiscovery.h"
 #include "device/serial.h"
 #include "device/traymessage.h"
 
@@ -7,6 +8,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QWaitCondition>
 
 #include <atomic>
@@ -41,6 +43,7 @@ public:
     // Opens AppSettings::PortName at the rate of AppSettings::BaudIndex.
     bool openPort();
     void closePort(bool portRemoved = false);
+    // False once the removal of its device was signalled, even before a wait closed it.
     bool isOpen() const;
 
     quint16 execute(int command, const QByteArray& data = QByteArray());
@@ -61,6 +64,13 @@ public:
     // signals the abort and removal events of every open link. Each link owns its
     // events, so no other link's open or close can take a signal away from it.
     static void signalRemoval();
+    // The same for the open links whose device is one of `nodes` (a node and its
+    // symlinks); a link opened through a symlink also counts under the node it led to.
+    // Returns how many links were signalled. Safe from any thread.
+    static int signalRemoval(const QStringList& nodes);
+    // Whether this link has ever been opened (its devicePath is set). Safe from any
+    // thread.
+    bool hasBeenOpened() const { return m_hasBeenOpened.load(); }
 
     QByteArray answerData;  // DATA of the last answer
     QByteArray statusBytes; // S0..S5 of the last answer
@@ -77,6 +87,7 @@ private:
     void destroyEvents();
     bool abortSignalled() const;
     bool removalSignalled() const;
+    void rememberUsbDevice(const QList<PortRecord>& ports, const QString& path);
     void showMessage(const QString& text);
     bool openFailed(const QString& text);
 
@@ -87,8 +98,13 @@ private:
     bool m_expectPassed = false;
     bool m_checkPaper = true;
     QString m_devicePath;
+    // The USB device a friendly name led to, so that it is found again under another
+    // port name.
+    QString m_usbHardwareId;
+    QString m_usbSerialNumber;
     QString m_openError;
     bool m_isOpen = false;
+    std::atomic<bool> m_hasBeenOpened{false};
     std::atomic<bool> m_userBreak{false};
     // The link's abort and removal events (bits of one word); they exist while it is open.
     std::atomic<int> m_events{0};

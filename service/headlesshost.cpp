@@ -1,6 +1,7 @@
 #include "service/headlesshost.h"
 
 #include "device/wserial.h"
+#include "service/hotplughandler.h"
 #include "service/outputthread.h"
 #include "settings/appsettings.h"
 
@@ -120,4 +121,17 @@ void HeadlessHost::reportIdentity(const QByteArray& serialNumber, const QByteArr
     log(QStringLiteral("Device: serial number %1, fiscal memory %2, VAT number %3")
             .arg(QString::fromLatin1(serialNumber), QString::fromLatin1(fmNumber),
                  QString::fromLatin1(vatNumber)));
+}
+
+void HeadlessHost::watchHotplug(HotplugWatcher& watcher)
+{
+    delete m_hotplug;
+    HotplugHandler::Hooks hooks;
+    hooks.log = [this](const QString& text) { log(text); };
+    hooks.serviceRunning = [this]() { return m_thread && !m_thread->isPaused(); };
+    hooks.reopenPort = [this]() {
+        if (m_thread)
+            m_thread->requestReopen();
+    };
+    m_hotplug = new HotplugHandler(watcher, *m_link, hooks, QStringLiteral("headlesshost"), this);
 }

@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+class HotplugHandler;
+class HotplugWatcher;
 class OutputThread;
 
 // Owner of the output thread when the service runs without a window: owns the device
@@ -30,6 +32,10 @@ public:
 
     // Connects the thread's notifications to this host.
     void attach(OutputThread& thread);
+    // Follows the serial devices that come and go (after attach): a removal aborts the
+    // link's exchange, a known device that comes back has its port reopened when the
+    // port is kept open.
+    void watchHotplug(HotplugWatcher& watcher);
 
     WSerial& deviceLink() override;
     bool openDeviceLink() override;
@@ -58,5 +64,6 @@ private:
     QMutex m_logLock;
     std::unique_ptr<WSerial> m_link;
     OutputThread* m_thread = nullptr;
+    HotplugHandler* m_hotplug = nullptr;
     int m_openReceiptChoice = OperatorQuestion::Cancel;
 };

@@ -342,6 +342,8 @@ void OutputThread::run()
         }
         if (!waitScanInterval() || stopFlag.load())
             break;
+        if (reopenRequested.exchange(false) && !pauseFlag.load())
+            m_host.openDeviceLink();
         if (pauseFlag.load()) {
             pausedIdle.store(true);
             serveRequest();

@@ -45,6 +45,10 @@ public:
     bool isPaused() const;
     bool isPausedAndIdle() const;
 
+    // Asks the worker to open the port again before its next scan (the device came
+    // back); requests before it gets there count once, and a paused worker drops them.
+    void requestReopen() { reopenRequested.store(true); }
+
     // Request mailbox, served only while paused: post, then wait (processing events)
     // until requestPending() is false, then read requestResult() and lastAnswer()/
     // lastStatus().
@@ -160,6 +164,7 @@ private:
     QByteArray requestData;
     std::atomic<int> requestResultValue{0};
     std::atomic<int> resumeValue{0};
+    std::atomic<bool> reopenRequested{false};
 
     QString m_commandFile;
     std::unique_ptr<AnswerFile> m_answerFile;

@@ -1,6 +1,7 @@
 #include "ui/mainwindow.h"
 
 #include "codecs/textencoding.h"
+#include "device/hotplugwatcher.h"
 #include "device/wserial.h"
 #include "service/outputthread.h"
 #include "settings/appsettings.h"
@@ -105,6 +106,7 @@ MainWindow::MainWindow(QWidget* parent)
     connect(ui->comboBox_Language, &QComboBox::activated, this, &MainWindow::on_CloseupLanguage);
     connect(this, &MainWindow::changeTrayIcon, this, &MainWindow::setTrayIcon);
 
+    startHotplug(nullptr);
     m_thread->start();
     m_trayIcon->show();
 
@@ -125,6 +127,7 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow()
 {
+    stopHotplug();
     m_trayWatch->stop();
     if (m_thread) {
         m_thread->requestStop();

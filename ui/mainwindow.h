@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/portdiscovery.h"
 #include "service/servicehost.h"
 #include "ui/dpiscaler.h"
 #include "ui/pathpicker.h"
@@ -13,6 +14,8 @@
 #include <functional>
 #include <memory>
 
+class HotplugHandler;
+class HotplugWatcher;
 class OutputThread;
 class QAction;
 class QComboBox;
@@ -75,6 +78,17 @@ public:
     // first "[" and the first "]", blanks ignored. False when there is no such group
     // (and for the text "OK").
     static bool parseStatusBytes(const QString& text, QByteArray* statusBytes);
+
+    // ---- Hot-plug ----
+    // Fills comboPort again with the present ports, keeping the text in it.
+    void refreshPortList();
+    // The ports "Detect" tries; the system's serial ports unless set (tests).
+    void setDetectPorts(std::function<QList<PortRecord>()> ports)
+    {
+        m_detectPorts = std::move(ports);
+    }
+    // Replaces the system's hot-plug watcher (tests drive a fake one).
+    void setHotplugWatcher(std::unique_ptr<HotplugWatcher> watcher);
 
     // What the tests and the entry look at.
     OutputThread* outputThread() const { return m_thread; }
@@ -139,6 +153,9 @@ public Q_SLOTS:
     void on_comboCountry_currentIndexChanged(int index);
     void on_comboPort_currentIndexChanged(int index);
     void on_comboBaudRate_currentIndexChanged(int index);
+    // "Detect": the service pauses while every port is tried at every rate; the first
+    // device that answers fills the port and rate boxes.
+    void on_btnDetect_clicked();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -188,6 +205,9 @@ private:
     void showOperationProgress(const QString& text);
     void setupReportInputs();
 
+    void startHotplug(std::unique_ptr<HotplugWatcher> watcher);
+    void stopHotplug();
+
     std::unique_ptr<Ui::MainWindow> ui;
     DpiScaler m_scaler;
     QSize m_designMinimum;
@@ -225,6 +245,9 @@ private:
     QTimer* m_trayWatch = nullptr;
     bool m_trayAvailable = false;
     bool m_trayLost = false; // the tray host went away while the program ran
+    std::unique_ptr<HotplugWatcher> m_hotplugWatcher;
+    HotplugHandler* m_hotplug = nullptr;
+    std::function<QList<PortRecord>()> m_detectPorts;
     PathPicker m_picker;
     CallTaker m_takeCall;
 

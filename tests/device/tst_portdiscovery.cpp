@@ -43,6 +43,8 @@ private Q_SLOTS:
     void findDevicePath_data();
     void findDevicePath();
     void noPorts();
+    void findUsbDevice_data();
+    void findUsbDevice();
     void normalise_data();
     void normalise();
     void fallbackPath_data();
@@ -118,6 +120,39 @@ void TestPortDiscovery::noPorts()
     QVERIFY(
         ::findDevicePath({}, QStringLiteral("ttyS0 (ttyS0)"), DeviceKind::UsbDevices).isEmpty());
     QVERIFY(::findDevicePath({}, QStringLiteral("ttyS0 (ttyS0)"), DeviceKind::ComPorts).isEmpty());
+}
+
+void TestPortDiscovery::findUsbDevice_data()
+{
+    QTest::addColumn<QString>("hardwareId");
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<QString>("path");
+    const QString fiscal = QStringLiteral("USB\\VID_0483&PID_5740");
+    QTest::newRow("came back as ttyACM1") << fiscal << "FP0042" << "/dev/ttyACM1";
+    QTest::newRow("another serial number") << fiscal << "FP0099" << "";
+    QTest::newRow("same serial number, other identity")
+        << "USB\\VID_067B&PID_2303" << "FP0042" << "";
+    QTest::newRow("no serial number remembered") << fiscal << "" << "";
+    QTest::newRow("no identity remembered") << "" << "FP0042" << "";
+}
+
+void TestPortDiscovery::findUsbDevice()
+{
+    QFETCH(QString, hardwareId);
+    QFETCH(QString, serial);
+    QFETCH(QString, path);
+    QList<PortRecord> ports = samplePorts();
+    PortRecord again = record("ttyACM1", "STM32 Virtual ComPort", "USB\\VID_0483&PID_5740",
+                              "/dev/ttyACM1");
+    again.serialNumber = QStringLiteral("FP0042");
+    PortRecord sibling = again;
+    sibling.devicePath = QStringLiteral("/dev/ttyACM2");
+    sibling.serialNumber = QStringLiteral("FP0007");
+    PortRecord serialOnly = record("ttyS1", "", nullptr, "/dev/ttyS1");
+    serialOnly.serialNumber = QStringLiteral("FP0042");
+    ports << sibling << serialOnly << again;
+    const PortRecord* found = ::findUsbDevice(ports, hardwareId, serial);
+    QCOMPARE(found ? found->devicePath : QString(), path);
 }
 
 void TestPortDiscovery::normalise_data()

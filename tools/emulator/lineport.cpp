@@ -109,6 +109,15 @@ void LinePort::close()
     m_out.clear();
 }
 
+bool LinePort::hostRateIs(int baud) const
+{
+    termios tio{};
+    const int fd = m_slaveFd >= 0 ? m_slaveFd : m_fd;
+    if (fd < 0 || ::tcgetattr(fd, &tio) != 0)
+        return false;
+    return ::cfgetospeed(&tio) == speedFor(baud);
+}
+
 bool LinePort::readAvailable(QByteArray* out)
 {
     char buffer[512];

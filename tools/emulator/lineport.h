@@ -27,6 +27,10 @@ public:
 
     void setPace(int baud) { m_byteNs = baud > 0 ? int64_t(10) * 1000000000 / baud : 0; }
 
+    // Whether the host's side of the line is set to `baud` now (a pseudo-terminal
+    // carries the rate the host gave its end; a serial device is set by --baud).
+    bool hostRateIs(int baud) const;
+
     // Reads what is there; false when the line is gone for good.
     bool readAvailable(QByteArray* out);
 

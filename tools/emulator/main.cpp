@@ -30,6 +30,8 @@ const char usageText[] =
     "  --baud RATE          line rate for --port (default 19200)\n"
     "  --pace BAUD          send no faster than BAUD would carry (10 bits a byte)\n"
     "  --unpaced            send as fast as the line takes it (the default)\n"
+    "  --line-rate BAUD     hear only what the host sends while its end of the line is\n"
+    "                       set to BAUD; at any other rate the device stays silent\n"
     "  --transcript FILE    one line per frame: time, rx (from the host) or tx, hex bytes\n"
     "\n"
     "Device:\n"
@@ -92,6 +94,7 @@ struct Options
     QString link, port, transcript, control;
     int baud = 19200;
     int pace = 0;
+    int lineRate = 0;
     FiscalDevice::Config device;
     FaultPlan faults;
 };
@@ -136,6 +139,8 @@ int parseOptions(const QStringList& args, Options* o)
             o->transcript = v;
         else if (a == QLatin1String("--baud"))
             o->baud = v.toInt(&ok);
+        else if (a == QLatin1String("--line-rate"))
+            ok = (o->lineRate = v.toInt(&ok)) > 0 && ok;
         else if (a == QLatin1String("--pace"))
             ok = (o->pace = v.toInt(&ok)) > 0 && ok;
         else if (a == QLatin1String("--serial"))
@@ -289,6 +294,9 @@ int main(int argc, char* argv[])
                 std::fprintf(stderr, "tillor-emulator: the line is gone\n");
                 return 1;
             }
+            // At another rate than its own the device hears only framing errors.
+            if (options.lineRate > 0 && !port.hostRateIs(options.lineRate))
+                bytes.clear();
             if (!bytes.isEmpty())
                 emulator.received(bytes, Emulator::nowNs());
         }

@@ -8,6 +8,7 @@
 namespace {
 
 const char usageText[] = "usage: tillorctl ports [--usb-only] [--json]\n"
+                         "       tillorctl ports --probe ... (see tillorctl ports --probe --help)\n"
                          "\n"
                          "Lists the serial ports: friendly name, device path, vendor:product.\n"
                          "  --usb-only   only ports with USB vendor and product ids (and those\n"
@@ -29,6 +30,8 @@ QString vendorProduct(const PortRecord& port)
 
 int runPorts(const QStringList& args)
 {
+    if (args.contains(QLatin1String("--probe")))
+        return runPortsProbe(args);
     bool usbOnly = false;
     bool json = false;
     for (const QString& a : args) {

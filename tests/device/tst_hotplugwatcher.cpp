@@ -1,0 +1,99 @@
+// test-labels: udev
+#include "device/hotplugwatcher.h"
+#include "testbed/usbtestbed.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+// The system's watcher against a simulated udev: what each add and remove event of a
+// tty device carries.
+class TestHotplugWatcher : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void eventsOfDevices_data();
+    void eventsOfDevices();
+};
+
+void TestHotplugWatcher::initTestCase()
+{
+    qRegisterMetaType<HotplugEvent>();
+}
+
+void TestHotplugWatcher::eventsOfDevices_data()
+{
+    QTest::addColumn<UsbTestbed::Device>("device");
+    QTest::addColumn<bool>("hasIds");
+    QTest::addColumn<int>("vendor");
+    QTest::addColumn<int>("product");
+    QTest::addColumn<QString>("hardwareId");
+    QTest::addColumn<bool>("known");
+
+    const QStringList byId{QStringLiteral("/dev/serial/by-id/usb-Orvik_Virtual_ComPort_A1-if00")};
+    QTest::newRow("first fiscal identity")
+        << UsbTestbed::Device{"ttyACM0",
+                              "0483",
+                              "5740",
+                              "/dev/ttyACM0",
+                              byId,
+                              "A1",
+                              "STM32 Virtual ComPort"}
+        << true << 0x0483 << 0x5740 << "USB\\VID_0483&PID_5740" << true;
+    QTest::newRow("second fiscal identity, lower-case hex")
+        << UsbTestbed::Device{"ttyACM1", "058f", "9720", "/dev/ttyACM1", {}, "", "USB Serial"}
+        << true << 0x058F << 0x9720 << "USB\\VID_058F&PID_9720" << true;
+    QTest::newRow("other USB serial device")
+        << UsbTestbed::Device{"ttyUSB0", "1a86", "7523", "/dev/ttyUSB0", {}, "B2", "USB2.0-Ser!"}
+        << true << 0x1A86 << 0x7523 << "USB\\VID_1A86&PID_7523" << false;
+    QTest::newRow("no properties at all")
+        << UsbTestbed::Device{"ttyS9", "", "", "", {}, "", ""} << false << 0 << 0 << "" << false;
+    QTest::newRow("ids that are no hex numbers")
+        << UsbTestbed::Device{"ttyACM7", "zz83", "5740", "/dev/ttyACM7", {}, "", ""} << false << 0
+        << 0 << "" << false;
+}
+
+void TestHotplugWatcher::eventsOfDevices()
+{
+    QFETCH(UsbTestbed::Device, device);
+    QFETCH(bool, hasIds);
+    QFETCH(int, vendor);
+    QFETCH(int, product);
+    QFETCH(QString, hardwareId);
+    QFETCH(bool, known);
+
+    UsbTestbed testbed;
+    QVERIFY2(testbed.isMocked(), "run with the umockdev preload library");
+    const std::unique_ptr<HotplugWatcher> watcher = HotplugWatcher::createSystemWatcher();
+    QVERIFY2(watcher->isActive(), qPrintable(watcher->lastError()));
+    QSignalSpy events(watcher.get(), &HotplugWatcher::deviceEvent);
+
+    const QString tty = testbed.plug(device);
+    QTRY_COMPARE(events.size(), 1);
+    testbed.unplug(tty);
+    QTRY_COMPARE(events.size(), 2);
+
+    const QList<HotplugEvent::Action> actions{HotplugEvent::Added, HotplugEvent::Removed};
+    for (int i = 0; i < 2; ++i) {
+        const HotplugEvent event = events.at(i).at(0).value<HotplugEvent>();
+        QCOMPARE(event.action, actions.at(i));
+        QCOMPARE(event.node, device.node);
+        QCOMPARE(event.symlinks, device.symlinks);
+        QCOMPARE(event.hasUsbIds, hasIds);
+        QCOMPARE(int(event.vendorId), vendor);
+        QCOMPARE(int(event.productId), product);
+        QCOMPARE(event.hardwareId(), hardwareId);
+        QCOMPARE(event.isKnownDevice(), known);
+        QCOMPARE(event.serialNumber, device.serial);
+        QCOMPARE(event.model, device.model);
+        if (!device.node.isEmpty())
+            QVERIFY(event.names(device.node));
+        for (const QString& link : device.symlinks)
+            QVERIFY(event.names(link));
+        QVERIFY(!event.names(QString()));
+        QVERIFY(!event.names(QStringLiteral("/dev/ttyACM9")));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestHotplugWatcher)
+#include "tst_hotplugwatcher.moc"

@@ -1,0 +1,421 @@
+// test-labels: udev
+#include "device/resultcode.h"
+#include "device/wserial.h"
+#include "service/headlesshost.h"
+#include "service/hotplughandler.h"
+#include "service/outputthread.h"
+#include "settings/appsettings.h"
+#include "support/emulatorprocess.h"
+#include "support/fakehotplugwatcher.h"
+#include "support/linkhost.h"
+#include "testbed/usbtestbed.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <stdexcept>
+
+namespace {
+
+const QString arrivalLine = QStringLiteral("winEvent DEVICEARRIVAL: VID_0483...");
+const QString removalLine = QStringLiteral("winEvent DEVICEREMOVECOMPLETE: VID_0483...");
+
+HotplugEvent knownEvent(HotplugEvent::Action action, const QString& node)
+{
+    HotplugEvent event;
+    event.action = action;
+    event.node = node;
+    event.hasUsbIds = true;
+    event.vendorId = 0x0483;
+    event.productId = 0x5740;
+    return event;
+}
+
+// What a handler asked its owner to do.
+struct Calls
+{
+    QStringList log;
+    int refreshes = 0;
+    int reopens = 0;
+    int listings = 0;
+    bool running = false;
+    bool listed = true;
+
+    HotplugHandler::Hooks hooks(const QString& node)
+    {
+        HotplugHandler::Hooks h;
+        h.log = [this](const QString& text) { log << text; };
+        h.serviceRunning = [this]() { return running; };
+        h.refreshPortList = [this]() { ++refreshes; };
+        h.reopenPort = [this]() { ++reopens; };
+        h.ports = [this, node]() {
+            ++listings;
+            PortRecord port;
+            port.devicePath = node;
+            return listed ? QList<PortRecord>{port} : QList<PortRecord>{};
+        };
+        return h;
+    }
+};
+
+} // namespace
+
+class TestHotplugHandler : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void removalEndsWait_data();
+    void removalEndsWait();
+    void otherDevicesChangeNothing();
+    void arrival_data();
+    void arrival();
+    void arrivalWaitsForItsPort();
+    void stormOfEvents();
+    void exceptionsAreLogged_data();
+    void exceptionsAreLogged();
+    void noHotplugIsLoggedOnce();
+    void headlessReopensThroughStableName();
+
+private:
+    AppSettings& settings = AppSettings::instance();
+};
+
+void TestHotplugHandler::init()
+{
+    qRegisterMetaType<HotplugEvent>();
+    settings = AppSettings();
+    settings.ScanTime = 100;
+    settings.BaudIndex = 6;
+}
+
+void TestHotplugHandler::removalEndsWait_data()
+{
+    QTest::addColumn<QString>("vendor");
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<bool>("known");
+    QTest::newRow("0483:5740") << "0483"
+                               << "5740" << true;
+    QTest::newRow("058f:9720") << "058f"
+                               << "9720" << true;
+    // Any USB serial device the link has open, not only the known ones.
+    QTest::newRow("1a86:7523") << "1a86"
+                               << "7523" << false;
+}
+
+// The output thread waits for an answer that the device never sends; unplugging the
+// device behind the terminal the link opened ends that wait with 215.
+void TestHotplugHandler::removalEndsWait()
+{
+    QFETCH(QString, vendor);
+    QFETCH(QString, product);
+    QFETCH(bool, known);
+
+    UsbTestbed testbed;
+    QVERIFY2(testbed.isMocked(), "run with the umockdev preload library");
+    EmulatorProcess emulator;
+    QVERIFY2(emulator.start(), emulator.errorOutput().constData());
+    settings.PortName = emulator.portPath();
+
+    LinkHost host;
+    OutputThread thread(host);
+    thread.start();
+    QTRY_VERIFY(thread.isPausedAndIdle());
+    QVERIFY(host.link.openPort());
+
+    const std::unique_ptr<HotplugWatcher> watcher = HotplugWatcher::createSystemWatcher();
+    Calls calls;
+    HotplugHandler handler(*watcher, host.link, calls.hooks(emulator.portPath()),
+                           QStringLiteral("test"));
+    const QString tty = testbed.plug({QStringLiteral("ttyACM0"),
+                                      vendor,
+                                      product,
+                                      emulator.portPath(),
+                                      {},
+                                      QStringLiteral("F1"),
+                                      {}});
+    if (known)
+        QTRY_COMPARE(calls.refreshes, 1);
+    calls.log.clear();
+
+    bool ok = false;
+    emulator.control("lose cmd=90 count=3", &ok);
+    QVERIFY(ok);
+    thread.postRequest(90, QByteArray());
+    QTRY_COMPARE(emulator.received(90).size(), 1);
+    QElapsedTimer timer;
+    timer.start();
+    testbed.unplug(tty);
+    QTRY_VERIFY_WITH_TIMEOUT(!thread.requestPending(), 5000);
+    qInfo("removal to the end of the exchange: %lld ms", timer.elapsed());
+    QCOMPARE(thread.requestResult(), int(Result::PortRemoved));
+    QVERIFY(!host.link.isOpen());
+
+    QStringList expected;
+    if (known)
+        expected << removalLine;
+    expected << QStringLiteral("The device of the open port was removed: %1 USB\\VID_%2&PID_%3 "
+                               "serial number F1")
+                    .arg(emulator.portPath(), vendor.toUpper(), product.toUpper());
+    QCOMPARE(calls.log, expected);
+    // The window in use gets its port list refreshed after a known device went away.
+    QCOMPARE(calls.refreshes, known ? 2 : 0);
+    thread.requestStop();
+    thread.wait();
+}
+
+// A device of another identity plugged in, and a known one that the link does not
+// have open unplugged: the link goes on, only the known device is logged.
+void TestHotplugHandler::otherDevicesChangeNothing()
+{
+    UsbTestbed testbed;
+    QVERIFY2(testbed.isMocked(), "run with the umockdev preload library");
+    EmulatorProcess emulator;
+    QVERIFY2(emulator.start(), emulator.errorOutput().constData());
+    settings.PortName = emulator.portPath();
+    WSerial link;
+    QVERIFY(link.openPort());
+
+    const std::unique_ptr<HotplugWatcher> watcher = HotplugWatcher::createSystemWatcher();
+    Calls calls;
+    calls.listed = false;
+    HotplugHandler handler(*watcher, link, calls.hooks(QString()), QStringLiteral("test"));
+    const QString other = testbed.plug(
+        {QStringLiteral("ttyUSB0"), "1a86", "7523", QStringLiteral("/dev/ttyUSB0"), {}, {}, {}});
+    testbed.unplug(other);
+    // Events arrive in order: once the known device is seen, the other one was handled.
+    const QString known = testbed.plug(
+        {QStringLiteral("ttyACM4"), "0483", "5740", QStringLiteral("/dev/ttyACM4"), {}, {}, {}});
+    QTRY_COMPARE(calls.log, QStringList{arrivalLine});
+    testbed.unplug(known);
+    QTRY_COMPARE(calls.log, (QStringList{arrivalLine, removalLine}));
+    QCOMPARE(calls.reopens, 0);
+    QVERIFY(link.isOpen());
+    QCOMPARE(int(link.execute(0x5A)), int(Result::Ok));
+    link.closePort(false);
+}
+
+void TestHotplugHandler::arrival_data()
+{
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<bool>("alwaysOpen");
+    QTest::addColumn<bool>("wasOpened");
+    QTest::addColumn<int>("refreshes");
+    QTest::addColumn<int>("reopens");
+    QTest::newRow("window in use") << false << true << true << 1 << 0;
+    QTest::newRow("running, port kept open") << true << true << true << 0 << 1;
+    QTest::newRow("running, port closed after each file") << true << false << true << 0 << 0;
+    QTest::newRow("running, port never opened") << true << true << false << 0 << 0;
+}
+
+void TestHotplugHandler::arrival()
+{
+    QFETCH(bool, running);
+    QFETCH(bool, alwaysOpen);
+    QFETCH(bool, wasOpened);
+    QFETCH(int, refreshes);
+    QFETCH(int, reopens);
+
+    EmulatorProcess emulator;
+    QVERIFY2(emulator.start(), emulator.errorOutput().constData());
+    settings.PortName = emulator.portPath();
+    settings.AlwaysOpenPort = alwaysOpen;
+    WSerial link;
+    if (wasOpened) {
+        QVERIFY(link.openPort());
+        link.closePort(true);
+    }
+    FakeHotplugWatcher watcher;
+    Calls calls;
+    calls.running = running;
+    HotplugHandler handler(watcher, link, calls.hooks(QStringLiteral("/dev/ttyACM0")),
+                           QStringLiteral("test"));
+    Q_EMIT watcher.deviceEvent(knownEvent(HotplugEvent::Added, QStringLiteral("/dev/ttyACM0")));
+    QCOMPARE(calls.log, QStringList{arrivalLine});
+    QCOMPARE(calls.refreshes, refreshes);
+    QCOMPARE(calls.reopens, reopens);
+}
+
+void TestHotplugHandler::arrivalWaitsForItsPort()
+{
+    WSerial link;
+    FakeHotplugWatcher watcher;
+    Calls calls;
+    calls.listed = false;
+    HotplugHandler handler(watcher, link, calls.hooks(QStringLiteral("/dev/ttyACM0")),
+                           QStringLiteral("test"));
+    // The port shows up in the list after the second pause.
+    Q_EMIT watcher.deviceEvent(knownEvent(HotplugEvent::Added, QStringLiteral("/dev/ttyACM0")));
+    QCOMPARE(calls.refreshes, 0);
+    QTRY_COMPARE(calls.listings, 2);
+    calls.listed = true;
+    QTRY_COMPARE(calls.refreshes, 1);
+    QCOMPARE(calls.listings, 3);
+    QVERIFY(!handler.arrivalPending());
+
+    // A port that never shows up: the refresh comes after the last pause.
+    calls.listed = false;
+    calls.listings = 0;
+    Q_EMIT watcher.deviceEvent(knownEvent(HotplugEvent::Added, QStringLiteral("/dev/ttyACM0")));
+    QTRY_COMPARE_WITH_TIMEOUT(calls.refreshes, 2, 10000);
+    QCOMPARE(calls.listings, 1 + HotplugHandler::arrivalPauses);
+}
+
+// Many add and remove events in a moment: one wait at a time, no reopen for a device
+// that went away again, one reopen for the one that stayed.
+void TestHotplugHandler::stormOfEvents()
+{
+    EmulatorProcess emulator;
+    QVERIFY2(emulator.start(), emulator.errorOutput().constData());
+    settings.PortName = emulator.portPath();
+    settings.AlwaysOpenPort = true;
+    WSerial link;
+    QVERIFY(link.openPort());
+    link.closePort(true);
+
+    FakeHotplugWatcher watcher;
+    Calls calls;
+    calls.running = true;
+    calls.listed = false;
+    HotplugHandler handler(watcher, link, calls.hooks(QStringLiteral("/dev/ttyACM0")),
+                           QStringLiteral("test"));
+    for (int i = 0; i < 50; ++i) {
+        Q_EMIT watcher.deviceEvent(knownEvent(HotplugEvent::Added, QStringLiteral("/dev/ttyACM0")));
+        Q_EMIT watcher.deviceEvent(
+            knownEvent(HotplugEvent::Removed, QStringLiteral("/dev/ttyACM0")));
+    }
+    QVERIFY(!handler.arrivalPending());
+    QCOMPARE(calls.log.count(arrivalLine), 50);
+    QCOMPARE(calls.log.count(removalLine), 50);
+    Q_EMIT watcher.deviceEvent(knownEvent(HotplugEvent::Added, QStringLiteral("/dev/ttyACM0")));
+    calls.listed = true;
+    QTRY_COMPARE(calls.reopens, 1);
+    QVERIFY(!handler.arrivalPending());
+    QCOMPARE(calls.refreshes, 0);
+}
+
+void TestHotplugHandler::exceptionsAreLogged_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<bool>("standard");
+    QTest::addColumn<QString>("pattern");
+    QTest::newRow("arrival, standard exception")
+        << int(HotplugEvent::Added) << true
+        << "^winEvent DEVICEARRIVAL: std::exception -> no list mainwindow Line:\\d+$";
+    QTest::newRow("arrival, other exception")
+        << int(HotplugEvent::Added) << false
+        << "^winEvent DEVICEARRIVAL: Unhanded Exception -> mainwindow Line:\\d+$";
+    QTest::newRow("removal, standard exception")
+        << int(HotplugEvent::Removed) << true
+        << "^winEvent DEVICEREMOVECOMPLETE: std::exception -> no list mainwindow Line:\\d+$";
+    QTest::newRow("removal, other exception")
+        << int(HotplugEvent::Removed) << false
+        << "^winEvent DEVICEREMOVECOMPLETE: Unhanded Exception -> mainwindow Line:\\d+$";
+}
+
+void TestHotplugHandler::exceptionsAreLogged()
+{
+    QFETCH(int, action);
+    QFETCH(bool, standard);
+    QFETCH(QString, pattern);
+
+    WSerial link;
+    FakeHotplugWatcher watcher;
+    Calls calls;
+    HotplugHandler::Hooks hooks = calls.hooks(QStringLiteral("/dev/ttyACM0"));
+    hooks.refreshPortList = [standard]() {
+        if (standard)
+            throw std::runtime_error("no list");
+        throw 42;
+    };
+    HotplugHandler handler(watcher, link, hooks, QStringLiteral("mainwindow"));
+    Q_EMIT watcher.deviceEvent(
+        knownEvent(HotplugEvent::Action(action), QStringLiteral("/dev/ttyACM0")));
+    QCOMPARE(calls.log.size(), 2);
+    QVERIFY2(QRegularExpression(pattern).match(calls.log.at(1)).hasMatch(),
+             qPrintable(calls.log.at(1)));
+    // The handler goes on with the next event.
+    Q_EMIT watcher.deviceEvent(
+        knownEvent(HotplugEvent::Action(action), QStringLiteral("/dev/ttyACM0")));
+    QCOMPARE(calls.log.size(), 4);
+}
+
+void TestHotplugHandler::noHotplugIsLoggedOnce()
+{
+    WSerial link;
+    FakeHotplugWatcher watcher;
+    watcher.active = false;
+    watcher.error = QStringLiteral("no udev daemon is running");
+    Calls calls;
+    HotplugHandler handler(watcher, link, calls.hooks(QString()), QStringLiteral("test"));
+    QCOMPARE(calls.log.size(), 1);
+    QVERIFY2(calls.log.at(0).contains(QLatin1String("(no udev daemon is running)")),
+             qPrintable(calls.log.at(0)));
+}
+
+// The headless service: the port is stored by a stable name (a symlink such as those
+// under /dev/serial/by-id). The device goes away and comes back under another node; the
+// worker opens the stable name again and reaches the device there.
+void TestHotplugHandler::headlessReopensThroughStableName()
+{
+    EmulatorProcess before;
+    EmulatorProcess after;
+    QVERIFY2(before.start(), before.errorOutput().constData());
+    QVERIFY2(after.start(), after.errorOutput().constData());
+    QTemporaryDir dir;
+    const QString stable = dir.filePath(QStringLiteral("usb-Orvik_FP-if00"));
+    QVERIFY(QFile::link(before.portPath(), stable));
+    settings.PortName = stable;
+    settings.AlwaysOpenPort = true;
+
+    QStringList log;
+    HeadlessHost host([&log](const QString& text) { log << text; }, nullptr);
+    OutputThread thread(host);
+    host.attach(thread);
+    FakeHotplugWatcher watcher;
+    host.watchHotplug(watcher);
+    QVERIFY(host.openDeviceLink());
+    thread.setPaused(false);
+    thread.start();
+
+    HotplugEvent removed = knownEvent(HotplugEvent::Removed, before.portPath());
+    removed.symlinks << stable;
+    Q_EMIT watcher.deviceEvent(removed);
+    QCOMPARE(log.value(0), removalLine);
+    QVERIFY(log.value(1).startsWith(QLatin1String("The device of the open port was removed: ")));
+
+    // The next exchange finds the removal before it sends: the link closes its port and
+    // sends nothing, so its tries end as those of a silent device.
+    thread.setPaused(true);
+    QTRY_VERIFY(thread.isPausedAndIdle());
+    thread.postRequest(90, QByteArray());
+    QTRY_VERIFY_WITH_TIMEOUT(!thread.requestPending(), 5000);
+    QCOMPARE(thread.requestResult(), int(Result::CommError));
+    QVERIFY(!host.deviceLink().isOpen());
+    QCOMPARE(before.received(90).size(), 0);
+
+    QVERIFY(QFile::remove(stable));
+    QVERIFY(QFile::link(after.portPath(), stable));
+    HotplugEvent added = knownEvent(HotplugEvent::Added, after.portPath());
+    added.symlinks << stable;
+    thread.setPaused(false);
+    Q_EMIT watcher.deviceEvent(added);
+    QVERIFY(log.contains(arrivalLine));
+    // The terminal is no port the enumeration lists: the reopen comes after the last
+    // pause of the wait for it.
+    QTRY_VERIFY_WITH_TIMEOUT(host.deviceLink().isOpen(), 10000);
+    thread.setPaused(true);
+    QTRY_VERIFY(thread.isPausedAndIdle());
+    thread.postRequest(90, QByteArray());
+    QTRY_VERIFY(!thread.requestPending());
+    QCOMPARE(thread.requestResult(), int(Result::Ok));
+    QCOMPARE(after.received(90).size(), 1);
+    thread.requestStop();
+    thread.wait();
+    host.closeDeviceLink();
+}
+
+QTEST_GUILESS_MAIN(TestHotplugHandler)
+#include "tst_hotplughandler.moc"
