@@ -1286,6 +1286,26 @@ and press Start.</source>
         <source>The operator password is kept in the desktop&apos;s secret store, which does not answer here; the factory password is used.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Look for the device on every port and rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Looking for the device on %1 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Found %1 at %2 baud: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No device answered on any port.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OpenFiscDialog</name>
