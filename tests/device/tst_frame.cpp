@@ -23,12 +23,12 @@ void TestFrame::checksum_data()
     QTest::newRow("0x10EF") << QByteArray(17, char(0xFF)) << QByteArray("10>?");
     // The checked part of a sale, SEQ 0x2B, CMD 0x31, data "Минерална вода Девин 1,5 л",
     // TAB, "B1.20*6" in CP1251: LEN 0x46 + 0x2B + 0x31 + data 0x136B + 0x05 = 0x1412.
-    QTest::newRow("sale line")
-        << QByteArray::fromHex("462B31"
-                               "CCE8EDE5F0E0EBEDE020E2EEE4E020C4E5E2E8ED20312C3520EB"
-                               "0942312E32302A36"
-                               "05")
-        << QByteArray("1412");
+    const QByteArray sale =
+        QByteArray::fromHex("462B31"
+                            "CCE8EDE5F0E0EBEDE020E2EEE4E020C4E5E2E8ED20312C3520EB"
+                            "0942312E32302A36"
+                            "05");
+    QTest::newRow("sale line") << sale << QByteArray("1412");
 }
 
 void TestFrame::checksum()

@@ -21,9 +21,8 @@ private:
 
     Run ctl(const QStringList& args)
     {
-        const CtlProcess::Run run =
-            CtlProcess::run(QStringList{QStringLiteral("config")} + args,
-                            CtlProcess::environment(m_home->path()));
+        const CtlProcess::Run run = CtlProcess::run(QStringList{QStringLiteral("config")} + args,
+                                                    CtlProcess::environment(m_home->path()));
         return {run.exitCode, run.out.trimmed(), run.err};
     }
     QByteArray settingsFile() const

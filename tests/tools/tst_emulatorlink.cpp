@@ -118,9 +118,9 @@ void TestEmulatorLink::paperOutAnsweredOncePaperIsIn_data()
     QTest::addColumn<QByteArray>("after");
     QTest::newRow("sale") << true << 0x31 << QByteArray("Tea\tB1.00") << QByteArray("sales")
                           << QByteArray("0") << QByteArray("1");
-    QTest::newRow("fiscal receipt opening") << false << 0x30 << QByteArray("1,1,00001")
-                                            << QByteArray("receipt") << QByteArray("none")
-                                            << QByteArray("fiscal");
+    QTest::newRow("fiscal receipt opening")
+        << false << 0x30 << QByteArray("1,1,00001") << QByteArray("receipt") << QByteArray("none")
+        << QByteArray("fiscal");
 }
 
 void TestEmulatorLink::paperOutAnsweredOncePaperIsIn()

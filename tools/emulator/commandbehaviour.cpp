@@ -6,9 +6,9 @@
 namespace {
 
 // Commands in decimal, as the device's command list numbers them.
-constexpr quint8 printing[] = {38, 39, 42, 44, 48, 49, 51, 52, 53, 54, 56, 57,
-                               58, 69, 71, 72, 73, 74, 76, 79, 84, 85, 94, 95,
-                               104, 105, 108, 109, 130, 138, 171, 174};
+constexpr quint8 printing[] = {38, 39, 42,  44,  48,  49,  51,  52,  53,  54, 56,
+                               57, 58, 69,  71,  72,  73,  74,  76,  79,  84, 85,
+                               94, 95, 104, 105, 108, 109, 130, 138, 171, 174};
 constexpr quint8 printingWithP[] = {70, 111, 163, 165, 166, 176, 192};
 constexpr quint8 answeringP[] = {96, 107, 114, 116, 119, 131, 132, 146, 170, 223};
 // "P" only when asked with data that begins with "P".
