@@ -3,6 +3,7 @@
 #include "app/mainapp.h"
 #include "app/processpriority.h"
 #include "resources/resources.h"
+#include "settings/appidentity.h"
 #include "settings/appsettings.h"
 #include "settings/logfile.h"
 #include "settings/settingsstore.h"
@@ -30,8 +31,7 @@ int runDesktop(int argc, char* argv[])
         settings.InstanceArg = arg1.trimmed();
 
     MainApp app(argc, argv, settings.InstanceArg);
-    QCoreApplication::setOrganizationName(QStringLiteral("Orvik Technology"));
-    QCoreApplication::setApplicationName(QStringLiteral("Tillor.exe"));
+    AppIdentity::nameApplication();
 
     if (app.isAlreadyRunning()) {
         // Refused before any window exists: the running instance's log gets no start
@@ -45,7 +45,7 @@ int runDesktop(int argc, char* argv[])
         // With WaitAppCall the launch is the host's call: the flag is all it does.
         if (!settings.WaitAppCall)
             QMessageBox::information(
-                nullptr, QStringLiteral("Tillor.exe"),
+                nullptr, QLatin1String(AppIdentity::Application),
                 QCoreApplication::translate(
                     "MainWindow", "The application is already running in the system tray."));
         return -1;

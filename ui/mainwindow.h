@@ -1,6 +1,7 @@
 #pragma once
 
 #include "service/servicehost.h"
+#include "settings/appidentity.h"
 #include "ui/dpiscaler.h"
 #include "ui/pathpicker.h"
 
@@ -97,7 +98,7 @@ public:
     // The last warning or critical message since Start (empty when none).
     QString lastError() const;
 
-    static const char* versionText() { return "1.1.27.0"; }
+    static const char* versionText() { return AppIdentity::Version; }
 
 Q_SIGNALS:
     void othr_resume(int value);
