@@ -5,7 +5,7 @@
 
 namespace {
 
-// Commands in decimal, as the device's command list numbers them.
+// Command codes in decimal.
 constexpr quint8 printing[] = {38, 39, 42,  44,  48,  49,  51,  52,  53,  54, 56,
                                57, 58, 69,  71,  72,  73,  74,  76,  79,  84, 85,
                                94, 95, 104, 105, 108, 109, 130, 138, 171, 174};
