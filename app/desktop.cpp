@@ -3,6 +3,7 @@
 #include "app/mainapp.h"
 #include "app/processpriority.h"
 #include "resources/resources.h"
+#include "settings/appidentity.h"
 #include "settings/appsettings.h"
 #include "settings/logfile.h"
 #include "settings/settingsstore.h"
@@ -31,8 +32,7 @@ int runDesktop(int argc, char* argv[])
         settings.InstanceArg = arg1.trimmed();
 
     MainApp app(argc, argv, settings.InstanceArg);
-    QCoreApplication::setOrganizationName(QStringLiteral("Orvik Technology"));
-    QCoreApplication::setApplicationName(QStringLiteral("Tillor.exe"));
+    AppIdentity::nameApplication();
 
     if (app.isAlreadyRunning()) {
         // Refused before any window exists: the running instance's log gets no start

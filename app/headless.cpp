@@ -5,6 +5,7 @@
 #include "device/hotplugwatcher.h"
 #include "service/headlesshost.h"
 #include "service/outputthread.h"
+#include "settings/appidentity.h"
 #include "settings/appsettings.h"
 #include "settings/logfile.h"
 #include "settings/settingsstore.h"
@@ -113,8 +114,7 @@ bool installSignalHandlers()
 int runHeadless(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Orvik Technology"));
-    QCoreApplication::setApplicationName(QStringLiteral("Tillor.exe"));
+    AppIdentity::nameApplication();
 
     const Options options = parseOptions(app.arguments());
     if (!options.error.isEmpty()) {

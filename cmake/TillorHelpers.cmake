@@ -28,7 +28,9 @@ function(tillor_add_library name)
     endif()
 endfunction()
 
-# tillor_add_tool(<executable> <folder-relative sources...> LIBS <targets>...)
+# tillor_add_executable(<executable> LIBS <targets>...)
+# Builds every .cpp/.h of the calling folder into the program <executable>, linked with
+# the LIBS targets.
 function(tillor_add_executable exe)
     cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)

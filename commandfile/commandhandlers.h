@@ -7,8 +7,9 @@
 class CommandFileParser;
 struct AppSettings;
 
-// The handlers of the command keys, one per key, grouped by kind of command over three
-// files. Each works on the parser's work record and on the DATA part in its line buffer.
+// The handlers of the command keys, one per key, grouped by kind of command over four
+// files; the key tables and the shared helpers are in commandhandlers.cpp. Each works on
+// the parser's work record and on the DATA part in its line buffer.
 struct CommandHandlers
 {
     using Handler = void (*)(CommandFileParser&);
@@ -60,14 +61,17 @@ struct CommandHandlers
     static void keyT(CommandFileParser& p);
     static void keyW(CommandFileParser& p);
 
-    // Receipt openings, customer lines and keyword commands (commandhandlers_receipt.cpp).
+    // Receipt openings and customer lines (commandhandlers_receipt.cpp).
     static void key37(CommandFileParser& p);
     static void keyM(CommandFileParser& p);
     static void keyN(CommandFileParser& p);
     static void keyO(CommandFileParser& p);
-    static void keyX(CommandFileParser& p);
     static void keyLowerC(CommandFileParser& p);
     static void keyLowerR(CommandFileParser& p);
+
+    // The keyword commands of X: drawer, operator, clock, documents, barcode and reports
+    // (commandhandlers_keywords.cpp).
+    static void keyX(CommandFileParser& p);
 
     // Access to the parser's work state for the helpers of the handler files.
     static CommandRecord& work(CommandFileParser& p);

@@ -222,6 +222,9 @@ bool WSerial::openPort()
         bluetoothMode = false;
         bool failed = false;
         path = findDevicePath(stored, DeviceKind::UsbDevices, &failed);
+        // Never reset once set: a USB device that stops working may drop out of the USB
+        // list and be found again only as a plain port, and its open failure should
+        // still get the advice to plug it in again.
         if (!failed && !path.isEmpty())
             usbDevice = true;
         if (!failed && path.isEmpty())
@@ -357,6 +360,8 @@ void WSerial::sendFrame(int command, const QByteArray& data)
     }
     m_lastCommand = command;
     const QByteArray frame = Frame::buildCommand(m_sequence, quint8(command), data);
+    // The result is left unread: a frame that did not go out gets no answer, so the wait
+    // ends with the silence result and the frame is sent again like any lost one.
     writeBytes(frame.constData(), int(frame.size()));
 }
 

@@ -6,6 +6,7 @@
 #include "service/identification.h"
 #include "service/runchannel.h"
 #include "settings/appsettings.h"
+#include "settings/settingskeys.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -149,8 +150,9 @@ QString AnswerFile::answerPath(const QString& commandFile, const AppSettings& se
     // share an answer), and only the name is cut, never the folder before it.
     switch (settings.AnswFileOpts) {
     case 0: {
-        QString path =
-            settings.AnswFileName.isEmpty() ? QStringLiteral("DEFANSW.TXT") : settings.AnswFileName;
+        QString path = settings.AnswFileName.isEmpty()
+                           ? QLatin1String(SettingsDefaults::AnswFileLeaf)
+                           : settings.AnswFileName;
         if (folderMode) {
             const QString name = nameOf(path);
             path = path.left(path.size() - name.size()) + baseName(name) + QStringLiteral(".rep");

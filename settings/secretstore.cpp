@@ -1,5 +1,7 @@
 #include "settings/secretstore.h"
 
+#include "settings/appidentity.h"
+
 #include <QSemaphore>
 #include <QThread>
 #include <qt6keychain/keychain.h>
@@ -8,7 +10,8 @@
 
 namespace {
 
-const QString service = QStringLiteral("Orvik Technology/Tillor.exe");
+const QString service = QLatin1String(AppIdentity::Organization) + QLatin1Char('/') +
+                        QLatin1String(AppIdentity::Application);
 
 // The store's jobs and their scheduler live in one thread of their own for the whole
 // process: the caller then only waits, and never runs an event loop of its own.

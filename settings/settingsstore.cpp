@@ -1,6 +1,7 @@
 #include "settings/settingsstore.h"
 
 #include "codecs/textencoding.h"
+#include "settings/appidentity.h"
 #include "settings/appsettings.h"
 #include "settings/countries.h"
 #include "settings/secretstore.h"
@@ -24,8 +25,8 @@ namespace K = SettingsKeys;
 
 namespace {
 
-const QString organization = QStringLiteral("Orvik Technology");
-const QString application = QStringLiteral("Tillor.exe");
+const QString organization = QLatin1String(AppIdentity::Organization);
+const QString application = QLatin1String(AppIdentity::Application);
 
 QSettings openStore()
 {

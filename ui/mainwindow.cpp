@@ -201,7 +201,7 @@ void MainWindow::setTrayIcon(int state)
 
 QString MainWindow::trayToolTip() const
 {
-    QString text = tr("Tillor.exe") + QStringLiteral(" - v ") + tr("1.1.27.0");
+    QString text = tr("Tillor.exe") + QStringLiteral(" - v ") + QLatin1String(versionText());
     switch (m_trayState) {
     case 0:
         text += u'\n' + tr("Paused");

@@ -2,6 +2,7 @@
 
 #include "device/portdiscovery.h"
 #include "service/servicehost.h"
+#include "settings/appidentity.h"
 #include "ui/dpiscaler.h"
 #include "ui/pathpicker.h"
 
@@ -111,7 +112,7 @@ public:
     // The last warning or critical message since Start (empty when none).
     QString lastError() const;
 
-    static const char* versionText() { return "1.1.27.0"; }
+    static const char* versionText() { return AppIdentity::Version; }
 
 Q_SIGNALS:
     void othr_resume(int value);

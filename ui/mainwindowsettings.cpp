@@ -238,13 +238,15 @@ void MainWindow::collectSettings()
 
     s.ExecFileName = ui->editExecFileName->text();
     if (s.ExecFileName.isEmpty())
-        s.ExecFileName = s.DataFolder + QStringLiteral("/DEFEXEC.TXT");
+        s.ExecFileName =
+            s.DataFolder + QLatin1Char('/') + QLatin1String(SettingsDefaults::ExecFileLeaf);
     s.ExecFileNameParam = ui->checkBoxFileName->isChecked();
     s.AnswFileName = ui->editAnswFileName->text();
     if (s.AnswFileName.isEmpty()) {
-        s.AnswFileName = ui->comboAnswFileOpts->currentIndex() == 0
-                             ? s.DataFolder + QStringLiteral("/DEFANSW.TXT")
-                             : s.DataFolder;
+        s.AnswFileName =
+            ui->comboAnswFileOpts->currentIndex() == 0
+                ? s.DataFolder + QLatin1Char('/') + QLatin1String(SettingsDefaults::AnswFileLeaf)
+                : s.DataFolder;
     }
     s.ExecMoveDir = ui->editExecMoveDir->text();
     s.ExecFileOpts = std::max(0, ui->comboExecFileOpts->currentIndex());

@@ -19,6 +19,16 @@ void TestFrame::checksum_data()
     // 0x01AB: the digits above 9 are the bytes after '9'.
     QTest::newRow("0x01AB") << QByteArray("\xFF\xAC", 2) << QByteArray("01:;");
     QTest::newRow("wraps at 16 bits") << QByteArray(258, char(0xFF)) << QByteArray("00?>");
+    // Sums of 0x1000 and more need the highest digit.
+    QTest::newRow("0x10EF") << QByteArray(17, char(0xFF)) << QByteArray("10>?");
+    // The checked part of a sale, SEQ 0x2B, CMD 0x31, data "Минерална вода Девин 1,5 л",
+    // TAB, "B1.20*6" in CP1251: LEN 0x46 + 0x2B + 0x31 + data 0x136B + 0x05 = 0x1412.
+    const QByteArray sale =
+        QByteArray::fromHex("462B31"
+                            "CCE8EDE5F0E0EBEDE020E2EEE4E020C4E5E2E8ED20312C3520EB"
+                            "0942312E32302A36"
+                            "05");
+    QTest::newRow("sale line") << sale << QByteArray("1412");
 }
 
 void TestFrame::checksum()

@@ -90,6 +90,7 @@ void TestWSerial::classify_data()
     QTest::addColumn<bool>("expectPassed");
     QTest::addColumn<bool>("checkPaper");
     QTest::newRow("0 waits only") << 0 << QByteArray() << false << false;
+    QTest::newRow("0x30 fiscal receipt opening") << 0x30 << QByteArray() << false << true;
     QTest::newRow("0x31 sale") << 0x31 << QByteArray() << false << true;
     QTest::newRow("0x32 not listed") << 0x32 << QByteArray() << false << false;
     QTest::newRow("0x36 range end") << 0x36 << QByteArray() << false << true;

@@ -633,6 +633,12 @@ void TestExecutor::receiptNumberCheck_data()
         << QByteArray("U9") << QList<QByteArray>{"P15\ta\tb\tc\td\te\t", "P14\ta\tb\tc\td\te\tU9"}
         << QByteArray("P1,2,a*b*c*d*3") << Sent{{119, ""}, {119, "14"}, {116, "13"}}
         << QByteArray("Already_Issued") << 0;
+    QTest::newRow("two earlier receipts without a number")
+        << QByteArray("U9")
+        << QList<QByteArray>{"P15\ta\tb\tc\td\te\t", "P14\ta\tb\tc\td\te\t",
+                             "P13\ta\tb\tc\td\te\tU9"}
+        << QByteArray("P1,2,a*b*c*d*3") << Sent{{119, ""}, {119, "14"}, {119, "13"}, {116, "12"}}
+        << QByteArray("Already_Issued") << 0;
     QTest::newRow("record of another shape")
         << QByteArray("U9") << QList<QByteArray>{"X15\ta\tb\tc\td\te\tU9"} << QByteArray()
         << Sent{{119, ""}} << QByteArray() << 202;

@@ -1,4 +1,5 @@
 // test-labels: slow
+#include "support/ctlprocess.h"
 #include "support/emulatorprocess.h"
 
 #include <QDir>
@@ -352,12 +353,10 @@ void TestHeadlessService::openReceiptQuestion()
     QVERIFY2(device.start({QStringLiteral("--serial"), QStringLiteral("XXST0042")}),
              device.errorOutput().constData());
     // A receipt left open by an earlier program.
-    QProcess open;
-    open.start(QStringLiteral(TILLOR_CTL_PATH),
-               {QStringLiteral("send"), QStringLiteral("--port"), device.portPath(),
-                QStringLiteral("48"), QStringLiteral("1,1,1")});
-    QVERIFY(open.waitForFinished(10000));
-    QCOMPARE(open.exitCode(), 0);
+    QCOMPARE(CtlProcess::run({QStringLiteral("send"), QStringLiteral("--port"), device.portPath(),
+                              QStringLiteral("48"), QStringLiteral("1,1,1")})
+                 .exitCode,
+             0);
 
     Installation inst;
     inst.configure({{"Device/PortName", device.portPath()},

@@ -19,6 +19,7 @@ private slots:
     void faultResults_data();
     void faultResults();
     void lostSaleAnswerRegistersOnce();
+    void paperOutAnsweredOncePaperIsIn_data();
     void paperOutAnsweredOncePaperIsIn();
 
 private:
@@ -107,21 +108,43 @@ void TestEmulatorLink::lostSaleAnswerRegistersOnce()
     QCOMPARE(emulator.state("sum"), QByteArray("2.40"));
 }
 
+void TestEmulatorLink::paperOutAnsweredOncePaperIsIn_data()
+{
+    QTest::addColumn<bool>("inReceipt");
+    QTest::addColumn<int>("cmd");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("sale") << true << 0x31 << QByteArray("Tea\tB1.00") << QByteArray("sales")
+                          << QByteArray("0") << QByteArray("1");
+    QTest::newRow("fiscal receipt opening")
+        << false << 0x30 << QByteArray("1,1,00001") << QByteArray("receipt") << QByteArray("none")
+        << QByteArray("fiscal");
+}
+
 void TestEmulatorLink::paperOutAnsweredOncePaperIsIn()
 {
+    QFETCH(bool, inReceipt);
+    QFETCH(int, cmd);
+    QFETCH(QByteArray, data);
+    QFETCH(QByteArray, key);
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
     QVERIFY(startWith({}));
-    QCOMPARE(int(link->execute(0x30, "1,1,00001")), int(Result::Ok));
+    if (inReceipt)
+        QCOMPARE(int(link->execute(0x30, "1,1,00001")), int(Result::Ok));
     bool ok = false;
     emulator.control("paper out", &ok);
     QVERIFY(ok);
-    QCOMPARE(int(link->execute(0x31, "Tea\tB1.00")), int(Result::PaperOut));
-    QCOMPARE(emulator.state("sales"), QByteArray("0"));
+    QCOMPARE(int(link->execute(cmd, data)), int(Result::PaperOut));
+    QCOMPARE(emulator.state(key), before);
     emulator.control("paper in", &ok);
     QVERIFY(ok);
     quint16 syn = 0;
     QCOMPARE(int(link->waitAnswer(false, true, &syn)), int(Result::Ok));
-    QCOMPARE(emulator.state("sales"), QByteArray("1"));
-    QCOMPARE(emulator.received(0x31).size(), 1);
+    QCOMPARE(emulator.state(key), after);
+    QCOMPARE(emulator.received(cmd).size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestEmulatorLink)

@@ -1,3 +1,4 @@
+#include "support/ctlprocess.h"
 #include "support/emulatorprocess.h"
 
 #include <QDir>
@@ -36,23 +37,16 @@ void TestOperationsTool::initTestCase()
 
 QProcessEnvironment TestOperationsTool::environment() const
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_CONFIG_HOME", root.filePath("config"));
-    env.insert("XDG_DATA_HOME", root.filePath("data"));
+    QProcessEnvironment env = CtlProcess::environment(root.path());
     env.insert("TMPDIR", root.filePath("tmp"));
     return env;
 }
 
 int TestOperationsTool::run(const QStringList& args, QByteArray* output)
 {
-    QProcess ctl;
-    ctl.setProcessEnvironment(environment());
-    ctl.setProcessChannelMode(QProcess::MergedChannels);
-    ctl.start(QStringLiteral(TILLOR_CTL_PATH), args);
-    if (!ctl.waitForFinished(30000))
-        return -1;
-    *output = ctl.readAll();
-    return ctl.exitCode();
+    const CtlProcess::Run ctl = CtlProcess::run(args, environment(), CtlProcess::Channels::Merged);
+    *output = ctl.out;
+    return ctl.exitCode;
 }
 
 void TestOperationsTool::operations_data()

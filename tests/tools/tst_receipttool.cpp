@@ -1,7 +1,7 @@
 // tillorctl receipt status and void, run as an operator runs them, against the emulator.
+#include "support/ctlprocess.h"
 #include "support/emulatorprocess.h"
 
-#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -37,17 +37,11 @@ void TestReceiptTool::cleanup()
 
 int TestReceiptTool::tillorctl(const QStringList& args, QByteArray* output)
 {
-    QProcess ctl;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_root.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), m_root.filePath(QStringLiteral("data")));
-    ctl.setProcessEnvironment(env);
-    ctl.setProcessChannelMode(QProcess::MergedChannels);
-    ctl.start(QStringLiteral(TILLOR_CTL_PATH), QStringList{QStringLiteral("receipt")} + args);
-    if (!ctl.waitForFinished(60000))
-        return -1;
-    *output = ctl.readAll();
-    return ctl.exitStatus() == QProcess::NormalExit ? ctl.exitCode() : -1;
+    const CtlProcess::Run ctl =
+        CtlProcess::run(QStringList{QStringLiteral("receipt")} + args,
+                        CtlProcess::environment(m_root.path()), CtlProcess::Channels::Merged);
+    *output = ctl.out;
+    return ctl.exitCode;
 }
 
 void TestReceiptTool::receipt_data()

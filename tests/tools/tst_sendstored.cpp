@@ -1,6 +1,6 @@
+#include "support/ctlprocess.h"
 #include "support/emulatorprocess.h"
 
-#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -50,17 +50,11 @@ void TestSendStored::storedPort()
     QFETCH(QStringList, args);
     QFETCH(int, exitCode);
     QFETCH(QByteArray, output);
-    QProcess ctl;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), root.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), root.filePath(QStringLiteral("data")));
-    ctl.setProcessEnvironment(env);
-    ctl.setProcessChannelMode(QProcess::MergedChannels);
-    ctl.start(QStringLiteral(TILLOR_CTL_PATH), QStringList{QStringLiteral("send")} + args);
-    QVERIFY(ctl.waitForFinished(15000));
-    const QByteArray text = ctl.readAll();
-    QVERIFY2(text.contains(output), text.constData());
-    QCOMPARE(ctl.exitCode(), exitCode);
+    const CtlProcess::Run ctl =
+        CtlProcess::run(QStringList{QStringLiteral("send")} + args,
+                        CtlProcess::environment(root.path()), CtlProcess::Channels::Merged);
+    QVERIFY2(ctl.out.contains(output), ctl.out.constData());
+    QCOMPARE(ctl.exitCode, exitCode);
 }
 
 QTEST_GUILESS_MAIN(TestSendStored)

@@ -1,7 +1,7 @@
 #include "fiscaldevice.h"
 
+#include "commandbehaviour.h"
 #include "device/frame.h"
-#include "device/wserial.h"
 
 #include <QDateTime>
 
@@ -146,7 +146,7 @@ QByteArray FiscalDevice::status() const
 bool FiscalDevice::holdsForPaper(quint8 command, const QByteArray& data) const
 {
     return m_paper == Paper::Out && isKnownCommand(command) &&
-           classifyCommand(command, data).checkPaper;
+           commandBehaviour(command, data).waitsForPaper;
 }
 
 FiscalDevice::Reply FiscalDevice::paperOutReply() const
@@ -329,7 +329,7 @@ FiscalDevice::Reply FiscalDevice::execute(quint8 command, const QByteArray& data
     case 178:
         return eraseJournal(data);
     default:
-        return ok(classifyCommand(command, data).expectPassed ? QByteArray("P") : QByteArray());
+        return ok(commandBehaviour(command, data).answersP ? QByteArray("P") : QByteArray());
     }
 }
 

@@ -1,5 +1,7 @@
 #include "tools/tillorctl/commands.h"
 
+#include "settings/appidentity.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -40,8 +42,7 @@ int usage()
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Orvik Technology"));
-    QCoreApplication::setApplicationName(QStringLiteral("Tillor.exe"));
+    AppIdentity::nameApplication();
     QStringList args = app.arguments();
     args.removeFirst();
     if (args.isEmpty())

@@ -1,33 +1,20 @@
 // tillorctl send and ports, run as a user runs them, against the emulator.
-#include "tests/support/emulatorprocess.h"
+#include "support/ctlprocess.h"
+#include "support/emulatorprocess.h"
 
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
-struct Run
-{
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Run = CtlProcess::Run;
 
 Run tillorctl(const QStringList& arguments)
 {
-    QProcess p;
-    p.start(QStringLiteral(TILLOR_CTL_PATH), arguments);
-    Run run;
-    if (!p.waitForFinished(60000))
-        return run;
-    run.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    run.out = p.readAllStandardOutput();
-    run.err = p.readAllStandardError();
-    return run;
+    return CtlProcess::run(arguments);
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "codecs/textencoding.h"
 #include "commandfile/commandfileparser.h"
+#include "support/ctlprocess.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QtTest>
 
 namespace {
@@ -17,22 +17,22 @@ struct ToolRun
 
 ToolRun runTool(const QStringList& args)
 {
-    QProcess process;
-    process.start(QStringLiteral(TILLOR_CTL_PATH), QStringList{QStringLiteral("parse")} + args);
+    const CtlProcess::Run ctl = CtlProcess::run(QStringList{QStringLiteral("parse")} + args);
     ToolRun run;
-    if (!process.waitForFinished(30000))
-        return run;
-    run.exitCode = process.exitCode();
-    run.lines = process.readAllStandardOutput().split('\n');
+    run.exitCode = ctl.exitCode;
+    run.lines = ctl.out.split('\n');
     if (!run.lines.isEmpty() && run.lines.last().isEmpty())
         run.lines.removeLast();
-    run.error = process.readAllStandardError();
+    run.error = ctl.err;
     return run;
 }
 
+// The command files that the parser's own tests read.
+const char* const commandFiles = TILLOR_TESTS_DIR "/commandfile/data";
+
 QString fixture(const char* name)
 {
-    return QStringLiteral(TILLOR_TEST_DATA "/") + QLatin1String(name);
+    return QLatin1String(commandFiles) + QLatin1Char('/') + QLatin1String(name);
 }
 
 } // namespace
@@ -139,7 +139,7 @@ void TestParseTool::failures_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::newRow("missing file") << QStringList{"/nonexistent/cmd.txt"};
-    QTest::newRow("a folder") << QStringList{QStringLiteral(TILLOR_TEST_DATA)};
+    QTest::newRow("a folder") << QStringList{QLatin1String(commandFiles)};
     QTest::newRow("no file") << QStringList{};
     QTest::newRow("bad parameter") << QStringList{fixture("mixed.txt"), "--param", "3"};
     QTest::newRow("bad modifier") << QStringList{fixture("mixed.txt"), "--modifier", "7"};

@@ -1,6 +1,7 @@
+#include "support/ctlprocess.h"
+
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -20,17 +21,9 @@ private:
 
     Run ctl(const QStringList& args)
     {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home->filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), m_home->filePath(QStringLiteral("data")));
-        process.setProcessEnvironment(env);
-        process.start(QStringLiteral(TILLOR_CTL_PATH),
-                      QStringList{QStringLiteral("config")} + args);
-        if (!process.waitForFinished(30000))
-            return {};
-        return {process.exitCode(), process.readAllStandardOutput().trimmed(),
-                process.readAllStandardError()};
+        const CtlProcess::Run run = CtlProcess::run(QStringList{QStringLiteral("config")} + args,
+                                                    CtlProcess::environment(m_home->path()));
+        return {run.exitCode, run.out.trimmed(), run.err};
     }
     QByteArray settingsFile() const
     {
