@@ -1268,43 +1268,43 @@ dhe shtypni Nis.</translation>
     </message>
     <message>
         <source>The settings file %1 was open to other users; it is now readable by its owner only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skedari i cilësimeve %1 ishte i hapur për përdorues të tjerë; tani mund të lexohet vetëm nga pronari i tij.</translation>
     </message>
     <message>
         <source>The settings file %1 is open to other users and cannot be made owner-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skedari i cilësimeve %1 është i hapur për përdorues të tjerë dhe nuk mund të kufizohet vetëm për pronarin.</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be read (it cannot be opened); what could not be read takes its default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skedari i cilësimeve %1 nuk mund të lexohet (nuk mund të hapet); për çfarë nuk u lexua përdoret vlera e paracaktuar.</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be read (it is not a valid settings file); what could not be read takes its default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skedari i cilësimeve %1 nuk mund të lexohet (nuk është skedar i vlefshëm cilësimesh); për çfarë nuk u lexua përdoret vlera e paracaktuar.</translation>
     </message>
     <message>
         <source>The operator password is kept in the desktop&apos;s secret store, which does not answer here; the factory password is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjalëkalimi i operatorit ruhet në depon e sekreteve të desktopit, e cila këtu nuk përgjigjet; përdoret fjalëkalimi i fabrikës.</translation>
     </message>
     <message>
         <source>Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbulo</translation>
     </message>
     <message>
         <source>Look for the device on every port and rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kërko pajisjen në çdo portë dhe shpejtësi</translation>
     </message>
     <message>
         <source>Looking for the device on %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Duke kërkuar pajisjen në %1 ...</translation>
     </message>
     <message>
         <source>Found %1 at %2 baud: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Pajisja u gjet në %1 me %2 baud: %3</translation>
     </message>
     <message>
         <source>No device answered on any port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asnjë pajisje nuk u përgjigj në asnjë portë.</translation>
     </message>
 </context>
 <context>
@@ -1366,27 +1366,27 @@ dhe shtypni Nis.</translation>
     </message>
     <message>
         <source>Error: Can&apos;t create Temp folder for answer file. Please check path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gabim: Nuk mund të krijohet dosja Temp për skedarin e përgjigjes. Ju lutemi kontrolloni shtegun.</translation>
     </message>
     <message>
         <source>Can&apos;t create Temp folder for answer file. Please check path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuk mund të krijohet dosja Temp për skedarin e përgjigjes. Ju lutemi kontrolloni shtegun.</translation>
     </message>
     <message>
         <source>Error: Can&apos;t create answer file. Please check path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gabim: Nuk mund të krijohet skedari i përgjigjes. Ju lutemi kontrolloni shtegun.</translation>
     </message>
     <message>
         <source>Can&apos;t create answer file. Please check path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuk mund të krijohet skedari i përgjigjes. Ju lutemi kontrolloni shtegun.</translation>
     </message>
     <message>
         <source>No command file is looked for: the setting Files/ExecFileName is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuk kërkohet asnjë skedar komandash: cilësimi Files/ExecFileName është bosh.</translation>
     </message>
     <message>
         <source>The run journal %1 cannot be used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ditari i ekzekutimeve %1 nuk mund të përdoret: %2</translation>
     </message>
 </context>
 <context>

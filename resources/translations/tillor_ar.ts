@@ -1268,43 +1268,43 @@ and press Start.</source>
     </message>
     <message>
         <source>The settings file %1 was open to other users; it is now readable by its owner only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Կարգավորումների %1 ֆայլը հասանելի էր այլ օգտատերերին։ Այժմ այն կարող է կարդալ միայն իր տերը։</translation>
     </message>
     <message>
         <source>The settings file %1 is open to other users and cannot be made owner-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Կարգավորումների %1 ֆայլը հասանելի է այլ օգտատերերին, և հնարավոր չէ այն դարձնել միայն տիրոջը հասանելի։</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be read (it cannot be opened); what could not be read takes its default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Կարգավորումների %1 ֆայլը հնարավոր չէ կարդալ (այն հնարավոր չէ բացել)։ Չկարդացվածի փոխարեն օգտագործվում են լռելյայն արժեքները։</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be read (it is not a valid settings file); what could not be read takes its default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Կարգավորումների %1 ֆայլը հնարավոր չէ կարդալ (այն վավեր կարգավորումների ֆայլ չէ)։ Չկարդացվածի փոխարեն օգտագործվում են լռելյայն արժեքները։</translation>
     </message>
     <message>
         <source>The operator password is kept in the desktop&apos;s secret store, which does not answer here; the factory password is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Օպերատորի գաղտնաբառը պահվում է աշխատասեղանի գաղտնիքների պահոցում, որն այստեղ չի պատասխանում։ Օգտագործվում է գործարանային գաղտնաբառը։</translation>
     </message>
     <message>
         <source>Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Որոնել</translation>
     </message>
     <message>
         <source>Look for the device on every port and rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Որոնել սարքը բոլոր պորտերում և արագություններով</translation>
     </message>
     <message>
         <source>Looking for the device on %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Սարքի որոնում՝ %1 ...</translation>
     </message>
     <message>
         <source>Found %1 at %2 baud: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Սարքը գտնվել է %1 պորտում, %2 բոդ՝ %3</translation>
     </message>
     <message>
         <source>No device answered on any port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ոչ մի պորտում սարքը չպատասխանեց։</translation>
     </message>
 </context>
 <context>
@@ -1366,27 +1366,27 @@ and press Start.</source>
     </message>
     <message>
         <source>Error: Can&apos;t create Temp folder for answer file. Please check path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Սխալ՝ հնարավոր չէ ստեղծել Temp թղթապանակը պատասխանի ֆայլի համար։ Խնդրում ենք ստուգել ուղին։</translation>
     </message>
     <message>
         <source>Can&apos;t create Temp folder for answer file. Please check path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Հնարավոր չէ ստեղծել Temp թղթապանակը պատասխանի ֆայլի համար։ Խնդրում ենք ստուգել ուղին։</translation>
     </message>
     <message>
         <source>Error: Can&apos;t create answer file. Please check path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Սխալ՝ հնարավոր չէ ստեղծել պատասխանի ֆայլը։ Խնդրում ենք ստուգել ուղին։</translation>
     </message>
     <message>
         <source>Can&apos;t create answer file. Please check path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Հնարավոր չէ ստեղծել պատասխանի ֆայլը։ Խնդրում ենք ստուգել ուղին։</translation>
     </message>
     <message>
         <source>No command file is looked for: the setting Files/ExecFileName is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Հրամանների ֆայլ չի որոնվում՝ Files/ExecFileName կարգավորումը դատարկ է։</translation>
     </message>
     <message>
         <source>The run journal %1 cannot be used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Գործարկումների %1 մատյանը հնարավոր չէ օգտագործել՝ %2</translation>
     </message>
 </context>
 <context>

@@ -1268,43 +1268,43 @@ and press Start.</source>
     </message>
     <message>
         <source>The settings file %1 was open to other users; it is now readable by its owner only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлът с настройки %1 беше достъпен за други потребители; сега може да се чете само от собственика си.</translation>
     </message>
     <message>
         <source>The settings file %1 is open to other users and cannot be made owner-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлът с настройки %1 е достъпен за други потребители и не може да бъде ограничен само до собственика си.</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be read (it cannot be opened); what could not be read takes its default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлът с настройки %1 не може да бъде прочетен (не може да бъде отворен); за непрочетеното се използват стойностите по подразбиране.</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be read (it is not a valid settings file); what could not be read takes its default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлът с настройки %1 не може да бъде прочетен (не е валиден файл с настройки); за непрочетеното се използват стойностите по подразбиране.</translation>
     </message>
     <message>
         <source>The operator password is kept in the desktop&apos;s secret store, which does not answer here; the factory password is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Паролата на оператора се пази в защитеното хранилище на работната среда, което тук не отговаря; използва се фабричната парола.</translation>
     </message>
     <message>
         <source>Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Търсене</translation>
     </message>
     <message>
         <source>Look for the device on every port and rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Търсене на устройството на всеки порт и скорост</translation>
     </message>
     <message>
         <source>Looking for the device on %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Търсене на устройството на %1 ...</translation>
     </message>
     <message>
         <source>Found %1 at %2 baud: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройството е намерено на %1 при %2 бод: %3</translation>
     </message>
     <message>
         <source>No device answered on any port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Никое устройство не отговори на нито един порт.</translation>
     </message>
 </context>
 <context>
@@ -1366,27 +1366,27 @@ and press Start.</source>
     </message>
     <message>
         <source>Error: Can&apos;t create Temp folder for answer file. Please check path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка: Не може да бъде създадена папката Temp за файла с отговор. Моля, проверете пътя.</translation>
     </message>
     <message>
         <source>Can&apos;t create Temp folder for answer file. Please check path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не може да бъде създадена папката Temp за файла с отговор. Моля, проверете пътя.</translation>
     </message>
     <message>
         <source>Error: Can&apos;t create answer file. Please check path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка: Файлът с отговор не може да бъде създаден. Моля, проверете пътя.</translation>
     </message>
     <message>
         <source>Can&apos;t create answer file. Please check path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлът с отговор не може да бъде създаден. Моля, проверете пътя.</translation>
     </message>
     <message>
         <source>No command file is looked for: the setting Files/ExecFileName is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не се търси команден файл: настройката Files/ExecFileName е празна.</translation>
     </message>
     <message>
         <source>The run journal %1 cannot be used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Дневникът на изпълненията %1 не може да бъде използван: %2</translation>
     </message>
 </context>
 <context>

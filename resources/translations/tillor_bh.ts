@@ -1268,43 +1268,43 @@ i pritisnite Pokreni.</translation>
     </message>
     <message>
         <source>The settings file %1 was open to other users; it is now readable by its owner only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka postavki %1 bila je dostupna drugim korisnicima; sada je može čitati samo njen vlasnik.</translation>
     </message>
     <message>
         <source>The settings file %1 is open to other users and cannot be made owner-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka postavki %1 dostupna je drugim korisnicima i ne može se ograničiti samo na vlasnika.</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be read (it cannot be opened); what could not be read takes its default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka postavki %1 ne može se pročitati (ne može se otvoriti); za ono što nije pročitano koristi se zadana vrijednost.</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be read (it is not a valid settings file); what could not be read takes its default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka postavki %1 ne može se pročitati (nije ispravna datoteka postavki); za ono što nije pročitano koristi se zadana vrijednost.</translation>
     </message>
     <message>
         <source>The operator password is kept in the desktop&apos;s secret store, which does not answer here; the factory password is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lozinka operatera čuva se u sigurnom spremištu radnog okruženja, koje ovdje ne odgovara; koristi se fabrička lozinka.</translation>
     </message>
     <message>
         <source>Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronađi</translation>
     </message>
     <message>
         <source>Look for the device on every port and rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Traži uređaj na svim portovima i brzinama</translation>
     </message>
     <message>
         <source>Looking for the device on %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Traženje uređaja na %1 ...</translation>
     </message>
     <message>
         <source>Found %1 at %2 baud: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Uređaj pronađen na %1 pri %2 baud: %3</translation>
     </message>
     <message>
         <source>No device answered on any port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nijedan uređaj nije odgovorio ni na jednom portu.</translation>
     </message>
 </context>
 <context>
@@ -1366,27 +1366,27 @@ i pritisnite Pokreni.</translation>
     </message>
     <message>
         <source>Error: Can&apos;t create Temp folder for answer file. Please check path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Greška: Nije moguće kreirati folder Temp za datoteku odgovora. Molimo provjerite putanju.</translation>
     </message>
     <message>
         <source>Can&apos;t create Temp folder for answer file. Please check path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće kreirati folder Temp za datoteku odgovora. Molimo provjerite putanju.</translation>
     </message>
     <message>
         <source>Error: Can&apos;t create answer file. Please check path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Greška: Nije moguće kreirati datoteku odgovora. Molimo provjerite putanju.</translation>
     </message>
     <message>
         <source>Can&apos;t create answer file. Please check path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće kreirati datoteku odgovora. Molimo provjerite putanju.</translation>
     </message>
     <message>
         <source>No command file is looked for: the setting Files/ExecFileName is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Komandna datoteka se ne traži: postavka Files/ExecFileName je prazna.</translation>
     </message>
     <message>
         <source>The run journal %1 cannot be used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dnevnik izvršavanja %1 ne može se koristiti: %2</translation>
     </message>
 </context>
 <context>

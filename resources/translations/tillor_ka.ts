@@ -1268,43 +1268,43 @@ and press Start.</source>
     </message>
     <message>
         <source>The settings file %1 was open to other users; it is now readable by its owner only.</source>
-        <translation type="unfinished"></translation>
+        <translation>პარამეტრების ფაილი %1 ხელმისაწვდომი იყო სხვა მომხმარებლებისთვის; ახლა მისი წაკითხვა მხოლოდ მფლობელს შეუძლია.</translation>
     </message>
     <message>
         <source>The settings file %1 is open to other users and cannot be made owner-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>პარამეტრების ფაილი %1 ხელმისაწვდომია სხვა მომხმარებლებისთვის და მისი მხოლოდ მფლობელზე შეზღუდვა ვერ ხერხდება.</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be read (it cannot be opened); what could not be read takes its default.</source>
-        <translation type="unfinished"></translation>
+        <translation>პარამეტრების ფაილი %1 ვერ იკითხება (ვერ იხსნება); წაუკითხავი პარამეტრებისთვის გამოიყენება ნაგულისხმევი მნიშვნელობები.</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be read (it is not a valid settings file); what could not be read takes its default.</source>
-        <translation type="unfinished"></translation>
+        <translation>პარამეტრების ფაილი %1 ვერ იკითხება (ის არ არის სწორი პარამეტრების ფაილი); წაუკითხავი პარამეტრებისთვის გამოიყენება ნაგულისხმევი მნიშვნელობები.</translation>
     </message>
     <message>
         <source>The operator password is kept in the desktop&apos;s secret store, which does not answer here; the factory password is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>ოპერატორის პაროლი ინახება სამუშაო გარემოს საიდუმლოებების საცავში, რომელიც აქ არ პასუხობს; გამოიყენება ქარხნული პაროლი.</translation>
     </message>
     <message>
         <source>Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>ძებნა</translation>
     </message>
     <message>
         <source>Look for the device on every port and rate</source>
-        <translation type="unfinished"></translation>
+        <translation>აპარატის ძებნა ყველა პორტზე და სიჩქარეზე</translation>
     </message>
     <message>
         <source>Looking for the device on %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>აპარატის ძებნა: %1 ...</translation>
     </message>
     <message>
         <source>Found %1 at %2 baud: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>აპარატი მოიძებნა %1 პორტზე, %2 ბოდზე: %3</translation>
     </message>
     <message>
         <source>No device answered on any port.</source>
-        <translation type="unfinished"></translation>
+        <translation>არცერთ პორტზე აპარატმა არ უპასუხა.</translation>
     </message>
 </context>
 <context>
@@ -1366,27 +1366,27 @@ and press Start.</source>
     </message>
     <message>
         <source>Error: Can&apos;t create Temp folder for answer file. Please check path.</source>
-        <translation type="unfinished"></translation>
+        <translation>შეცდომა: პასუხის ფაილისთვის Temp საქაღალდე ვერ შეიქმნა. გთხოვთ, შეამოწმოთ გზა.</translation>
     </message>
     <message>
         <source>Can&apos;t create Temp folder for answer file. Please check path.</source>
-        <translation type="unfinished"></translation>
+        <translation>პასუხის ფაილისთვის Temp საქაღალდე ვერ შეიქმნა. გთხოვთ, შეამოწმოთ გზა.</translation>
     </message>
     <message>
         <source>Error: Can&apos;t create answer file. Please check path.</source>
-        <translation type="unfinished"></translation>
+        <translation>შეცდომა: პასუხის ფაილი ვერ შეიქმნა. გთხოვთ, შეამოწმოთ გზა.</translation>
     </message>
     <message>
         <source>Can&apos;t create answer file. Please check path.</source>
-        <translation type="unfinished"></translation>
+        <translation>პასუხის ფაილი ვერ შეიქმნა. გთხოვთ, შეამოწმოთ გზა.</translation>
     </message>
     <message>
         <source>No command file is looked for: the setting Files/ExecFileName is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ბრძანებების ფაილი არ იძებნება: პარამეტრი Files/ExecFileName ცარიელია.</translation>
     </message>
     <message>
         <source>The run journal %1 cannot be used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>გაშვებების ჟურნალი %1 ვერ გამოიყენება: %2</translation>
     </message>
 </context>
 <context>

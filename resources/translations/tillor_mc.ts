@@ -1268,43 +1268,43 @@ and press Start.</source>
     </message>
     <message>
         <source>The settings file %1 was open to other users; it is now readable by its owner only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Датотеката со поставки %1 беше достапна за други корисници; сега може да ја чита само нејзиниот сопственик.</translation>
     </message>
     <message>
         <source>The settings file %1 is open to other users and cannot be made owner-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Датотеката со поставки %1 е достапна за други корисници и не може да се ограничи само на сопственикот.</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be read (it cannot be opened); what could not be read takes its default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Датотеката со поставки %1 не може да се прочита (не може да се отвори); за она што не е прочитано се користи стандардната вредност.</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be read (it is not a valid settings file); what could not be read takes its default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Датотеката со поставки %1 не може да се прочита (не е валидна датотека со поставки); за она што не е прочитано се користи стандардната вредност.</translation>
     </message>
     <message>
         <source>The operator password is kept in the desktop&apos;s secret store, which does not answer here; the factory password is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Лозинката на операторот се чува во безбедното складиште на работната околина, кое овде не одговара; се користи фабричката лозинка.</translation>
     </message>
     <message>
         <source>Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Барај</translation>
     </message>
     <message>
         <source>Look for the device on every port and rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Барај го апаратот на секоја порта и брзина</translation>
     </message>
     <message>
         <source>Looking for the device on %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Се бара апаратот на %1 ...</translation>
     </message>
     <message>
         <source>Found %1 at %2 baud: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Апаратот е пронајден на %1 при %2 бод: %3</translation>
     </message>
     <message>
         <source>No device answered on any port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ниеден апарат не одговори на ниедна порта.</translation>
     </message>
 </context>
 <context>
@@ -1366,27 +1366,27 @@ and press Start.</source>
     </message>
     <message>
         <source>Error: Can&apos;t create Temp folder for answer file. Please check path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка: Не може да се создаде папката Temp за датотеката со одговор. Ве молиме, проверете ја патеката.</translation>
     </message>
     <message>
         <source>Can&apos;t create Temp folder for answer file. Please check path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не може да се создаде папката Temp за датотеката со одговор. Ве молиме, проверете ја патеката.</translation>
     </message>
     <message>
         <source>Error: Can&apos;t create answer file. Please check path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка: Не може да се создаде датотеката со одговор. Ве молиме, проверете ја патеката.</translation>
     </message>
     <message>
         <source>Can&apos;t create answer file. Please check path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не може да се создаде датотеката со одговор. Ве молиме, проверете ја патеката.</translation>
     </message>
     <message>
         <source>No command file is looked for: the setting Files/ExecFileName is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не се бара командна датотека: поставката Files/ExecFileName е празна.</translation>
     </message>
     <message>
         <source>The run journal %1 cannot be used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Дневникот на извршувања %1 не може да се користи: %2</translation>
     </message>
 </context>
 <context>

@@ -1268,43 +1268,43 @@ Pentru a relua, alegeți Restaurează în meniul contextual al pictogramei din z
     </message>
     <message>
         <source>The settings file %1 was open to other users; it is now readable by its owner only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul de setări %1 era accesibil altor utilizatori; acum poate fi citit doar de proprietarul său.</translation>
     </message>
     <message>
         <source>The settings file %1 is open to other users and cannot be made owner-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul de setări %1 este accesibil altor utilizatori și nu poate fi restricționat doar la proprietar.</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be read (it cannot be opened); what could not be read takes its default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul de setări %1 nu poate fi citit (nu poate fi deschis); pentru ce nu a putut fi citit se folosește valoarea implicită.</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be read (it is not a valid settings file); what could not be read takes its default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul de setări %1 nu poate fi citit (nu este un fișier de setări valid); pentru ce nu a putut fi citit se folosește valoarea implicită.</translation>
     </message>
     <message>
         <source>The operator password is kept in the desktop&apos;s secret store, which does not answer here; the factory password is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola operatorului este păstrată în depozitul de secrete al mediului desktop, care nu răspunde aici; se folosește parola din fabrică.</translation>
     </message>
     <message>
         <source>Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Caută</translation>
     </message>
     <message>
         <source>Look for the device on every port and rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Caută casa de marcat pe fiecare port și viteză</translation>
     </message>
     <message>
         <source>Looking for the device on %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Se caută casa de marcat pe %1 ...</translation>
     </message>
     <message>
         <source>Found %1 at %2 baud: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Casă de marcat găsită pe %1 la %2 baud: %3</translation>
     </message>
     <message>
         <source>No device answered on any port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicio casă de marcat nu a răspuns pe niciun port.</translation>
     </message>
 </context>
 <context>
@@ -1366,27 +1366,27 @@ Pentru a relua, alegeți Restaurează în meniul contextual al pictogramei din z
     </message>
     <message>
         <source>Error: Can&apos;t create Temp folder for answer file. Please check path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare: Nu se poate crea dosarul Temp pentru fișierul de răspuns. Vă rugăm să verificați calea.</translation>
     </message>
     <message>
         <source>Can&apos;t create Temp folder for answer file. Please check path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu se poate crea dosarul Temp pentru fișierul de răspuns. Vă rugăm să verificați calea.</translation>
     </message>
     <message>
         <source>Error: Can&apos;t create answer file. Please check path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare: Nu se poate crea fișierul de răspuns. Vă rugăm să verificați calea.</translation>
     </message>
     <message>
         <source>Can&apos;t create answer file. Please check path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu se poate crea fișierul de răspuns. Vă rugăm să verificați calea.</translation>
     </message>
     <message>
         <source>No command file is looked for: the setting Files/ExecFileName is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu se caută niciun fișier de comenzi: setarea Files/ExecFileName este goală.</translation>
     </message>
     <message>
         <source>The run journal %1 cannot be used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Jurnalul de rulări %1 nu poate fi folosit: %2</translation>
     </message>
 </context>
 <context>
