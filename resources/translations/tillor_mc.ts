@@ -879,10 +879,6 @@
         <translation>Tillor.exe</translation>
     </message>
     <message>
-        <source>1.1.27.0</source>
-        <translation>1.1.27.0</translation>
-    </message>
-    <message>
         <source>Failed to open device %1.</source>
         <translation>Уредот %1 не може да се отвори.</translation>
     </message>
