@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 // What the device prints for a fiscal receipt: its opening, each sale as
@@ -119,13 +121,16 @@ void SoakCount::countDoublings(Figures* f)
     for (const Entry& e : m_entries)
         for (const QByteArray& m : e.markers)
             known.insert(m);
-    for (auto it = m_registered.cbegin(); it != m_registered.cend(); ++it) {
-        const QString marker = QString::fromLatin1(it.key());
-        if (!known.contains(it.key())) {
-            f->foreignSales += it.value();
+    QList<QByteArray> markers = m_registered.keys();
+    std::sort(markers.begin(), markers.end());
+    for (const QByteArray& key : markers) {
+        const int times = m_registered.value(key);
+        const QString marker = QString::fromLatin1(key);
+        if (!known.contains(key)) {
+            f->foreignSales += times;
             m_details << QStringLiteral("foreign sale: %1").arg(marker);
         }
-        if (it.value() < 2)
+        if (times < 2)
             continue;
         // A repeat right after the sale in the same receipt is the link's retry carried out
         // twice by a device that forgot the frame. When the sale is worth nothing, no sum
@@ -137,25 +142,25 @@ void SoakCount::countDoublings(Figures* f)
                 continue;
             bool inThis = false;
             for (const Sale& s : r.sales) {
-                run = s.marker == it.key() ? run + 1 : 0;
+                run = s.marker == key ? run + 1 : 0;
                 longestRun = qMax(longestRun, run);
-                if (s.marker == it.key())
+                if (s.marker == key)
                     inThis = true, cents = s.cents;
             }
             run = 0;
             receipts += inThis ? 1 : 0;
         }
-        if (receipts == 1 && longestRun == it.value() && cents == 0) {
+        if (receipts == 1 && longestRun == times && cents == 0) {
             ++f->hiddenDoublings;
             m_details << QStringLiteral("doubling no answer shows: %1 registered %2 times in "
                                         "place, worth 0.00")
                              .arg(marker)
-                             .arg(it.value());
+                             .arg(times);
         } else {
             ++f->salesTwice;
             m_details << QStringLiteral("sale registered twice: %1 (%2 times, in %3 receipts)")
                              .arg(marker)
-                             .arg(it.value())
+                             .arg(times)
                              .arg(receipts);
         }
     }
