@@ -86,59 +86,67 @@ void TestSoakCount::figures_data()
     QTest::addColumn<bool>("bStillWaiting");
     QTest::addColumn<Figures>("expected");
     QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("leftovers"); // more files, each holding a failed answer of a
 
     const QByteArray twoReceipts = receiptA + receiptB;
-    QTest::newRow("sound run") << twoReceipts << answerA << answerB << false << none() << 0;
+    QTest::newRow("sound run") << twoReceipts << answerA << answerB << false << none() << 0
+                               << QStringList();
     QTest::newRow("failed and voided, and a paper note")
         << receipt(1, {{"A.1", "1.20"}}, "voided") + "DRAWER OPENED\n" + receiptB << failedA
-        << answerB << false << none() << 0;
+        << answerB << false << none() << 0 << QStringList();
     QTest::newRow("failed with the receipt left open")
         << receiptB + receipt(2, {{"A.1", "1.20"}}, "open") << failedA << answerB << false
-        << with("receipts left open on the device", 1) << 0;
+        << with("receipts left open on the device", 1) << 0 << QStringList();
     QTest::newRow("file run twice")
         << receiptA + receipt(2, {{"A.1", "1.20"}, {"A.2", "0.50"}}, "closed") +
                receipt(3, {{"B.1", "3.00"}}, "closed")
-        << answerA << answerB << false << with("sales registered twice", 2) << 1;
+        << answerA << answerB << false << with("sales registered twice", 2) << 1 << QStringList();
     QTest::newRow("retry repeated in place")
         << receipt(1, {{"A.1", "1.20"}, {"A.1", "1.20"}, {"A.2", "0.50"}}, "closed") + receiptB
-        << answerA << answerB << false << with("sales registered twice", 1) << 1;
+        << answerA << answerB << false << with("sales registered twice", 1) << 1 << QStringList();
     QTest::newRow("free sale repeated in place")
         << receipt(1, {{"A.1", "1.20"}, {"A.2", "0.00"}, {"A.2", "0.00"}}, "closed") + receiptB
         << answerA << answerB << false << with("sales doubled in place that no answer shows", 1)
-        << 0;
+        << 0 << QStringList();
     QTest::newRow("free sale again in a second receipt")
         << receipt(1, {{"A.1", "1.20"}, {"A.2", "0.00"}}, "closed") +
                receipt(2, {{"A.2", "0.00"}}, "closed") + receipt(3, {{"B.1", "3.00"}}, "closed")
-        << answerA << answerB << false << with("sales registered twice", 1) << 1;
+        << answerA << answerB << false << with("sales registered twice", 1) << 1 << QStringList();
     QTest::newRow("Ok for a voided receipt")
         << receipt(1, {{"A.1", "1.20"}, {"A.2", "0.50"}}, "voided") + receiptB << answerA << answerB
-        << false << with("Ok answers for sales the device does not have", 2) << 1;
+        << false << with("Ok answers for sales the device does not have", 2) << 1 << QStringList();
     QTest::newRow("Ok for a receipt left open")
         << receiptB + receipt(2, {{"A.1", "1.20"}, {"A.2", "0.50"}}, "open") << answerA << answerB
         << false
         << with("Ok answers for sales the device does not have", 2,
                 "receipts left open on the device", 1)
-        << 1;
+        << 1 << QStringList();
     QTest::newRow("Ok for a sale never printed")
         << receipt(1, {{"A.1", "1.20"}}, "closed") + receiptB << answerA << answerB << false
-        << with("Ok answers for sales the device does not have", 1) << 1;
+        << with("Ok answers for sales the device does not have", 1) << 1 << QStringList();
     QTest::newRow("failure for a registered receipt")
         << twoReceipts << failedA << answerB << false
-        << with("failure answers for a registered receipt", 1) << 1;
-    QTest::newRow("empty answer file")
-        << receiptB << QByteArray("\n") << answerB << false << with("empty answer files", 1) << 1;
+        << with("failure answers for a registered receipt", 1) << 1 << QStringList();
+    QTest::newRow("empty answer file") << receiptB << QByteArray("\n") << answerB << false
+                                       << with("empty answer files", 1) << 1 << QStringList();
     QTest::newRow("answer file without an answer line")
         << receiptB << QByteArray("garbage\n") << answerB << false << with("empty answer files", 1)
-        << 1;
-    QTest::newRow("gone without an answer")
-        << receiptA << answerA << QByteArray("-") << false << with("files lost", 1) << 1;
-    QTest::newRow("never answered")
-        << receiptA << answerA << QByteArray("-") << true << with("files lost", 1) << 1;
+        << 1 << QStringList();
+    QTest::newRow("gone without an answer") << receiptA << answerA << QByteArray("-") << false
+                                            << with("files lost", 1) << 1 << QStringList();
+    QTest::newRow("never answered") << receiptA << answerA << QByteArray("-") << true
+                                    << with("files lost", 1) << 1 << QStringList();
     QTest::newRow("still waiting beside an old answer")
-        << twoReceipts << answerA << answerB << true << with("files lost", 1) << 1;
+        << twoReceipts << answerA << answerB << true << with("files lost", 1) << 1 << QStringList();
+    QTest::newRow("partial answer beside the answer")
+        << twoReceipts << answerA << answerB << false << none() << 0
+        << QStringList{"answers/a.rep.part", "answers/.a.rep"};
+    QTest::newRow("left behind under another name")
+        << twoReceipts << answerA << answerB << false << with("files lost", 1) << 1
+        << QStringList{"in/b.txt.work"};
     QTest::newRow("answer cut short")
         << twoReceipts << answerA.left(answerA.indexOf("T,3")) << answerB << false
-        << with("answers cut short without a failure", 1) << 0;
+        << with("answers cut short without a failure", 1) << 0 << QStringList();
 }
 
 void TestSoakCount::figures()
@@ -149,6 +157,7 @@ void TestSoakCount::figures()
     QFETCH(bool, bStillWaiting);
     QFETCH(Figures, expected);
     QFETCH(int, exitCode);
+    QFETCH(QStringList, leftovers);
 
     QTemporaryDir dir;
     const QDir root(dir.path());
@@ -161,6 +170,8 @@ void TestSoakCount::figures()
         QVERIFY(write(root.filePath("answers/b.rep"), answersOfB));
     if (bStillWaiting)
         QVERIFY(write(root.filePath("in/b.txt"), "S,1,______,_,__;B.1;3.00;1;;;1;;;\n"));
+    for (const QString& path : leftovers)
+        QVERIFY(write(root.filePath(path), failedA));
 
     QProcess p;
     p.start(tool, {"--manifest", root.filePath("manifest"), "--tape", root.filePath("tape"),

@@ -166,14 +166,15 @@ void SoakCount::countDoublings(Figures* f)
     }
 }
 
-QStringList SoakCount::filesNamed(const QString& dir, const QString& name)
+QStringList SoakCount::filesNamed(const QString& dir, const QString& name, bool anyEnd)
 {
     QStringList found;
     if (dir.isEmpty())
         return found;
     const QDir folder(dir);
     for (const QString& file : folder.entryList(QDir::Files | QDir::Hidden, QDir::Name))
-        if (file.section(QLatin1Char('.'), 0, 0) == name)
+        if (file.section(QLatin1Char('.'), 0, 0) == name &&
+            (anyEnd || file.count(QLatin1Char('.')) <= 1))
             found << folder.filePath(file);
     return found;
 }
@@ -181,12 +182,13 @@ QStringList SoakCount::filesNamed(const QString& dir, const QString& name)
 void SoakCount::countFile(const Entry& e, const QString& answerDir, const QString& commandDir,
                           Figures* f)
 {
-    if (!filesNamed(commandDir, e.name).isEmpty()) {
+    if (!filesNamed(commandDir, e.name, true).isEmpty()) {
         ++f->filesLost;
-        m_details << QStringLiteral("file lost: %1 (never answered, still waiting)").arg(e.name);
+        m_details << QStringLiteral("file lost: %1 (never answered, still in the command folder)")
+                         .arg(e.name);
         return;
     }
-    const QStringList answerFiles = filesNamed(answerDir, e.name);
+    const QStringList answerFiles = filesNamed(answerDir, e.name, false);
     if (answerFiles.isEmpty()) {
         ++f->filesLost;
         m_details << QStringLiteral("file lost: %1 (gone without an answer file)").arg(e.name);

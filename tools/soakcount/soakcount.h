@@ -69,7 +69,8 @@ private:
     void countDoublings(Figures* f);
     void countFile(const Entry& entry, const QString& answerDir, const QString& commandDir,
                    Figures* f);
-    static QStringList filesNamed(const QString& dir, const QString& name);
+    // Files of `dir` named NAME or NAME.EXT (`anyEnd`: NAME.ANYTHING).
+    static QStringList filesNamed(const QString& dir, const QString& name, bool anyEnd);
 
     QList<Entry> m_entries;
     QList<Receipt> m_receipts;
