@@ -37,6 +37,7 @@ private slots:
     void badOptions_data();
     void badOptions();
     void help();
+    void requestFromTheCommandLine();
     void reopenedLineIsServed();
     void linkAndCleanExit();
     void servesAGivenDevice();
@@ -366,6 +367,31 @@ void TestEmulator::help()
          {"--link", "--port", "--pace", "--transcript", "--fault", "--script", "--control",
           "--tape", "--password", "syn-only", "paper in|out|low", "power-cycle"})
         QVERIFY2(text.contains(word), word);
+}
+
+void TestEmulator::requestFromTheCommandLine()
+{
+    // A request that changes the device, one that is refused, and a socket nobody serves.
+    QProcess p;
+    p.start(EmulatorProcess::executable(), {"--request", emulator.controlPath(), "paper", "low"});
+    QVERIFY(p.waitForFinished(5000));
+    QCOMPARE(p.exitCode(), 0);
+    QCOMPARE(emulator.state("paper"), QByteArray("low"));
+    p.start(EmulatorProcess::executable(), {"--request", emulator.controlPath(), "state"});
+    QVERIFY(p.waitForFinished(5000));
+    QCOMPARE(p.exitCode(), 0);
+    QVERIFY(p.readAllStandardOutput().startsWith("receipt=none paper=low "));
+    p.start(EmulatorProcess::executable(), {"--request", emulator.controlPath(), "paper", "gone"});
+    QVERIFY(p.waitForFinished(5000));
+    QCOMPARE(p.exitCode(), 1);
+    QVERIFY(p.readAllStandardError().contains("paper in|out|low"));
+    p.start(EmulatorProcess::executable(), {"--request", emulator.controlPath() + "-none", "state"});
+    QVERIFY(p.waitForFinished(5000));
+    QCOMPARE(p.exitCode(), 1);
+    QVERIFY(p.readAllStandardError().contains("cannot connect"));
+    bool ok = false;
+    emulator.control("paper in", &ok);
+    QVERIFY(ok);
 }
 
 void TestEmulator::reopenedLineIsServed()

@@ -232,6 +232,10 @@ void TestEmulatorDevice::receiptLeftOpen()
     QCOMPARE(send(0x30, "1,7,00001").status.toHex(), QByteArray("a08288918080"));
     send(0x82, "");
     QCOMPARE(send(0x30, "1,7,00001").status.toHex(), QByteArray("808088808080"));
+    // Voided at the keyboard, as an operator does with a receipt a program left open.
+    control("receipt void");
+    QCOMPARE(send(0x5A, "").status.toHex(), QByteArray("808080808080"));
+    QCOMPARE(emulator.tape().count("VOIDED"), 2);
 }
 
 void TestEmulatorDevice::listings_data()
@@ -500,6 +504,7 @@ void TestEmulatorDevice::controlErrors_data()
     QTest::newRow("unknown") << QByteArray("explode");
     QTest::newRow("paper") << QByteArray("paper sideways");
     QTest::newRow("receipt kind") << QByteArray("receipt maybe");
+    QTest::newRow("void without a receipt") << QByteArray("receipt void");
     QTest::newRow("amount") << QByteArray("add-receipt U1 lots");
     QTest::newRow("fault") << QByteArray("fault nonsense");
     QTest::newRow("off time") << QByteArray("power-cycle -5");

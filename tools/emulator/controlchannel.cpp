@@ -129,3 +129,49 @@ bool ControlChannel::serve(Client& client, short revents)
     }
     return true;
 }
+
+bool ControlChannel::request(const QString& path, const QByteArray& line, QByteArray* reply)
+{
+    const QByteArray name = path.toLocal8Bit();
+    sockaddr_un address{};
+    if (name.isEmpty() || name.size() >= int(sizeof address.sun_path)) {
+        *reply = "control path empty or too long: " + name;
+        return false;
+    }
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        *reply = "cannot connect to " + name + ": " + std::strerror(errno);
+        if (fd >= 0)
+            ::close(fd);
+        return false;
+    }
+    const QByteArray out = line.trimmed() + '\n';
+    QByteArray in;
+    bool sent = ::write(fd, out.constData(), size_t(out.size())) == out.size();
+    // The reply ends with a line "ok" or "error: ...".
+    while (sent) {
+        const int lastLine = in.lastIndexOf('\n', in.size() - 2) + 1;
+        const QByteArray last = in.mid(lastLine);
+        if (in.endsWith('\n') && (last == "ok\n" || last.startsWith("error: ")))
+            break;
+        char buffer[4096];
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            sent = false;
+        else
+            in.append(buffer, int(n));
+    }
+    ::close(fd);
+    if (!sent) {
+        *reply = "no reply from " + name;
+        return false;
+    }
+    const int lastLine = in.lastIndexOf('\n', in.size() - 2) + 1;
+    const bool ok = in.mid(lastLine) == "ok\n";
+    *reply = ok ? in.left(lastLine) : in.mid(lastLine + 7).trimmed();
+    return ok;
+}

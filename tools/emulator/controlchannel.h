@@ -17,6 +17,9 @@ public:
 
     ~ControlChannel();
     bool listen(const QString& path, QString* error);
+    // Sends one request to the channel of a running emulator; returns false with a
+    // message in `reply` when it cannot be sent or the emulator answers "error: ...".
+    static bool request(const QString& path, const QByteArray& line, QByteArray* reply);
     void setHandler(Handler handler) { m_handler = std::move(handler); }
 
     // Adds the descriptors to watch; process() then serves those that are ready.

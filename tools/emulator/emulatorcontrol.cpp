@@ -22,6 +22,8 @@ const char* Emulator::controlUsage()
            "                          with SYN, until paper is in), or set the running-out "
            "warning\n"
            "  receipt fiscal|nonfiscal  leave a receipt open, as an interrupted program would\n"
+           "  receipt void            void the open fiscal receipt, as the operator at the "
+           "keyboard\n"
            "  add-receipt UNP AMOUNT  add a finished receipt with that host number and amount\n"
            "  power-cycle [MS]        switch off for MS ms (default 0): nothing is heard, the "
            "last\n"
@@ -51,8 +53,13 @@ QByteArray Emulator::control(const QByteArray& line, bool* ok)
         return QByteArray();
     }
     if (verb == "receipt") {
+        if (arg == "void") {
+            if (!m_device.voidAtKeyboard())
+                return *ok = false, QByteArray("no fiscal receipt is open");
+            return QByteArray();
+        }
         if (arg != "fiscal" && arg != "nonfiscal")
-            return *ok = false, QByteArray("receipt fiscal|nonfiscal");
+            return *ok = false, QByteArray("receipt fiscal|nonfiscal|void");
         if (m_device.receiptKind() != FiscalDevice::ReceiptKind::None)
             return *ok = false, QByteArray("a receipt is already open");
         m_device.openReceipt(arg == "fiscal" ? FiscalDevice::ReceiptKind::Fiscal

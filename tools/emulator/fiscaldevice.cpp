@@ -189,6 +189,14 @@ void FiscalDevice::openReceipt(ReceiptKind kind)
                                       : "NON-FISCAL RECEIPT (left open)");
 }
 
+bool FiscalDevice::voidAtKeyboard()
+{
+    if (m_receipt != ReceiptKind::Fiscal)
+        return false;
+    finishReceipt(true);
+    return true;
+}
+
 void FiscalDevice::addReceipt(const QByteArray& unp, qint64 amountCents)
 {
     Receipt r;

@@ -70,6 +70,8 @@ public:
     Paper paper() const { return m_paper; }
     // Leaves a receipt open as an interrupted program would.
     void openReceipt(ReceiptKind kind);
+    // Voids an open fiscal receipt as the operator does at the keyboard; false when none is open.
+    bool voidAtKeyboard();
     ReceiptKind receiptKind() const { return m_receipt; }
     // Adds a finished receipt to the history (for the receipt-number check).
     void addReceipt(const QByteArray& unp, qint64 amountCents);

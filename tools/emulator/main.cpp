@@ -47,6 +47,8 @@ const char usageText[] =
     "  --no-error-texts     an older device without the error texts of 174 (refused as\n"
     "                       an invalid command)\n"
     "  --control PATH       listen for control requests on a local socket (see below)\n"
+    "  --request PATH TEXT  send TEXT as one control request to the emulator listening on\n"
+    "                       PATH, print its reply and exit (1 on \"error: ...\")\n"
     "\n"
     "Faults:\n"
     "  --fault SPEC         add a fault (may be repeated)\n"
@@ -208,6 +210,17 @@ int main(int argc, char* argv[])
     QStringList args;
     for (int i = 0; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
+    if (args.size() >= 2 && args.at(1) == QLatin1String("--request")) {
+        if (args.size() < 4)
+            return usageError(QStringLiteral("--request needs a path and a request"));
+        QByteArray reply;
+        const bool ok = ControlChannel::request(
+            args.at(2), args.mid(3).join(QLatin1Char(' ')).toLocal8Bit(), &reply);
+        std::fputs(reply.constData(), ok ? stdout : stderr);
+        if (!ok)
+            std::fputs("\n", stderr);
+        return ok ? 0 : 1;
+    }
     Options options;
     const int status = parseOptions(args, &options);
     if (status >= 0)
