@@ -45,6 +45,10 @@ const QByteArray receiptB = receipt(2, {{"B.1", "3.00"}}, "closed");
 const QByteArray answerA = "S,1,000001,1,Ok;A.1;1.20;1;;;1;;;\n"
                            "S,2,000001,2,Ok;A.2;0.50;1;;;1;;;\n"
                            "T,3,000001,3,Ok;0;;\n";
+// The same with the amount tendered, so that the device's answer to the total tells its sum.
+const QByteArray tenderedA = "S,1,000001,1,Ok;A.1;1.20;1;;;1;;;\n"
+                             "S,2,000001,2,Ok;A.2;0.50;1;;;1;;;\n"
+                             "T,3,000001,3,Ok;0;1.70;;\n";
 const QByteArray answerB = "S,1,000001,1,Ok;B.1;3.00;1;;;1;;;\nT,2,000001,2,Ok;0;;\n";
 const QByteArray failedA = "S,1,000001,1,Ok;A.1;1.20;1;;;1;;;\n"
                            "S,2,000001,_,Sd;A.2;0.50;1;;;1;;;\n";
@@ -103,7 +107,12 @@ void TestSoakCount::figures_data()
         << answerA << answerB << false << with("sales registered twice", 2) << 1 << QStringList();
     QTest::newRow("retry repeated in place")
         << receipt(1, {{"A.1", "1.20"}, {"A.1", "1.20"}, {"A.2", "0.50"}}, "closed") + receiptB
-        << answerA << answerB << false << with("sales registered twice", 1) << 1 << QStringList();
+        << tenderedA << answerB << false << with("sales registered twice", 1) << 1
+        << QStringList();
+    QTest::newRow("retry repeated in place, the total paying the rest")
+        << receipt(1, {{"A.1", "1.20"}, {"A.1", "1.20"}, {"A.2", "0.50"}}, "closed") + receiptB
+        << answerA << answerB << false << with("sales doubled in place that no answer shows", 1)
+        << 0 << QStringList();
     QTest::newRow("free sale repeated in place")
         << receipt(1, {{"A.1", "1.20"}, {"A.2", "0.00"}, {"A.2", "0.00"}}, "closed") + receiptB
         << answerA << answerB << false << with("sales doubled in place that no answer shows", 1)

@@ -105,7 +105,7 @@ SoakCount::Figures SoakCount::count(const QString& answerDir, const QString& com
     m_details.clear();
     Figures f;
     f.files = int(m_entries.size());
-    countDoublings(&f);
+    countDoublings(answerDir, &f);
     for (const Entry& e : m_entries)
         countFile(e, answerDir, commandDir, &f);
     if (!m_receipts.isEmpty() && m_receipts.last().end == End::Open) {
@@ -115,12 +115,28 @@ SoakCount::Figures SoakCount::count(const QString& answerDir, const QString& com
     return f;
 }
 
-void SoakCount::countDoublings(Figures* f)
+// Whether the answer of file `name` has a total that pays the rest (no amount tendered):
+// the device's answer to such a total tells nothing of the receipt's sum.
+bool SoakCount::totalPaysTheRest(const QString& answerDir, const QString& name)
+{
+    for (const QString& path : filesNamed(answerDir, name, false)) {
+        bool ok = false;
+        for (const QByteArray& line : readLines(path, &ok)) {
+            // T,...;KIND;AMOUNT;...
+            if (line.startsWith("T,") && answerLine.match(QString::fromLatin1(line)).hasMatch())
+                return line.split(';').value(2).isEmpty();
+        }
+    }
+    return false;
+}
+
+void SoakCount::countDoublings(const QString& answerDir, Figures* f)
 {
     QSet<QByteArray> known;
+    QHash<QByteArray, QString> fileOf;
     for (const Entry& e : m_entries)
         for (const QByteArray& m : e.markers)
-            known.insert(m);
+            known.insert(m), fileOf.insert(m, e.name);
     QList<QByteArray> markers = m_registered.keys();
     std::sort(markers.begin(), markers.end());
     for (const QByteArray& key : markers) {
@@ -133,8 +149,9 @@ void SoakCount::countDoublings(Figures* f)
         if (times < 2)
             continue;
         // A repeat right after the sale in the same receipt is the link's retry carried out
-        // twice by a device that forgot the frame. When the sale is worth nothing, no sum
-        // the device answers shows it; every other repeat is the host's to prevent.
+        // twice by a device that forgot the frame. When the sale is worth nothing, or the
+        // total pays the rest, no sum the device answers shows it; every other repeat is
+        // the host's to prevent.
         int receipts = 0, run = 0, longestRun = 0;
         qint64 cents = 0;
         for (const Receipt& r : m_receipts) {
@@ -150,12 +167,16 @@ void SoakCount::countDoublings(Figures* f)
             run = 0;
             receipts += inThis ? 1 : 0;
         }
-        if (receipts == 1 && longestRun == times && cents == 0) {
+        const bool inPlace = receipts == 1 && longestRun == times;
+        const bool free = cents == 0;
+        if (inPlace && (free || totalPaysTheRest(answerDir, fileOf.value(key)))) {
             ++f->hiddenDoublings;
             m_details << QStringLiteral("doubling no answer shows: %1 registered %2 times in "
-                                        "place, worth 0.00")
+                                        "place, %3")
                              .arg(marker)
-                             .arg(times);
+                             .arg(times)
+                             .arg(free ? QStringLiteral("worth 0.00")
+                                       : QStringLiteral("its total pays the rest"));
         } else {
             ++f->salesTwice;
             m_details << QStringLiteral("sale registered twice: %1 (%2 times, in %3 receipts)")

@@ -23,7 +23,8 @@ public:
         int failureRegistered = 0; // files answered with a failure whose sales are registered
         int emptyAnswers = 0;      // answer files without a line
         // Counted apart.
-        int hiddenDoublings = 0;  // repeats in place that no amount of an answer shows
+        int hiddenDoublings = 0;  // repeats in place that no amount of an answer shows (a free
+                                  // sale, or a total that pays the rest)
         int answersCutShort = 0;  // fewer lines than the file, and no failure among them
         int receiptsLeftOpen = 0; // a fiscal receipt still open at the end of the tape
         int foreignSales = 0;     // registered sales of no file of the run
@@ -66,7 +67,8 @@ private:
         QByteArray firstField;
     };
 
-    void countDoublings(Figures* f);
+    void countDoublings(const QString& answerDir, Figures* f);
+    static bool totalPaysTheRest(const QString& answerDir, const QString& name);
     void countFile(const Entry& entry, const QString& answerDir, const QString& commandDir,
                    Figures* f);
     // Files of `dir` named NAME or NAME.EXT (`anyEnd`: NAME.ANYTHING).
