@@ -3,6 +3,7 @@
 #include "app/processpriority.h"
 #include "app/singleinstance.h"
 #include "service/headlesshost.h"
+#include "service/httpinterface.h"
 #include "service/outputthread.h"
 #include "settings/appsettings.h"
 #include "settings/logfile.h"
@@ -153,6 +154,13 @@ int runHeadless(int argc, char* argv[])
                                                       : OperatorQuestion::Cancel);
     OutputThread thread(host);
     host.attach(thread);
+    HttpInterface http(thread);
+    QString httpError;
+    if (!http.start(&httpError)) {
+        writeToLogFile(httpError);
+        std::fprintf(stderr, "tillor: %s\n", qPrintable(httpError));
+        return 2;
+    }
 
     if (!installSignalHandlers()) {
         std::fprintf(stderr, "tillor: cannot watch for SIGTERM/SIGINT\n");
@@ -172,6 +180,8 @@ int runHeadless(int argc, char* argv[])
                  settings.InstanceArg.isEmpty() ? "" : " for instance ",
                  qPrintable(settings.InstanceArg), qPrintable(settingsFilePath()),
                  qPrintable(settings.DataFolder));
+    if (http.isListening())
+        std::fprintf(stderr, "tillor: HTTP interface on http://%s/v1\n", qPrintable(http.address()));
     thread.setPaused(false);
     thread.start();
     raiseProcessPriority();

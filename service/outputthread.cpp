@@ -260,6 +260,8 @@ int OutputThread::stopAndWait(int code)
 void OutputThread::writeAnswerLine(const CommandRecord& record)
 {
     m_answerFile->writeAnswerLine(record);
+    if (m_queued)
+        m_queuedResults.append(record.result);
     if (m_journal && m_journal->active())
         m_journal->line(record.result, record.line, m_answerFile->lastLine());
 }
@@ -282,6 +284,9 @@ bool OutputThread::waitScanInterval()
     for (int i = 0; i < slices; ++i) {
         if (stopFlag.load())
             return false;
+        // A queued run does not wait for the scan interval.
+        if (m_queue && !m_queue->isEmpty() && !pauseFlag.load())
+            return true;
         QThread::msleep(SliceMs);
     }
     return true;
@@ -352,8 +357,10 @@ void OutputThread::run()
         pausedIdle.store(false);
         if (pauseFlag.load())
             continue;
-        if (!appCallPending())
+        if (!appCallPending()) {
+            runQueued();
             continue;
+        }
         scanOnce();
     }
     // The journal's connection belongs to this thread.
@@ -379,6 +386,7 @@ void OutputThread::scanOnce()
                 QCoreApplication::translate("OutputThread",
                                             "No command file is looked for: the setting "
                                             "Files/ExecFileName is empty."));
+        runQueued();
         return;
     }
     m_said.remove(QStringLiteral("empty name"));
@@ -390,8 +398,42 @@ void OutputThread::scanOnce()
     for (const QFileInfo& file : files) {
         if (stopFlag.load())
             break;
+        runQueued(file.lastModified().toMSecsSinceEpoch());
         processCommandFile(file.absoluteFilePath());
     }
+    runQueued();
+}
+
+void OutputThread::runQueued(qint64 beforeMs)
+{
+    if (!m_queue)
+        return;
+    while (!stopFlag.load() && !pauseFlag.load()) {
+        const std::optional<QueuedRun> run = m_queue->takeArrivedBefore(beforeMs);
+        if (!run)
+            return;
+        m_queue->reportStarted(run->id);
+        m_queued = &*run;
+        m_queuedResults.clear();
+        // Unchanged when the run never starts (its file is gone or cannot be answered).
+        m_runResult = Result::CommandFileOpenError;
+        processCommandFile(run->commandPath);
+        QueuedRunOutcome outcome;
+        outcome.id = run->id;
+        outcome.result = m_runResult;
+        outcome.lineResults = m_queuedResults;
+        outcome.status = m_lastStatus;
+        m_queued = nullptr;
+        m_queue->reportFinished(outcome);
+    }
+}
+
+void OutputThread::prepareAnswer()
+{
+    if (m_queued)
+        m_answerFile->prepareAnswerFileAt(m_queued->answerPath);
+    else
+        m_answerFile->prepareAnswerFile(m_commandFile);
 }
 
 void OutputThread::processCommandFile(const QString& path)
@@ -476,11 +518,13 @@ void OutputThread::processCommandFile(const QString& path)
 
 void OutputThread::writeFailureAnswer()
 {
-    m_answerFile->prepareAnswerFile(m_commandFile);
+    prepareAnswer();
     CommandRecord failure;
     failure.line = FailureLine;
     failure.result = m_runResult;
     m_answerFile->writeAnswerLine(failure);
+    if (m_queued)
+        m_queuedResults.append(m_runResult);
     m_answerFile->publishAnswerFile();
     disposeCommandFile();
     finishDisposal(false);
@@ -513,7 +557,7 @@ void OutputThread::runCommandFile()
         writeFailureAnswer();
         return;
     }
-    m_answerFile->prepareAnswerFile(m_commandFile);
+    prepareAnswer();
     RunJournal* journal = m_fileIdentity.isValid() ? runJournal() : nullptr;
     if (journal)
         journal->begin(m_fileIdentity, m_answerFile->fileName());
@@ -547,6 +591,11 @@ void OutputThread::runCommandFile()
 void OutputThread::disposeCommandFile()
 {
     const AppSettings& settings = AppSettings::instance();
+    if (m_queued) {
+        // A queued run's file is the service's own: it goes once answered.
+        QFile::remove(m_commandFile);
+        return;
+    }
     if (settings.WaitAppCall)
         return;
     if (settings.ExecFileOpts == MoveToDirectory) {

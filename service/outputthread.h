@@ -5,6 +5,7 @@
 #include "service/identification.h"
 #include "service/runchannel.h"
 #include "service/runjournal.h"
+#include "service/runqueue.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -113,6 +114,13 @@ public:
     // The journal of this thread, opened at first use; null when off or unavailable.
     RunJournal* runJournal();
 
+    // Runs handed in besides the command folder (HTTP requests): each is run like a
+    // command file, at its own answer path, and removed afterwards; a run goes before the
+    // files modified after it arrived. Set before the thread starts.
+    void setRunQueue(RunQueue* queue) { m_queue = queue; }
+    // Runs the queued runs that arrived before `beforeMs` (worker thread).
+    void runQueued(qint64 beforeMs = std::numeric_limits<qint64>::max());
+
 Q_SIGNALS:
     void othr_stop(int code);
     void changeTrayIcon(int state);
@@ -147,6 +155,7 @@ private:
     void completeFromJournal(const RunJournal::Run& run, bool allLines);
     void abandonRun(const RunJournal::Run& run);
     void finishDisposal(bool ran);
+    void prepareAnswer();
     void checkListedNames(const QString& folder, const QString& filter);
 
     ServiceHost& m_host;
@@ -183,4 +192,9 @@ private:
     QHash<QString, QPair<qint64, qint64>> m_leftAlone;
     // Things said once (an empty file name, an undecodable name).
     QSet<QString> m_said;
+
+    RunQueue* m_queue = nullptr;
+    // The queued run in progress (null for a command file) and its answer lines' results.
+    const QueuedRun* m_queued = nullptr;
+    QList<int> m_queuedResults;
 };

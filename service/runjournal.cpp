@@ -92,7 +92,9 @@ RunJournal::RunJournal(const QString& path)
         m_error = db.lastError().text();
         return;
     }
-    m_open = exec(QStringLiteral("PRAGMA journal_mode=WAL")) &&
+    // The file is shared with the HTTP interface's request store: wait for its writes.
+    m_open = exec(QStringLiteral("PRAGMA busy_timeout=5000")) &&
+             exec(QStringLiteral("PRAGMA journal_mode=WAL")) &&
              exec(QStringLiteral("PRAGMA synchronous=FULL")) &&
              exec(QStringLiteral("PRAGMA foreign_keys=ON"));
     for (const char* statement : schema)

@@ -1,0 +1,331 @@
+// The routes of the HTTP interface.
+#include "codecs/textencoding.h"
+#include "device/wserial.h"
+#include "service/httpanswers.h"
+#include "service/httpinterface.h"
+#include "service/outputthread.h"
+#include "settings/appsettings.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QMetaEnum>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QTimer>
+#include <QtHttpServer/QHttpServerResponder>
+
+namespace {
+
+using Method = QHttpServerRequest::Method;
+
+constexpr char JsonType[] = "application/json";
+constexpr int MaxKeyLength = 255;
+constexpr int MaxWaitSeconds = 600;
+
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("HttpInterface", text);
+}
+
+QString methodName(Method method)
+{
+    return method == Method::Get ? QStringLiteral("GET") : QStringLiteral("POST");
+}
+
+bool wantsJson(const QByteArray& accept)
+{
+    return accept.contains("application/json");
+}
+
+// A key of visible ASCII characters, as a client would make from a sale number or UUID.
+bool validKey(const QByteArray& key)
+{
+    if (key.isEmpty() || key.size() > MaxKeyLength)
+        return false;
+    for (char c : key) {
+        if (c < 0x21 || c > 0x7e)
+            return false;
+    }
+    return true;
+}
+
+// The first line (from 1) holding a byte that no command file has (a control character
+// other than tab, carriage return and line feed); 0 when there is none.
+int lineWithControlByte(const QByteArray& body)
+{
+    int line = 1;
+    for (char c : body) {
+        if (c == '\n')
+            ++line;
+        else if (quint8(c) < 0x20 && c != '\r' && c != '\t')
+            return line;
+    }
+    return 0;
+}
+
+} // namespace
+
+const QList<HttpInterface::Route>& HttpInterface::routeTable()
+{
+    static const QList<Route> table = {
+        {Method::Post, "/v1/command-files", &HttpInterface::postCommandFile},
+        {Method::Get, "/v1/status", &HttpInterface::getStatus},
+        {Method::Get, "/v1/device", &HttpInterface::getDevice},
+    };
+    return table;
+}
+
+QStringList HttpInterface::routes()
+{
+    QStringList names;
+    for (const Route& route : routeTable())
+        names << methodName(route.method) + QLatin1Char(' ') + QLatin1String(route.path);
+    return names;
+}
+
+void HttpInterface::registerRoutes()
+{
+    for (const Route& route : routeTable()) {
+        const Handler handler = route.handler;
+        m_server.route(QString::fromLatin1(route.path), route.method,
+                       [this, handler](const QHttpServerRequest& request) {
+                           return checked(request, handler);
+                       });
+    }
+    m_server.setMissingHandler(
+        [this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+            answerMissing(request, std::move(responder));
+        });
+}
+
+void HttpInterface::answerMissing(const QHttpServerRequest& request,
+                                  QHttpServerResponder&& responder)
+{
+    const QByteArray origin = header(request, "Origin");
+    if (request.method() == Method::Options && !origin.isEmpty()) {
+        // A browser's preflight: it carries no token.
+        if (!originAllowed(origin)) {
+            responder.write(QHttpServerResponder::StatusCode::Forbidden);
+            return;
+        }
+        responder.write({{"Access-Control-Allow-Origin", origin},
+                         {"Vary", "Origin"},
+                         {"Access-Control-Allow-Methods", "GET, POST"},
+                         {"Access-Control-Allow-Headers",
+                          "Authorization, Content-Type, Accept, Idempotency-Key, Prefer"},
+                         {"Access-Control-Max-Age", "600"}},
+                        QHttpServerResponder::StatusCode::NoContent);
+        return;
+    }
+    const QJsonObject body =
+        HttpAnswers::problem(404, translated("Not found"),
+                             translated("No route %1 %2.")
+                                 .arg(QString::fromLatin1(QMetaEnum::fromType<Method>().valueToKey(
+                                          int(request.method()))),
+                                      request.url().path()));
+    responder.write(QJsonDocument(body).toJson(QJsonDocument::Compact), "application/problem+json",
+                    QHttpServerResponder::StatusCode::NotFound);
+}
+
+HttpInterface::Future HttpInterface::checked(const QHttpServerRequest& request, Handler handler)
+{
+    if (std::optional<Response> refusal = refused(request))
+        return ready(std::move(*refusal));
+    return (this->*handler)(request);
+}
+
+HttpInterface::Future HttpInterface::postCommandFile(const QHttpServerRequest& request)
+{
+    const QByteArray origin = header(request, "Origin");
+    const QByteArray body = request.body();
+    const int limit = AppSettings::instance().HttpMaxBodySize;
+    if (body.size() > limit)
+        return ready(problem(413, translated("Body too large"),
+                             translated("The body has %1 bytes; Http/MaxBodySize allows %2.")
+                                 .arg(body.size())
+                                 .arg(limit),
+                             origin));
+    if (body.trimmed().isEmpty())
+        return ready(problem(400, translated("Empty command file"),
+                             translated("The body holds no command line."), origin));
+
+    const QByteArray type = header(request, "Content-Type").toLower();
+    const QByteArray mime = type.split(';').first().trimmed();
+    if (!mime.isEmpty() && mime != "text/plain")
+        return ready(problem(415, translated("Unsupported media type"),
+                             translated("A command file is sent as text/plain."), origin));
+    QByteArray charset;
+    for (const QByteArray& parameter : type.split(';').mid(1)) {
+        const QByteArray p = parameter.trimmed();
+        if (p.startsWith("charset="))
+            charset = p.mid(8).replace('"', "");
+    }
+    const bool utf8 = charset == "utf-8" || charset == "utf8";
+    const QString installed = TextEncoding::installedEncoding().toLower();
+    QString shortName = installed;
+    shortName.replace(QLatin1String("windows-"), QLatin1String("cp"));
+    const QString asked = QString::fromLatin1(charset);
+    if (!charset.isEmpty() && !utf8 && asked != installed && asked != shortName)
+        return ready(problem(415, translated("Unsupported character set"),
+                             translated("The body is taken in UTF-8 or in the device's code "
+                                        "page %1.")
+                                 .arg(TextEncoding::installedEncoding()),
+                             origin));
+    QByteArray commandFile = body;
+    if (utf8) {
+        QStringDecoder decoder(QStringDecoder::Utf8);
+        const QString text = decoder(body);
+        if (decoder.hasError())
+            return ready(problem(400, translated("Not UTF-8"),
+                                 translated("The body is declared UTF-8 and is not."), origin));
+        commandFile = TextEncoding::toDevice(text);
+    }
+    if (const int line = lineWithControlByte(commandFile)) {
+        QJsonObject extra;
+        extra.insert(QStringLiteral("line"), line);
+        return ready(problem(400, translated("Not a command file"),
+                             translated("Line %1 holds a control character.").arg(line), origin,
+                             extra));
+    }
+
+    const QByteArray key = header(request, "Idempotency-Key");
+    if (!key.isEmpty() && !validKey(key))
+        return ready(problem(400, translated("Invalid Idempotency-Key"),
+                             translated("A key is 1 to 255 visible ASCII characters."), origin));
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QByteArrayLiteral("POST /v1/command-files\n"));
+    hash.addData(utf8 ? QByteArrayLiteral("utf-8\n") : QByteArrayLiteral("device\n"));
+    hash.addData(body);
+    return submit(request, QString::fromLatin1(key), hash.result(), commandFile, utf8);
+}
+
+HttpInterface::Future HttpInterface::submit(const QHttpServerRequest& request, const QString& key,
+                                            const QByteArray& digest, const QByteArray& commandFile,
+                                            bool utf8)
+{
+    const QByteArray origin = header(request, "Origin");
+    if (!m_store || !m_store->isOpen())
+        return ready(
+            problem(503, translated("Requests cannot be recorded"),
+                    translated("The request store cannot be used: %1")
+                        .arg(m_store ? m_store->errorText() : translated("no data folder")),
+                    origin));
+    if (!key.isEmpty()) {
+        if (const std::optional<RequestStore::Entry> existing = m_store->byKey(key)) {
+            if (existing->digest != digest)
+                return ready(problem(
+                    422, translated("Idempotency-Key reused"),
+                    translated("The key %1 was used for another request.").arg(key), origin));
+            if (existing->state == RequestStore::Done)
+                return ready(answerOf(*existing, origin, wantsJson(header(request, "Accept"))));
+            return waitFor(existing->id, request);
+        }
+    }
+    if (m_thread.isPaused() || m_thread.stopRequested() || !m_thread.isRunning())
+        return ready(problem(503, translated("Service paused"),
+                             translated("The service does not run command files now."), origin));
+    const qint64 id = m_store->add(key, digest, utf8);
+    if (id < 0)
+        return ready(
+            problem(503, translated("Requests cannot be recorded"),
+                    translated("The request store cannot record it: %1").arg(m_store->errorText()),
+                    origin));
+    QSaveFile file(spoolPath(id, "txt"));
+    if (!file.open(QIODevice::WriteOnly) || file.write(commandFile) != commandFile.size() ||
+        !file.commit()) {
+        m_store->remove(id);
+        return ready(problem(
+            503, translated("Request cannot be queued"),
+            translated("Its command file cannot be written: %1").arg(file.errorString()), origin));
+    }
+    m_queue.enqueue(
+        {id, spoolPath(id, "txt"), spoolPath(id, "ans"), QDateTime::currentMSecsSinceEpoch()});
+    return waitFor(id, request);
+}
+
+HttpInterface::Future HttpInterface::waitFor(qint64 id, const QHttpServerRequest& request)
+{
+    const QByteArray origin = header(request, "Origin");
+    auto promise = std::make_shared<QFutureInterface<QHttpServerResponse>>();
+    promise->reportStarted();
+
+    int seconds = DefaultWaitMs / 1000;
+    const QByteArray prefer = header(request, "Prefer");
+    const int at = prefer.indexOf("wait=");
+    if (at >= 0) {
+        bool ok = false;
+        const int asked = prefer.mid(at + 5).split(',').first().trimmed().toInt(&ok);
+        if (ok && asked > 0)
+            seconds = std::min(asked, MaxWaitSeconds);
+    }
+    const quint64 serial = ++m_waiterSerial;
+    auto* timer = new QTimer(this);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, this, [this, id, serial]() {
+        auto it = m_waiting.find(id);
+        if (it == m_waiting.end())
+            return;
+        for (qsizetype i = 0; i < it->size(); ++i) {
+            const Waiter waiter = it->at(i);
+            if (waiter.serial != serial)
+                continue;
+            it->removeAt(i);
+            if (it->isEmpty())
+                m_waiting.erase(it);
+            QJsonObject extra;
+            extra.insert(QStringLiteral("request"), id);
+            waiter.promise->reportAndMoveResult(
+                problem(504, translated("The run has not ended"),
+                        translated("The run goes on; send the request again with the same "
+                                   "Idempotency-Key for its answer."),
+                        waiter.origin, extra));
+            waiter.promise->reportFinished();
+            waiter.timer->deleteLater();
+            return;
+        }
+    });
+    timer->start(seconds * 1000);
+    m_waiting[id].append({promise, origin, wantsJson(header(request, "Accept")), serial, timer});
+    return promise->future();
+}
+
+HttpInterface::Future HttpInterface::getStatus(const QHttpServerRequest& request)
+{
+    QJsonObject object;
+    const bool running = m_thread.isRunning() && !m_thread.stopRequested();
+    object.insert(QStringLiteral("service"), !running              ? QStringLiteral("stopped")
+                                             : m_thread.isPaused() ? QStringLiteral("paused")
+                                                                   : QStringLiteral("running"));
+    object.insert(QStringLiteral("port"), AppSettings::instance().PortName);
+    object.insert(QStringLiteral("queue"), m_queue.size());
+    object.insert(QStringLiteral("lastFile"),
+                  m_lastFile.isEmpty() ? QJsonValue() : QJsonValue(m_lastFile));
+    object.insert(QStringLiteral("lastFileResult"),
+                  m_lastFileResult < 0 ? QJsonValue() : QJsonValue(m_lastFileResult));
+    object.insert(QStringLiteral("lastFileResultText"),
+                  m_lastFileResult < 0 ? QJsonValue() : QJsonValue(resultText(m_lastFileResult)));
+    Response response(QByteArray(JsonType), QJsonDocument(object).toJson(QJsonDocument::Compact));
+    addOriginHeaders(response, header(request, "Origin"));
+    return ready(std::move(response));
+}
+
+HttpInterface::Future HttpInterface::getDevice(const QHttpServerRequest& request)
+{
+    const auto text = [](const QByteArray& value) {
+        return value.isEmpty() ? QJsonValue() : QJsonValue(QString::fromLatin1(value));
+    };
+    QJsonObject object;
+    object.insert(QStringLiteral("serialNumber"), text(m_serialNumber));
+    object.insert(QStringLiteral("fiscalMemory"), text(m_fmNumber));
+    object.insert(QStringLiteral("vatNumber"), text(m_vatNumber));
+    object.insert(QStringLiteral("status"), HttpAnswers::statusFlags(m_lastStatus));
+    object.insert(QStringLiteral("lastResult"),
+                  m_lastResult < 0 ? QJsonValue() : QJsonValue(m_lastResult));
+    object.insert(QStringLiteral("lastResultText"),
+                  m_lastResult < 0 ? QJsonValue() : QJsonValue(resultText(m_lastResult)));
+    Response response(QByteArray(JsonType), QJsonDocument(object).toJson(QJsonDocument::Compact));
+    addOriginHeaders(response, header(request, "Origin"));
+    return ready(std::move(response));
+}

@@ -1,0 +1,561 @@
+// test-labels: slow
+#include "support/emulatorprocess.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QProcess>
+#include <QSettings>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <csignal>
+#include <memory>
+
+namespace {
+
+const QByteArray ThreeSales = "S,1,______,_,__;Bread;1.20;;;;1;;;\n"
+                              "S,2,______,_,__;Milk;0.90;;;;1;;;\n"
+                              "S,3,______,_,__;Salt;0.50;;;;1;;;\n"
+                              "T,4,______,_,__;0;;\n";
+const char Token[] = "s3cret-token";
+
+QByteArray sale(const QByteArray& item)
+{
+    return "S,1,______,_,__;" + item + ";1.00;;;;1;;;\nT,2,______,_,__;0;;\n";
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+template <typename F> bool waitFor(F condition, int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > ms)
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+quint16 freePort()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost, 0);
+    return server.serverPort();
+}
+
+void stop(QProcess& process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    ::kill(pid_t(process.processId()), SIGTERM);
+    if (!process.waitForFinished(15000))
+        process.kill();
+    process.waitForFinished(2000);
+}
+
+// A service installation in a temporary folder, the emulator as its device and the HTTP
+// interface on a loopback port of its own.
+struct Installation
+{
+    QTemporaryDir root;
+    QString config, data, in, out;
+    quint16 port = freePort();
+
+    Installation()
+        : config(root.filePath(QStringLiteral("config"))),
+          data(root.filePath(QStringLiteral("data"))), in(root.filePath(QStringLiteral("in"))),
+          out(root.filePath(QStringLiteral("out")))
+    {
+        for (const QString& d : {config, data, in, out})
+            QDir().mkpath(d);
+    }
+
+    void configure(const QString& device, const QVariantMap& more = QVariantMap())
+    {
+        QSettings store(config + QStringLiteral("/Orvik Technology/Tillor.exe.conf"),
+                        QSettings::IniFormat);
+        QVariantMap values = {
+            {"Files/ExecFileName", in},
+            {"Files/ExecFileNameParam", false},
+            {"Files/AnswFileName", out},
+            {"Files/AnswFileOpts", 2},
+            {"Files/AnswFileType", 0},
+            {"Other/ScanTime", 100},
+            {"Device/BaudIndex", 5},
+            {"Device/PortName", device},
+            {"Http/Listen", QStringLiteral("127.0.0.1:%1").arg(port)},
+            {"Http/Token", QString::fromLatin1(Token)},
+            {"Http/AllowedOrigins", "https://pos.example"},
+            {"Http/MaxBodySize", 4096},
+        };
+        for (auto it = more.begin(); it != more.end(); ++it)
+            values[it.key()] = it.value();
+        for (auto it = values.begin(); it != values.end(); ++it)
+            store.setValue(it.key(), it.value());
+        store.sync();
+    }
+
+    void start(QProcess& process, const QByteArray& exitAfter = QByteArray()) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+        env.insert(QStringLiteral("XDG_DATA_HOME"), data);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), data);
+        env.insert(QStringLiteral("TMPDIR"), data);
+        if (!exitAfter.isEmpty())
+            env.insert(QStringLiteral("TILLOR_EXIT_AFTER_COMMIT"), QString::fromLatin1(exitAfter));
+        process.setProcessEnvironment(env);
+        process.setProgram(QStringLiteral(TILLOR_APP_PATH));
+        process.setArguments({QStringLiteral("--headless")});
+        process.start();
+    }
+
+    // Starts the service and waits until it answers on its port.
+    bool startListening(QProcess& process, const QByteArray& exitAfter = QByteArray()) const
+    {
+        start(process, exitAfter);
+        return waitFor(
+            [&] {
+                QTcpSocket socket;
+                socket.connectToHost(QHostAddress::LocalHost, port);
+                return socket.waitForConnected(200);
+            },
+            15000);
+    }
+
+    void drop(const QString& name, const QByteArray& content) const
+    {
+        const QString staging = root.filePath(name + QStringLiteral(".part"));
+        QFile file(staging);
+        file.open(QIODevice::WriteOnly);
+        file.write(content);
+        file.close();
+        QFile::rename(staging, in + QLatin1Char('/') + name);
+    }
+
+    QUrl url(const QString& path) const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path));
+    }
+};
+
+struct Answer
+{
+    int status = 0;
+    QByteArray contentType;
+    QByteArray body;
+    QJsonObject json() const { return QJsonDocument::fromJson(body).object(); }
+};
+
+using Headers = QList<QPair<QByteArray, QByteArray>>;
+
+QNetworkReply* send(QNetworkAccessManager& manager, const QUrl& url, const QByteArray& method,
+                    const QByteArray& body, const Headers& headers, bool withToken = true)
+{
+    QNetworkRequest request(url);
+    request.setTransferTimeout(0);
+    if (withToken)
+        request.setRawHeader("Authorization", QByteArray("Bearer ") + Token);
+    for (const auto& h : headers)
+        request.setRawHeader(h.first, h.second);
+    if (method == "GET")
+        return manager.get(request);
+    return manager.sendCustomRequest(request, method, body);
+}
+
+Answer answerOf(QNetworkReply* reply)
+{
+    Answer answer;
+    answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    answer.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
+    answer.body = reply->readAll();
+    if (answer.status == 0)
+        answer.body = reply->errorString().toUtf8();
+    return answer;
+}
+
+Answer request(const QUrl& url, const QByteArray& method, const QByteArray& body = QByteArray(),
+               const Headers& headers = Headers(), bool withToken = true)
+{
+    QNetworkAccessManager manager;
+    QNetworkReply* reply = send(manager, url, method, body, headers, withToken);
+    waitFor([&] { return reply->isFinished(); }, 120000);
+    const Answer answer = answerOf(reply);
+    reply->deleteLater();
+    return answer;
+}
+
+const Headers PlainText = {{"Content-Type", "text/plain"}};
+
+Headers withKey(const QByteArray& key, Headers headers = PlainText)
+{
+    headers.append({"Idempotency-Key", key});
+    return headers;
+}
+
+} // namespace
+
+class TestHttpInterface : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void refusesToStart_data();
+    void refusesToStart();
+    void commandFileAsInTheFolder();
+    void errors_data();
+    void errors();
+    void statusAndDevice();
+    void retryWithTheSameKey();
+    void keyKeptAcrossRestartAndCrash();
+    void tenClientsAtOnce();
+    void keepsOrderWithFolderFiles();
+
+private:
+    EmulatorProcess device;
+    QString devicePort();
+};
+
+QString TestHttpInterface::devicePort()
+{
+    if (device.process().state() != QProcess::Running &&
+        !device.start({QStringLiteral("--serial"), QStringLiteral("XXST0042")}))
+        return QString();
+    return device.portPath();
+}
+
+void TestHttpInterface::refusesToStart_data()
+{
+    QTest::addColumn<QString>("listen");
+    QTest::addColumn<QString>("token");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("any address, no token")
+        << "0.0.0.0:4567" << QString() << "is not a loopback address and Http/Token is empty";
+    QTest::newRow("network address, no token")
+        << "192.0.2.7:4567" << QString() << "is not a loopback address and Http/Token is empty";
+    QTest::newRow("not an address") << "pos-terminal"
+                                    << "t"
+                                    << "is not an address and port";
+    QTest::newRow("port out of range") << "127.0.0.1:70000"
+                                       << "t"
+                                       << "is not an address and port";
+}
+
+// Nothing listens: the refusal comes before any socket is opened.
+void TestHttpInterface::refusesToStart()
+{
+    QFETCH(QString, listen);
+    QFETCH(QString, token);
+    QFETCH(QString, message);
+    Installation inst;
+    inst.configure(inst.root.filePath(QStringLiteral("no-port")),
+                   {{"Http/Listen", listen}, {"Http/Token", token}});
+    QProcess service;
+    inst.start(service);
+    QVERIFY(service.waitForFinished(15000));
+    QCOMPARE(service.exitCode(), 2);
+    const QByteArray err = service.readAllStandardError();
+    QVERIFY2(err.contains(message.toUtf8()), err.constData());
+}
+
+void TestHttpInterface::commandFileAsInTheFolder()
+{
+    const QString port = devicePort();
+    QVERIFY2(!port.isEmpty(), device.errorOutput().constData());
+    Installation inst;
+    inst.configure(port);
+    QProcess service;
+    QVERIFY(inst.startListening(service));
+
+    inst.drop(QStringLiteral("sale.txt"), ThreeSales);
+    QVERIFY(waitFor([&] { return !QFile::exists(inst.in + "/sale.txt"); }, 30000));
+    const QByteArray fromFolder = readAll(inst.out + QStringLiteral("/sale.rep"));
+    QCOMPARE(fromFolder.count('\n'), 4);
+
+    const Answer text = request(inst.url("/v1/command-files"), "POST", ThreeSales, PlainText);
+    QCOMPARE(text.status, 200);
+    QVERIFY2(text.contentType.startsWith("text/plain"), text.contentType.constData());
+    QCOMPARE(text.body, fromFolder);
+
+    // UTF-8 in, UTF-8 out; the JSON form splits the same lines.
+    const QByteArray cyrillic = QStringLiteral("S,1,______,_,__;Хляб;1.20;;;;1;;;\n").toUtf8();
+    const Answer json =
+        request(inst.url("/v1/command-files"), "POST", cyrillic,
+                {{"Content-Type", "text/plain; charset=utf-8"}, {"Accept", "application/json"}});
+    QCOMPARE(json.status, 200);
+    const QJsonArray lines = json.json().value(QStringLiteral("lines")).toArray();
+    QCOMPARE(lines.size(), 1);
+    const QJsonObject line = lines.at(0).toObject();
+    QVERIFY2(line.value("line").toString().startsWith(QStringLiteral("S,1,ST0042,1,Ok;Хляб;1.20")),
+             json.body.constData());
+    QCOMPARE(line.value("seq").toInt(), 1);
+    QCOMPARE(line.value("result").toInt(), 0);
+    QCOMPARE(line.value("status").toString(), QStringLiteral("Ok"));
+    // The device got the item in its own code page.
+    QVERIFY(device.tape().contains(QByteArray("\xd5\xeb\xff\xe1")));
+    stop(service);
+    QVERIFY2(service.exitStatus() == QProcess::NormalExit && service.exitCode() == 0,
+             service.readAllStandardError().constData());
+    QCOMPARE(QDir(inst.data + "/Orvik Technology/Tillor Bulgaria/http").entryList(QDir::Files),
+             QStringList());
+}
+
+void TestHttpInterface::errors_data()
+{
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<Headers>("headers");
+    QTest::addColumn<bool>("withToken");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("says");
+    const QString files = QStringLiteral("/v1/command-files");
+    QTest::newRow("no token") << QByteArray("POST") << files << sale("A") << PlainText << false
+                              << 401 << QByteArray("Bearer");
+    QTest::newRow("wrong token") << QByteArray("GET") << "/v1/status" << QByteArray()
+                                 << Headers{{"Authorization", "Bearer s3cret-tokeN"}} << false
+                                 << 401 << QByteArray("Bearer");
+    QTest::newRow("origin not allowed") << QByteArray("GET") << "/v1/status" << QByteArray()
+                                        << Headers{{"Origin", "https://evil.example"}} << true
+                                        << 403 << QByteArray("https://evil.example");
+    QTest::newRow("empty body") << QByteArray("POST") << files << QByteArray("\n\n") << PlainText
+                                << true << 400 << QByteArray("no command line");
+    QTest::newRow("body over the limit") << QByteArray("POST") << files << sale("A").repeated(200)
+                                         << PlainText << true << 413 << QByteArray("4096");
+    QTest::newRow("binary") << QByteArray("POST") << files
+                            << QByteArray("S,1,______,_,__;A;1.00\n\x01\x02\x00", 26) << PlainText
+                            << true << 400 << QByteArray("\"line\":2");
+    QTest::newRow("not UTF-8") << QByteArray("POST") << files << QByteArray("S,1,_;\xff\xfe\n")
+                               << Headers{{"Content-Type", "text/plain; charset=utf-8"}} << true
+                               << 400 << QByteArray("UTF-8");
+    QTest::newRow("JSON body") << QByteArray("POST") << files << QByteArray("{}")
+                               << Headers{{"Content-Type", "application/json"}} << true << 415
+                               << QByteArray("text/plain");
+    QTest::newRow("bad key") << QByteArray("POST") << files << sale("A") << withKey("with blank")
+                             << true << 400 << QByteArray("Idempotency-Key");
+    QTest::newRow("unknown route")
+        << QByteArray("GET") << "/v1/files/../../etc/passwd" << QByteArray() << Headers() << true
+        << 404 << QByteArray("No route");
+}
+
+// Every refusal is a problem document, and none of them reaches the device.
+void TestHttpInterface::errors()
+{
+    QFETCH(QByteArray, method);
+    QFETCH(QString, path);
+    QFETCH(QByteArray, body);
+    QFETCH(Headers, headers);
+    QFETCH(bool, withToken);
+    QFETCH(int, status);
+    QFETCH(QByteArray, says);
+    const QString port = devicePort();
+    QVERIFY(!port.isEmpty());
+    Installation inst;
+    inst.configure(port);
+    QProcess service;
+    QVERIFY(inst.startListening(service));
+    const int framesBefore = int(device.received().size());
+    const Answer answer = request(inst.url(path), method, body, headers, withToken);
+    QCOMPARE(answer.status, status);
+    QCOMPARE(answer.contentType, QByteArray("application/problem+json"));
+    QCOMPARE(answer.json().value("status").toInt(), status);
+    QVERIFY2(answer.body.contains(says), answer.body.constData());
+    stop(service);
+    QCOMPARE(int(device.received().size()), framesBefore);
+}
+
+void TestHttpInterface::statusAndDevice()
+{
+    const QString port = devicePort();
+    QVERIFY(!port.isEmpty());
+    Installation inst;
+    inst.configure(port);
+    QProcess service;
+    QVERIFY(inst.startListening(service));
+    QCOMPARE(request(inst.url("/v1/command-files"), "POST", sale("Tea"), PlainText).status, 200);
+    const Answer status = request(inst.url("/v1/status"), "GET");
+    QCOMPARE(status.status, 200);
+    QCOMPARE(status.json().value("service").toString(), QStringLiteral("running"));
+    QCOMPARE(status.json().value("port").toString(), port);
+    QCOMPARE(status.json().value("queue").toInt(), 0);
+    QCOMPARE(status.json().value("lastFileResult").toInt(), 0);
+
+    const Answer dev =
+        request(inst.url("/v1/device"), "GET", {}, {{"Origin", "https://pos.example"}});
+    QCOMPARE(dev.status, 200);
+    const QJsonObject object = dev.json();
+    QCOMPARE(object.value("serialNumber").toString(), QStringLiteral("XXST0042"));
+    QCOMPARE(object.value("lastResult").toInt(), 0);
+    const QJsonObject flags = object.value("status").toObject().value("flags").toObject();
+    QVERIFY2(flags.contains("fiscalReceiptOpen"), dev.body.constData());
+    QCOMPARE(flags.value("fiscalReceiptOpen").toBool(), false);
+    stop(service);
+}
+
+// The client gives up on its first request (a time-out, a dropped connection) and sends
+// it again with the same key: one receipt, and every repeat gets the same answer.
+void TestHttpInterface::retryWithTheSameKey()
+{
+    const QString port = devicePort();
+    QVERIFY(!port.isEmpty());
+    Installation inst;
+    inst.configure(port);
+    QProcess service;
+    QVERIFY(inst.startListening(service));
+    const int receiptsBefore = int(device.tape().count("END OF RECEIPT"));
+    {
+        QNetworkAccessManager manager;
+        QNetworkReply* first =
+            send(manager, inst.url("/v1/command-files"), "POST", ThreeSales, withKey("sale-0001"));
+        QVERIFY(
+            waitFor([&] { return device.received(48).size() > 0 || first->isFinished(); }, 30000));
+        first->abort();
+        first->deleteLater();
+    }
+    const Answer second =
+        request(inst.url("/v1/command-files"), "POST", ThreeSales, withKey("sale-0001"));
+    QCOMPARE(second.status, 200);
+    QCOMPARE(second.body.count(",Ok;"), 4);
+    const Answer third =
+        request(inst.url("/v1/command-files"), "POST", ThreeSales, withKey("sale-0001"));
+    QCOMPARE(third.status, 200);
+    QCOMPARE(third.body, second.body);
+    QCOMPARE(int(device.tape().count("END OF RECEIPT")), receiptsBefore + 1);
+
+    const Answer other =
+        request(inst.url("/v1/command-files"), "POST", sale("Other"), withKey("sale-0001"));
+    QCOMPARE(other.status, 422);
+    QCOMPARE(int(device.tape().count("END OF RECEIPT")), receiptsBefore + 1);
+    stop(service);
+}
+
+void TestHttpInterface::keyKeptAcrossRestartAndCrash()
+{
+    const QString port = devicePort();
+    QVERIFY(!port.isEmpty());
+    Installation inst;
+    inst.configure(port);
+    const int receiptsBefore = int(device.tape().count("END OF RECEIPT"));
+
+    // A restart between a request and its repeat.
+    QProcess service;
+    QVERIFY(inst.startListening(service));
+    const Answer first = request(inst.url("/v1/command-files"), "POST", ThreeSales, withKey("k-1"));
+    QCOMPARE(first.status, 200);
+    stop(service);
+    QProcess again;
+    QVERIFY(inst.startListening(again));
+    const Answer repeat =
+        request(inst.url("/v1/command-files"), "POST", ThreeSales, withKey("k-1"));
+    QCOMPARE(repeat.status, 200);
+    QCOMPARE(repeat.body, first.body);
+    QCOMPARE(int(device.tape().count("END OF RECEIPT")), receiptsBefore + 1);
+    stop(again);
+
+    // Killed right after the device answered the closing: the receipt is registered and
+    // the repeat is answered from the run journal, not printed again.
+    QProcess crashing;
+    QVERIFY(inst.startListening(crashing, "closing"));
+    const Answer cut = request(inst.url("/v1/command-files"), "POST", ThreeSales, withKey("k-2"));
+    QVERIFY(crashing.state() == QProcess::NotRunning || crashing.waitForFinished(30000));
+    QVERIFY2(crashing.exitCode() == 86, (cut.body + crashing.readAllStandardError()).constData());
+    QCOMPARE(crashing.exitCode(), 86);
+    QCOMPARE(cut.status, 0); // the connection went with the process
+    QCOMPARE(int(device.tape().count("END OF RECEIPT")), receiptsBefore + 2);
+    QProcess recovered;
+    QVERIFY(inst.startListening(recovered));
+    const Answer answered =
+        request(inst.url("/v1/command-files"), "POST", ThreeSales, withKey("k-2"));
+    QCOMPARE(answered.status, 200);
+    QCOMPARE(answered.body.count(",Ok;"), 4);
+    QCOMPARE(int(device.tape().count("END OF RECEIPT")), receiptsBefore + 2);
+    stop(recovered);
+}
+
+// Ten clients, twenty receipts each, all at once: every one printed once and answered.
+void TestHttpInterface::tenClientsAtOnce()
+{
+    const QString port = devicePort();
+    QVERIFY(!port.isEmpty());
+    Installation inst;
+    inst.configure(port);
+    QProcess service;
+    QVERIFY(inst.startListening(service));
+    const int receiptsBefore = int(device.tape().count("END OF RECEIPT"));
+    constexpr int Clients = 10;
+    constexpr int Receipts = 20;
+    std::vector<std::unique_ptr<QNetworkAccessManager>> managers;
+    QList<QNetworkReply*> replies;
+    for (int c = 0; c < Clients; ++c) {
+        managers.push_back(std::make_unique<QNetworkAccessManager>());
+        for (int r = 0; r < Receipts; ++r) {
+            const QByteArray key = "c" + QByteArray::number(c) + "-r" + QByteArray::number(100 + r);
+            replies << send(*managers.back(), inst.url("/v1/command-files"), "POST",
+                            sale("Item " + key), withKey(key, {{"Prefer", "wait=600"}}));
+        }
+    }
+    QVERIFY(waitFor(
+        [&] {
+            return std::all_of(replies.begin(), replies.end(),
+                               [](QNetworkReply* r) { return r->isFinished(); });
+        },
+        590000));
+    for (QNetworkReply* reply : replies) {
+        const Answer answer = answerOf(reply);
+        QVERIFY2(answer.status == 200, answer.body.constData());
+        QCOMPARE(answer.body.count(",Ok;"), 2);
+    }
+    const QByteArray tape = device.tape();
+    QCOMPARE(int(tape.count("END OF RECEIPT")), receiptsBefore + Clients * Receipts);
+    for (int c = 0; c < Clients; ++c) {
+        for (int r = 0; r < Receipts; ++r) {
+            const QByteArray item =
+                "Item c" + QByteArray::number(c) + "-r" + QByteArray::number(100 + r);
+            QVERIFY2(tape.count(item) == 1, item.constData());
+        }
+    }
+    stop(service);
+}
+
+// A folder file and requests that come after it run in that order.
+void TestHttpInterface::keepsOrderWithFolderFiles()
+{
+    const QString port = devicePort();
+    QVERIFY(!port.isEmpty());
+    Installation inst;
+    inst.configure(port);
+    QProcess service;
+    QVERIFY(inst.startListening(service));
+    QNetworkAccessManager manager;
+    inst.drop(QStringLiteral("a.txt"), sale("First-A"));
+    QNetworkReply* b =
+        send(manager, inst.url("/v1/command-files"), "POST", sale("Second-B"), PlainText);
+    QVERIFY(waitFor([&] { return b->isFinished(); }, 60000));
+    QCOMPARE(answerOf(b).status, 200);
+    inst.drop(QStringLiteral("c.txt"), sale("Third-C"));
+    QNetworkReply* d =
+        send(manager, inst.url("/v1/command-files"), "POST", sale("Fourth-D"), PlainText);
+    QVERIFY(waitFor([&] { return d->isFinished(); }, 60000));
+    QCOMPARE(answerOf(d).status, 200);
+    QVERIFY(waitFor([&] { return !QFile::exists(inst.in + "/c.txt"); }, 30000));
+    const QByteArray tape = device.tape();
+    const qsizetype a = tape.indexOf("First-A"), bb = tape.indexOf("Second-B"),
+                    c = tape.indexOf("Third-C"), dd = tape.indexOf("Fourth-D");
+    QVERIFY2(a >= 0 && a < bb && bb < c && c < dd, tape.constData());
+    stop(service);
+}
+
+QTEST_GUILESS_MAIN(TestHttpInterface)
+#include "tst_httpinterface.moc"
