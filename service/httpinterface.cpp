@@ -251,6 +251,8 @@ HttpInterface::Response HttpInterface::answerOf(const RequestStore::Entry& entry
         QJsonObject object;
         object.insert(QStringLiteral("lines"),
                       HttpAnswers::answerLines(entry.answer, entry.lineResults, text));
+        if (entry.receiptNumber >= 0)
+            object.insert(QStringLiteral("receiptNumber"), entry.receiptNumber);
         Response response(QByteArray(JsonType),
                           QJsonDocument(object).toJson(QJsonDocument::Compact));
         addOriginHeaders(response, origin);
@@ -280,6 +282,7 @@ void HttpInterface::runFinished(const QueuedRunOutcome& outcome)
     entry.id = outcome.id;
     entry.result = outcome.result;
     entry.lineResults = outcome.lineResults;
+    entry.receiptNumber = outcome.receiptNumber;
     if (file.open(QIODevice::ReadOnly))
         entry.answer = file.readAll();
     file.close();
@@ -287,7 +290,8 @@ void HttpInterface::runFinished(const QueuedRunOutcome& outcome)
         if (const std::optional<RequestStore::Entry> stored = m_store->byId(outcome.id))
             entry.utf8 = stored->utf8;
         // The answer file stays until its answer is recorded: a restart records it then.
-        if (m_store->setDone(outcome.id, entry.result, entry.answer, entry.lineResults))
+        if (m_store->setDone(outcome.id, entry.result, entry.answer, entry.lineResults,
+                             entry.receiptNumber))
             file.remove();
         else
             writeToLogFile(translated("The answer of HTTP request %1 could not be recorded: %2")
@@ -318,7 +322,7 @@ void HttpInterface::recoverRequests()
             continue;
         }
         if (QFileInfo::exists(command)) {
-            m_queue.enqueue({entry.id, command, answer, entry.created});
+            m_queue.enqueue({entry.id, command, answer, entry.created, false});
             writeToLogFile(QStringLiteral("HTTP request %1 (key %2) is run again or recovered")
                                .arg(entry.id)
                                .arg(entry.key));

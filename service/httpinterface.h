@@ -74,13 +74,14 @@ private:
     std::optional<Response> refused(const QHttpServerRequest& request) const;
     Future checked(const QHttpServerRequest& request, Handler handler);
     Future postCommandFile(const QHttpServerRequest& request);
+    Future postReceipt(const QHttpServerRequest& request);
     Future getStatus(const QHttpServerRequest& request);
     Future getDevice(const QHttpServerRequest& request);
 
     // Queues a run of `commandFile` (device bytes) under `key`, or joins the run the key
     // already has; the future answers when it ends or the wait is over.
     Future submit(const QHttpServerRequest& request, const QString& key, const QByteArray& digest,
-                  const QByteArray& commandFile, bool utf8);
+                  const QByteArray& commandFile, bool utf8, bool receipt = false);
     Future waitFor(qint64 id, const QHttpServerRequest& request);
     void runStarted(qint64 id);
     void runFinished(const QueuedRunOutcome& outcome);

@@ -4,6 +4,7 @@
 #include "service/httpanswers.h"
 #include "service/httpinterface.h"
 #include "service/outputthread.h"
+#include "service/receiptrecords.h"
 #include "settings/appsettings.h"
 
 #include <QCoreApplication>
@@ -34,9 +35,11 @@ QString methodName(Method method)
     return method == Method::Get ? QStringLiteral("GET") : QStringLiteral("POST");
 }
 
-bool wantsJson(const QByteArray& accept)
+bool wantsJson(const QHttpServerRequest& request, const QByteArray& accept)
 {
-    return accept.contains("application/json");
+    // A receipt is always answered in JSON: it carries the receipt number.
+    return accept.contains("application/json") ||
+           request.url().path() == QLatin1String("/v1/receipts");
 }
 
 // A key of visible ASCII characters, as a client would make from a sale number or UUID.
@@ -71,6 +74,7 @@ const QList<HttpInterface::Route>& HttpInterface::routeTable()
 {
     static const QList<Route> table = {
         {Method::Post, "/v1/command-files", &HttpInterface::postCommandFile},
+        {Method::Post, "/v1/receipts", &HttpInterface::postReceipt},
         {Method::Get, "/v1/status", &HttpInterface::getStatus},
         {Method::Get, "/v1/device", &HttpInterface::getDevice},
     };
@@ -201,9 +205,51 @@ HttpInterface::Future HttpInterface::postCommandFile(const QHttpServerRequest& r
     return submit(request, QString::fromLatin1(key), hash.result(), commandFile, utf8);
 }
 
+HttpInterface::Future HttpInterface::postReceipt(const QHttpServerRequest& request)
+{
+    const QByteArray origin = header(request, "Origin");
+    const QByteArray body = request.body();
+    const int limit = AppSettings::instance().HttpMaxBodySize;
+    if (body.size() > limit)
+        return ready(problem(413, translated("Body too large"),
+                             translated("The body has %1 bytes; Http/MaxBodySize allows %2.")
+                                 .arg(body.size())
+                                 .arg(limit),
+                             origin));
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(body, &parseError);
+    if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
+        QJsonObject extra;
+        extra.insert(QStringLiteral("offset"), parseError.offset);
+        return ready(problem(400, translated("Not a JSON receipt"),
+                             parseError.error != QJsonParseError::NoError
+                                 ? parseError.errorString()
+                                 : translated("The body is not a JSON object."),
+                             origin, extra));
+    }
+    const QJsonObject receipt = document.object();
+    const ReceiptRecords::Result records = ReceiptRecords::toCommandFile(receipt);
+    if (!records.error.isEmpty()) {
+        QJsonObject extra;
+        extra.insert(QStringLiteral("pointer"), records.pointer);
+        return ready(problem(400, translated("Invalid receipt"), records.error, origin, extra));
+    }
+    QByteArray key = header(request, "Idempotency-Key");
+    if (key.isEmpty() && receipt.value(QLatin1String("saleNumber")).isString())
+        key = "sale:" + receipt.value(QLatin1String("saleNumber")).toString().toUtf8();
+    if (!key.isEmpty() && !validKey(key))
+        return ready(problem(400, translated("Invalid Idempotency-Key"),
+                             translated("A key is 1 to 255 visible ASCII characters."), origin));
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QByteArrayLiteral("POST /v1/receipts\n"));
+    hash.addData(QJsonDocument(receipt).toJson(QJsonDocument::Compact));
+    return submit(request, QString::fromLatin1(key), hash.result(), records.commandFile, true,
+                  true);
+}
+
 HttpInterface::Future HttpInterface::submit(const QHttpServerRequest& request, const QString& key,
                                             const QByteArray& digest, const QByteArray& commandFile,
-                                            bool utf8)
+                                            bool utf8, bool receipt)
 {
     const QByteArray origin = header(request, "Origin");
     if (!m_store || !m_store->isOpen())
@@ -219,7 +265,8 @@ HttpInterface::Future HttpInterface::submit(const QHttpServerRequest& request, c
                     422, translated("Idempotency-Key reused"),
                     translated("The key %1 was used for another request.").arg(key), origin));
             if (existing->state == RequestStore::Done)
-                return ready(answerOf(*existing, origin, wantsJson(header(request, "Accept"))));
+                return ready(
+                    answerOf(*existing, origin, wantsJson(request, header(request, "Accept"))));
             return waitFor(existing->id, request);
         }
     }
@@ -240,8 +287,8 @@ HttpInterface::Future HttpInterface::submit(const QHttpServerRequest& request, c
             503, translated("Request cannot be queued"),
             translated("Its command file cannot be written: %1").arg(file.errorString()), origin));
     }
-    m_queue.enqueue(
-        {id, spoolPath(id, "txt"), spoolPath(id, "ans"), QDateTime::currentMSecsSinceEpoch()});
+    m_queue.enqueue({id, spoolPath(id, "txt"), spoolPath(id, "ans"),
+                     QDateTime::currentMSecsSinceEpoch(), receipt});
     return waitFor(id, request);
 }
 
@@ -287,7 +334,8 @@ HttpInterface::Future HttpInterface::waitFor(qint64 id, const QHttpServerRequest
         }
     });
     timer->start(seconds * 1000);
-    m_waiting[id].append({promise, origin, wantsJson(header(request, "Accept")), serial, timer});
+    m_waiting[id].append(
+        {promise, origin, wantsJson(request, header(request, "Accept")), serial, timer});
     return promise->future();
 }
 

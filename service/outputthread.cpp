@@ -415,6 +415,7 @@ void OutputThread::runQueued(qint64 beforeMs)
         m_queue->reportStarted(run->id);
         m_queued = &*run;
         m_queuedResults.clear();
+        m_queuedReceipt = -1;
         // Unchanged when the run never starts (its file is gone or cannot be answered).
         m_runResult = Result::CommandFileOpenError;
         processCommandFile(run->commandPath);
@@ -423,6 +424,7 @@ void OutputThread::runQueued(qint64 beforeMs)
         outcome.result = m_runResult;
         outcome.lineResults = m_queuedResults;
         outcome.status = m_lastStatus;
+        outcome.receiptNumber = m_queuedReceipt;
         m_queued = nullptr;
         m_queue->reportFinished(outcome);
     }
@@ -580,6 +582,11 @@ void OutputThread::runCommandFile()
             closeFiscalReceipt();
         if (m_nonFiscalReceiptOpen)
             closeNonFiscalReceipt();
+    }
+    if (m_queued && m_queued->readReceiptNumber && m_runResult == Result::Ok) {
+        const QByteArray status = m_lastStatus;
+        readLastReceiptNumber(&m_queuedReceipt, nullptr);
+        m_lastStatus = status; // the run's own status stands for it
     }
     m_answerFile->publishAnswerFile();
     if (journal)

@@ -197,4 +197,5 @@ private:
     // The queued run in progress (null for a command file) and its answer lines' results.
     const QueuedRun* m_queued = nullptr;
     QList<int> m_queuedResults;
+    qint64 m_queuedReceipt = -1;
 };

@@ -24,12 +24,13 @@ const char* const schema[] = {
     " result INTEGER NOT NULL DEFAULT 0,"
     " answer BLOB NOT NULL DEFAULT x'',"
     " line_results TEXT NOT NULL DEFAULT '',"
+    " receipt INTEGER NOT NULL DEFAULT -1,"
     " created INTEGER NOT NULL,"
     " changed INTEGER NOT NULL)",
 };
 
 constexpr char Columns[] =
-    "id, idem_key, digest, state, utf8, result, answer, line_results, created";
+    "id, idem_key, digest, state, utf8, result, answer, line_results, created, receipt";
 
 std::atomic<int> connectionCounter{0};
 
@@ -53,6 +54,7 @@ RequestStore::Entry entryOf(const QSqlQuery& query)
     for (const QString& r : results)
         entry.lineResults.append(r.toInt());
     entry.created = query.value(8).toLongLong();
+    entry.receiptNumber = query.value(9).toLongLong();
     return entry;
 }
 
@@ -161,19 +163,21 @@ bool RequestStore::setRunning(qint64 id)
 }
 
 bool RequestStore::setDone(qint64 id, int result, const QByteArray& answer,
-                           const QList<int>& lineResults)
+                           const QList<int>& lineResults, qint64 receiptNumber)
 {
     QStringList results;
     for (int r : lineResults)
         results << QString::number(r);
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    query.prepare(QStringLiteral("UPDATE http_requests SET state = :state, result = :result,"
-                                 " answer = :answer, line_results = :lines, changed = :now"
-                                 " WHERE id = :id"));
+    query.prepare(QStringLiteral(
+        "UPDATE http_requests SET state = :state, result = :result,"
+        " answer = :answer, line_results = :lines, receipt = :receipt, changed = :now"
+        " WHERE id = :id"));
     query.bindValue(QStringLiteral(":state"), int(Done));
     query.bindValue(QStringLiteral(":result"), result);
     query.bindValue(QStringLiteral(":answer"), answer);
     query.bindValue(QStringLiteral(":lines"), results.join(QLatin1Char(',')));
+    query.bindValue(QStringLiteral(":receipt"), receiptNumber);
     query.bindValue(QStringLiteral(":now"), nowMs());
     query.bindValue(QStringLiteral(":id"), id);
     if (query.exec())

@@ -24,11 +24,12 @@ public:
         QString key; // empty: the request had none
         QByteArray digest;
         State state = Queued;
-        int result = 0;         // result of the run
-        QByteArray answer;      // the answer file as written
-        QList<int> lineResults; // result of each answer line
-        bool utf8 = false;      // the request was UTF-8: the answer is given back so
-        qint64 created = 0;     // UTC ms
+        int result = 0;            // result of the run
+        QByteArray answer;         // the answer file as written
+        QList<int> lineResults;    // result of each answer line
+        bool utf8 = false;         // the request was UTF-8: its text answer is UTF-8 too
+        qint64 created = 0;        // UTC ms
+        qint64 receiptNumber = -1; // the device's receipt number, when one was read
     };
 
     explicit RequestStore(const QString& path);
@@ -45,7 +46,8 @@ public:
     std::optional<Entry> byKey(const QString& key);
     std::optional<Entry> byId(qint64 id);
     bool setRunning(qint64 id);
-    bool setDone(qint64 id, int result, const QByteArray& answer, const QList<int>& lineResults);
+    bool setDone(qint64 id, int result, const QByteArray& answer, const QList<int>& lineResults,
+                 qint64 receiptNumber = -1);
     bool remove(qint64 id);
     // Requests not done (queued or running), oldest first.
     QList<Entry> unfinished();

@@ -16,7 +16,8 @@ struct QueuedRun
     qint64 id = -1;
     QString commandPath;
     QString answerPath;
-    qint64 arrivalMs = 0; // UTC ms; files modified later run after it
+    qint64 arrivalMs = 0;           // UTC ms; files modified later run after it
+    bool readReceiptNumber = false; // a receipt: its number is read before the link closes
 };
 
 // What a queued run did: the run's result, the result of each answer line written,
@@ -27,6 +28,7 @@ struct QueuedRunOutcome
     int result = 0;
     QList<int> lineResults;
     QByteArray status;
+    qint64 receiptNumber = -1; // the device's last receipt number after the run, if asked
 };
 
 // The runs waiting for the output thread, in arrival order. Any thread enqueues; the

@@ -218,6 +218,9 @@ private Q_SLOTS:
     void errors_data();
     void errors();
     void statusAndDevice();
+    void receipt();
+    void invalidReceipt_data();
+    void invalidReceipt();
     void retryWithTheSameKey();
     void keyKeptAcrossRestartAndCrash();
     void tenClientsAtOnce();
@@ -402,6 +405,101 @@ void TestHttpInterface::statusAndDevice()
     QVERIFY2(flags.contains("fiscalReceiptOpen"), dev.body.constData());
     QCOMPARE(flags.value("fiscalReceiptOpen").toBool(), false);
     stop(service);
+}
+
+// A JSON receipt becomes the dialect's lines: sales, a comment, client lines and the
+// payments, as the device prints them; its sale number keeps it from printing twice.
+void TestHttpInterface::receipt()
+{
+    const QString port = devicePort();
+    QVERIFY(!port.isEmpty());
+    Installation inst;
+    inst.configure(port);
+    QProcess service;
+    QVERIFY(inst.startListening(service));
+    const QByteArray body = R"({"saleNumber": "S-77",
+        "items": [{"text": "Coffee beans", "price": 12.5, "quantity": 2, "taxGroup": 2},
+                  {"text": "Mug", "price": 4, "quantity": 1, "taxGroup": 2,
+                   "discountPercent": -10}],
+        "comments": ["Thank you"],
+        "client": ["Client ACME Ltd"],
+        "payments": [{"type": 0, "amount": 20}, {"type": 1, "amount": 8.6}]})";
+    const int receiptsBefore = int(device.tape().count("END OF RECEIPT"));
+    const Answer first = request(inst.url("/v1/receipts"), "POST", body,
+                                 {{"Content-Type", "application/json"}});
+    QVERIFY2(first.status == 200, first.body.constData());
+    const QJsonObject answer = first.json();
+    const QJsonArray lines = answer.value("lines").toArray();
+    QCOMPARE(lines.size(), 6); // two sales, the comment, the client lines, two payments
+    for (const QJsonValue& line : lines)
+        QVERIFY2(line.toObject().value("result").toInt(-1) == 0, first.body.constData());
+    const QByteArray tape = device.tape();
+    QVERIFY2(tape.contains("Coffee beans") && tape.contains("Mug") && tape.contains("Thank you"),
+             tape.constData());
+    QVERIFY2(tape.contains("Client ACME Ltd"), tape.constData());
+    QCOMPARE(int(tape.count("END OF RECEIPT")), receiptsBefore + 1);
+    const QByteArray receipts = device.control("receipts");
+    const QByteArray last = receipts.trimmed().split('\n').last();
+    QCOMPARE(answer.value("receiptNumber").toInteger(), last.split(' ').first().toLongLong());
+    // 2 x 12.50 + 4.00 - 10 % = 28.60
+    QVERIFY2(last.contains(" 28.60 "), receipts.constData());
+
+    const Answer repeat = request(inst.url("/v1/receipts"), "POST", body,
+                                  {{"Content-Type", "application/json"}});
+    QCOMPARE(repeat.body, first.body);
+    QCOMPARE(int(device.tape().count("END OF RECEIPT")), receiptsBefore + 1);
+    stop(service);
+}
+
+void TestHttpInterface::invalidReceipt_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("pointer");
+    const auto item = [](const QByteArray& fields) {
+        return R"({"items": [{"text": "Tea", "price": 1, "quantity": 1, "taxGroup": 2)" + fields +
+               "}]}";
+    };
+    QTest::newRow("not JSON") << QByteArray("{\"items\": [") << QString();
+    QTest::newRow("no items") << QByteArray(R"({"items": []})") << "/items";
+    QTest::newRow("price as text") << item(R"(, "price": "1.00")") << "/items/0/price";
+    QTest::newRow("negative quantity") << item(R"(, "quantity": -1)") << "/items/0/quantity";
+    QTest::newRow("absurd price") << item(R"(, "price": 1e12)") << "/items/0/price";
+    QTest::newRow("tax group outside") << item(R"(, "taxGroup": 9)") << "/items/0/taxGroup";
+    QTest::newRow("field separator in text")
+        << item(R"(, "text": "Tea;0.01;1000")") << "/items/0/text";
+    QTest::newRow("line end in text") << item(R"(, "text": "Tea\nT,2,______,_,__;")")
+                                      << "/items/0/text";
+    QTest::newRow("three decimals") << item(R"(, "price": 1.005)") << "/items/0/price";
+    QTest::newRow("both discounts")
+        << item(R"(, "discountPercent": 5, "discountValue": 0.1)") << "/items/0";
+    QTest::newRow("unknown payment")
+        << QByteArray(R"({"items": [{"text": "Tea", "price": 1, "quantity": 1, "taxGroup": 2}],
+                         "payments": [{"type": 4, "amount": 1}]})")
+        << "/payments/0/type";
+}
+
+// A receipt that does not hold is refused with the member at fault; nothing is sent.
+void TestHttpInterface::invalidReceipt()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, pointer);
+    const QString port = devicePort();
+    QVERIFY(!port.isEmpty());
+    Installation inst;
+    inst.configure(port);
+    QProcess service;
+    QVERIFY(inst.startListening(service));
+    const int framesBefore = int(device.received().size());
+    const Answer answer =
+        request(inst.url("/v1/receipts"), "POST", body, {{"Content-Type", "application/json"}});
+    QCOMPARE(answer.status, 400);
+    QCOMPARE(answer.contentType, QByteArray("application/problem+json"));
+    if (!pointer.isEmpty())
+        QCOMPARE(answer.json().value("pointer").toString(), pointer);
+    else
+        QVERIFY(answer.json().contains("offset"));
+    stop(service);
+    QCOMPARE(int(device.received().size()), framesBefore);
 }
 
 // The client gives up on its first request (a time-out, a dropped connection) and sends
