@@ -239,6 +239,22 @@ HttpInterface::Response HttpInterface::answerOf(const RequestStore::Entry& entry
                                                 const QByteArray& origin, bool json) const
 {
     const auto text = [this](int code) { return resultText(code); };
+    if (entry.operation) {
+        if (entry.result != 0) {
+            QJsonObject extra;
+            extra.insert(QStringLiteral("result"), entry.result);
+            return problem(502, translated("The operation ended with an error"),
+                           resultText(entry.result), origin, extra);
+        }
+        QJsonObject object;
+        object.insert(QStringLiteral("result"), 0);
+        object.insert(QStringLiteral("text"), resultText(0));
+        object.insert(QStringLiteral("answer"), TextEncoding::fromDevice(entry.answer));
+        Response response(QByteArray(JsonType),
+                          QJsonDocument(object).toJson(QJsonDocument::Compact));
+        addOriginHeaders(response, origin);
+        return response;
+    }
     if (entry.result != 0) {
         QJsonObject extra;
         extra.insert(QStringLiteral("result"), entry.result);
@@ -287,8 +303,12 @@ void HttpInterface::runFinished(const QueuedRunOutcome& outcome)
         entry.answer = file.readAll();
     file.close();
     if (m_store) {
-        if (const std::optional<RequestStore::Entry> stored = m_store->byId(outcome.id))
+        if (const std::optional<RequestStore::Entry> stored = m_store->byId(outcome.id)) {
             entry.utf8 = stored->utf8;
+            entry.operation = stored->operation;
+        }
+        if (entry.operation)
+            entry.answer = outcome.answer;
         // The answer file stays until its answer is recorded: a restart records it then.
         if (m_store->setDone(outcome.id, entry.result, entry.answer, entry.lineResults,
                              entry.receiptNumber))
@@ -310,9 +330,36 @@ void HttpInterface::runFinished(const QueuedRunOutcome& outcome)
 // its command file is still there (the run journal then completes a run whose receipt
 // was registered instead of printing it again), or recorded from its answer file. One
 // without a key has nobody to answer and is dropped, unrun.
+// An operation that was queued runs; one that had started is not sent again (a second Z
+// report is not the first one): it is answered as cut off.
+void HttpInterface::recoverOperation(const RequestStore::Entry& entry)
+{
+    const QString path = spoolPath(entry.id, "op");
+    QFile file(path);
+    if (entry.key.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        QFile::remove(path);
+        m_store->remove(entry.id);
+        return;
+    }
+    const QByteArray content = file.readAll();
+    file.close();
+    const int end = content.indexOf('\n');
+    if (entry.state == RequestStore::Queued && end > 0) {
+        m_queue.enqueue({entry.id, path, QString(), entry.created, false, content.left(end).toInt(),
+                         content.mid(end + 1)});
+        return;
+    }
+    if (m_store->setDone(entry.id, Result::UserBreak, QByteArray(), {}))
+        QFile::remove(path);
+}
+
 void HttpInterface::recoverRequests()
 {
     for (const RequestStore::Entry& entry : m_store->unfinished()) {
+        if (entry.operation) {
+            recoverOperation(entry);
+            continue;
+        }
         const QString command = spoolPath(entry.id, "txt");
         const QString answer = spoolPath(entry.id, "ans");
         if (entry.key.isEmpty()) {
@@ -322,7 +369,7 @@ void HttpInterface::recoverRequests()
             continue;
         }
         if (QFileInfo::exists(command)) {
-            m_queue.enqueue({entry.id, command, answer, entry.created, false});
+            m_queue.enqueue({entry.id, command, answer, entry.created, false, 0, QByteArray()});
             writeToLogFile(QStringLiteral("HTTP request %1 (key %2) is run again or recovered")
                                .arg(entry.id)
                                .arg(entry.key));

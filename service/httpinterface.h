@@ -75,17 +75,25 @@ private:
     Future checked(const QHttpServerRequest& request, Handler handler);
     Future postCommandFile(const QHttpServerRequest& request);
     Future postReceipt(const QHttpServerRequest& request);
+    Future postReport(const QHttpServerRequest& request);
+    Future postCash(const QHttpServerRequest& request);
+    Future postClock(const QHttpServerRequest& request);
     Future getStatus(const QHttpServerRequest& request);
     Future getDevice(const QHttpServerRequest& request);
 
     // Queues a run of `commandFile` (device bytes) under `key`, or joins the run the key
     // already has; the future answers when it ends or the wait is over.
     Future submit(const QHttpServerRequest& request, const QString& key, const QByteArray& digest,
-                  const QByteArray& commandFile, bool utf8, bool receipt = false);
+                  const QByteArray& commandFile, bool utf8, bool receipt = false, int command = 0,
+                  const QByteArray& data = QByteArray());
+    // An operator's operation: one device command, recorded and queued like a file.
+    Future submitOperation(const QHttpServerRequest& request, const char* route, int command,
+                           const QByteArray& data);
     Future waitFor(qint64 id, const QHttpServerRequest& request);
     void runStarted(qint64 id);
     void runFinished(const QueuedRunOutcome& outcome);
     void recoverRequests();
+    void recoverOperation(const RequestStore::Entry& entry);
     Response answerOf(const RequestStore::Entry& entry, const QByteArray& origin, bool json) const;
     Response problem(int status, const QString& title, const QString& detail,
                      const QByteArray& origin, const QJsonObject& extra = {}) const;

@@ -1,6 +1,7 @@
 // The routes of the HTTP interface.
 #include "codecs/textencoding.h"
 #include "device/wserial.h"
+#include "service/deviceoperations.h"
 #include "service/httpanswers.h"
 #include "service/httpinterface.h"
 #include "service/outputthread.h"
@@ -16,6 +17,7 @@
 #include <QStringDecoder>
 #include <QTimer>
 #include <QtHttpServer/QHttpServerResponder>
+#include <cmath>
 
 namespace {
 
@@ -75,6 +77,13 @@ const QList<HttpInterface::Route>& HttpInterface::routeTable()
     static const QList<Route> table = {
         {Method::Post, "/v1/command-files", &HttpInterface::postCommandFile},
         {Method::Post, "/v1/receipts", &HttpInterface::postReceipt},
+        {Method::Post, "/v1/reports/z", &HttpInterface::postReport},
+        {Method::Post, "/v1/reports/x", &HttpInterface::postReport},
+        {Method::Post, "/v1/reports/periodical", &HttpInterface::postReport},
+        {Method::Post, "/v1/reports/plu", &HttpInterface::postReport},
+        {Method::Post, "/v1/reports/operators", &HttpInterface::postReport},
+        {Method::Post, "/v1/cash", &HttpInterface::postCash},
+        {Method::Post, "/v1/clock", &HttpInterface::postClock},
         {Method::Get, "/v1/status", &HttpInterface::getStatus},
         {Method::Get, "/v1/device", &HttpInterface::getDevice},
     };
@@ -247,9 +256,110 @@ HttpInterface::Future HttpInterface::postReceipt(const QHttpServerRequest& reque
                   true);
 }
 
+HttpInterface::Future HttpInterface::submitOperation(const QHttpServerRequest& request,
+                                                     const char* route, int command,
+                                                     const QByteArray& data)
+{
+    const QByteArray key = header(request, "Idempotency-Key");
+    if (!key.isEmpty() && !validKey(key))
+        return ready(problem(400, translated("Invalid Idempotency-Key"),
+                             translated("A key is 1 to 255 visible ASCII characters."),
+                             header(request, "Origin")));
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QByteArray(route) + '\n' + QByteArray::number(command) + '\n' + data);
+    return submit(request, QString::fromLatin1(key), hash.result(), QByteArray(), false, false,
+                  command, data);
+}
+
+HttpInterface::Future HttpInterface::postReport(const QHttpServerRequest& request)
+{
+    using Ops = DeviceOperations::Report;
+    const QString kind = request.url().path().section(QLatin1Char('/'), -1);
+    DeviceOperations::Request op;
+    if (kind == QLatin1String("z"))
+        op = DeviceOperations::report(Ops::Z);
+    else if (kind == QLatin1String("x"))
+        op = DeviceOperations::report(Ops::X);
+    else if (kind == QLatin1String("periodical"))
+        op = DeviceOperations::report(Ops::Periodical);
+    else if (kind == QLatin1String("plu"))
+        op = DeviceOperations::report(Ops::Plu);
+    else
+        op = DeviceOperations::operatorsReport(AppSettings::instance().OperPass);
+    return submitOperation(request, "POST /v1/reports", op.command, op.data);
+}
+
+// The JSON object of a body; an empty body is an empty object.
+static std::optional<QJsonObject> bodyObject(const QByteArray& body, QString* error)
+{
+    if (body.trimmed().isEmpty())
+        return QJsonObject();
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(body, &parseError);
+    if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
+        *error = parseError.error != QJsonParseError::NoError ? parseError.errorString()
+                                                              : QStringLiteral("not an object");
+        return std::nullopt;
+    }
+    return document.object();
+}
+
+HttpInterface::Future HttpInterface::postCash(const QHttpServerRequest& request)
+{
+    const QByteArray origin = header(request, "Origin");
+    QString error;
+    const std::optional<QJsonObject> body = bodyObject(request.body(), &error);
+    if (!body)
+        return ready(problem(400, translated("Not a JSON object"), error, origin));
+    const QString direction = body->value(QLatin1String("direction")).toString();
+    const QJsonValue amount = body->value(QLatin1String("amount"));
+    if (direction != QLatin1String("in") && direction != QLatin1String("out")) {
+        QJsonObject extra;
+        extra.insert(QStringLiteral("pointer"), QStringLiteral("/direction"));
+        return ready(problem(400, translated("Invalid cash operation"),
+                             translated("direction is \"in\" or \"out\"."), origin, extra));
+    }
+    const double value = amount.toDouble(-1);
+    if (!amount.isDouble() || !(value > 0) || value > 99999999.99 ||
+        std::fabs(value * 100 - std::round(value * 100)) > 1e-6) {
+        QJsonObject extra;
+        extra.insert(QStringLiteral("pointer"), QStringLiteral("/amount"));
+        return ready(problem(400, translated("Invalid cash operation"),
+                             translated("amount is a positive number with at most two decimals."),
+                             origin, extra));
+    }
+    const DeviceOperations::Request op =
+        DeviceOperations::amount(QString::number(value, 'f', 2), direction == QLatin1String("out"));
+    return submitOperation(request, "POST /v1/cash", op.command, op.data);
+}
+
+HttpInterface::Future HttpInterface::postClock(const QHttpServerRequest& request)
+{
+    const QByteArray origin = header(request, "Origin");
+    QString error;
+    const std::optional<QJsonObject> body = bodyObject(request.body(), &error);
+    if (!body)
+        return ready(problem(400, translated("Not a JSON object"), error, origin));
+    QDateTime time = QDateTime::currentDateTime();
+    const QJsonValue given = body->value(QLatin1String("time"));
+    if (!given.isUndefined()) {
+        time = QDateTime::fromString(given.toString(), QStringLiteral("dd-MM-yy HH:mm:ss"));
+        if (!time.isValid()) {
+            QJsonObject extra;
+            extra.insert(QStringLiteral("pointer"), QStringLiteral("/time"));
+            return ready(problem(400, translated("Invalid time"),
+                                 translated("time is \"dd-MM-yy hh:mm:ss\"."), origin, extra));
+        }
+        time = time.addYears(100); // two-digit years are this century's
+    }
+    const DeviceOperations::Request op = DeviceOperations::setClock(time);
+    return submitOperation(request, "POST /v1/clock", op.command, op.data);
+}
+
 HttpInterface::Future HttpInterface::submit(const QHttpServerRequest& request, const QString& key,
                                             const QByteArray& digest, const QByteArray& commandFile,
-                                            bool utf8, bool receipt)
+                                            bool utf8, bool receipt, int command,
+                                            const QByteArray& data)
 {
     const QByteArray origin = header(request, "Origin");
     if (!m_store || !m_store->isOpen())
@@ -273,22 +383,28 @@ HttpInterface::Future HttpInterface::submit(const QHttpServerRequest& request, c
     if (m_thread.isPaused() || m_thread.stopRequested() || !m_thread.isRunning())
         return ready(problem(503, translated("Service paused"),
                              translated("The service does not run command files now."), origin));
-    const qint64 id = m_store->add(key, digest, utf8);
+    const qint64 id = m_store->add(key, digest, utf8, command != 0);
     if (id < 0)
         return ready(
             problem(503, translated("Requests cannot be recorded"),
                     translated("The request store cannot record it: %1").arg(m_store->errorText()),
                     origin));
-    QSaveFile file(spoolPath(id, "txt"));
-    if (!file.open(QIODevice::WriteOnly) || file.write(commandFile) != commandFile.size() ||
+    // An operation's file holds its command and data, for a restart to tell what it was.
+    const QString path = spoolPath(id, command != 0 ? "op" : "txt");
+    const QByteArray content =
+        command != 0 ? QByteArray::number(command) + '\n' + data : commandFile;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() ||
         !file.commit()) {
         m_store->remove(id);
         return ready(problem(
             503, translated("Request cannot be queued"),
             translated("Its command file cannot be written: %1").arg(file.errorString()), origin));
     }
-    m_queue.enqueue({id, spoolPath(id, "txt"), spoolPath(id, "ans"),
-                     QDateTime::currentMSecsSinceEpoch(), receipt});
+    const QueuedRun run{
+        id,      path, spoolPath(id, "ans"), QDateTime::currentMSecsSinceEpoch(), receipt,
+        command, data};
+    m_queue.enqueue(run);
     return waitFor(id, request);
 }
 

@@ -413,6 +413,13 @@ void OutputThread::runQueued(qint64 beforeMs)
         if (!run)
             return;
         m_queue->reportStarted(run->id);
+        if (run->command != 0) {
+            QueuedRunOutcome outcome;
+            outcome.id = run->id;
+            runOperation(*run, &outcome);
+            m_queue->reportFinished(outcome);
+            continue;
+        }
         m_queued = &*run;
         m_queuedResults.clear();
         m_queuedReceipt = -1;
@@ -428,6 +435,22 @@ void OutputThread::runQueued(qint64 beforeMs)
         m_queued = nullptr;
         m_queue->reportFinished(outcome);
     }
+}
+
+// One device command of an operator's operation, on the link like a file's.
+void OutputThread::runOperation(const QueuedRun& run, QueuedRunOutcome* outcome)
+{
+    m_lastAnswer.clear();
+    m_lastStatus.clear();
+    outcome->result = Result::PortOpenFailed;
+    if (m_host.openDeviceLink()) {
+        outcome->result = sendCommand(run.command, run.data);
+        if (!AppSettings::instance().AlwaysOpenPort)
+            m_host.closeDeviceLink();
+    }
+    outcome->answer = m_lastAnswer;
+    outcome->status = m_lastStatus;
+    QFile::remove(run.commandPath);
 }
 
 void OutputThread::prepareAnswer()

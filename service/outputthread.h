@@ -156,6 +156,7 @@ private:
     void abandonRun(const RunJournal::Run& run);
     void finishDisposal(bool ran);
     void prepareAnswer();
+    void runOperation(const QueuedRun& run, QueuedRunOutcome* outcome);
     void checkListedNames(const QString& folder, const QString& filter);
 
     ServiceHost& m_host;

@@ -25,12 +25,13 @@ const char* const schema[] = {
     " answer BLOB NOT NULL DEFAULT x'',"
     " line_results TEXT NOT NULL DEFAULT '',"
     " receipt INTEGER NOT NULL DEFAULT -1,"
+    " operation INTEGER NOT NULL DEFAULT 0,"
     " created INTEGER NOT NULL,"
     " changed INTEGER NOT NULL)",
 };
 
 constexpr char Columns[] =
-    "id, idem_key, digest, state, utf8, result, answer, line_results, created, receipt";
+    "id, idem_key, digest, state, utf8, result, answer, line_results, created, receipt, operation";
 
 std::atomic<int> connectionCounter{0};
 
@@ -55,6 +56,7 @@ RequestStore::Entry entryOf(const QSqlQuery& query)
         entry.lineResults.append(r.toInt());
     entry.created = query.value(8).toLongLong();
     entry.receiptNumber = query.value(9).toLongLong();
+    entry.operation = query.value(10).toInt() != 0;
     return entry;
 }
 
@@ -100,14 +102,15 @@ bool RequestStore::exec(const QString& sql)
     return false;
 }
 
-qint64 RequestStore::add(const QString& key, const QByteArray& digest, bool utf8)
+qint64 RequestStore::add(const QString& key, const QByteArray& digest, bool utf8, bool operation)
 {
     if (!m_open)
         return -1;
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.prepare(QStringLiteral("INSERT INTO http_requests (idem_key, digest, state, utf8,"
-                                 " created, changed) VALUES (:key, :digest, :state, :utf8,"
-                                 " :now, :now)"));
+                                 " operation, created, changed) VALUES (:key, :digest, :state,"
+                                 " :utf8, :operation, :now, :now)"));
+    query.bindValue(QStringLiteral(":operation"), operation ? 1 : 0);
     query.bindValue(QStringLiteral(":key"),
                     key.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(key));
     query.bindValue(QStringLiteral(":digest"), digest);

@@ -30,6 +30,7 @@ public:
         bool utf8 = false;         // the request was UTF-8: its text answer is UTF-8 too
         qint64 created = 0;        // UTC ms
         qint64 receiptNumber = -1; // the device's receipt number, when one was read
+        bool operation = false;    // one device command, its answer data in `answer`
     };
 
     explicit RequestStore(const QString& path);
@@ -42,7 +43,7 @@ public:
 
     // Records a new request; its id, or -1 when the store cannot record it (or the key is
     // taken: look it up first).
-    qint64 add(const QString& key, const QByteArray& digest, bool utf8);
+    qint64 add(const QString& key, const QByteArray& digest, bool utf8, bool operation = false);
     std::optional<Entry> byKey(const QString& key);
     std::optional<Entry> byId(qint64 id);
     bool setRunning(qint64 id);

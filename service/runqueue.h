@@ -18,6 +18,9 @@ struct QueuedRun
     QString answerPath;
     qint64 arrivalMs = 0;           // UTC ms; files modified later run after it
     bool readReceiptNumber = false; // a receipt: its number is read before the link closes
+    // An operation (a report, cash, the clock): one device command instead of a file.
+    int command = 0;
+    QByteArray data;
 };
 
 // What a queued run did: the run's result, the result of each answer line written,
@@ -29,6 +32,7 @@ struct QueuedRunOutcome
     QList<int> lineResults;
     QByteArray status;
     qint64 receiptNumber = -1; // the device's last receipt number after the run, if asked
+    QByteArray answer;         // an operation's answer data
 };
 
 // The runs waiting for the output thread, in arrival order. Any thread enqueues; the

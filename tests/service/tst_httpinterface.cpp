@@ -221,6 +221,8 @@ private Q_SLOTS:
     void receipt();
     void invalidReceipt_data();
     void invalidReceipt();
+    void operations_data();
+    void operations();
     void retryWithTheSameKey();
     void keyKeptAcrossRestartAndCrash();
     void tenClientsAtOnce();
@@ -425,8 +427,8 @@ void TestHttpInterface::receipt()
         "client": ["Client ACME Ltd"],
         "payments": [{"type": 0, "amount": 20}, {"type": 1, "amount": 8.6}]})";
     const int receiptsBefore = int(device.tape().count("END OF RECEIPT"));
-    const Answer first = request(inst.url("/v1/receipts"), "POST", body,
-                                 {{"Content-Type", "application/json"}});
+    const Answer first =
+        request(inst.url("/v1/receipts"), "POST", body, {{"Content-Type", "application/json"}});
     QVERIFY2(first.status == 200, first.body.constData());
     const QJsonObject answer = first.json();
     const QJsonArray lines = answer.value("lines").toArray();
@@ -444,8 +446,8 @@ void TestHttpInterface::receipt()
     // 2 x 12.50 + 4.00 - 10 % = 28.60
     QVERIFY2(last.contains(" 28.60 "), receipts.constData());
 
-    const Answer repeat = request(inst.url("/v1/receipts"), "POST", body,
-                                  {{"Content-Type", "application/json"}});
+    const Answer repeat =
+        request(inst.url("/v1/receipts"), "POST", body, {{"Content-Type", "application/json"}});
     QCOMPARE(repeat.body, first.body);
     QCOMPARE(int(device.tape().count("END OF RECEIPT")), receiptsBefore + 1);
     stop(service);
@@ -467,8 +469,8 @@ void TestHttpInterface::invalidReceipt_data()
     QTest::newRow("tax group outside") << item(R"(, "taxGroup": 9)") << "/items/0/taxGroup";
     QTest::newRow("field separator in text")
         << item(R"(, "text": "Tea;0.01;1000")") << "/items/0/text";
-    QTest::newRow("line end in text") << item(R"(, "text": "Tea\nT,2,______,_,__;")")
-                                      << "/items/0/text";
+    QTest::newRow("line end in text")
+        << item(R"(, "text": "Tea\nT,2,______,_,__;")") << "/items/0/text";
     QTest::newRow("three decimals") << item(R"(, "price": 1.005)") << "/items/0/price";
     QTest::newRow("both discounts")
         << item(R"(, "discountPercent": 5, "discountValue": 0.1)") << "/items/0";
@@ -500,6 +502,65 @@ void TestHttpInterface::invalidReceipt()
         QVERIFY(answer.json().contains("offset"));
     stop(service);
     QCOMPARE(int(device.received().size()), framesBefore);
+}
+
+void TestHttpInterface::operations_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QByteArray>("data");
+    QTest::newRow("z report") << "/v1/reports/z" << QByteArray() << 200 << 69 << QByteArray("0");
+    QTest::newRow("x report") << "/v1/reports/x" << QByteArray() << 200 << 69 << QByteArray("2");
+    QTest::newRow("periodical") << "/v1/reports/periodical" << QByteArray() << 200 << 69
+                                << QByteArray("8");
+    QTest::newRow("operators") << "/v1/reports/operators" << QByteArray() << 200 << 104
+                               << QByteArray("0,1");
+    QTest::newRow("cash in") << "/v1/cash" << QByteArray(R"({"direction": "in", "amount": 25.5})")
+                             << 200 << 70 << QByteArray("25.50");
+    QTest::newRow("cash out") << "/v1/cash" << QByteArray(R"({"direction": "out", "amount": 5})")
+                              << 200 << 70 << QByteArray("-5.00");
+    QTest::newRow("clock") << "/v1/clock" << QByteArray(R"({"time": "24-12-26 10:30:00"})") << 200
+                           << 61 << QByteArray("24-12-26 10:30:00");
+    QTest::newRow("cash without direction")
+        << "/v1/cash" << QByteArray(R"({"amount": 5})") << 400 << -1 << QByteArray();
+    QTest::newRow("negative cash")
+        << "/v1/cash" << QByteArray(R"({"direction": "in", "amount": -5})") << 400 << -1
+        << QByteArray();
+    QTest::newRow("clock not a time")
+        << "/v1/clock" << QByteArray(R"({"time": "tomorrow"})") << 400 << -1 << QByteArray();
+}
+
+// The operator's operations send the same command as the window and tillorctl.
+void TestHttpInterface::operations()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, body);
+    QFETCH(int, status);
+    QFETCH(int, command);
+    QFETCH(QByteArray, data);
+    const QString port = devicePort();
+    QVERIFY(!port.isEmpty());
+    Installation inst;
+    inst.configure(port, {{"Device/OperPass", "1"}});
+    QProcess service;
+    QVERIFY(inst.startListening(service));
+    const int before = command >= 0 ? int(device.received(command).size()) : 0;
+    const int framesBefore = int(device.received().size());
+    const Answer answer =
+        request(inst.url(path), "POST", body, {{"Content-Type", "application/json"}});
+    QVERIFY2(answer.status == status, answer.body.constData());
+    if (command < 0) {
+        QCOMPARE(answer.contentType, QByteArray("application/problem+json"));
+        QCOMPARE(int(device.received().size()), framesBefore);
+    } else {
+        QCOMPARE(answer.json().value("result").toInt(-1), 0);
+        const QList<EmulatorProcess::Command> sent = device.received(command);
+        QCOMPARE(int(sent.size()), before + 1);
+        QCOMPARE(sent.last().data, data);
+    }
+    stop(service);
 }
 
 // The client gives up on its first request (a time-out, a dropped connection) and sends
