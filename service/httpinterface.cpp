@@ -124,7 +124,6 @@ bool HttpInterface::start(QString* error)
                                       "requests are refused.")
                                .arg(m_store->errorText()));
         else {
-            m_store->purge(settings.HttpKeyDays);
             recoverRequests();
         }
     }

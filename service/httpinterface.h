@@ -4,6 +4,7 @@
 #include "service/runqueue.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QFutureInterface>
 #include <QHash>
 #include <QHostAddress>
@@ -111,6 +112,7 @@ private:
     std::unique_ptr<WSerial> m_texts; // result texts only; never opened
     QHash<qint64, QList<Waiter>> m_waiting;
     quint64 m_waiterSerial = 0;
+    QDate m_purged;
     QString m_spool;
     QHostAddress m_address;
     quint16 m_port = 0;

@@ -368,6 +368,11 @@ HttpInterface::Future HttpInterface::submit(const QHttpServerRequest& request, c
                     translated("The request store cannot be used: %1")
                         .arg(m_store ? m_store->errorText() : translated("no data folder")),
                     origin));
+    // Keys are kept Http/KeyDays days; looked at once a day.
+    if (m_purged != QDate::currentDate()) {
+        m_purged = QDate::currentDate();
+        m_store->purge(AppSettings::instance().HttpKeyDays);
+    }
     if (!key.isEmpty()) {
         if (const std::optional<RequestStore::Entry> existing = m_store->byKey(key)) {
             if (existing->digest != digest)

@@ -223,6 +223,7 @@ private Q_SLOTS:
     void invalidReceipt();
     void operations_data();
     void operations();
+    void unusableStoreRefusesPrinting();
     void retryWithTheSameKey();
     void keyKeptAcrossRestartAndCrash();
     void tenClientsAtOnce();
@@ -560,6 +561,32 @@ void TestHttpInterface::operations()
         QCOMPARE(int(sent.size()), before + 1);
         QCOMPARE(sent.last().data, data);
     }
+    stop(service);
+}
+
+// A request store that cannot record keys stops every printing route; reading goes on.
+void TestHttpInterface::unusableStoreRefusesPrinting()
+{
+    const QString port = devicePort();
+    QVERIFY(!port.isEmpty());
+    Installation inst;
+    inst.configure(port);
+    const QString folder = inst.data + QStringLiteral("/Orvik Technology/Tillor Bulgaria");
+    QDir().mkpath(folder);
+    QFile damaged(folder + QStringLiteral("/runs.sqlite"));
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray(8192, 'x'));
+    damaged.close();
+    QProcess service;
+    QVERIFY(inst.startListening(service));
+    const int framesBefore = int(device.received().size());
+    const Answer refused = request(inst.url("/v1/command-files"), "POST", sale("A"),
+                                   withKey("never-printed"));
+    QCOMPARE(refused.status, 503);
+    QVERIFY2(refused.body.contains("cannot be used"), refused.body.constData());
+    QCOMPARE(request(inst.url("/v1/reports/x"), "POST").status, 503);
+    QCOMPARE(request(inst.url("/v1/status"), "GET").status, 200);
+    QCOMPARE(int(device.received().size()), framesBefore);
     stop(service);
 }
 
