@@ -70,6 +70,7 @@ HttpInterface::HttpInterface(OutputThread& thread, QObject* parent)
 HttpInterface::~HttpInterface()
 {
     // Requests still waiting go unanswered with their connections.
+    m_thread.setRunQueue(nullptr);
     m_queue.setHandlers({}, {});
 }
 

@@ -26,7 +26,7 @@ class WSerial;
 // printing request with an Idempotency-Key is recorded before it is queued and a repeat
 // of the key is answered from the record, also after a restart.
 //
-// Lives in the host's (main) thread. Create it before the output thread starts.
+// Lives in the host's (main) thread, and must be gone before the output thread is.
 class HttpInterface : public QObject
 {
     Q_OBJECT

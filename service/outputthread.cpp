@@ -285,7 +285,8 @@ bool OutputThread::waitScanInterval()
         if (stopFlag.load())
             return false;
         // A queued run does not wait for the scan interval.
-        if (m_queue && !m_queue->isEmpty() && !pauseFlag.load())
+        RunQueue* queue = m_queue.load();
+        if (queue && !queue->isEmpty() && !pauseFlag.load())
             return true;
         QThread::msleep(SliceMs);
     }
@@ -406,18 +407,19 @@ void OutputThread::scanOnce()
 
 void OutputThread::runQueued(qint64 beforeMs)
 {
-    if (!m_queue)
+    RunQueue* queue = m_queue.load();
+    if (!queue)
         return;
     while (!stopFlag.load() && !pauseFlag.load()) {
-        const std::optional<QueuedRun> run = m_queue->takeArrivedBefore(beforeMs);
+        const std::optional<QueuedRun> run = queue->takeArrivedBefore(beforeMs);
         if (!run)
             return;
-        m_queue->reportStarted(run->id);
+        queue->reportStarted(run->id);
         if (run->command != 0) {
             QueuedRunOutcome outcome;
             outcome.id = run->id;
             runOperation(*run, &outcome);
-            m_queue->reportFinished(outcome);
+            queue->reportFinished(outcome);
             continue;
         }
         m_queued = &*run;
@@ -433,7 +435,7 @@ void OutputThread::runQueued(qint64 beforeMs)
         outcome.status = m_lastStatus;
         outcome.receiptNumber = m_queuedReceipt;
         m_queued = nullptr;
-        m_queue->reportFinished(outcome);
+        queue->reportFinished(outcome);
     }
 }
 

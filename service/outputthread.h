@@ -116,8 +116,8 @@ public:
 
     // Runs handed in besides the command folder (HTTP requests): each is run like a
     // command file, at its own answer path, and removed afterwards; a run goes before the
-    // files modified after it arrived. Set before the thread starts.
-    void setRunQueue(RunQueue* queue) { m_queue = queue; }
+    // files modified after it arrived. May be set while the thread runs.
+    void setRunQueue(RunQueue* queue) { m_queue.store(queue); }
     // Runs the queued runs that arrived before `beforeMs` (worker thread).
     void runQueued(qint64 beforeMs = std::numeric_limits<qint64>::max());
 
@@ -194,7 +194,7 @@ private:
     // Things said once (an empty file name, an undecodable name).
     QSet<QString> m_said;
 
-    RunQueue* m_queue = nullptr;
+    std::atomic<RunQueue*> m_queue{nullptr};
     // The queued run in progress (null for a command file) and its answer lines' results.
     const QueuedRun* m_queued = nullptr;
     QList<int> m_queuedResults;

@@ -10,8 +10,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QProcess>
 #include <QSettings>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -323,6 +326,38 @@ private Q_SLOTS:
                       launchTimeoutMs));
         QVERIFY(
             waitUntil([&]() { return x.trayIconDocked(program->processId()); }, launchTimeoutMs));
+    }
+
+    // The desktop program answers on its HTTP port too, through its own output thread.
+    void servesHttpRequests()
+    {
+        EmulatorProcess emulator;
+        QVERIFY2(emulator.start(), emulator.errorOutput().constData());
+        X11Session& x = display(true);
+        QVERIFY(!x.display().isEmpty());
+        writeServiceSettings(QString(), emulator.portPath(), false);
+        quint16 port = 0;
+        {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+            port = probe.serverPort();
+        }
+        settingsFile()->setValue("Http/Listen", QStringLiteral("127.0.0.1:%1").arg(port));
+        QProcess* program = launch(x.display(), {QStringLiteral("autorun")});
+        QVERIFY(
+            waitUntil([&]() { return x.trayIconDocked(program->processId()); }, launchTimeoutMs));
+        QVERIFY(waitUntil([&]() { return logText().contains("HTTP interface listening on"); },
+                          launchTimeoutMs));
+        QNetworkAccessManager manager;
+        QNetworkRequest request(
+            QUrl(QStringLiteral("http://127.0.0.1:%1/v1/command-files").arg(port)));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "text/plain");
+        QNetworkReply* reply = manager.post(request, QByteArray("163,1,______,_,__;\n"));
+        QVERIFY(waitUntil([&]() { return reply->isFinished(); }, 20000));
+        QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+        const QByteArray text = reply->readAll();
+        QVERIFY2(text.startsWith("163,1,") && text.contains(",Ok;"), text.constData());
+        reply->deleteLater();
     }
 
     void hostCallRunsTheFile()
