@@ -69,6 +69,7 @@ int runDesktop(int argc, char* argv[])
         window->writeToLogFile(httpError);
         QMessageBox::warning(nullptr, QStringLiteral("Tillor.exe"), httpError);
     }
+    window->showHttpInterface(http->isListening() ? http->address() : QString(), httpError);
 
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
         QMessageBox::critical(

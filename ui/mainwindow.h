@@ -16,6 +16,7 @@
 class OutputThread;
 class QAction;
 class QComboBox;
+class QLabel;
 class QMenu;
 class QTimer;
 class QTranslator;
@@ -78,6 +79,9 @@ public:
 
     // What the tests and the entry look at.
     OutputThread* outputThread() const { return m_thread; }
+    // The HTTP interface's line of the Settings tab: the address it answers on (empty:
+    // off), or why it did not start.
+    void showHttpInterface(const QString& address, const QString& error = QString());
     QSystemTrayIcon* trayIcon() const { return m_trayIcon; }
     int trayState() const { return m_trayState; }
     QString trayImage() const { return m_trayImage; }
@@ -212,6 +216,7 @@ private:
     LinkMessages m_linkMessages;
     WSerial* m_link = nullptr;
     OutputThread* m_thread = nullptr;
+    QLabel* m_httpLabel = nullptr;
     QTranslator* m_translator = nullptr;
     QAction* m_minimizeAction = nullptr;
     QAction* m_restoreAction = nullptr;
