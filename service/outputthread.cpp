@@ -284,10 +284,13 @@ bool OutputThread::waitScanInterval()
     for (int i = 0; i < slices; ++i) {
         if (stopFlag.load())
             return false;
-        // A queued run does not wait for the scan interval.
+        // A queued run does not wait for the scan interval: the slice ends when one comes.
         RunQueue* queue = m_queue.load();
-        if (queue && !queue->isEmpty() && !pauseFlag.load())
-            return true;
+        if (queue && !pauseFlag.load()) {
+            if (queue->waitForRun(SliceMs))
+                return true;
+            continue;
+        }
         QThread::msleep(SliceMs);
     }
     return true;

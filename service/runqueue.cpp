@@ -6,6 +6,15 @@ void RunQueue::enqueue(const QueuedRun& run)
 {
     QMutexLocker lock(&m_lock);
     m_runs.push_back(run);
+    m_queued.wakeAll();
+}
+
+bool RunQueue::waitForRun(int ms)
+{
+    QMutexLocker lock(&m_lock);
+    if (m_runs.empty())
+        m_queued.wait(&m_lock, ms);
+    return !m_runs.empty();
 }
 
 std::optional<QueuedRun> RunQueue::takeArrivedBefore(qint64 beforeMs)

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QMutex>
 #include <QString>
+#include <QWaitCondition>
 #include <deque>
 #include <functional>
 #include <limits>
@@ -48,6 +49,8 @@ public:
     std::optional<QueuedRun>
     takeArrivedBefore(qint64 beforeMs = std::numeric_limits<qint64>::max());
     int size() const;
+    // Waits up to `ms` for a run to be queued; whether one is there.
+    bool waitForRun(int ms);
     bool isEmpty() const { return size() == 0; }
 
     void setHandlers(StartHandler started, Handler finished);
@@ -56,6 +59,7 @@ public:
 
 private:
     mutable QMutex m_lock;
+    QWaitCondition m_queued;
     std::deque<QueuedRun> m_runs;
     StartHandler m_started;
     Handler m_finished;
