@@ -64,6 +64,7 @@ int runDesktop(int argc, char* argv[])
         }
         http.reset();
     };
+    http->setDeviceHeld([w = window.get()]() { return w->operationInProgress(); });
     QString httpError;
     if (!http->start(&httpError)) {
         window->writeToLogFile(httpError);

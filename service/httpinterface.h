@@ -16,6 +16,7 @@
 #include <QtHttpServer/QHttpServer>
 #include <QtHttpServer/QHttpServerRequest>
 #include <QtHttpServer/QHttpServerResponse>
+#include <functional>
 #include <memory>
 
 class OutputThread;
@@ -39,6 +40,9 @@ public:
     // and Http/Token is empty.
     bool start(QString* error);
     bool isListening() const { return m_listening; }
+    // Tells whether the window holds the device for an operation: requests that would
+    // run are refused (409) meanwhile.
+    void setDeviceHeld(std::function<bool()> held) { m_deviceHeld = std::move(held); }
     // "host:port" as it listens.
     QString address() const;
 
@@ -113,6 +117,7 @@ private:
     QHash<qint64, QList<Waiter>> m_waiting;
     quint64 m_waiterSerial = 0;
     QDate m_purged;
+    std::function<bool()> m_deviceHeld;
     QString m_spool;
     QHostAddress m_address;
     quint16 m_port = 0;

@@ -385,6 +385,11 @@ HttpInterface::Future HttpInterface::submit(const QHttpServerRequest& request, c
             return waitFor(existing->id, request);
         }
     }
+    if (m_deviceHeld && m_deviceHeld())
+        return ready(problem(409, translated("Device in use"),
+                             translated("An operation of the window holds the device; send the "
+                                        "request again when it has ended."),
+                             origin));
     if (m_thread.isPaused() || m_thread.stopRequested() || !m_thread.isRunning())
         return ready(problem(503, translated("Service paused"),
                              translated("The service does not run command files now."), origin));

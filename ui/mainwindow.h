@@ -79,6 +79,8 @@ public:
 
     // What the tests and the entry look at.
     OutputThread* outputThread() const { return m_thread; }
+    // Whether an operator's operation holds the device (the worker is paused for it).
+    bool operationInProgress() const { return busy; }
     // The HTTP interface's line of the Settings tab: the address it answers on (empty:
     // off), or why it did not start.
     void showHttpInterface(const QString& address, const QString& error = QString());

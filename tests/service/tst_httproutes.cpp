@@ -1,4 +1,15 @@
 #include "service/httpinterface.h"
+#include "service/outputthread.h"
+#include "settings/appsettings.h"
+#include "support/linkhost.h"
+
+#include <QEventLoop>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTcpServer>
+#include <QTemporaryDir>
 
 #include <QDir>
 #include <QFile>
@@ -36,6 +47,53 @@ private Q_SLOTS:
         described.sort();
         registered.sort();
         QCOMPARE(described, registered);
+    }
+
+    // Without a running service nothing is queued: 503; while the window holds the
+    // device for an operation: 409. Neither reaches the link.
+    void refusedWhileTheDeviceIsNotFree_data()
+    {
+        QTest::addColumn<bool>("held");
+        QTest::addColumn<int>("status");
+        QTest::newRow("service not running") << false << 503;
+        QTest::newRow("window holds the device") << true << 409;
+    }
+
+    void refusedWhileTheDeviceIsNotFree()
+    {
+        QFETCH(bool, held);
+        QFETCH(int, status);
+        QTemporaryDir dir;
+        AppSettings& s = AppSettings::instance();
+        s.DataFolder = dir.path();
+        s.HttpMaxBodySize = 4096;
+        s.HttpToken.clear();
+        quint16 port = 0;
+        {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+            port = probe.serverPort();
+        }
+        s.HttpListen = QStringLiteral("127.0.0.1:%1").arg(port);
+        LinkHost host;
+        OutputThread thread(host);
+        HttpInterface http(thread);
+        http.setDeviceHeld([held]() { return held; });
+        QString error;
+        QVERIFY2(http.start(&error), qPrintable(error));
+        QNetworkAccessManager manager;
+        QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/v1/reports/x").arg(port)));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+        QNetworkReply* reply = manager.post(request, QByteArray());
+        QEventLoop loop;
+        connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        loop.exec();
+        QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), status);
+        QCOMPARE(QJsonDocument::fromJson(reply->readAll()).object().value("status").toInt(),
+                 status);
+        QVERIFY(!host.link.isOpen());
+        reply->deleteLater();
+        s.HttpListen.clear();
     }
 
     void listenAddresses_data()
