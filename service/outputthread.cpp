@@ -474,6 +474,8 @@ void OutputThread::processCommandFile(const QString& path)
 
     m_fileIdentity = FileIdentity::of(path);
     RunJournal* journal = m_fileIdentity.isValid() ? runJournal() : nullptr;
+    if (journal)
+        journal->setOrigin(m_queued ? QStringLiteral("http") : QStringLiteral("file"));
     std::optional<RunJournal::Run> interrupted;
     if (journal)
         interrupted = journal->unfinished(m_fileIdentity);

@@ -1,6 +1,8 @@
 // test-labels: slow
 #include "support/emulatorprocess.h"
 
+#include "service/runjournal.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -12,6 +14,8 @@
 #include <QNetworkRequest>
 #include <QProcess>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -580,8 +584,8 @@ void TestHttpInterface::unusableStoreRefusesPrinting()
     QProcess service;
     QVERIFY(inst.startListening(service));
     const int framesBefore = int(device.received().size());
-    const Answer refused = request(inst.url("/v1/command-files"), "POST", sale("A"),
-                                   withKey("never-printed"));
+    const Answer refused =
+        request(inst.url("/v1/command-files"), "POST", sale("A"), withKey("never-printed"));
     QCOMPARE(refused.status, 503);
     QVERIFY2(refused.body.contains("cannot be used"), refused.body.constData());
     QCOMPARE(request(inst.url("/v1/reports/x"), "POST").status, 503);
@@ -668,6 +672,22 @@ void TestHttpInterface::keyKeptAcrossRestartAndCrash()
     QCOMPARE(answered.body.count(",Ok;"), 4);
     QCOMPARE(int(device.tape().count("END OF RECEIPT")), receiptsBefore + 2);
     stop(recovered);
+    // The runs are the journal's, under an origin of their own.
+    const QString journal =
+        RunJournal::defaultPath(inst.data + QStringLiteral("/Orvik Technology/Tillor Bulgaria"));
+    int httpRuns = 0;
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+        db.setDatabaseName(journal);
+        QVERIFY(db.open());
+        QSqlQuery count(db);
+        QVERIFY(count.exec(QStringLiteral("SELECT count(*) FROM runs WHERE origin = 'http'")));
+        QVERIFY(count.next());
+        httpRuns = count.value(0).toInt();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    QCOMPARE(httpRuns, 2);
 }
 
 // Ten clients, twenty receipts each, all at once: every one printed once and answered.
