@@ -2,9 +2,10 @@
 // the same emulator paced at 115200 baud: 100 receipts of 10 items each. HTTP sends them
 // one after the other from one client, each waiting for its answer, as a point of sale
 // does; the files are dropped at once and run by the same output thread. Prints receipts
-// per second of each and the time the HTTP layer adds to a receipt: each request's time
+// per second of each and what a request costs beyond the device: each request's time
 // minus the median time of the same receipt over the link alone (median and 95th
-// percentile). The run journal and the request store are on, as in the service.
+// percentile; this holds the service's own work on a run as well as the HTTP layer's). The run
+// journal and the request store are on, as in the service.
 #include "device/wserial.h"
 #include "service/httpinterface.h"
 #include "service/outputthread.h"
@@ -226,15 +227,17 @@ int main(int argc, char* argv[])
                 rate(linkSeconds));
     std::printf("%-36s %10.2f %12.1f\n", "100 command files, one scan", files, rate(files));
     std::printf("%-36s %10.2f %12.1f", "100 HTTP requests, one client", http, rate(http));
-    if (http > 0 && linkSeconds > 0)
-        std::printf("   %+.1f%% against the link", (rate(http) / rate(linkSeconds) - 1) * 100);
+    if (http > 0 && linkSeconds > 0 && files > 0)
+        std::printf("   %+.1f%% against the link, %+.1f%% against the files",
+                    (rate(http) / rate(linkSeconds) - 1) * 100,
+                    (rate(http) / rate(files) - 1) * 100);
     std::printf("\n");
     const double linkMedian = percentile(link, 0.5);
     std::vector<double> added;
     for (double t : requests)
         added.push_back(t - linkMedian);
-    std::printf("time added by the HTTP layer per receipt: median %.1f ms, 95th percentile "
-                "%.1f ms\n",
+    std::printf("a request's time beyond the same receipt over the link alone (the service's run "
+                "and HTTP): median %.1f ms, 95th percentile %.1f ms\n",
                 percentile(added, 0.5) * 1000, percentile(added, 0.95) * 1000);
     std::printf("(%d items a receipt, %d baud; target: HTTP within 5%% of the link alone)\n",
                 ItemsPerReceipt, Baud);
