@@ -4,6 +4,8 @@
 #include "app/processpriority.h"
 #include "resources/resources.h"
 #include "settings/appidentity.h"
+#include "service/httpinterface.h"
+#include "service/outputthread.h"
 #include "settings/appsettings.h"
 #include "settings/logfile.h"
 #include "settings/settingsstore.h"
@@ -55,12 +57,29 @@ int runDesktop(int argc, char* argv[])
 
     auto window = std::make_unique<MainWindow>();
     window->setCallTaker([&app]() { return app.takeCall(); });
+    auto http = std::make_unique<HttpInterface>(*window->outputThread());
+    // The worker may be taking a request from the interface's queue: it stops first.
+    const auto endHttp = [&window, &http]() {
+        if (OutputThread* thread = window->outputThread()) {
+            thread->requestStop();
+            thread->wait();
+        }
+        http.reset();
+    };
+    http->setDeviceHeld([w = window.get()]() { return w->operationInProgress(); });
+    QString httpError;
+    if (!http->start(&httpError)) {
+        window->writeToLogFile(httpError);
+        QMessageBox::warning(nullptr, QStringLiteral("Tillor.exe"), httpError);
+    }
+    window->showHttpInterface(http->isListening() ? http->address() : QString(), httpError);
 
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
         MessageBoxes::show(
             nullptr, QMessageBox::Critical, QCoreApplication::translate("MainWindow", "Systray"),
             QCoreApplication::translate("MainWindow", "Couldn't detect any system tray."));
         window->writeToLogFile(QStringLiteral("No system tray; the program ends."));
+        endHttp();
         window.reset();
         return -2;
     }
@@ -73,6 +92,7 @@ int runDesktop(int argc, char* argv[])
 
     raiseProcessPriority();
     const int result = QCoreApplication::exec();
+    endHttp();
     window.reset();
     return result;
 }

@@ -4,6 +4,7 @@
 #include "app/singleinstance.h"
 #include "device/hotplugwatcher.h"
 #include "service/headlesshost.h"
+#include "service/httpinterface.h"
 #include "service/outputthread.h"
 #include "settings/appidentity.h"
 #include "settings/appsettings.h"
@@ -157,6 +158,13 @@ int runHeadless(int argc, char* argv[])
     host.attach(thread);
     const std::unique_ptr<HotplugWatcher> hotplug = HotplugWatcher::createSystemWatcher();
     host.watchHotplug(*hotplug);
+    HttpInterface http(thread);
+    QString httpError;
+    if (!http.start(&httpError)) {
+        writeToLogFile(httpError);
+        std::fprintf(stderr, "tillor: %s\n", qPrintable(httpError));
+        return 2;
+    }
 
     if (!installSignalHandlers()) {
         std::fprintf(stderr, "tillor: cannot watch for SIGTERM/SIGINT\n");
@@ -176,6 +184,8 @@ int runHeadless(int argc, char* argv[])
                  settings.InstanceArg.isEmpty() ? "" : " for instance ",
                  qPrintable(settings.InstanceArg), qPrintable(settingsFilePath()),
                  qPrintable(settings.DataFolder));
+    if (http.isListening())
+        std::fprintf(stderr, "tillor: HTTP interface on http://%s/v1\n", qPrintable(http.address()));
     thread.setPaused(false);
     thread.start();
     raiseProcessPriority();

@@ -260,6 +260,8 @@ int OutputThread::stopAndWait(int code)
 void OutputThread::writeAnswerLine(const CommandRecord& record)
 {
     m_answerFile->writeAnswerLine(record);
+    if (m_queued)
+        m_queuedResults.append(record.result);
     if (m_journal && m_journal->active())
         m_journal->line(record.result, record.line, m_answerFile->lastLine());
 }
@@ -282,6 +284,13 @@ bool OutputThread::waitScanInterval()
     for (int i = 0; i < slices; ++i) {
         if (stopFlag.load())
             return false;
+        // A queued run does not wait for the scan interval: the slice ends when one comes.
+        RunQueue* queue = m_queue.load();
+        if (queue && !pauseFlag.load()) {
+            if (queue->waitForRun(SliceMs))
+                return true;
+            continue;
+        }
         QThread::msleep(SliceMs);
     }
     return true;
@@ -354,8 +363,10 @@ void OutputThread::run()
         pausedIdle.store(false);
         if (pauseFlag.load())
             continue;
-        if (!appCallPending())
+        if (!appCallPending()) {
+            runQueued();
             continue;
+        }
         scanOnce();
     }
     // The journal's connection belongs to this thread.
@@ -381,6 +392,7 @@ void OutputThread::scanOnce()
                 QCoreApplication::translate("OutputThread",
                                             "No command file is looked for: the setting "
                                             "Files/ExecFileName is empty."));
+        runQueued();
         return;
     }
     m_said.remove(QStringLiteral("empty name"));
@@ -392,8 +404,68 @@ void OutputThread::scanOnce()
     for (const QFileInfo& file : files) {
         if (stopFlag.load())
             break;
+        runQueued(file.lastModified().toMSecsSinceEpoch());
         processCommandFile(file.absoluteFilePath());
     }
+    runQueued();
+}
+
+void OutputThread::runQueued(qint64 beforeMs)
+{
+    RunQueue* queue = m_queue.load();
+    if (!queue)
+        return;
+    while (!stopFlag.load() && !pauseFlag.load()) {
+        const std::optional<QueuedRun> run = queue->takeArrivedBefore(beforeMs);
+        if (!run)
+            return;
+        queue->reportStarted(run->id);
+        if (run->command != 0) {
+            QueuedRunOutcome outcome;
+            outcome.id = run->id;
+            runOperation(*run, &outcome);
+            queue->reportFinished(outcome);
+            continue;
+        }
+        m_queued = &*run;
+        m_queuedResults.clear();
+        m_queuedReceipt = -1;
+        // Unchanged when the run never starts (its file is gone or cannot be answered).
+        m_runResult = Result::CommandFileOpenError;
+        processCommandFile(run->commandPath);
+        QueuedRunOutcome outcome;
+        outcome.id = run->id;
+        outcome.result = m_runResult;
+        outcome.lineResults = m_queuedResults;
+        outcome.status = m_lastStatus;
+        outcome.receiptNumber = m_queuedReceipt;
+        m_queued = nullptr;
+        queue->reportFinished(outcome);
+    }
+}
+
+// One device command of an operator's operation, on the link like a file's.
+void OutputThread::runOperation(const QueuedRun& run, QueuedRunOutcome* outcome)
+{
+    m_lastAnswer.clear();
+    m_lastStatus.clear();
+    outcome->result = Result::PortOpenFailed;
+    if (m_host.openDeviceLink()) {
+        outcome->result = sendCommand(run.command, run.data);
+        if (!AppSettings::instance().AlwaysOpenPort)
+            m_host.closeDeviceLink();
+    }
+    outcome->answer = m_lastAnswer;
+    outcome->status = m_lastStatus;
+    QFile::remove(run.commandPath);
+}
+
+void OutputThread::prepareAnswer()
+{
+    if (m_queued)
+        m_answerFile->prepareAnswerFileAt(m_queued->answerPath);
+    else
+        m_answerFile->prepareAnswerFile(m_commandFile);
 }
 
 void OutputThread::processCommandFile(const QString& path)
@@ -404,6 +476,8 @@ void OutputThread::processCommandFile(const QString& path)
 
     m_fileIdentity = FileIdentity::of(path);
     RunJournal* journal = m_fileIdentity.isValid() ? runJournal() : nullptr;
+    if (journal)
+        journal->setOrigin(m_queued ? QStringLiteral("http") : QStringLiteral("file"));
     std::optional<RunJournal::Run> interrupted;
     if (journal)
         interrupted = journal->unfinished(m_fileIdentity);
@@ -478,11 +552,13 @@ void OutputThread::processCommandFile(const QString& path)
 
 void OutputThread::writeFailureAnswer()
 {
-    m_answerFile->prepareAnswerFile(m_commandFile);
+    prepareAnswer();
     CommandRecord failure;
     failure.line = FailureLine;
     failure.result = m_runResult;
     m_answerFile->writeAnswerLine(failure);
+    if (m_queued)
+        m_queuedResults.append(m_runResult);
     m_answerFile->publishAnswerFile();
     disposeCommandFile();
     finishDisposal(false);
@@ -515,7 +591,7 @@ void OutputThread::runCommandFile()
         writeFailureAnswer();
         return;
     }
-    m_answerFile->prepareAnswerFile(m_commandFile);
+    prepareAnswer();
     RunJournal* journal = m_fileIdentity.isValid() ? runJournal() : nullptr;
     if (journal)
         journal->begin(m_fileIdentity, m_answerFile->fileName());
@@ -539,6 +615,11 @@ void OutputThread::runCommandFile()
         if (m_nonFiscalReceiptOpen)
             closeNonFiscalReceipt();
     }
+    if (m_queued && m_queued->readReceiptNumber && m_runResult == Result::Ok) {
+        const QByteArray status = m_lastStatus;
+        readLastReceiptNumber(&m_queuedReceipt, nullptr);
+        m_lastStatus = status; // the run's own status stands for it
+    }
     m_answerFile->publishAnswerFile();
     if (journal)
         journal->answerPublished();
@@ -549,6 +630,11 @@ void OutputThread::runCommandFile()
 void OutputThread::disposeCommandFile()
 {
     const AppSettings& settings = AppSettings::instance();
+    if (m_queued) {
+        // A queued run's file is the service's own: it goes once answered.
+        QFile::remove(m_commandFile);
+        return;
+    }
     if (settings.WaitAppCall)
         return;
     if (settings.ExecFileOpts == MoveToDirectory) {

@@ -5,6 +5,7 @@
 #include "service/identification.h"
 #include "service/runchannel.h"
 #include "service/runjournal.h"
+#include "service/runqueue.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -117,6 +118,13 @@ public:
     // The journal of this thread, opened at first use; null when off or unavailable.
     RunJournal* runJournal();
 
+    // Runs handed in besides the command folder (HTTP requests): each is run like a
+    // command file, at its own answer path, and removed afterwards; a run goes before the
+    // files modified after it arrived. May be set while the thread runs.
+    void setRunQueue(RunQueue* queue) { m_queue.store(queue); }
+    // Runs the queued runs that arrived before `beforeMs` (worker thread).
+    void runQueued(qint64 beforeMs = std::numeric_limits<qint64>::max());
+
 Q_SIGNALS:
     void othr_stop(int code);
     void changeTrayIcon(int state);
@@ -151,6 +159,8 @@ private:
     void completeFromJournal(const RunJournal::Run& run, bool allLines);
     void abandonRun(const RunJournal::Run& run);
     void finishDisposal(bool ran);
+    void prepareAnswer();
+    void runOperation(const QueuedRun& run, QueuedRunOutcome* outcome);
     void checkListedNames(const QString& folder, const QString& filter);
 
     ServiceHost& m_host;
@@ -188,4 +198,10 @@ private:
     QHash<QString, QPair<qint64, qint64>> m_leftAlone;
     // Things said once (an empty file name, an undecodable name).
     QSet<QString> m_said;
+
+    std::atomic<RunQueue*> m_queue{nullptr};
+    // The queued run in progress (null for a command file) and its answer lines' results.
+    const QueuedRun* m_queued = nullptr;
+    QList<int> m_queuedResults;
+    qint64 m_queuedReceipt = -1;
 };

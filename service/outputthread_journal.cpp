@@ -51,6 +51,10 @@ void OutputThread::leaveAlone(const QString& path, const QString& reason)
 QString OutputThread::whyNotRunnable() const
 {
     const AppSettings& settings = AppSettings::instance();
+    if (m_queued)
+        return DisposalCheck::whyNotWritable(settings.AnswTempFile
+                                                 ? AnswerFile::tempTwin(m_queued->answerPath)
+                                                 : m_queued->answerPath);
     if (!settings.WaitAppCall) {
         const QString moveFolder =
             settings.ExecFileOpts == MoveToDirectory ? settings.ExecMoveDir : QString();
@@ -190,6 +194,8 @@ void OutputThread::completeFromJournal(const RunJournal::Run& run, bool allLines
     int okLines = 0;
     for (const RunJournal::Line& line : lines) {
         m_answerFile->writeRawLine(line.answer);
+        if (m_queued)
+            m_queuedResults.append(line.result);
         if (line.result == Result::Ok)
             ++okLines;
     }
@@ -222,6 +228,8 @@ void OutputThread::completeFromJournal(const RunJournal::Run& run, bool allLines
                     total.answer.clear();
                     m_answerFile->setLineDigit(quint8(okLines % 10));
                     m_answerFile->writeAnswerLine(total);
+                    if (m_queued)
+                        m_queuedResults.append(Result::Ok);
                 }
             }
         }

@@ -13,13 +13,12 @@
 
 namespace {
 
-constexpr char FileOrigin[] = "file";
 constexpr int SchemaVersion = 1;
 // Exit code of the crash seam, distinct from every exit code of the program.
 constexpr int SeamExitCode = 86;
 
-// Tables. `runs.origin` tells what was run ("file": a command file, `source` its path);
-// another kind of run keeps its own origin and source. Times are UTC milliseconds.
+// Tables. `runs.origin` tells what was run ("file": a command file, "http": an HTTP
+// request; `source` is the path of its command file). Times are UTC milliseconds.
 const char* const schema[] = {
     "CREATE TABLE IF NOT EXISTS runs ("
     " id INTEGER PRIMARY KEY AUTOINCREMENT,"
@@ -92,7 +91,9 @@ RunJournal::RunJournal(const QString& path)
         m_error = db.lastError().text();
         return;
     }
-    m_open = exec(QStringLiteral("PRAGMA journal_mode=WAL")) &&
+    // The file is shared with the HTTP interface's request store: wait for its writes.
+    m_open = exec(QStringLiteral("PRAGMA busy_timeout=5000")) &&
+             exec(QStringLiteral("PRAGMA journal_mode=WAL")) &&
              exec(QStringLiteral("PRAGMA synchronous=FULL")) &&
              exec(QStringLiteral("PRAGMA foreign_keys=ON"));
     for (const char* statement : schema)
@@ -158,7 +159,7 @@ bool RunJournal::begin(const FileIdentity& file, const QString& answerPath)
         "INSERT INTO runs (origin, source, size, modified, digest, state, answer, started,"
         " changed) VALUES (:origin, :source, :size, :modified, :digest, :state, :answer,"
         " :now, :now)"));
-    query.bindValue(QStringLiteral(":origin"), QString::fromLatin1(FileOrigin));
+    query.bindValue(QStringLiteral(":origin"), m_origin);
     query.bindValue(QStringLiteral(":source"), file.path);
     query.bindValue(QStringLiteral(":size"), file.size);
     query.bindValue(QStringLiteral(":modified"), file.modifiedMs);
@@ -301,7 +302,7 @@ std::optional<RunJournal::Run> RunJournal::unfinished(const FileIdentity& file)
         "SELECT id, state, receipt_before, closings, lines_at_close, answer FROM runs"
         " WHERE origin = :origin AND source = :source AND size = :size AND modified = :modified"
         " AND digest = :digest AND state < :finished ORDER BY id DESC LIMIT 1"));
-    query.bindValue(QStringLiteral(":origin"), QString::fromLatin1(FileOrigin));
+    query.bindValue(QStringLiteral(":origin"), m_origin);
     query.bindValue(QStringLiteral(":source"), file.path);
     query.bindValue(QStringLiteral(":size"), file.size);
     query.bindValue(QStringLiteral(":modified"), file.modifiedMs);

@@ -100,6 +100,9 @@ public:
     void resume(qint64 id);
     // Ends the current run without a state change (it stays as far as it got).
     void end() { m_current = -1; }
+    // What the next runs are ("file" by default, "http" for HTTP requests): begin() records
+    // it and unfinished() looks only at runs of it.
+    void setOrigin(const QString& origin) { m_origin = origin; }
 
     // ---- Earlier runs ----
     // The latest run of `file` that is not finished (Disposed or Abandoned), with its lines.
@@ -121,6 +124,7 @@ private:
     bool m_open = false;
     QString m_error;
     qint64 m_current = -1;
+    QString m_origin = QStringLiteral("file");
     int m_lineCount = 0;
     QByteArray m_exitAfter; // test seam, see the .cpp
 };

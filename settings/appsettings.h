@@ -44,6 +44,11 @@ struct AppSettings
     bool AmountEntered = false;
     bool AlternativeCmsParams = false;
     int JournalDays = 0; // finished run-journal entries are kept this long
+    QString HttpListen;         // "host:port"; empty: the HTTP interface is off
+    QString HttpToken;          // bearer token of the HTTP interface (a secret)
+    QString HttpAllowedOrigins; // browser origins allowed, separated by blanks or commas
+    int HttpKeyDays = 0;
+    int HttpMaxBodySize = SettingsDefaults::HttpMaxBodySize;
     QString InstanceArg;
     QString ExportDir; // the only folder journal exports of command files may write to
 

@@ -34,6 +34,11 @@ inline constexpr char AmountEntered[] = "Other/AmountEntered";
 inline constexpr char AlternativeCmsParams[] = "Other/AlternativeCmsParams";
 inline constexpr char ExportDir[] = "Files/ExportDir";
 inline constexpr char JournalDays[] = "Other/JournalDays";
+inline constexpr char HttpListen[] = "Http/Listen";
+inline constexpr char HttpToken[] = "Http/Token";
+inline constexpr char HttpAllowedOrigins[] = "Http/AllowedOrigins";
+inline constexpr char HttpKeyDays[] = "Http/KeyDays";
+inline constexpr char HttpMaxBodySize[] = "Http/MaxBodySize";
 
 } // namespace SettingsKeys
 
@@ -71,6 +76,12 @@ inline constexpr char ExportLeaf[] = "EJT"; // in the data folder
 inline constexpr int JournalDays = 30;
 inline constexpr int JournalDaysMin = 1;
 inline constexpr int JournalDaysMax = 3650;
+// The HTTP interface: off while Listen is empty ("127.0.0.1:4567" turns it on).
+inline constexpr char HttpListen[] = "";
+// Days an idempotency key and its answer are kept.
+inline constexpr int HttpKeyDays = 30;
+// Bytes; a larger request body is refused.
+inline constexpr int HttpMaxBodySize = 1024 * 1024;
 
 // Fixed at every start, whatever is stored.
 inline constexpr int CountryIndex = 6; // Bulgaria

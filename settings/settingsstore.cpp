@@ -178,7 +178,17 @@ const StoredField storedFields[] = {
     {K::AlternativeCmsParams, &AppSettings::AlternativeCmsParams, 0, 0, true},
     {K::ExportDir, &AppSettings::ExportDir},
     {K::JournalDays, &AppSettings::JournalDays, D::JournalDaysMin, D::JournalDaysMax},
+    {K::HttpListen, &AppSettings::HttpListen},
+    {K::HttpToken, &AppSettings::HttpToken},
+    {K::HttpAllowedOrigins, &AppSettings::HttpAllowedOrigins},
+    {K::HttpKeyDays, &AppSettings::HttpKeyDays, D::JournalDaysMin, D::JournalDaysMax},
+    {K::HttpMaxBodySize, &AppSettings::HttpMaxBodySize, 1},
 };
+
+bool isSecretKey(const QString& key)
+{
+    return key == QLatin1String(K::OperPass) || key == QLatin1String(K::HttpToken);
+}
 
 const StoredField* findField(const QString& key)
 {
@@ -191,9 +201,10 @@ const StoredField* findField(const QString& key)
 
 // The password goes into the desktop's secret store when one answers, and the file then
 // holds only a reference to it; otherwise the file holds its obfuscated form.
-QString storedPassword(const QString& prefix, const QString& password)
+QString storedPassword(const QString& prefix, const QString& password,
+                       const char* key = K::OperPass)
 {
-    if (SecretStore::write(prefix + QLatin1String(K::OperPass), password))
+    if (SecretStore::write(prefix + QLatin1String(key), password))
         return SecretValue::secretStoreReference();
     return SecretValue::protect(password);
 }
@@ -213,10 +224,28 @@ QString loadedPassword(const QString& prefix, const QString& stored, QList<Setti
     return QString::fromLatin1(D::OperPass);
 }
 
+// The HTTP token: empty is a valid value (no token); one kept in an unanswering secret
+// store leaves the interface without a token, which refuses every non-loopback address.
+QString loadedToken(const QString& prefix, const QString& stored, QList<SettingsNote>& notes)
+{
+    if (!SecretValue::refersToSecretStore(stored))
+        return stored.isEmpty() ? QString() : SecretValue::reveal(stored);
+    if (const std::optional<QString> secret =
+            SecretStore::read(prefix + QLatin1String(K::HttpToken)))
+        return *secret;
+    notes.append({QStringLiteral("The HTTP token is kept in the desktop's secret store, which "
+                                 "does not answer here; the HTTP interface has no token."),
+                  true});
+    return QString();
+}
+
 QVariant storedValue(const AppSettings& settings, const StoredField& field, const QString& prefix)
 {
     if (qstrcmp(field.key, K::OperPass) == 0)
         return storedPassword(prefix, settings.OperPass);
+    if (qstrcmp(field.key, K::HttpToken) == 0)
+        return settings.HttpToken.isEmpty() ? QString()
+                                            : storedPassword(prefix, settings.HttpToken, K::HttpToken);
     return std::visit([&settings](auto member) { return QVariant(settings.*member); },
                       field.member);
 }
@@ -312,6 +341,14 @@ QList<SettingsNote> loadSettings(const QString& keyPrefix)
     s.JournalDays = std::clamp(r.integer(K::JournalDays, D::JournalDays), D::JournalDaysMin,
                                D::JournalDaysMax);
 
+    s.HttpListen = r.text(K::HttpListen, QString::fromLatin1(D::HttpListen)).trimmed();
+    s.HttpToken = loadedToken(keyPrefix, r.text(K::HttpToken, QString()), notes);
+    s.HttpAllowedOrigins = r.text(K::HttpAllowedOrigins, QString());
+    s.HttpKeyDays = std::clamp(r.integer(K::HttpKeyDays, D::HttpKeyDays), D::JournalDaysMin,
+                               D::JournalDaysMax);
+    const int bodySize = r.integer(K::HttpMaxBodySize, D::HttpMaxBodySize);
+    s.HttpMaxBodySize = bodySize > 0 ? bodySize : D::HttpMaxBodySize;
+
     applyEncoding(s.EncoIndex);
     checkReadable(store, notes);
     return notes;
@@ -342,8 +379,9 @@ bool writeSettingsKey(const QString& keyPrefix, const QString& key, const QStrin
 {
     QSettings store = openStore();
     makePrivate(store.fileName());
-    const bool secret = key == QLatin1String(K::OperPass);
-    store.setValue(keyPrefix + key, secret ? storedPassword(keyPrefix, value) : value);
+    const bool secret = isSecretKey(key) && !value.isEmpty();
+    store.setValue(keyPrefix + key,
+                   secret ? storedPassword(keyPrefix, value, findField(key)->key) : value);
     return finish(store);
 }
 

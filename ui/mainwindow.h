@@ -20,6 +20,7 @@ class HotplugWatcher;
 class OutputThread;
 class QAction;
 class QComboBox;
+class QLabel;
 class QMenu;
 class QTimer;
 class QTranslator;
@@ -93,6 +94,11 @@ public:
 
     // What the tests and the entry look at.
     OutputThread* outputThread() const { return m_thread; }
+    // Whether an operator's operation holds the device (the worker is paused for it).
+    bool operationInProgress() const { return busy; }
+    // The HTTP interface's line of the Settings tab: the address it answers on (empty:
+    // off), or why it did not start.
+    void showHttpInterface(const QString& address, const QString& error = QString());
     QSystemTrayIcon* trayIcon() const { return m_trayIcon; }
     int trayState() const { return m_trayState; }
     QString trayImage() const { return m_trayImage; }
@@ -237,6 +243,7 @@ private:
     LinkMessages m_linkMessages;
     WSerial* m_link = nullptr;
     OutputThread* m_thread = nullptr;
+    QLabel* m_httpLabel = nullptr;
     QTranslator* m_translator = nullptr;
     QAction* m_minimizeAction = nullptr;
     QAction* m_restoreAction = nullptr;

@@ -12,8 +12,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QProcess>
 #include <QSettings>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -377,6 +380,38 @@ private Q_SLOTS:
             program->terminate();
             QVERIFY(ended(program));
         }
+    }
+
+    // The desktop program answers on its HTTP port too, through its own output thread.
+    void servesHttpRequests()
+    {
+        EmulatorProcess emulator;
+        QVERIFY2(emulator.start(), emulator.errorOutput().constData());
+        X11Session& x = display(true);
+        QVERIFY(!x.display().isEmpty());
+        writeServiceSettings(QString(), emulator.portPath(), false);
+        quint16 port = 0;
+        {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+            port = probe.serverPort();
+        }
+        settingsFile()->setValue("Http/Listen", QStringLiteral("127.0.0.1:%1").arg(port));
+        QProcess* program = launch(x.display(), {QStringLiteral("autorun")});
+        QVERIFY(
+            waitUntil([&]() { return x.trayIconDocked(program->processId()); }, launchTimeoutMs));
+        QVERIFY(waitUntil([&]() { return logText().contains("HTTP interface listening on"); },
+                          launchTimeoutMs));
+        QNetworkAccessManager manager;
+        QNetworkRequest request(
+            QUrl(QStringLiteral("http://127.0.0.1:%1/v1/command-files").arg(port)));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "text/plain");
+        QNetworkReply* reply = manager.post(request, QByteArray("163,1,______,_,__;\n"));
+        QVERIFY(waitUntil([&]() { return reply->isFinished(); }, 20000));
+        QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+        const QByteArray text = reply->readAll();
+        QVERIFY2(text.startsWith("163,1,") && text.contains(",Ok;"), text.constData());
+        reply->deleteLater();
     }
 
     void hostCallRunsTheFile()

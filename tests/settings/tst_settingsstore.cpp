@@ -114,6 +114,10 @@ private slots:
         row("AlternativeCmsParams", FIELD(AlternativeCmsParams), false);
         row("ExportDir", FIELD(ExportDir), folder + "/EJT");
         row("JournalDays", FIELD(JournalDays), 30);
+        row("HttpListen", FIELD(HttpListen), QString());
+        row("HttpToken", FIELD(HttpToken), QString());
+        row("HttpKeyDays", FIELD(HttpKeyDays), 30);
+        row("HttpMaxBodySize", FIELD(HttpMaxBodySize), 1024 * 1024);
         row("operator name override", FIELD(operatorOverride.name), QString());
     }
 
@@ -269,11 +273,17 @@ private slots:
         s.AmountEntered = false;
         s.ExportDir = QStringLiteral("/srv/ejt");
         s.JournalDays = 7;
+        s.HttpListen = QStringLiteral("127.0.0.1:4567");
+        s.HttpToken = QStringLiteral("t0ken");
+        s.HttpAllowedOrigins = QStringLiteral("https://pos.example");
+        s.HttpKeyDays = 3;
+        s.HttpMaxBodySize = 2048;
         const AppSettings saved = s;
         QVERIFY(writeSettings(QString()));
+        QVERIFY(store().value(K::HttpToken).toString() != saved.HttpToken);
 
         QStringList keys = store().allKeys();
-        QCOMPARE(keys.size(), 30);
+        QCOMPARE(keys.size(), 35);
         s = AppSettings();
         loadSettings(QString());
         QCOMPARE(s.DeviceIndex, saved.DeviceIndex);
@@ -282,6 +292,11 @@ private slots:
         QCOMPARE(s.BaudIndex, saved.BaudIndex);
         QCOMPARE(s.OperName, saved.OperName);
         QCOMPARE(s.OperPass, saved.OperPass);
+        QCOMPARE(s.HttpListen, saved.HttpListen);
+        QCOMPARE(s.HttpToken, saved.HttpToken);
+        QCOMPARE(s.HttpAllowedOrigins, saved.HttpAllowedOrigins);
+        QCOMPARE(s.HttpKeyDays, saved.HttpKeyDays);
+        QCOMPARE(s.HttpMaxBodySize, saved.HttpMaxBodySize);
         QCOMPARE(s.ExecFileName, saved.ExecFileName);
         QCOMPARE(s.ExecFileNameParam, saved.ExecFileNameParam);
         QCOMPARE(s.AnswFileName, saved.AnswFileName);

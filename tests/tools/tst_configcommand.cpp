@@ -80,14 +80,20 @@ private slots:
     void passwordIsProtected()
     {
         QCOMPARE(ctl({"set", "Device/OperPass", "8642"}).code, 0);
+        QCOMPARE(ctl({"set", "Http/Token", "tok-97531"}).code, 0);
         QVERIFY(!settingsFile().isEmpty());
         QVERIFY(!settingsFile().contains("8642"));
+        QVERIFY(!settingsFile().contains("tok-97531"));
         const Run list = ctl({"list"});
         QCOMPARE(list.code, 0);
         QVERIFY(list.out.contains("Device/OperPass=***\n"));
+        QVERIFY(list.out.contains("Http/Token=***\n"));
         QVERIFY(!list.out.contains("8642"));
+        QVERIFY(!list.out.contains("tok-97531"));
         QVERIFY(list.out.contains("Device/PortName=COM1\n"));
-        QCOMPARE(list.out.count('\n') + 1, 30);
+        QCOMPARE(list.out.count('\n') + 1, 35);
+        // The service reads the token back as it was set.
+        QCOMPARE(ctl({"get", "Http/Token"}).out.trimmed(), QByteArray("tok-97531"));
     }
 
     void instancePrefix()

@@ -232,6 +232,21 @@ private Q_SLOTS:
         window->writeToLogFile(QStringLiteral("nothing breaks"));
     }
 
+    // The interface's address, or why it is off, stands on the Settings tab.
+    void httpInterfaceLine()
+    {
+        build();
+        window->showHttpInterface(QStringLiteral("127.0.0.1:4567"));
+        auto* label = w<QLabel>("labelHttp");
+        QVERIFY(label);
+        QVERIFY(w<QWidget>("tabSettings")->isAncestorOf(label));
+        QVERIFY2(label->text().contains(QStringLiteral("http://127.0.0.1:4567/v1")),
+                 qPrintable(label->text()));
+        window->showHttpInterface(QString(), QStringLiteral("no token"));
+        QCOMPARE(window->findChildren<QLabel*>(QStringLiteral("labelHttp")).size(), 1);
+        QVERIFY(label->text().contains(QStringLiteral("no token")));
+    }
+
     void changeHandlers()
     {
         build();

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "service/requeststore.h"
+#include "service/runqueue.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QFutureInterface>
+#include <QHash>
+#include <QHostAddress>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QtHttpServer/QHttpServer>
+#include <QtHttpServer/QHttpServerRequest>
+#include <QtHttpServer/QHttpServerResponse>
+#include <functional>
+#include <memory>
+
+class OutputThread;
+class WSerial;
+
+// The HTTP interface of the service: requests become runs of the output thread, like a
+// command file found in the folder, and are answered with the run's answer lines. A
+// printing request with an Idempotency-Key is recorded before it is queued and a repeat
+// of the key is answered from the record, also after a restart.
+//
+// Lives in the host's (main) thread, and must be gone before the output thread is.
+class HttpInterface : public QObject
+{
+    Q_OBJECT
+public:
+    explicit HttpInterface(OutputThread& thread, QObject* parent = nullptr);
+    ~HttpInterface() override;
+
+    // Listens as Http/Listen says (nothing to do while it is empty). False, with the
+    // reason in *error, when the address cannot be used or it is not a loopback address
+    // and Http/Token is empty.
+    bool start(QString* error);
+    bool isListening() const { return m_listening; }
+    // Tells whether the window holds the device for an operation: requests that would
+    // run are refused (409) meanwhile.
+    void setDeviceHeld(std::function<bool()> held) { m_deviceHeld = std::move(held); }
+    // "host:port" as it listens.
+    QString address() const;
+
+    // Every route the server answers, as "METHOD /path" ({name} for a path argument).
+    static QStringList routes();
+    // "127.0.0.1:4567", "[::1]:80", "localhost:4567"; false for anything else.
+    static bool parseListen(const QString& text, QHostAddress* address, quint16* port);
+    // How long a request waits for its run (ms) unless it asks otherwise.
+    static constexpr int DefaultWaitMs = 60000;
+
+private:
+    using Response = QHttpServerResponse;
+    using Future = QFuture<QHttpServerResponse>;
+    struct Waiter
+    {
+        std::shared_ptr<QFutureInterface<QHttpServerResponse>> promise;
+        QByteArray origin;
+        bool json = false;
+        quint64 serial = 0;
+        class QTimer* timer = nullptr; // the wait's end; a child of the interface
+    };
+
+    using Handler = Future (HttpInterface::*)(const QHttpServerRequest&);
+    struct Route
+    {
+        QHttpServerRequest::Method method;
+        const char* path; // as the router takes it, <arg> for an argument
+        Handler handler;
+    };
+    static const QList<Route>& routeTable();
+    void registerRoutes();
+    void answerMissing(const QHttpServerRequest& request, QHttpServerResponder&& responder);
+    // Origin and token checks; an empty optional when the request may go on.
+    std::optional<Response> refused(const QHttpServerRequest& request) const;
+    Future checked(const QHttpServerRequest& request, Handler handler);
+    Future postCommandFile(const QHttpServerRequest& request);
+    Future postReceipt(const QHttpServerRequest& request);
+    Future postReport(const QHttpServerRequest& request);
+    Future postCash(const QHttpServerRequest& request);
+    Future postClock(const QHttpServerRequest& request);
+    Future getStatus(const QHttpServerRequest& request);
+    Future getDevice(const QHttpServerRequest& request);
+
+    // Queues a run of `commandFile` (device bytes) under `key`, or joins the run the key
+    // already has; the future answers when it ends or the wait is over.
+    Future submit(const QHttpServerRequest& request, const QString& key, const QByteArray& digest,
+                  const QByteArray& commandFile, bool utf8, bool receipt = false, int command = 0,
+                  const QByteArray& data = QByteArray());
+    // An operator's operation: one device command, recorded and queued like a file.
+    Future submitOperation(const QHttpServerRequest& request, const char* route, int command,
+                           const QByteArray& data);
+    Future waitFor(qint64 id, const QHttpServerRequest& request);
+    void runStarted(qint64 id);
+    void runFinished(const QueuedRunOutcome& outcome);
+    void recoverRequests();
+    void recoverOperation(const RequestStore::Entry& entry);
+    Response answerOf(const RequestStore::Entry& entry, const QByteArray& origin, bool json) const;
+    Response problem(int status, const QString& title, const QString& detail,
+                     const QByteArray& origin, const QJsonObject& extra = {}) const;
+    void addOriginHeaders(Response& response, const QByteArray& origin) const;
+    bool originAllowed(const QByteArray& origin) const;
+    QString resultText(int code) const;
+    QString spoolPath(qint64 id, const char* extension) const;
+    static Future ready(Response&& response);
+    static QByteArray header(const QHttpServerRequest& request, const char* name);
+
+    OutputThread& m_thread;
+    QHttpServer m_server;
+    RunQueue m_queue;
+    std::unique_ptr<RequestStore> m_store;
+    std::unique_ptr<WSerial> m_texts; // result texts only; never opened
+    QHash<qint64, QList<Waiter>> m_waiting;
+    quint64 m_waiterSerial = 0;
+    QDate m_purged;
+    std::function<bool()> m_deviceHeld;
+    QString m_spool;
+    QHostAddress m_address;
+    quint16 m_port = 0;
+    bool m_listening = false;
+    QStringList m_origins;
+
+    // What was last seen of the device and the service.
+    QByteArray m_serialNumber, m_fmNumber, m_vatNumber;
+    QByteArray m_lastStatus;
+    int m_lastResult = -1;
+    QString m_lastFile;
+    int m_lastFileResult = -1;
+};

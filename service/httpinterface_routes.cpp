@@ -1,0 +1,505 @@
+// The routes of the HTTP interface.
+#include "codecs/textencoding.h"
+#include "device/wserial.h"
+#include "service/deviceoperations.h"
+#include "service/httpanswers.h"
+#include "service/httpinterface.h"
+#include "service/outputthread.h"
+#include "service/receiptrecords.h"
+#include "settings/appsettings.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QMetaEnum>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QTimer>
+#include <QtHttpServer/QHttpServerResponder>
+#include <cmath>
+
+namespace {
+
+using Method = QHttpServerRequest::Method;
+
+constexpr char JsonType[] = "application/json";
+constexpr int MaxKeyLength = 255;
+constexpr int MaxWaitSeconds = 600;
+
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("HttpInterface", text);
+}
+
+QString methodName(Method method)
+{
+    return method == Method::Get ? QStringLiteral("GET") : QStringLiteral("POST");
+}
+
+bool wantsJson(const QHttpServerRequest& request, const QByteArray& accept)
+{
+    // A receipt is always answered in JSON: it carries the receipt number.
+    return accept.contains("application/json") ||
+           request.url().path() == QLatin1String("/v1/receipts");
+}
+
+// A key of visible ASCII characters, as a client would make from a sale number or UUID.
+bool validKey(const QByteArray& key)
+{
+    if (key.isEmpty() || key.size() > MaxKeyLength)
+        return false;
+    for (char c : key) {
+        if (c < 0x21 || c > 0x7e)
+            return false;
+    }
+    return true;
+}
+
+// The first line (from 1) holding a byte that no command file has (a control character
+// other than tab, carriage return and line feed); 0 when there is none.
+int lineWithControlByte(const QByteArray& body)
+{
+    int line = 1;
+    for (char c : body) {
+        if (c == '\n')
+            ++line;
+        else if (quint8(c) < 0x20 && c != '\r' && c != '\t')
+            return line;
+    }
+    return 0;
+}
+
+} // namespace
+
+const QList<HttpInterface::Route>& HttpInterface::routeTable()
+{
+    static const QList<Route> table = {
+        {Method::Post, "/v1/command-files", &HttpInterface::postCommandFile},
+        {Method::Post, "/v1/receipts", &HttpInterface::postReceipt},
+        {Method::Post, "/v1/reports/z", &HttpInterface::postReport},
+        {Method::Post, "/v1/reports/x", &HttpInterface::postReport},
+        {Method::Post, "/v1/reports/periodical", &HttpInterface::postReport},
+        {Method::Post, "/v1/reports/plu", &HttpInterface::postReport},
+        {Method::Post, "/v1/reports/operators", &HttpInterface::postReport},
+        {Method::Post, "/v1/cash", &HttpInterface::postCash},
+        {Method::Post, "/v1/clock", &HttpInterface::postClock},
+        {Method::Get, "/v1/status", &HttpInterface::getStatus},
+        {Method::Get, "/v1/device", &HttpInterface::getDevice},
+    };
+    return table;
+}
+
+QStringList HttpInterface::routes()
+{
+    QStringList names;
+    for (const Route& route : routeTable())
+        names << methodName(route.method) + QLatin1Char(' ') + QLatin1String(route.path);
+    return names;
+}
+
+void HttpInterface::registerRoutes()
+{
+    for (const Route& route : routeTable()) {
+        const Handler handler = route.handler;
+        m_server.route(QString::fromLatin1(route.path), route.method,
+                       [this, handler](const QHttpServerRequest& request) {
+                           return checked(request, handler);
+                       });
+    }
+    m_server.setMissingHandler(
+        [this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+            answerMissing(request, std::move(responder));
+        });
+}
+
+void HttpInterface::answerMissing(const QHttpServerRequest& request,
+                                  QHttpServerResponder&& responder)
+{
+    const QByteArray origin = header(request, "Origin");
+    if (request.method() == Method::Options && !origin.isEmpty()) {
+        // A browser's preflight: it carries no token.
+        if (!originAllowed(origin)) {
+            responder.write(QHttpServerResponder::StatusCode::Forbidden);
+            return;
+        }
+        responder.write({{"Access-Control-Allow-Origin", origin},
+                         {"Vary", "Origin"},
+                         {"Access-Control-Allow-Methods", "GET, POST"},
+                         {"Access-Control-Allow-Headers",
+                          "Authorization, Content-Type, Accept, Idempotency-Key, Prefer"},
+                         {"Access-Control-Max-Age", "600"}},
+                        QHttpServerResponder::StatusCode::NoContent);
+        return;
+    }
+    const QJsonObject body =
+        HttpAnswers::problem(404, translated("Not found"),
+                             translated("No route %1 %2.")
+                                 .arg(QString::fromLatin1(QMetaEnum::fromType<Method>().valueToKey(
+                                          int(request.method()))),
+                                      request.url().path()));
+    responder.write(QJsonDocument(body).toJson(QJsonDocument::Compact), "application/problem+json",
+                    QHttpServerResponder::StatusCode::NotFound);
+}
+
+HttpInterface::Future HttpInterface::checked(const QHttpServerRequest& request, Handler handler)
+{
+    if (std::optional<Response> refusal = refused(request))
+        return ready(std::move(*refusal));
+    return (this->*handler)(request);
+}
+
+HttpInterface::Future HttpInterface::postCommandFile(const QHttpServerRequest& request)
+{
+    const QByteArray origin = header(request, "Origin");
+    const QByteArray body = request.body();
+    const int limit = AppSettings::instance().HttpMaxBodySize;
+    if (body.size() > limit)
+        return ready(problem(413, translated("Body too large"),
+                             translated("The body has %1 bytes; Http/MaxBodySize allows %2.")
+                                 .arg(body.size())
+                                 .arg(limit),
+                             origin));
+    if (body.trimmed().isEmpty())
+        return ready(problem(400, translated("Empty command file"),
+                             translated("The body holds no command line."), origin));
+
+    const QByteArray type = header(request, "Content-Type").toLower();
+    const QByteArray mime = type.split(';').first().trimmed();
+    if (!mime.isEmpty() && mime != "text/plain")
+        return ready(problem(415, translated("Unsupported media type"),
+                             translated("A command file is sent as text/plain."), origin));
+    QByteArray charset;
+    for (const QByteArray& parameter : type.split(';').mid(1)) {
+        const QByteArray p = parameter.trimmed();
+        if (p.startsWith("charset="))
+            charset = p.mid(8).replace('"', "");
+    }
+    const bool utf8 = charset == "utf-8" || charset == "utf8";
+    const QString installed = TextEncoding::installedEncoding().toLower();
+    QString shortName = installed;
+    shortName.replace(QLatin1String("windows-"), QLatin1String("cp"));
+    const QString asked = QString::fromLatin1(charset);
+    if (!charset.isEmpty() && !utf8 && asked != installed && asked != shortName)
+        return ready(problem(415, translated("Unsupported character set"),
+                             translated("The body is taken in UTF-8 or in the device's code "
+                                        "page %1.")
+                                 .arg(TextEncoding::installedEncoding()),
+                             origin));
+    QByteArray commandFile = body;
+    if (utf8) {
+        QStringDecoder decoder(QStringDecoder::Utf8);
+        const QString text = decoder(body);
+        if (decoder.hasError())
+            return ready(problem(400, translated("Not UTF-8"),
+                                 translated("The body is declared UTF-8 and is not."), origin));
+        commandFile = TextEncoding::toDevice(text);
+    }
+    if (const int line = lineWithControlByte(commandFile)) {
+        QJsonObject extra;
+        extra.insert(QStringLiteral("line"), line);
+        return ready(problem(400, translated("Not a command file"),
+                             translated("Line %1 holds a control character.").arg(line), origin,
+                             extra));
+    }
+
+    const QByteArray key = header(request, "Idempotency-Key");
+    if (!key.isEmpty() && !validKey(key))
+        return ready(problem(400, translated("Invalid Idempotency-Key"),
+                             translated("A key is 1 to 255 visible ASCII characters."), origin));
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QByteArrayLiteral("POST /v1/command-files\n"));
+    hash.addData(utf8 ? QByteArrayLiteral("utf-8\n") : QByteArrayLiteral("device\n"));
+    hash.addData(body);
+    return submit(request, QString::fromLatin1(key), hash.result(), commandFile, utf8);
+}
+
+HttpInterface::Future HttpInterface::postReceipt(const QHttpServerRequest& request)
+{
+    const QByteArray origin = header(request, "Origin");
+    const QByteArray body = request.body();
+    const int limit = AppSettings::instance().HttpMaxBodySize;
+    if (body.size() > limit)
+        return ready(problem(413, translated("Body too large"),
+                             translated("The body has %1 bytes; Http/MaxBodySize allows %2.")
+                                 .arg(body.size())
+                                 .arg(limit),
+                             origin));
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(body, &parseError);
+    if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
+        QJsonObject extra;
+        extra.insert(QStringLiteral("offset"), parseError.offset);
+        return ready(problem(400, translated("Not a JSON receipt"),
+                             parseError.error != QJsonParseError::NoError
+                                 ? parseError.errorString()
+                                 : translated("The body is not a JSON object."),
+                             origin, extra));
+    }
+    const QJsonObject receipt = document.object();
+    const ReceiptRecords::Result records = ReceiptRecords::toCommandFile(receipt);
+    if (!records.error.isEmpty()) {
+        QJsonObject extra;
+        extra.insert(QStringLiteral("pointer"), records.pointer);
+        return ready(problem(400, translated("Invalid receipt"), records.error, origin, extra));
+    }
+    QByteArray key = header(request, "Idempotency-Key");
+    if (key.isEmpty() && receipt.value(QLatin1String("saleNumber")).isString())
+        key = "sale:" + receipt.value(QLatin1String("saleNumber")).toString().toUtf8();
+    if (!key.isEmpty() && !validKey(key))
+        return ready(problem(400, translated("Invalid Idempotency-Key"),
+                             translated("A key is 1 to 255 visible ASCII characters."), origin));
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QByteArrayLiteral("POST /v1/receipts\n"));
+    hash.addData(QJsonDocument(receipt).toJson(QJsonDocument::Compact));
+    return submit(request, QString::fromLatin1(key), hash.result(), records.commandFile, true,
+                  true);
+}
+
+HttpInterface::Future HttpInterface::submitOperation(const QHttpServerRequest& request,
+                                                     const char* route, int command,
+                                                     const QByteArray& data)
+{
+    const QByteArray key = header(request, "Idempotency-Key");
+    if (!key.isEmpty() && !validKey(key))
+        return ready(problem(400, translated("Invalid Idempotency-Key"),
+                             translated("A key is 1 to 255 visible ASCII characters."),
+                             header(request, "Origin")));
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QByteArray(route) + '\n' + QByteArray::number(command) + '\n' + data);
+    return submit(request, QString::fromLatin1(key), hash.result(), QByteArray(), false, false,
+                  command, data);
+}
+
+HttpInterface::Future HttpInterface::postReport(const QHttpServerRequest& request)
+{
+    using Ops = DeviceOperations::Report;
+    const QString kind = request.url().path().section(QLatin1Char('/'), -1);
+    DeviceOperations::Request op;
+    if (kind == QLatin1String("z"))
+        op = DeviceOperations::report(Ops::Z);
+    else if (kind == QLatin1String("x"))
+        op = DeviceOperations::report(Ops::X);
+    else if (kind == QLatin1String("periodical"))
+        op = DeviceOperations::report(Ops::Periodical);
+    else if (kind == QLatin1String("plu"))
+        op = DeviceOperations::report(Ops::Plu);
+    else
+        op = DeviceOperations::operatorsReport(AppSettings::instance().OperPass);
+    return submitOperation(request, "POST /v1/reports", op.command, op.data);
+}
+
+// The JSON object of a body; an empty body is an empty object.
+static std::optional<QJsonObject> bodyObject(const QByteArray& body, QString* error)
+{
+    if (body.trimmed().isEmpty())
+        return QJsonObject();
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(body, &parseError);
+    if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
+        *error = parseError.error != QJsonParseError::NoError ? parseError.errorString()
+                                                              : QStringLiteral("not an object");
+        return std::nullopt;
+    }
+    return document.object();
+}
+
+HttpInterface::Future HttpInterface::postCash(const QHttpServerRequest& request)
+{
+    const QByteArray origin = header(request, "Origin");
+    QString error;
+    const std::optional<QJsonObject> body = bodyObject(request.body(), &error);
+    if (!body)
+        return ready(problem(400, translated("Not a JSON object"), error, origin));
+    const QString direction = body->value(QLatin1String("direction")).toString();
+    const QJsonValue amount = body->value(QLatin1String("amount"));
+    if (direction != QLatin1String("in") && direction != QLatin1String("out")) {
+        QJsonObject extra;
+        extra.insert(QStringLiteral("pointer"), QStringLiteral("/direction"));
+        return ready(problem(400, translated("Invalid cash operation"),
+                             translated("direction is \"in\" or \"out\"."), origin, extra));
+    }
+    const double value = amount.toDouble(-1);
+    if (!amount.isDouble() || !(value > 0) || value > 99999999.99 ||
+        std::fabs(value * 100 - std::round(value * 100)) > 1e-6) {
+        QJsonObject extra;
+        extra.insert(QStringLiteral("pointer"), QStringLiteral("/amount"));
+        return ready(problem(400, translated("Invalid cash operation"),
+                             translated("amount is a positive number with at most two decimals."),
+                             origin, extra));
+    }
+    const DeviceOperations::Request op =
+        DeviceOperations::amount(QString::number(value, 'f', 2), direction == QLatin1String("out"));
+    return submitOperation(request, "POST /v1/cash", op.command, op.data);
+}
+
+HttpInterface::Future HttpInterface::postClock(const QHttpServerRequest& request)
+{
+    const QByteArray origin = header(request, "Origin");
+    QString error;
+    const std::optional<QJsonObject> body = bodyObject(request.body(), &error);
+    if (!body)
+        return ready(problem(400, translated("Not a JSON object"), error, origin));
+    QDateTime time = QDateTime::currentDateTime();
+    const QJsonValue given = body->value(QLatin1String("time"));
+    if (!given.isUndefined()) {
+        time = QDateTime::fromString(given.toString(), QStringLiteral("dd-MM-yy HH:mm:ss"));
+        if (!time.isValid()) {
+            QJsonObject extra;
+            extra.insert(QStringLiteral("pointer"), QStringLiteral("/time"));
+            return ready(problem(400, translated("Invalid time"),
+                                 translated("time is \"dd-MM-yy hh:mm:ss\"."), origin, extra));
+        }
+        time = time.addYears(100); // two-digit years are this century's
+    }
+    const DeviceOperations::Request op = DeviceOperations::setClock(time);
+    return submitOperation(request, "POST /v1/clock", op.command, op.data);
+}
+
+HttpInterface::Future HttpInterface::submit(const QHttpServerRequest& request, const QString& key,
+                                            const QByteArray& digest, const QByteArray& commandFile,
+                                            bool utf8, bool receipt, int command,
+                                            const QByteArray& data)
+{
+    const QByteArray origin = header(request, "Origin");
+    if (!m_store || !m_store->isOpen())
+        return ready(
+            problem(503, translated("Requests cannot be recorded"),
+                    translated("The request store cannot be used: %1")
+                        .arg(m_store ? m_store->errorText() : translated("no data folder")),
+                    origin));
+    // Keys are kept Http/KeyDays days; looked at once a day.
+    if (m_purged != QDate::currentDate()) {
+        m_purged = QDate::currentDate();
+        m_store->purge(AppSettings::instance().HttpKeyDays);
+    }
+    if (!key.isEmpty()) {
+        if (const std::optional<RequestStore::Entry> existing = m_store->byKey(key)) {
+            if (existing->digest != digest)
+                return ready(problem(
+                    422, translated("Idempotency-Key reused"),
+                    translated("The key %1 was used for another request.").arg(key), origin));
+            if (existing->state == RequestStore::Done)
+                return ready(
+                    answerOf(*existing, origin, wantsJson(request, header(request, "Accept"))));
+            return waitFor(existing->id, request);
+        }
+    }
+    if (m_deviceHeld && m_deviceHeld())
+        return ready(problem(409, translated("Device in use"),
+                             translated("An operation of the window holds the device; send the "
+                                        "request again when it has ended."),
+                             origin));
+    if (m_thread.isPaused() || m_thread.stopRequested() || !m_thread.isRunning())
+        return ready(problem(503, translated("Service paused"),
+                             translated("The service does not run command files now."), origin));
+    const qint64 id = m_store->add(key, digest, utf8, command != 0);
+    if (id < 0)
+        return ready(
+            problem(503, translated("Requests cannot be recorded"),
+                    translated("The request store cannot record it: %1").arg(m_store->errorText()),
+                    origin));
+    // An operation's file holds its command and data, for a restart to tell what it was.
+    const QString path = spoolPath(id, command != 0 ? "op" : "txt");
+    const QByteArray content =
+        command != 0 ? QByteArray::number(command) + '\n' + data : commandFile;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() ||
+        !file.commit()) {
+        m_store->remove(id);
+        return ready(problem(
+            503, translated("Request cannot be queued"),
+            translated("Its command file cannot be written: %1").arg(file.errorString()), origin));
+    }
+    const QueuedRun run{
+        id,      path, spoolPath(id, "ans"), QDateTime::currentMSecsSinceEpoch(), receipt,
+        command, data};
+    m_queue.enqueue(run);
+    return waitFor(id, request);
+}
+
+HttpInterface::Future HttpInterface::waitFor(qint64 id, const QHttpServerRequest& request)
+{
+    const QByteArray origin = header(request, "Origin");
+    auto promise = std::make_shared<QFutureInterface<QHttpServerResponse>>();
+    promise->reportStarted();
+
+    int seconds = DefaultWaitMs / 1000;
+    const QByteArray prefer = header(request, "Prefer");
+    const int at = prefer.indexOf("wait=");
+    if (at >= 0) {
+        bool ok = false;
+        const int asked = prefer.mid(at + 5).split(',').first().trimmed().toInt(&ok);
+        if (ok && asked > 0)
+            seconds = std::min(asked, MaxWaitSeconds);
+    }
+    const quint64 serial = ++m_waiterSerial;
+    auto* timer = new QTimer(this);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, this, [this, id, serial]() {
+        auto it = m_waiting.find(id);
+        if (it == m_waiting.end())
+            return;
+        for (qsizetype i = 0; i < it->size(); ++i) {
+            const Waiter waiter = it->at(i);
+            if (waiter.serial != serial)
+                continue;
+            it->removeAt(i);
+            if (it->isEmpty())
+                m_waiting.erase(it);
+            QJsonObject extra;
+            extra.insert(QStringLiteral("request"), id);
+            waiter.promise->reportAndMoveResult(
+                problem(504, translated("The run has not ended"),
+                        translated("The run goes on; send the request again with the same "
+                                   "Idempotency-Key for its answer."),
+                        waiter.origin, extra));
+            waiter.promise->reportFinished();
+            waiter.timer->deleteLater();
+            return;
+        }
+    });
+    timer->start(seconds * 1000);
+    m_waiting[id].append(
+        {promise, origin, wantsJson(request, header(request, "Accept")), serial, timer});
+    return promise->future();
+}
+
+HttpInterface::Future HttpInterface::getStatus(const QHttpServerRequest& request)
+{
+    QJsonObject object;
+    const bool running = m_thread.isRunning() && !m_thread.stopRequested();
+    object.insert(QStringLiteral("service"), !running              ? QStringLiteral("stopped")
+                                             : m_thread.isPaused() ? QStringLiteral("paused")
+                                                                   : QStringLiteral("running"));
+    object.insert(QStringLiteral("port"), AppSettings::instance().PortName);
+    object.insert(QStringLiteral("queue"), m_queue.size());
+    object.insert(QStringLiteral("lastFile"),
+                  m_lastFile.isEmpty() ? QJsonValue() : QJsonValue(m_lastFile));
+    object.insert(QStringLiteral("lastFileResult"),
+                  m_lastFileResult < 0 ? QJsonValue() : QJsonValue(m_lastFileResult));
+    object.insert(QStringLiteral("lastFileResultText"),
+                  m_lastFileResult < 0 ? QJsonValue() : QJsonValue(resultText(m_lastFileResult)));
+    Response response(QByteArray(JsonType), QJsonDocument(object).toJson(QJsonDocument::Compact));
+    addOriginHeaders(response, header(request, "Origin"));
+    return ready(std::move(response));
+}
+
+HttpInterface::Future HttpInterface::getDevice(const QHttpServerRequest& request)
+{
+    const auto text = [](const QByteArray& value) {
+        return value.isEmpty() ? QJsonValue() : QJsonValue(QString::fromLatin1(value));
+    };
+    QJsonObject object;
+    object.insert(QStringLiteral("serialNumber"), text(m_serialNumber));
+    object.insert(QStringLiteral("fiscalMemory"), text(m_fmNumber));
+    object.insert(QStringLiteral("vatNumber"), text(m_vatNumber));
+    object.insert(QStringLiteral("status"), HttpAnswers::statusFlags(m_lastStatus));
+    object.insert(QStringLiteral("lastResult"),
+                  m_lastResult < 0 ? QJsonValue() : QJsonValue(m_lastResult));
+    object.insert(QStringLiteral("lastResultText"),
+                  m_lastResult < 0 ? QJsonValue() : QJsonValue(resultText(m_lastResult)));
+    Response response(QByteArray(JsonType), QJsonDocument(object).toJson(QJsonDocument::Compact));
+    addOriginHeaders(response, header(request, "Origin"));
+    return ready(std::move(response));
+}

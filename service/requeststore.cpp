@@ -1,0 +1,235 @@
+#include "service/requeststore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+#include <atomic>
+
+namespace {
+
+// `idem_key` is NULL for a request without a key (NULLs never collide in a UNIQUE
+// column). Times are UTC milliseconds.
+const char* const schema[] = {
+    "CREATE TABLE IF NOT EXISTS http_requests ("
+    " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " idem_key TEXT UNIQUE,"
+    " digest BLOB NOT NULL,"
+    " state INTEGER NOT NULL,"
+    " utf8 INTEGER NOT NULL DEFAULT 0,"
+    " result INTEGER NOT NULL DEFAULT 0,"
+    " answer BLOB NOT NULL DEFAULT x'',"
+    " line_results TEXT NOT NULL DEFAULT '',"
+    " receipt INTEGER NOT NULL DEFAULT -1,"
+    " operation INTEGER NOT NULL DEFAULT 0,"
+    " created INTEGER NOT NULL,"
+    " changed INTEGER NOT NULL)",
+};
+
+constexpr char Columns[] =
+    "id, idem_key, digest, state, utf8, result, answer, line_results, created, receipt, operation";
+
+std::atomic<int> connectionCounter{0};
+
+qint64 nowMs()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+RequestStore::Entry entryOf(const QSqlQuery& query)
+{
+    RequestStore::Entry entry;
+    entry.id = query.value(0).toLongLong();
+    entry.key = query.value(1).toString();
+    entry.digest = query.value(2).toByteArray();
+    entry.state = RequestStore::State(query.value(3).toInt());
+    entry.utf8 = query.value(4).toInt() != 0;
+    entry.result = query.value(5).toInt();
+    entry.answer = query.value(6).toByteArray();
+    const QStringList results =
+        query.value(7).toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString& r : results)
+        entry.lineResults.append(r.toInt());
+    entry.created = query.value(8).toLongLong();
+    entry.receiptNumber = query.value(9).toLongLong();
+    entry.operation = query.value(10).toInt() != 0;
+    return entry;
+}
+
+} // namespace
+
+RequestStore::RequestStore(const QString& path)
+    : m_connection(QStringLiteral("requeststore-%1").arg(connectionCounter.fetch_add(1)))
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    db.setDatabaseName(path);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!db.open()) {
+        m_error = db.lastError().text();
+        return;
+    }
+    m_open = exec(QStringLiteral("PRAGMA busy_timeout=5000")) &&
+             exec(QStringLiteral("PRAGMA journal_mode=WAL")) &&
+             exec(QStringLiteral("PRAGMA synchronous=FULL"));
+    for (const char* statement : schema)
+        m_open = m_open && exec(QString::fromLatin1(statement));
+    // A file that is not a database (or is damaged) fails here rather than on the
+    // first request.
+    m_open = m_open && exec(QStringLiteral("SELECT count(*) FROM http_requests"));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+RequestStore::~RequestStore()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+        if (db.isOpen())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(m_connection);
+}
+
+bool RequestStore::exec(const QString& sql)
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    if (query.exec(sql))
+        return true;
+    m_error = query.lastError().text();
+    return false;
+}
+
+qint64 RequestStore::add(const QString& key, const QByteArray& digest, bool utf8, bool operation)
+{
+    if (!m_open)
+        return -1;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(QStringLiteral("INSERT INTO http_requests (idem_key, digest, state, utf8,"
+                                 " operation, created, changed) VALUES (:key, :digest, :state,"
+                                 " :utf8, :operation, :now, :now)"));
+    query.bindValue(QStringLiteral(":operation"), operation ? 1 : 0);
+    query.bindValue(QStringLiteral(":key"),
+                    key.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(key));
+    query.bindValue(QStringLiteral(":digest"), digest);
+    query.bindValue(QStringLiteral(":state"), int(Queued));
+    query.bindValue(QStringLiteral(":utf8"), utf8 ? 1 : 0);
+    query.bindValue(QStringLiteral(":now"), nowMs());
+    if (!query.exec()) {
+        m_error = query.lastError().text();
+        return -1;
+    }
+    return query.lastInsertId().toLongLong();
+}
+
+std::optional<RequestStore::Entry> RequestStore::one(const QString& where, const QVariant& value)
+{
+    if (!m_open)
+        return std::nullopt;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(QStringLiteral("SELECT %1 FROM http_requests WHERE %2 = :value")
+                      .arg(QLatin1String(Columns), where));
+    query.bindValue(QStringLiteral(":value"), value);
+    if (!query.exec()) {
+        m_error = query.lastError().text();
+        return std::nullopt;
+    }
+    if (!query.next())
+        return std::nullopt;
+    return entryOf(query);
+}
+
+std::optional<RequestStore::Entry> RequestStore::byKey(const QString& key)
+{
+    return one(QStringLiteral("idem_key"), key);
+}
+
+std::optional<RequestStore::Entry> RequestStore::byId(qint64 id)
+{
+    return one(QStringLiteral("id"), id);
+}
+
+bool RequestStore::setRunning(qint64 id)
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(
+        QStringLiteral("UPDATE http_requests SET state = :state, changed = :now WHERE id = :id"));
+    query.bindValue(QStringLiteral(":state"), int(Running));
+    query.bindValue(QStringLiteral(":now"), nowMs());
+    query.bindValue(QStringLiteral(":id"), id);
+    if (query.exec())
+        return true;
+    m_error = query.lastError().text();
+    return false;
+}
+
+bool RequestStore::setDone(qint64 id, int result, const QByteArray& answer,
+                           const QList<int>& lineResults, qint64 receiptNumber)
+{
+    QStringList results;
+    for (int r : lineResults)
+        results << QString::number(r);
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(QStringLiteral(
+        "UPDATE http_requests SET state = :state, result = :result,"
+        " answer = :answer, line_results = :lines, receipt = :receipt, changed = :now"
+        " WHERE id = :id"));
+    query.bindValue(QStringLiteral(":state"), int(Done));
+    query.bindValue(QStringLiteral(":result"), result);
+    query.bindValue(QStringLiteral(":answer"), answer);
+    query.bindValue(QStringLiteral(":lines"), results.join(QLatin1Char(',')));
+    query.bindValue(QStringLiteral(":receipt"), receiptNumber);
+    query.bindValue(QStringLiteral(":now"), nowMs());
+    query.bindValue(QStringLiteral(":id"), id);
+    if (query.exec())
+        return true;
+    m_error = query.lastError().text();
+    return false;
+}
+
+bool RequestStore::remove(qint64 id)
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(QStringLiteral("DELETE FROM http_requests WHERE id = :id"));
+    query.bindValue(QStringLiteral(":id"), id);
+    if (query.exec())
+        return true;
+    m_error = query.lastError().text();
+    return false;
+}
+
+QList<RequestStore::Entry> RequestStore::unfinished()
+{
+    QList<Entry> entries;
+    if (!m_open)
+        return entries;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(QStringLiteral("SELECT %1 FROM http_requests WHERE state <> :done ORDER BY id")
+                      .arg(QLatin1String(Columns)));
+    query.bindValue(QStringLiteral(":done"), int(Done));
+    if (!query.exec()) {
+        m_error = query.lastError().text();
+        return entries;
+    }
+    while (query.next())
+        entries.append(entryOf(query));
+    return entries;
+}
+
+int RequestStore::purge(int days, const QDateTime& now)
+{
+    if (!m_open)
+        return 0;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(
+        QStringLiteral("DELETE FROM http_requests WHERE state = :done AND created < :limit"));
+    query.bindValue(QStringLiteral(":done"), int(Done));
+    query.bindValue(QStringLiteral(":limit"), now.addDays(-days).toMSecsSinceEpoch());
+    if (!query.exec()) {
+        m_error = query.lastError().text();
+        return 0;
+    }
+    return query.numRowsAffected();
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <optional>
+
+// The durable record of the HTTP requests that run on the device: each with its
+// idempotency key (none for a request without one), the digest of what was asked, how
+// far it got and the answer it got. A request is recorded before it is queued, so that
+// nothing prints without its key, and a repeat of a key is answered from here.
+//
+// A table of its own in the run journal's SQLite file. One object per thread.
+class RequestStore
+{
+public:
+    // Stored numbers: append, never renumber.
+    enum State { Queued = 0, Running = 1, Done = 2 };
+
+    struct Entry
+    {
+        qint64 id = -1;
+        QString key; // empty: the request had none
+        QByteArray digest;
+        State state = Queued;
+        int result = 0;            // result of the run
+        QByteArray answer;         // the answer file as written
+        QList<int> lineResults;    // result of each answer line
+        bool utf8 = false;         // the request was UTF-8: its text answer is UTF-8 too
+        qint64 created = 0;        // UTC ms
+        qint64 receiptNumber = -1; // the device's receipt number, when one was read
+        bool operation = false;    // one device command, its answer data in `answer`
+    };
+
+    explicit RequestStore(const QString& path);
+    ~RequestStore();
+    RequestStore(const RequestStore&) = delete;
+    RequestStore& operator=(const RequestStore&) = delete;
+
+    bool isOpen() const { return m_open; }
+    QString errorText() const { return m_error; }
+
+    // Records a new request; its id, or -1 when the store cannot record it (or the key is
+    // taken: look it up first).
+    qint64 add(const QString& key, const QByteArray& digest, bool utf8, bool operation = false);
+    std::optional<Entry> byKey(const QString& key);
+    std::optional<Entry> byId(qint64 id);
+    bool setRunning(qint64 id);
+    bool setDone(qint64 id, int result, const QByteArray& answer, const QList<int>& lineResults,
+                 qint64 receiptNumber = -1);
+    bool remove(qint64 id);
+    // Requests not done (queued or running), oldest first.
+    QList<Entry> unfinished();
+    // Removes entries created more than `days` days before `now`; how many went.
+    int purge(int days, const QDateTime& now = QDateTime::currentDateTimeUtc());
+
+private:
+    bool exec(const QString& sql);
+    std::optional<Entry> one(const QString& where, const QVariant& value);
+
+    QString m_connection;
+    bool m_open = false;
+    QString m_error;
+};

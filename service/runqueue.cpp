@@ -1,0 +1,63 @@
+#include "service/runqueue.h"
+
+#include <QMutexLocker>
+
+void RunQueue::enqueue(const QueuedRun& run)
+{
+    QMutexLocker lock(&m_lock);
+    m_runs.push_back(run);
+    m_queued.wakeAll();
+}
+
+bool RunQueue::waitForRun(int ms)
+{
+    QMutexLocker lock(&m_lock);
+    if (m_runs.empty())
+        m_queued.wait(&m_lock, ms);
+    return !m_runs.empty();
+}
+
+std::optional<QueuedRun> RunQueue::takeArrivedBefore(qint64 beforeMs)
+{
+    QMutexLocker lock(&m_lock);
+    if (m_runs.empty() || m_runs.front().arrivalMs >= beforeMs)
+        return std::nullopt;
+    QueuedRun run = m_runs.front();
+    m_runs.pop_front();
+    return run;
+}
+
+int RunQueue::size() const
+{
+    QMutexLocker lock(&m_lock);
+    return int(m_runs.size());
+}
+
+void RunQueue::setHandlers(StartHandler started, Handler finished)
+{
+    QMutexLocker lock(&m_lock);
+    m_started = std::move(started);
+    m_finished = std::move(finished);
+}
+
+void RunQueue::reportStarted(qint64 id) const
+{
+    StartHandler handler;
+    {
+        QMutexLocker lock(&m_lock);
+        handler = m_started;
+    }
+    if (handler)
+        handler(id);
+}
+
+void RunQueue::reportFinished(const QueuedRunOutcome& outcome) const
+{
+    Handler handler;
+    {
+        QMutexLocker lock(&m_lock);
+        handler = m_finished;
+    }
+    if (handler)
+        handler(outcome);
+}

@@ -1,0 +1,556 @@
+// test-labels: slow
+#include "tst_httpinterface/httpfixture.h"
+
+class TestHttpInterface : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void refusesToStart_data();
+    void refusesToStart();
+    void commandFileAsInTheFolder();
+    void errors_data();
+    void errors();
+    void statusAndDevice();
+    void receipt();
+    void invalidReceipt_data();
+    void invalidReceipt();
+    void operations_data();
+    void operations();
+    void unusableStoreRefusesPrinting();
+    void retryWithTheSameKey();
+    void keyKeptAcrossRestartAndCrash();
+    void tenClientsAtOnce();
+    void keepsOrderWithFolderFiles();
+
+private:
+    EmulatorProcess device;
+    QString devicePort();
+};
+
+QString TestHttpInterface::devicePort()
+{
+    if (device.process().state() != QProcess::Running &&
+        !device.start({QStringLiteral("--serial"), QStringLiteral("XXST0042")}))
+        return QString();
+    return device.portPath();
+}
+
+void TestHttpInterface::refusesToStart_data()
+{
+    QTest::addColumn<QString>("listen");
+    QTest::addColumn<QString>("token");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("any address, no token")
+        << "0.0.0.0:4567" << QString() << "is not a loopback address and Http/Token is empty";
+    QTest::newRow("network address, no token")
+        << "192.0.2.7:4567" << QString() << "is not a loopback address and Http/Token is empty";
+    QTest::newRow("not an address") << "pos-terminal"
+                                    << "t"
+                                    << "is not an address and port";
+    QTest::newRow("port out of range") << "127.0.0.1:70000"
+                                       << "t"
+                                       << "is not an address and port";
+}
+
+// Nothing listens: the refusal comes before any socket is opened.
+void TestHttpInterface::refusesToStart()
+{
+    QFETCH(QString, listen);
+    QFETCH(QString, token);
+    QFETCH(QString, message);
+    Installation inst;
+    inst.configure(inst.root.filePath(QStringLiteral("no-port")),
+                   {{"Http/Listen", listen}, {"Http/Token", token}});
+    QProcess service;
+    inst.start(service);
+    QVERIFY(service.waitForFinished(15000));
+    QCOMPARE(service.exitCode(), 2);
+    const QByteArray err = service.readAllStandardError();
+    QVERIFY2(err.contains(message.toUtf8()), err.constData());
+}
+
+void TestHttpInterface::commandFileAsInTheFolder()
+{
+    const QString port = devicePort();
+    QVERIFY2(!port.isEmpty(), device.errorOutput().constData());
+    Installation inst;
+    inst.configure(port);
+    QProcess service;
+    QVERIFY(inst.startListening(service));
+
+    inst.drop(QStringLiteral("sale.txt"), ThreeSales);
+    QVERIFY(waitFor([&] { return !QFile::exists(inst.in + "/sale.txt"); }, 30000));
+    const QByteArray fromFolder = readAll(inst.out + QStringLiteral("/sale.rep"));
+    QCOMPARE(fromFolder.count('\n'), 4);
+
+    const Answer text = request(inst.url("/v1/command-files"), "POST", ThreeSales, PlainText);
+    QCOMPARE(text.status, 200);
+    QVERIFY2(text.contentType.startsWith("text/plain"), text.contentType.constData());
+    QCOMPARE(text.body, fromFolder);
+
+    // UTF-8 in, UTF-8 out; the JSON form splits the same lines.
+    const QByteArray cyrillic = QStringLiteral("S,1,______,_,__;Хляб;1.20;;;;1;;;\n").toUtf8();
+    const Answer json =
+        request(inst.url("/v1/command-files"), "POST", cyrillic,
+                {{"Content-Type", "text/plain; charset=utf-8"}, {"Accept", "application/json"}});
+    QCOMPARE(json.status, 200);
+    const QJsonArray lines = json.json().value(QStringLiteral("lines")).toArray();
+    QCOMPARE(lines.size(), 1);
+    const QJsonObject line = lines.at(0).toObject();
+    QVERIFY2(line.value("line").toString().startsWith(QStringLiteral("S,1,ST0042,1,Ok;Хляб;1.20")),
+             json.body.constData());
+    QCOMPARE(line.value("seq").toInt(), 1);
+    QCOMPARE(line.value("result").toInt(), 0);
+    QCOMPARE(line.value("status").toString(), QStringLiteral("Ok"));
+    // The device got the item in its own code page.
+    QVERIFY(device.tape().contains(QByteArray("\xd5\xeb\xff\xe1")));
+    stop(service);
+    QVERIFY2(service.exitStatus() == QProcess::NormalExit && service.exitCode() == 0,
+             service.readAllStandardError().constData());
+    QCOMPARE(QDir(inst.data + "/Orvik Technology/Tillor Bulgaria/http").entryList(QDir::Files),
+             QStringList());
+}
+
+void TestHttpInterface::errors_data()
+{
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<Headers>("headers");
+    QTest::addColumn<bool>("withToken");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("says");
+    const QString files = QStringLiteral("/v1/command-files");
+    QTest::newRow("no token") << QByteArray("POST") << files << sale("A") << PlainText << false
+                              << 401 << QByteArray("Bearer");
+    QTest::newRow("wrong token") << QByteArray("GET") << "/v1/status" << QByteArray()
+                                 << Headers{{"Authorization", "Bearer s3cret-tokeN"}} << false
+                                 << 401 << QByteArray("Bearer");
+    QTest::newRow("origin not allowed") << QByteArray("GET") << "/v1/status" << QByteArray()
+                                        << Headers{{"Origin", "https://evil.example"}} << true
+                                        << 403 << QByteArray("https://evil.example");
+    QTest::newRow("empty body") << QByteArray("POST") << files << QByteArray("\n\n") << PlainText
+                                << true << 400 << QByteArray("no command line");
+    QTest::newRow("body over the limit") << QByteArray("POST") << files << sale("A").repeated(200)
+                                         << PlainText << true << 413 << QByteArray("4096");
+    QTest::newRow("binary") << QByteArray("POST") << files
+                            << QByteArray("S,1,______,_,__;A;1.00\n\x01\x02\x00", 26) << PlainText
+                            << true << 400 << QByteArray("\"line\":2");
+    QTest::newRow("not UTF-8") << QByteArray("POST") << files << QByteArray("S,1,_;\xff\xfe\n")
+                               << Headers{{"Content-Type", "text/plain; charset=utf-8"}} << true
+                               << 400 << QByteArray("UTF-8");
+    QTest::newRow("JSON body") << QByteArray("POST") << files << QByteArray("{}")
+                               << Headers{{"Content-Type", "application/json"}} << true << 415
+                               << QByteArray("text/plain");
+    QTest::newRow("bad key") << QByteArray("POST") << files << sale("A") << withKey("with blank")
+                             << true << 400 << QByteArray("Idempotency-Key");
+    QTest::newRow("unknown route")
+        << QByteArray("GET") << "/v1/files/../../etc/passwd" << QByteArray() << Headers() << true
+        << 404 << QByteArray("No route");
+}
+
+// Every refusal is a problem document, and none of them reaches the device.
+void TestHttpInterface::errors()
+{
+    QFETCH(QByteArray, method);
+    QFETCH(QString, path);
+    QFETCH(QByteArray, body);
+    QFETCH(Headers, headers);
+    QFETCH(bool, withToken);
+    QFETCH(int, status);
+    QFETCH(QByteArray, says);
+    const QString port = devicePort();
+    QVERIFY(!port.isEmpty());
+    Installation inst;
+    inst.configure(port);
+    QProcess service;
+    QVERIFY(inst.startListening(service));
+    const int framesBefore = int(device.received().size());
+    const Answer answer = request(inst.url(path), method, body, headers, withToken);
+    QCOMPARE(answer.status, status);
+    QCOMPARE(answer.contentType, QByteArray("application/problem+json"));
+    QCOMPARE(answer.json().value("status").toInt(), status);
+    QVERIFY2(answer.body.contains(says), answer.body.constData());
+    stop(service);
+    QCOMPARE(int(device.received().size()), framesBefore);
+}
+
+void TestHttpInterface::statusAndDevice()
+{
+    const QString port = devicePort();
+    QVERIFY(!port.isEmpty());
+    Installation inst;
+    inst.configure(port);
+    QProcess service;
+    QVERIFY(inst.startListening(service));
+    QCOMPARE(request(inst.url("/v1/command-files"), "POST", sale("Tea"), PlainText).status, 200);
+    const Answer status = request(inst.url("/v1/status"), "GET");
+    QCOMPARE(status.status, 200);
+    QCOMPARE(status.json().value("service").toString(), QStringLiteral("running"));
+    QCOMPARE(status.json().value("port").toString(), port);
+    QCOMPARE(status.json().value("queue").toInt(), 0);
+    QCOMPARE(status.json().value("lastFileResult").toInt(), 0);
+
+    const Answer dev =
+        request(inst.url("/v1/device"), "GET", {}, {{"Origin", "https://pos.example"}});
+    QCOMPARE(dev.status, 200);
+    const QJsonObject object = dev.json();
+    QCOMPARE(object.value("serialNumber").toString(), QStringLiteral("XXST0042"));
+    QCOMPARE(object.value("lastResult").toInt(), 0);
+    const QJsonObject flags = object.value("status").toObject().value("flags").toObject();
+    QVERIFY2(flags.contains("fiscalReceiptOpen"), dev.body.constData());
+    QCOMPARE(flags.value("fiscalReceiptOpen").toBool(), false);
+    stop(service);
+}
+
+// A JSON receipt becomes the dialect's lines: sales, a comment, client lines and the
+// payments, as the device prints them; its sale number keeps it from printing twice.
+void TestHttpInterface::receipt()
+{
+    const QString port = devicePort();
+    QVERIFY(!port.isEmpty());
+    Installation inst;
+    inst.configure(port);
+    QProcess service;
+    QVERIFY(inst.startListening(service));
+    const QByteArray body = R"({"saleNumber": "S-77",
+        "items": [{"text": "Coffee beans", "price": 12.5, "quantity": 2, "taxGroup": 2},
+                  {"text": "Mug", "price": 4, "quantity": 1, "taxGroup": 2,
+                   "discountPercent": -10}],
+        "comments": ["Thank you"],
+        "client": ["Client ACME Ltd"],
+        "payments": [{"type": 0, "amount": 20}, {"type": 1, "amount": 8.6}]})";
+    const int receiptsBefore = int(device.tape().count("END OF RECEIPT"));
+    const Answer first =
+        request(inst.url("/v1/receipts"), "POST", body, {{"Content-Type", "application/json"}});
+    QVERIFY2(first.status == 200, first.body.constData());
+    const QJsonObject answer = first.json();
+    const QJsonArray lines = answer.value("lines").toArray();
+    QCOMPARE(lines.size(), 6); // two sales, the comment, the client lines, two payments
+    for (const QJsonValue& line : lines)
+        QVERIFY2(line.toObject().value("result").toInt(-1) == 0, first.body.constData());
+    const QByteArray tape = device.tape();
+    QVERIFY2(tape.contains("Coffee beans") && tape.contains("Mug") && tape.contains("Thank you"),
+             tape.constData());
+    QVERIFY2(tape.contains("Client ACME Ltd"), tape.constData());
+    QCOMPARE(int(tape.count("END OF RECEIPT")), receiptsBefore + 1);
+    const QByteArray receipts = device.control("receipts");
+    const QByteArray last = receipts.trimmed().split('\n').last();
+    QCOMPARE(answer.value("receiptNumber").toInteger(), last.split(' ').first().toLongLong());
+    // 2 x 12.50 + 4.00 - 10 % = 28.60
+    QVERIFY2(last.contains(" 28.60 "), receipts.constData());
+
+    const Answer repeat =
+        request(inst.url("/v1/receipts"), "POST", body, {{"Content-Type", "application/json"}});
+    QCOMPARE(repeat.body, first.body);
+    QCOMPARE(int(device.tape().count("END OF RECEIPT")), receiptsBefore + 1);
+    stop(service);
+}
+
+void TestHttpInterface::invalidReceipt_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("pointer");
+    const auto item = [](const QByteArray& fields) {
+        return R"({"items": [{"text": "Tea", "price": 1, "quantity": 1, "taxGroup": 2)" + fields +
+               "}]}";
+    };
+    QTest::newRow("not JSON") << QByteArray("{\"items\": [") << QString();
+    QTest::newRow("no items") << QByteArray(R"({"items": []})") << "/items";
+    QTest::newRow("price as text") << item(R"(, "price": "1.00")") << "/items/0/price";
+    QTest::newRow("negative quantity") << item(R"(, "quantity": -1)") << "/items/0/quantity";
+    QTest::newRow("absurd price") << item(R"(, "price": 1e12)") << "/items/0/price";
+    QTest::newRow("tax group outside") << item(R"(, "taxGroup": 9)") << "/items/0/taxGroup";
+    QTest::newRow("field separator in text")
+        << item(R"(, "text": "Tea;0.01;1000")") << "/items/0/text";
+    QTest::newRow("line end in text")
+        << item(R"(, "text": "Tea\nT,2,______,_,__;")") << "/items/0/text";
+    QTest::newRow("three decimals") << item(R"(, "price": 1.005)") << "/items/0/price";
+    QTest::newRow("both discounts")
+        << item(R"(, "discountPercent": 5, "discountValue": 0.1)") << "/items/0";
+    QTest::newRow("unknown payment")
+        << QByteArray(R"({"items": [{"text": "Tea", "price": 1, "quantity": 1, "taxGroup": 2}],
+                         "payments": [{"type": 4, "amount": 1}]})")
+        << "/payments/0/type";
+}
+
+// A receipt that does not hold is refused with the member at fault; nothing is sent.
+void TestHttpInterface::invalidReceipt()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, pointer);
+    const QString port = devicePort();
+    QVERIFY(!port.isEmpty());
+    Installation inst;
+    inst.configure(port);
+    QProcess service;
+    QVERIFY(inst.startListening(service));
+    const int framesBefore = int(device.received().size());
+    const Answer answer =
+        request(inst.url("/v1/receipts"), "POST", body, {{"Content-Type", "application/json"}});
+    QCOMPARE(answer.status, 400);
+    QCOMPARE(answer.contentType, QByteArray("application/problem+json"));
+    if (!pointer.isEmpty())
+        QCOMPARE(answer.json().value("pointer").toString(), pointer);
+    else
+        QVERIFY(answer.json().contains("offset"));
+    stop(service);
+    QCOMPARE(int(device.received().size()), framesBefore);
+}
+
+void TestHttpInterface::operations_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QByteArray>("data");
+    QTest::newRow("z report") << "/v1/reports/z" << QByteArray() << 200 << 69 << QByteArray("0");
+    QTest::newRow("x report") << "/v1/reports/x" << QByteArray() << 200 << 69 << QByteArray("2");
+    QTest::newRow("periodical") << "/v1/reports/periodical" << QByteArray() << 200 << 69
+                                << QByteArray("8");
+    QTest::newRow("operators") << "/v1/reports/operators" << QByteArray() << 200 << 104
+                               << QByteArray("0,1");
+    QTest::newRow("cash in") << "/v1/cash" << QByteArray(R"({"direction": "in", "amount": 25.5})")
+                             << 200 << 70 << QByteArray("25.50");
+    QTest::newRow("cash out") << "/v1/cash" << QByteArray(R"({"direction": "out", "amount": 5})")
+                              << 200 << 70 << QByteArray("-5.00");
+    QTest::newRow("clock") << "/v1/clock" << QByteArray(R"({"time": "24-12-26 10:30:00"})") << 200
+                           << 61 << QByteArray("24-12-26 10:30:00");
+    QTest::newRow("cash without direction")
+        << "/v1/cash" << QByteArray(R"({"amount": 5})") << 400 << -1 << QByteArray();
+    QTest::newRow("negative cash")
+        << "/v1/cash" << QByteArray(R"({"direction": "in", "amount": -5})") << 400 << -1
+        << QByteArray();
+    QTest::newRow("clock not a time")
+        << "/v1/clock" << QByteArray(R"({"time": "tomorrow"})") << 400 << -1 << QByteArray();
+}
+
+// The operator's operations send the same command as the window and tillorctl.
+void TestHttpInterface::operations()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, body);
+    QFETCH(int, status);
+    QFETCH(int, command);
+    QFETCH(QByteArray, data);
+    const QString port = devicePort();
+    QVERIFY(!port.isEmpty());
+    Installation inst;
+    inst.configure(port, {{"Device/OperPass", "1"}});
+    QProcess service;
+    QVERIFY(inst.startListening(service));
+    const int before = command >= 0 ? int(device.received(command).size()) : 0;
+    const int framesBefore = int(device.received().size());
+    const Answer answer =
+        request(inst.url(path), "POST", body, {{"Content-Type", "application/json"}});
+    QVERIFY2(answer.status == status, answer.body.constData());
+    if (command < 0) {
+        QCOMPARE(answer.contentType, QByteArray("application/problem+json"));
+        QCOMPARE(int(device.received().size()), framesBefore);
+    } else {
+        QCOMPARE(answer.json().value("result").toInt(-1), 0);
+        const QList<EmulatorProcess::Command> sent = device.received(command);
+        QCOMPARE(int(sent.size()), before + 1);
+        QCOMPARE(sent.last().data, data);
+    }
+    stop(service);
+}
+
+// A request store that cannot record keys stops every printing route; reading goes on.
+void TestHttpInterface::unusableStoreRefusesPrinting()
+{
+    const QString port = devicePort();
+    QVERIFY(!port.isEmpty());
+    Installation inst;
+    inst.configure(port);
+    const QString folder = inst.data + QStringLiteral("/Orvik Technology/Tillor Bulgaria");
+    QDir().mkpath(folder);
+    QFile damaged(folder + QStringLiteral("/runs.sqlite"));
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray(8192, 'x'));
+    damaged.close();
+    QProcess service;
+    QVERIFY(inst.startListening(service));
+    const int framesBefore = int(device.received().size());
+    const Answer refused =
+        request(inst.url("/v1/command-files"), "POST", sale("A"), withKey("never-printed"));
+    QCOMPARE(refused.status, 503);
+    QVERIFY2(refused.body.contains("cannot be used"), refused.body.constData());
+    QCOMPARE(request(inst.url("/v1/reports/x"), "POST").status, 503);
+    QCOMPARE(request(inst.url("/v1/status"), "GET").status, 200);
+    QCOMPARE(int(device.received().size()), framesBefore);
+    stop(service);
+}
+
+// The client gives up on its first request (a time-out, a dropped connection) and sends
+// it again with the same key: one receipt, and every repeat gets the same answer.
+void TestHttpInterface::retryWithTheSameKey()
+{
+    const QString port = devicePort();
+    QVERIFY(!port.isEmpty());
+    Installation inst;
+    inst.configure(port);
+    QProcess service;
+    QVERIFY(inst.startListening(service));
+    const int receiptsBefore = int(device.tape().count("END OF RECEIPT"));
+    {
+        QNetworkAccessManager manager;
+        QNetworkReply* first =
+            send(manager, inst.url("/v1/command-files"), "POST", ThreeSales, withKey("sale-0001"));
+        QVERIFY(
+            waitFor([&] { return device.received(48).size() > 0 || first->isFinished(); }, 30000));
+        first->abort();
+        first->deleteLater();
+    }
+    const Answer second =
+        request(inst.url("/v1/command-files"), "POST", ThreeSales, withKey("sale-0001"));
+    QCOMPARE(second.status, 200);
+    QCOMPARE(second.body.count(",Ok;"), 4);
+    const Answer third =
+        request(inst.url("/v1/command-files"), "POST", ThreeSales, withKey("sale-0001"));
+    QCOMPARE(third.status, 200);
+    QCOMPARE(third.body, second.body);
+    QCOMPARE(int(device.tape().count("END OF RECEIPT")), receiptsBefore + 1);
+
+    const Answer other =
+        request(inst.url("/v1/command-files"), "POST", sale("Other"), withKey("sale-0001"));
+    QCOMPARE(other.status, 422);
+    QCOMPARE(int(device.tape().count("END OF RECEIPT")), receiptsBefore + 1);
+    stop(service);
+}
+
+void TestHttpInterface::keyKeptAcrossRestartAndCrash()
+{
+    const QString port = devicePort();
+    QVERIFY(!port.isEmpty());
+    Installation inst;
+    inst.configure(port);
+    const int receiptsBefore = int(device.tape().count("END OF RECEIPT"));
+
+    // A restart between a request and its repeat.
+    QProcess service;
+    QVERIFY(inst.startListening(service));
+    const Answer first = request(inst.url("/v1/command-files"), "POST", ThreeSales, withKey("k-1"));
+    QCOMPARE(first.status, 200);
+    stop(service);
+    QProcess again;
+    QVERIFY(inst.startListening(again));
+    const Answer repeat =
+        request(inst.url("/v1/command-files"), "POST", ThreeSales, withKey("k-1"));
+    QCOMPARE(repeat.status, 200);
+    QCOMPARE(repeat.body, first.body);
+    QCOMPARE(int(device.tape().count("END OF RECEIPT")), receiptsBefore + 1);
+    stop(again);
+
+    // Killed right after the device answered the closing: the receipt is registered and
+    // the repeat is answered from the run journal, not printed again.
+    QProcess crashing;
+    QVERIFY(inst.startListening(crashing, "closing"));
+    const Answer cut = request(inst.url("/v1/command-files"), "POST", ThreeSales, withKey("k-2"));
+    QVERIFY(crashing.state() == QProcess::NotRunning || crashing.waitForFinished(30000));
+    QVERIFY2(crashing.exitCode() == 86, (cut.body + crashing.readAllStandardError()).constData());
+    QCOMPARE(crashing.exitCode(), 86);
+    QCOMPARE(cut.status, 0); // the connection went with the process
+    QCOMPARE(int(device.tape().count("END OF RECEIPT")), receiptsBefore + 2);
+    QProcess recovered;
+    QVERIFY(inst.startListening(recovered));
+    const Answer answered =
+        request(inst.url("/v1/command-files"), "POST", ThreeSales, withKey("k-2"));
+    QCOMPARE(answered.status, 200);
+    QCOMPARE(answered.body.count(",Ok;"), 4);
+    QCOMPARE(int(device.tape().count("END OF RECEIPT")), receiptsBefore + 2);
+    stop(recovered);
+    // The runs are the journal's, under an origin of their own.
+    const QString journal =
+        RunJournal::defaultPath(inst.data + QStringLiteral("/Orvik Technology/Tillor Bulgaria"));
+    int httpRuns = 0;
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+        db.setDatabaseName(journal);
+        QVERIFY(db.open());
+        QSqlQuery count(db);
+        QVERIFY(count.exec(QStringLiteral("SELECT count(*) FROM runs WHERE origin = 'http'")));
+        QVERIFY(count.next());
+        httpRuns = count.value(0).toInt();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    QCOMPARE(httpRuns, 2);
+}
+
+// Ten clients, twenty receipts each, all at once: every one printed once and answered.
+void TestHttpInterface::tenClientsAtOnce()
+{
+    const QString port = devicePort();
+    QVERIFY(!port.isEmpty());
+    Installation inst;
+    inst.configure(port);
+    QProcess service;
+    QVERIFY(inst.startListening(service));
+    const int receiptsBefore = int(device.tape().count("END OF RECEIPT"));
+    constexpr int Clients = 10;
+    constexpr int Receipts = 20;
+    std::vector<std::unique_ptr<QNetworkAccessManager>> managers;
+    QList<QNetworkReply*> replies;
+    for (int c = 0; c < Clients; ++c) {
+        managers.push_back(std::make_unique<QNetworkAccessManager>());
+        for (int r = 0; r < Receipts; ++r) {
+            const QByteArray key = "c" + QByteArray::number(c) + "-r" + QByteArray::number(100 + r);
+            replies << send(*managers.back(), inst.url("/v1/command-files"), "POST",
+                            sale("Item " + key), withKey(key, {{"Prefer", "wait=600"}}));
+        }
+    }
+    QVERIFY(waitFor(
+        [&] {
+            return std::all_of(replies.begin(), replies.end(),
+                               [](QNetworkReply* r) { return r->isFinished(); });
+        },
+        590000));
+    for (QNetworkReply* reply : replies) {
+        const Answer answer = answerOf(reply);
+        QVERIFY2(answer.status == 200, answer.body.constData());
+        QCOMPARE(answer.body.count(",Ok;"), 2);
+    }
+    const QByteArray tape = device.tape();
+    QCOMPARE(int(tape.count("END OF RECEIPT")), receiptsBefore + Clients * Receipts);
+    for (int c = 0; c < Clients; ++c) {
+        for (int r = 0; r < Receipts; ++r) {
+            const QByteArray item =
+                "Item c" + QByteArray::number(c) + "-r" + QByteArray::number(100 + r);
+            QVERIFY2(tape.count(item) == 1, item.constData());
+        }
+    }
+    stop(service);
+}
+
+// A folder file and requests that come after it run in that order.
+void TestHttpInterface::keepsOrderWithFolderFiles()
+{
+    const QString port = devicePort();
+    QVERIFY(!port.isEmpty());
+    Installation inst;
+    inst.configure(port);
+    QProcess service;
+    QVERIFY(inst.startListening(service));
+    QNetworkAccessManager manager;
+    inst.drop(QStringLiteral("a.txt"), sale("First-A"));
+    QNetworkReply* b =
+        send(manager, inst.url("/v1/command-files"), "POST", sale("Second-B"), PlainText);
+    QVERIFY(waitFor([&] { return b->isFinished(); }, 60000));
+    QCOMPARE(answerOf(b).status, 200);
+    inst.drop(QStringLiteral("c.txt"), sale("Third-C"));
+    QNetworkReply* d =
+        send(manager, inst.url("/v1/command-files"), "POST", sale("Fourth-D"), PlainText);
+    QVERIFY(waitFor([&] { return d->isFinished(); }, 60000));
+    QCOMPARE(answerOf(d).status, 200);
+    QVERIFY(waitFor([&] { return !QFile::exists(inst.in + "/c.txt"); }, 30000));
+    const QByteArray tape = device.tape();
+    const qsizetype a = tape.indexOf("First-A"), bb = tape.indexOf("Second-B"),
+                    c = tape.indexOf("Third-C"), dd = tape.indexOf("Fourth-D");
+    QVERIFY2(a >= 0 && a < bb && bb < c && c < dd, tape.constData());
+    stop(service);
+}
+
+QTEST_GUILESS_MAIN(TestHttpInterface)
+#include "tst_httpinterface.moc"

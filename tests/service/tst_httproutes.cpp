@@ -1,0 +1,129 @@
+#include "service/httpinterface.h"
+#include "service/outputthread.h"
+#include "settings/appsettings.h"
+#include "support/linkhost.h"
+
+#include <QEventLoop>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTcpServer>
+#include <QTemporaryDir>
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QtTest>
+
+// The interface description that integrators read names exactly the routes the server
+// registers.
+class TestHttpRoutes : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void describedRoutesAreRegistered()
+    {
+        QFile file(QDir::cleanPath(QStringLiteral(TILLOR_TEST_DATA "/../../../docs/openapi.yaml")));
+        QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(file.fileName()));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        const QRegularExpression pathLine(QStringLiteral("^  (/\\S+):\\s*$"));
+        const QRegularExpression methodLine(
+            QStringLiteral("^    (get|post|put|delete|patch):\\s*$"));
+        QStringList described;
+        QString path;
+        bool inPaths = false;
+        for (const QString& line : lines) {
+            if (!line.startsWith(QLatin1Char(' ')) && !line.isEmpty())
+                inPaths = line == QLatin1String("paths:");
+            if (!inPaths)
+                continue;
+            if (const QRegularExpressionMatch m = pathLine.match(line); m.hasMatch())
+                path = m.captured(1);
+            else if (const QRegularExpressionMatch m = methodLine.match(line); m.hasMatch())
+                described << m.captured(1).toUpper() + QLatin1Char(' ') + path;
+        }
+        QStringList registered = HttpInterface::routes();
+        described.sort();
+        registered.sort();
+        QCOMPARE(described, registered);
+    }
+
+    // Without a running service nothing is queued: 503; while the window holds the
+    // device for an operation: 409. Neither reaches the link.
+    void refusedWhileTheDeviceIsNotFree_data()
+    {
+        QTest::addColumn<bool>("held");
+        QTest::addColumn<int>("status");
+        QTest::newRow("service not running") << false << 503;
+        QTest::newRow("window holds the device") << true << 409;
+    }
+
+    void refusedWhileTheDeviceIsNotFree()
+    {
+        QFETCH(bool, held);
+        QFETCH(int, status);
+        QTemporaryDir dir;
+        AppSettings& s = AppSettings::instance();
+        s.DataFolder = dir.path();
+        s.HttpMaxBodySize = 4096;
+        s.HttpToken.clear();
+        quint16 port = 0;
+        {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+            port = probe.serverPort();
+        }
+        s.HttpListen = QStringLiteral("127.0.0.1:%1").arg(port);
+        LinkHost host;
+        OutputThread thread(host);
+        HttpInterface http(thread);
+        http.setDeviceHeld([held]() { return held; });
+        QString error;
+        QVERIFY2(http.start(&error), qPrintable(error));
+        QNetworkAccessManager manager;
+        QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/v1/reports/x").arg(port)));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+        QNetworkReply* reply = manager.post(request, QByteArray());
+        QEventLoop loop;
+        connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        loop.exec();
+        QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), status);
+        QCOMPARE(QJsonDocument::fromJson(reply->readAll()).object().value("status").toInt(),
+                 status);
+        QVERIFY(!host.link.isOpen());
+        reply->deleteLater();
+        s.HttpListen.clear();
+    }
+
+    void listenAddresses_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<bool>("loopback");
+        QTest::newRow("IPv4 loopback") << "127.0.0.1:4567" << true << true;
+        QTest::newRow("localhost") << "localhost:80" << true << true;
+        QTest::newRow("IPv6 loopback") << "[::1]:4567" << true << true;
+        QTest::newRow("any address") << "0.0.0.0:4567" << true << false;
+        QTest::newRow("network address") << "192.168.1.10:4567" << true << false;
+        QTest::newRow("no port") << "127.0.0.1" << false << false;
+        QTest::newRow("port 0") << "127.0.0.1:0" << false << false;
+        QTest::newRow("host name") << "till.local:4567" << false << false;
+        QTest::newRow("IPv6 without brackets") << "::1:4567" << false << false;
+    }
+
+    void listenAddresses()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(bool, loopback);
+        QHostAddress address;
+        quint16 port = 0;
+        QCOMPARE(HttpInterface::parseListen(text, &address, &port), valid);
+        if (valid)
+            QCOMPARE(address.isLoopback(), loopback);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHttpRoutes)
+#include "tst_httproutes.moc"

@@ -1,0 +1,64 @@
+#include "service/requeststore.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestRequestStore : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    // A key and its answer outlive the store object (a restart), a key is taken once,
+    // and only finished entries older than the kept days go.
+    void keysAreKeptAndPurged()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("runs.sqlite"));
+        qint64 done = -1;
+        qint64 running = -1;
+        {
+            RequestStore store(path);
+            QVERIFY2(store.isOpen(), qPrintable(store.errorText()));
+            done = store.add(QStringLiteral("k-done"), "digest-1", true);
+            running = store.add(QStringLiteral("k-running"), "digest-2", false);
+            QVERIFY(done > 0 && running > done);
+            QCOMPARE(store.add(QStringLiteral("k-done"), "digest-3", false), qint64(-1));
+            QVERIFY(store.add(QString(), "a", false) > 0);
+            QVERIFY(store.add(QString(), "b", false) > 0); // keyless requests never collide
+            QVERIFY(store.setRunning(running));
+            QVERIFY(store.setDone(done, 0, "S,1,ST0042,1,Ok;\n", {0}, 17));
+        }
+        RequestStore store(path);
+        const std::optional<RequestStore::Entry> entry = store.byKey(QStringLiteral("k-done"));
+        QVERIFY(entry);
+        QCOMPARE(entry->state, RequestStore::Done);
+        QCOMPARE(entry->digest, QByteArray("digest-1"));
+        QCOMPARE(entry->answer, QByteArray("S,1,ST0042,1,Ok;\n"));
+        QCOMPARE(entry->lineResults, QList<int>{0});
+        QCOMPARE(entry->receiptNumber, qint64(17));
+        QVERIFY(entry->utf8);
+        QCOMPARE(store.unfinished().size(), 3);
+
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        QCOMPARE(store.purge(2, now.addDays(1)), 0);
+        QCOMPARE(store.purge(2, now.addDays(3)), 1);
+        QVERIFY(!store.byKey(QStringLiteral("k-done")));
+        QVERIFY(store.byKey(QStringLiteral("k-running"))); // still to be answered
+    }
+
+    void damagedFileIsNotUsed()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("runs.sqlite"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+        file.close();
+        RequestStore store(path);
+        QVERIFY(!store.isOpen());
+        QVERIFY(!store.errorText().isEmpty());
+        QCOMPARE(store.add(QStringLiteral("k"), "d", false), qint64(-1));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRequestStore)
+#include "tst_requeststore.moc"
