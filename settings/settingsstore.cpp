@@ -233,9 +233,11 @@ QString loadedToken(const QString& prefix, const QString& stored, QList<Settings
     if (const std::optional<QString> secret =
             SecretStore::read(prefix + QLatin1String(K::HttpToken)))
         return *secret;
-    notes.append({QStringLiteral("The HTTP token is kept in the desktop's secret store, which "
-                                 "does not answer here; the HTTP interface has no token."),
-                  true});
+    notes.append(note(QT_TRANSLATE_NOOP("MainWindow",
+                                        "The HTTP token is kept in the desktop's secret store, "
+                                        "which does not answer here; the HTTP interface has no "
+                                        "token."),
+                      true));
     return QString();
 }
 

@@ -1302,6 +1302,22 @@ dhe shtypni Nis.</translation>
         <source>No device answered on any port.</source>
         <translation>Asnjë pajisje nuk u përgjigj në asnjë portë.</translation>
     </message>
+    <message>
+        <source>HTTP interface: off (%1)</source>
+        <translation>Ndërfaqja HTTP: joaktive (%1)</translation>
+    </message>
+    <message>
+        <source>HTTP interface: off (Http/Listen is empty)</source>
+        <translation>Ndërfaqja HTTP: joaktive (Http/Listen është bosh)</translation>
+    </message>
+    <message>
+        <source>HTTP interface: on at http://%1/v1</source>
+        <translation>Ndërfaqja HTTP: aktive në http://%1/v1</translation>
+    </message>
+    <message>
+        <source>The HTTP token is kept in the desktop&apos;s secret store, which does not answer here; the HTTP interface has no token.</source>
+        <translation>Tokeni HTTP ruhet në depon e sekreteve të desktopit, e cila këtu nuk përgjigjet; ndërfaqja HTTP është pa token.</translation>
+    </message>
 </context>
 <context>
     <name>OpenFiscDialog</name>

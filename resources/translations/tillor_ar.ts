@@ -1302,6 +1302,22 @@ and press Start.</source>
         <source>No device answered on any port.</source>
         <translation>Ոչ մի պորտում սարքը չպատասխանեց։</translation>
     </message>
+    <message>
+        <source>HTTP interface: off (%1)</source>
+        <translation>HTTP միջերես՝ անջատված (%1)</translation>
+    </message>
+    <message>
+        <source>HTTP interface: off (Http/Listen is empty)</source>
+        <translation>HTTP միջերես՝ անջատված (Http/Listen-ը դատարկ է)</translation>
+    </message>
+    <message>
+        <source>HTTP interface: on at http://%1/v1</source>
+        <translation>HTTP միջերես՝ միացված http://%1/v1 հասցեում</translation>
+    </message>
+    <message>
+        <source>The HTTP token is kept in the desktop&apos;s secret store, which does not answer here; the HTTP interface has no token.</source>
+        <translation>HTTP բանալին պահվում է աշխատասեղանի գաղտնիքների պահոցում, որն այստեղ չի պատասխանում։ HTTP միջերեսն աշխատում է առանց բանալու։</translation>
+    </message>
 </context>
 <context>
     <name>OpenFiscDialog</name>

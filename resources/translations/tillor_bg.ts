@@ -1302,6 +1302,22 @@ and press Start.</source>
         <source>No device answered on any port.</source>
         <translation>Никое устройство не отговори на нито един порт.</translation>
     </message>
+    <message>
+        <source>HTTP interface: off (%1)</source>
+        <translation>HTTP интерфейс: изключен (%1)</translation>
+    </message>
+    <message>
+        <source>HTTP interface: off (Http/Listen is empty)</source>
+        <translation>HTTP интерфейс: изключен (Http/Listen е празно)</translation>
+    </message>
+    <message>
+        <source>HTTP interface: on at http://%1/v1</source>
+        <translation>HTTP интерфейс: включен на http://%1/v1</translation>
+    </message>
+    <message>
+        <source>The HTTP token is kept in the desktop&apos;s secret store, which does not answer here; the HTTP interface has no token.</source>
+        <translation>HTTP ключът се пази в защитеното хранилище на работната среда, което тук не отговаря; HTTP интерфейсът е без ключ.</translation>
+    </message>
 </context>
 <context>
     <name>OpenFiscDialog</name>

@@ -1302,6 +1302,22 @@ i pritisnite Pokreni.</translation>
         <source>No device answered on any port.</source>
         <translation>Nijedan uređaj nije odgovorio ni na jednom portu.</translation>
     </message>
+    <message>
+        <source>HTTP interface: off (%1)</source>
+        <translation>HTTP sučelje: isključeno (%1)</translation>
+    </message>
+    <message>
+        <source>HTTP interface: off (Http/Listen is empty)</source>
+        <translation>HTTP sučelje: isključeno (Http/Listen je prazno)</translation>
+    </message>
+    <message>
+        <source>HTTP interface: on at http://%1/v1</source>
+        <translation>HTTP sučelje: uključeno na http://%1/v1</translation>
+    </message>
+    <message>
+        <source>The HTTP token is kept in the desktop&apos;s secret store, which does not answer here; the HTTP interface has no token.</source>
+        <translation>HTTP ključ čuva se u sigurnom spremištu radnog okruženja, koje ovdje ne odgovara; HTTP sučelje nema ključ.</translation>
+    </message>
 </context>
 <context>
     <name>OpenFiscDialog</name>

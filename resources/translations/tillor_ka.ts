@@ -1302,6 +1302,22 @@ and press Start.</source>
         <source>No device answered on any port.</source>
         <translation>არცერთ პორტზე აპარატმა არ უპასუხა.</translation>
     </message>
+    <message>
+        <source>HTTP interface: off (%1)</source>
+        <translation>HTTP ინტერფეისი: გამორთულია (%1)</translation>
+    </message>
+    <message>
+        <source>HTTP interface: off (Http/Listen is empty)</source>
+        <translation>HTTP ინტერფეისი: გამორთულია (Http/Listen ცარიელია)</translation>
+    </message>
+    <message>
+        <source>HTTP interface: on at http://%1/v1</source>
+        <translation>HTTP ინტერფეისი: ჩართულია http://%1/v1 მისამართზე</translation>
+    </message>
+    <message>
+        <source>The HTTP token is kept in the desktop&apos;s secret store, which does not answer here; the HTTP interface has no token.</source>
+        <translation>HTTP ტოკენი ინახება სამუშაო გარემოს საიდუმლოებების საცავში, რომელიც აქ არ პასუხობს; HTTP ინტერფეისს ტოკენი არ აქვს.</translation>
+    </message>
 </context>
 <context>
     <name>OpenFiscDialog</name>

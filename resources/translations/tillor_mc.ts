@@ -1302,6 +1302,22 @@ and press Start.</source>
         <source>No device answered on any port.</source>
         <translation>Ниеден апарат не одговори на ниедна порта.</translation>
     </message>
+    <message>
+        <source>HTTP interface: off (%1)</source>
+        <translation>HTTP интерфејс: исклучен (%1)</translation>
+    </message>
+    <message>
+        <source>HTTP interface: off (Http/Listen is empty)</source>
+        <translation>HTTP интерфејс: исклучен (Http/Listen е празно)</translation>
+    </message>
+    <message>
+        <source>HTTP interface: on at http://%1/v1</source>
+        <translation>HTTP интерфејс: вклучен на http://%1/v1</translation>
+    </message>
+    <message>
+        <source>The HTTP token is kept in the desktop&apos;s secret store, which does not answer here; the HTTP interface has no token.</source>
+        <translation>HTTP клучот се чува во безбедното складиште на работната околина, кое овде не одговара; HTTP интерфејсот е без клуч.</translation>
+    </message>
 </context>
 <context>
     <name>OpenFiscDialog</name>

@@ -1302,6 +1302,22 @@ Pentru a relua, alegeți Restaurează în meniul contextual al pictogramei din z
         <source>No device answered on any port.</source>
         <translation>Nicio casă de marcat nu a răspuns pe niciun port.</translation>
     </message>
+    <message>
+        <source>HTTP interface: off (%1)</source>
+        <translation>Interfața HTTP: oprită (%1)</translation>
+    </message>
+    <message>
+        <source>HTTP interface: off (Http/Listen is empty)</source>
+        <translation>Interfața HTTP: oprită (Http/Listen este gol)</translation>
+    </message>
+    <message>
+        <source>HTTP interface: on at http://%1/v1</source>
+        <translation>Interfața HTTP: pornită la http://%1/v1</translation>
+    </message>
+    <message>
+        <source>The HTTP token is kept in the desktop&apos;s secret store, which does not answer here; the HTTP interface has no token.</source>
+        <translation>Tokenul HTTP este păstrat în depozitul de secrete al mediului desktop, care nu răspunde aici; interfața HTTP nu are token.</translation>
+    </message>
 </context>
 <context>
     <name>OpenFiscDialog</name>
