@@ -185,7 +185,8 @@ int runHeadless(int argc, char* argv[])
                  qPrintable(settings.InstanceArg), qPrintable(settingsFilePath()),
                  qPrintable(settings.DataFolder));
     if (http.isListening())
-        std::fprintf(stderr, "tillor: HTTP interface on http://%s/v1\n", qPrintable(http.address()));
+        std::fprintf(stderr, "tillor: HTTP interface on http://%s/v1\n",
+                     qPrintable(http.address()));
     thread.setPaused(false);
     thread.start();
     raiseProcessPriority();

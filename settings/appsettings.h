@@ -43,7 +43,7 @@ struct AppSettings
     } operatorOverride; // given by a command file; empty at every load
     bool AmountEntered = false;
     bool AlternativeCmsParams = false;
-    int JournalDays = 0; // finished run-journal entries are kept this long
+    int JournalDays = 0;        // finished run-journal entries are kept this long
     QString HttpListen;         // "host:port"; empty: the HTTP interface is off
     QString HttpToken;          // bearer token of the HTTP interface (a secret)
     QString HttpAllowedOrigins; // browser origins allowed, separated by blanks or commas

@@ -246,8 +246,9 @@ QVariant storedValue(const AppSettings& settings, const StoredField& field, cons
     if (qstrcmp(field.key, K::OperPass) == 0)
         return storedPassword(prefix, settings.OperPass);
     if (qstrcmp(field.key, K::HttpToken) == 0)
-        return settings.HttpToken.isEmpty() ? QString()
-                                            : storedPassword(prefix, settings.HttpToken, K::HttpToken);
+        return settings.HttpToken.isEmpty()
+                   ? QString()
+                   : storedPassword(prefix, settings.HttpToken, K::HttpToken);
     return std::visit([&settings](auto member) { return QVariant(settings.*member); },
                       field.member);
 }
@@ -340,14 +341,14 @@ QList<SettingsNote> loadSettings(const QString& keyPrefix)
     s.AmountEntered = r.boolean(K::AmountEntered, D::AmountEntered);
     s.AlternativeCmsParams = D::AlternativeCmsParams;
     s.ExportDir = r.text(K::ExportDir, folder + u'/' + QLatin1String(D::ExportLeaf));
-    s.JournalDays = std::clamp(r.integer(K::JournalDays, D::JournalDays), D::JournalDaysMin,
-                               D::JournalDaysMax);
+    s.JournalDays =
+        std::clamp(r.integer(K::JournalDays, D::JournalDays), D::JournalDaysMin, D::JournalDaysMax);
 
     s.HttpListen = r.text(K::HttpListen, QString::fromLatin1(D::HttpListen)).trimmed();
     s.HttpToken = loadedToken(keyPrefix, r.text(K::HttpToken, QString()), notes);
     s.HttpAllowedOrigins = r.text(K::HttpAllowedOrigins, QString());
-    s.HttpKeyDays = std::clamp(r.integer(K::HttpKeyDays, D::HttpKeyDays), D::JournalDaysMin,
-                               D::JournalDaysMax);
+    s.HttpKeyDays =
+        std::clamp(r.integer(K::HttpKeyDays, D::HttpKeyDays), D::JournalDaysMin, D::JournalDaysMax);
     const int bodySize = r.integer(K::HttpMaxBodySize, D::HttpMaxBodySize);
     s.HttpMaxBodySize = bodySize > 0 ? bodySize : D::HttpMaxBodySize;
 

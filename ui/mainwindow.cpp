@@ -506,12 +506,11 @@ void MainWindow::closeEvent(QCloseEvent* event)
         // During an operation the thread is paused only for its duration.
         const bool paused = busy ? savedPaused : m_thread && m_thread->isPaused();
         const QString text =
-            paused
-                ? tr("Tillor is paused: command files wait until it runs again.\nTo resume, "
-                     "choose Restore in the context menu of the system tray entry\nand press "
-                     "Start.")
-                : tr("The program will keep running in the system tray.\nTo terminate the "
-                     "program, choose Exit\nin the context menu of the system tray entry.");
+            paused ? tr("Tillor is paused: command files wait until it runs again.\nTo resume, "
+                        "choose Restore in the context menu of the system tray entry\nand press "
+                        "Start.")
+                   : tr("The program will keep running in the system tray.\nTo terminate the "
+                        "program, choose Exit\nin the context menu of the system tray entry.");
         showTrayMessage(text, TrayIcon::Information, 5);
         hide();
         event->ignore();

@@ -45,8 +45,8 @@ void MainWindow::setupReportInputs()
     ui->editRegNum->hide();
     ui->label_RegNum->hide();
 
-    auto* number = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")),
-                                                   this);
+    auto* number =
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), this);
     ui->editFrBeg->setValidator(number);
     ui->editFrEnd->setValidator(number);
     // A plain decimal with a point, as the device reads it (no locale grouping).
@@ -99,12 +99,24 @@ void MainWindow::lockOperationWidgets(bool locked)
     ui->editFrEnd->setReadOnly(locked);
     ui->editAmount->setReadOnly(locked);
     const QList<QWidget*> disabled = {
-        ui->checkBoxFolderName, ui->checkBoxFileName,   ui->btnReadInfo,
-        ui->btnSetDateTime,     ui->btnRepZ,            ui->btnRepX,
-        ui->btnRepA,            ui->btnRepO,            ui->btnRepP,
-        ui->dateFrBeg,          ui->dateFrEnd,          ui->checkFdRepShort,
-        ui->btnFrDate,          ui->checkFnRepShort,    ui->btnFrNum,
-        ui->radioAmountEntered, ui->radioAmountDerived, ui->btnEnteredOrDerived,
+        ui->checkBoxFolderName,
+        ui->checkBoxFileName,
+        ui->btnReadInfo,
+        ui->btnSetDateTime,
+        ui->btnRepZ,
+        ui->btnRepX,
+        ui->btnRepA,
+        ui->btnRepO,
+        ui->btnRepP,
+        ui->dateFrBeg,
+        ui->dateFrEnd,
+        ui->checkFdRepShort,
+        ui->btnFrDate,
+        ui->checkFnRepShort,
+        ui->btnFrNum,
+        ui->radioAmountEntered,
+        ui->radioAmountDerived,
+        ui->btnEnteredOrDerived,
     };
     for (QWidget* widget : disabled)
         widget->setEnabled(!locked);
@@ -145,9 +157,8 @@ bool MainWindow::receiptCleared()
         return false;
     // The answer to the void or the close tells whether the receipt is gone.
     const QByteArray status = m_thread->lastStatus();
-    const quint8 receiptByte = status.size() > ReceiptStatusByte
-                                   ? quint8(status.at(ReceiptStatusByte))
-                                   : quint8(0);
+    const quint8 receiptByte =
+        status.size() > ReceiptStatusByte ? quint8(status.at(ReceiptStatusByte)) : quint8(0);
     m_thread->setFiscalReceiptOpen((receiptByte & FiscalReceiptBit) != 0);
     m_thread->setNonFiscalReceiptOpen((receiptByte & NonFiscalReceiptBit) != 0);
     return !m_thread->fiscalReceiptOpen() && !m_thread->nonFiscalReceiptOpen();
@@ -211,9 +222,8 @@ void MainWindow::on_btnReadInfo_clicked()
         showOperationProgress(tr("Get Info.."));
         m_thread->setPaused(true);
         int result = requestDeviceCommand(Ops::IdentityCommand, QByteArray());
-        if (result == Result::Ok &&
-            !DeviceIdentification::parseIdentity(m_thread->lastAnswer(), &m_serialNumber,
-                                                 &m_fmNumber)) {
+        if (result == Result::Ok && !DeviceIdentification::parseIdentity(
+                                        m_thread->lastAnswer(), &m_serialNumber, &m_fmNumber)) {
             result = Result::NotPassed;
             m_serialNumber = m_fmNumber = Ops::unparsedField();
         }
@@ -287,24 +297,22 @@ void MainWindow::on_btnRepP_clicked()
 
 void MainWindow::on_btnFrDate_clicked()
 {
-    runOperation(withDots(tr("FM report by date")), ProgressAt::BeforeIdentification, true,
-                 [this]() {
-                     const Ops::Request r =
-                         Ops::fmReportByDate(ui->dateFrBeg->date(), ui->dateFrEnd->date(),
-                                             ui->checkFdRepShort->isChecked());
-                     sendReport(r.command, r.data);
-                 });
+    runOperation(
+        withDots(tr("FM report by date")), ProgressAt::BeforeIdentification, true, [this]() {
+            const Ops::Request r = Ops::fmReportByDate(ui->dateFrBeg->date(), ui->dateFrEnd->date(),
+                                                       ui->checkFdRepShort->isChecked());
+            sendReport(r.command, r.data);
+        });
 }
 
 void MainWindow::on_btnFrNum_clicked()
 {
-    runOperation(withDots(tr("FM report by number")), ProgressAt::BeforeIdentification, true,
-                 [this]() {
-                     const Ops::Request r =
-                         Ops::fmReportByNumber(ui->editFrBeg->text(), ui->editFrEnd->text(),
-                                               ui->checkFnRepShort->isChecked());
-                     sendReport(r.command, r.data);
-                 });
+    runOperation(
+        withDots(tr("FM report by number")), ProgressAt::BeforeIdentification, true, [this]() {
+            const Ops::Request r = Ops::fmReportByNumber(
+                ui->editFrBeg->text(), ui->editFrEnd->text(), ui->checkFnRepShort->isChecked());
+            sendReport(r.command, r.data);
+        });
 }
 
 void MainWindow::on_btnEnteredOrDerived_clicked()
@@ -319,9 +327,8 @@ void MainWindow::on_btnEnteredOrDerived_clicked()
         m_amountText = r.data;
         m_thread->setPaused(true);
         int result = requestDeviceCommand(r.command, m_amountText);
-        if (result == Result::Ok &&
-            !Ops::parseAmountAnswer(m_thread->lastAnswer(), &m_cashSum, &m_enteredSum,
-                                    &m_derivedSum))
+        if (result == Result::Ok && !Ops::parseAmountAnswer(m_thread->lastAnswer(), &m_cashSum,
+                                                            &m_enteredSum, &m_derivedSum))
             result = Result::NotPassed;
         ui->editAmountResult1->setText(QString::fromLatin1(m_cashSum));
         ui->editAmountResult2->setText(QString::fromLatin1(m_enteredSum));

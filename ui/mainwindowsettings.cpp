@@ -15,11 +15,11 @@
 #include "ui_mainwindow.h"
 
 #include <QAbstractItemView>
-#include <QCheckBox>
-#include <QRadioButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDate>
 #include <QLayout>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QTranslator>

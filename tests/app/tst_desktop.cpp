@@ -364,7 +364,8 @@ private Q_SLOTS:
             settingsFile()->setValue("Other/LangIndex", index);
             QProcess* program = launch(x.display(), {});
             X11Session::Window window;
-            QVERIFY(waitForWindow(x, program, [](const QString&) { return true; }, &window));
+            QVERIFY(waitForWindow(
+                x, program, [](const QString&) { return true; }, &window));
             const QString name = QString::fromLatin1(Languages::sourceName(index));
             QImage settings;
             QVERIFY2(waitUntil([&]() { return settled(x, window.id, &settings); }, launchTimeoutMs),
@@ -373,9 +374,10 @@ private Q_SLOTS:
             // Ctrl+Tab: the next tab
             QVERIFY(x.pressKey(window.id, tabKey, controlMask));
             QImage reports;
-            QVERIFY2(waitUntil([&]() { return settled(x, window.id, &reports) && reports != settings; },
-                               launchTimeoutMs),
-                     qPrintable(name));
+            QVERIFY2(
+                waitUntil([&]() { return settled(x, window.id, &reports) && reports != settings; },
+                          launchTimeoutMs),
+                qPrintable(name));
             QVERIFY(reports.save(folder + u'/' + name + QStringLiteral("-reports.png")));
             program->terminate();
             QVERIFY(ended(program));

@@ -128,12 +128,18 @@ void TestPortDiscovery::findUsbDevice_data()
     QTest::addColumn<QString>("serial");
     QTest::addColumn<QString>("path");
     const QString fiscal = QStringLiteral("USB\\VID_0483&PID_5740");
-    QTest::newRow("came back as ttyACM1") << fiscal << "FP0042" << "/dev/ttyACM1";
-    QTest::newRow("another serial number") << fiscal << "FP0099" << "";
-    QTest::newRow("same serial number, other identity")
-        << "USB\\VID_067B&PID_2303" << "FP0042" << "";
-    QTest::newRow("no serial number remembered") << fiscal << "" << "";
-    QTest::newRow("no identity remembered") << "" << "FP0042" << "";
+    QTest::newRow("came back as ttyACM1") << fiscal << "FP0042"
+                                          << "/dev/ttyACM1";
+    QTest::newRow("another serial number") << fiscal << "FP0099"
+                                           << "";
+    QTest::newRow("same serial number, other identity") << "USB\\VID_067B&PID_2303"
+                                                        << "FP0042"
+                                                        << "";
+    QTest::newRow("no serial number remembered") << fiscal << ""
+                                                 << "";
+    QTest::newRow("no identity remembered") << ""
+                                            << "FP0042"
+                                            << "";
 }
 
 void TestPortDiscovery::findUsbDevice()
@@ -142,8 +148,8 @@ void TestPortDiscovery::findUsbDevice()
     QFETCH(QString, serial);
     QFETCH(QString, path);
     QList<PortRecord> ports = samplePorts();
-    PortRecord again = record("ttyACM1", "STM32 Virtual ComPort", "USB\\VID_0483&PID_5740",
-                              "/dev/ttyACM1");
+    PortRecord again =
+        record("ttyACM1", "STM32 Virtual ComPort", "USB\\VID_0483&PID_5740", "/dev/ttyACM1");
     again.serialNumber = QStringLiteral("FP0042");
     PortRecord sibling = again;
     sibling.devicePath = QStringLiteral("/dev/ttyACM2");

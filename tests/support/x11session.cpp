@@ -330,8 +330,7 @@ X11Session::Image X11Session::grab(quint32 id)
     std::free(geometry);
     xcb_get_image_reply_t* reply = x->xcb_get_image_reply(
         x->connection,
-        x->xcb_get_image(x->connection, XCB_IMAGE_FORMAT_Z_PIXMAP, id, 0, 0, width, height,
-                         ~0u),
+        x->xcb_get_image(x->connection, XCB_IMAGE_FORMAT_Z_PIXMAP, id, 0, 0, width, height, ~0u),
         nullptr);
     if (!reply)
         return image;
@@ -340,8 +339,8 @@ X11Session::Image X11Session::grab(quint32 id)
     if (depth == 24 && length == width * height * 4) {
         image.width = width;
         image.height = height;
-        image.pixels = QByteArray(reinterpret_cast<const char*>(x->xcb_get_image_data(reply)),
-                                  length);
+        image.pixels =
+            QByteArray(reinterpret_cast<const char*>(x->xcb_get_image_data(reply)), length);
     }
     std::free(reply);
     return image;

@@ -385,7 +385,8 @@ void TestEmulator::requestFromTheCommandLine()
     QVERIFY(p.waitForFinished(5000));
     QCOMPARE(p.exitCode(), 1);
     QVERIFY(p.readAllStandardError().contains("paper in|out|low"));
-    p.start(EmulatorProcess::executable(), {"--request", emulator.controlPath() + "-none", "state"});
+    p.start(EmulatorProcess::executable(),
+            {"--request", emulator.controlPath() + "-none", "state"});
     QVERIFY(p.waitForFinished(5000));
     QCOMPARE(p.exitCode(), 1);
     QVERIFY(p.readAllStandardError().contains("cannot connect"));

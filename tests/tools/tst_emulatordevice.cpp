@@ -314,18 +314,18 @@ void TestEmulatorDevice::reports_data()
         << QByteArray("FM REPORT BY DATE FULL 01.03.2024 - 31.03.2024");
     QTest::newRow("FM by date, end before start")
         << quint8(79) << QByteArray("310324,010324") << range << QByteArray();
-    QTest::newRow("FM by date, no date") << quint8(94) << QByteArray("320324,010424") << syntax
-                                         << QByteArray();
+    QTest::newRow("FM by date, no date")
+        << quint8(94) << QByteArray("320324,010424") << syntax << QByteArray();
     QTest::newRow("FM by number, full")
         << quint8(73) << QByteArray("1,1") << ok << QByteArray("FM REPORT BY NUMBER FULL 1 - 1");
-    QTest::newRow("FM by number, short")
-        << quint8(95) << QByteArray("2,9999") << ok
-        << QByteArray("FM REPORT BY NUMBER SHORT 2 - 9999");
-    QTest::newRow("FM by number, empty") << quint8(73) << QByteArray(",1") << syntax << QByteArray();
-    QTest::newRow("FM by number, letters") << quint8(95) << QByteArray("a,1") << syntax
-                                           << QByteArray();
-    QTest::newRow("FM by number, reversed") << quint8(73) << QByteArray("5,2") << range
-                                            << QByteArray();
+    QTest::newRow("FM by number, short") << quint8(95) << QByteArray("2,9999") << ok
+                                         << QByteArray("FM REPORT BY NUMBER SHORT 2 - 9999");
+    QTest::newRow("FM by number, empty")
+        << quint8(73) << QByteArray(",1") << syntax << QByteArray();
+    QTest::newRow("FM by number, letters")
+        << quint8(95) << QByteArray("a,1") << syntax << QByteArray();
+    QTest::newRow("FM by number, reversed")
+        << quint8(73) << QByteArray("5,2") << range << QByteArray();
 }
 
 void TestEmulatorDevice::reports()
@@ -369,8 +369,8 @@ void TestEmulatorDevice::clock_data()
                                  << QByteArray();
     QTest::newRow("no such hour") << QByteArray("01-03-24 24:00:00") << QByteArray("a18080a28080")
                                   << QByteArray();
-    QTest::newRow("four-digit year") << QByteArray("01-03-2024 10:00:00")
-                                     << QByteArray("a18080a28080") << QByteArray();
+    QTest::newRow("four-digit year")
+        << QByteArray("01-03-2024 10:00:00") << QByteArray("a18080a28080") << QByteArray();
 }
 
 void TestEmulatorDevice::clock()

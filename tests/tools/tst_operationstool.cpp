@@ -64,8 +64,8 @@ void TestOperationsTool::operations_data()
         << QStringList{"report", "operators", "--password", " 7 "} << 0 << 104
         << QByteArray("0, 7 ") << QByteArray("result: 0");
     QTest::newRow("fm by date, short")
-        << QStringList{"report", "fm", "--from", "2024-03-01", "--to", "31.03.2024", "--short"}
-        << 0 << 79 << QByteArray("010324,310324") << QByteArray("result: 0");
+        << QStringList{"report", "fm", "--from", "2024-03-01", "--to", "31.03.2024", "--short"} << 0
+        << 79 << QByteArray("010324,310324") << QByteArray("result: 0");
     QTest::newRow("fm by number, refused range")
         << QStringList{"report", "fm", "--first", "5", "--last", "2"} << 1 << 73
         << QByteArray("5,2") << QByteArray("result: 204");
@@ -75,10 +75,10 @@ void TestOperationsTool::operations_data()
                               << QByteArray("-12.50") << QByteArray("derived: 12.50");
     QTest::newRow("info") << QStringList{"info"} << 0 << -1 << QByteArray()
                           << QByteArray("serial: OP000007\nfiscal memory: 50000001\nvat: 123");
-    QTest::newRow("amount that is no number") << QStringList{"cash", "in", "ten"} << 2 << -2
-                                              << QByteArray() << QByteArray("no amount");
-    QTest::newRow("fm without a range") << QStringList{"report", "fm"} << 2 << -2
-                                        << QByteArray() << QByteArray("--first");
+    QTest::newRow("amount that is no number")
+        << QStringList{"cash", "in", "ten"} << 2 << -2 << QByteArray() << QByteArray("no amount");
+    QTest::newRow("fm without a range")
+        << QStringList{"report", "fm"} << 2 << -2 << QByteArray() << QByteArray("--first");
 }
 
 void TestOperationsTool::operations()

@@ -107,8 +107,7 @@ void TestSoakCount::figures_data()
         << answerA << answerB << false << with("sales registered twice", 2) << 1 << QStringList();
     QTest::newRow("retry repeated in place")
         << receipt(1, {{"A.1", "1.20"}, {"A.1", "1.20"}, {"A.2", "0.50"}}, "closed") + receiptB
-        << tenderedA << answerB << false << with("sales registered twice", 1) << 1
-        << QStringList();
+        << tenderedA << answerB << false << with("sales registered twice", 1) << 1 << QStringList();
     QTest::newRow("retry repeated in place, the total paying the rest")
         << receipt(1, {{"A.1", "1.20"}, {"A.1", "1.20"}, {"A.2", "0.50"}}, "closed") + receiptB
         << answerA << answerB << false << with("sales doubled in place that no answer shows", 1)

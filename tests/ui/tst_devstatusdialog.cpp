@@ -91,7 +91,8 @@ private Q_SLOTS:
         QCOMPARE(dialog.font().pointSize(), 9);
         // the form's least size, or more where the texts in this font need it
         QVERIFY(dialog.minimumWidth() >= 570 && dialog.minimumHeight() >= 590);
-        QVERIFY(dialog.minimumWidth() <= dialog.width() && dialog.minimumHeight() <= dialog.height());
+        QVERIFY(dialog.minimumWidth() <= dialog.width() &&
+                dialog.minimumHeight() <= dialog.height());
         DpiScaler scaler;
         QCOMPARE(dialog.size(), QSize(scaler.scaleX(700), scaler.scaleY(672)));
 

@@ -16,16 +16,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("points");
         QTest::addColumn<QString>("locale");
-        QTest::newRow("0") << 0 << "English" << "" << 8 << "";
-        QTest::newRow("1") << 1 << "Bulgarian" << ":translation/tillor_bg.qm" << 8 << "bg_BG";
-        QTest::newRow("2") << 2 << "Albanian" << ":translation/tillor_al.qm" << 8 << "sq_AL";
-        QTest::newRow("3") << 3 << "Armenian" << ":translation/tillor_ar.qm" << 7 << "hy_AM";
-        QTest::newRow("4") << 4 << "Bosnian" << ":translation/tillor_bh.qm" << 8 << "bs_BA";
-        QTest::newRow("5") << 5 << "Georgian" << ":translation/tillor_ka.qm" << 8 << "ka_GE";
-        QTest::newRow("6") << 6 << "Macedonian" << ":translation/tillor_mc.qm" << 8 << "mk_MK";
-        QTest::newRow("7") << 7 << "Romanian" << ":translation/tillor_ro.qm" << 8 << "ro_RO";
-        QTest::newRow("8") << 8 << "English" << "" << 8 << "";
-        QTest::newRow("-1") << -1 << "English" << "" << 8 << "";
+        QTest::newRow("0") << 0 << "English"
+                           << "" << 8 << "";
+        QTest::newRow("1") << 1 << "Bulgarian"
+                           << ":translation/tillor_bg.qm" << 8 << "bg_BG";
+        QTest::newRow("2") << 2 << "Albanian"
+                           << ":translation/tillor_al.qm" << 8 << "sq_AL";
+        QTest::newRow("3") << 3 << "Armenian"
+                           << ":translation/tillor_ar.qm" << 7 << "hy_AM";
+        QTest::newRow("4") << 4 << "Bosnian"
+                           << ":translation/tillor_bh.qm" << 8 << "bs_BA";
+        QTest::newRow("5") << 5 << "Georgian"
+                           << ":translation/tillor_ka.qm" << 8 << "ka_GE";
+        QTest::newRow("6") << 6 << "Macedonian"
+                           << ":translation/tillor_mc.qm" << 8 << "mk_MK";
+        QTest::newRow("7") << 7 << "Romanian"
+                           << ":translation/tillor_ro.qm" << 8 << "ro_RO";
+        QTest::newRow("8") << 8 << "English"
+                           << "" << 8 << "";
+        QTest::newRow("-1") << -1 << "English"
+                            << "" << 8 << "";
     }
     void table()
     {

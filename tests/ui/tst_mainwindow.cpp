@@ -252,8 +252,8 @@ private Q_SLOTS:
         QCOMPARE(window->lastTrayMessage().icon, TrayIcon::Critical);
         QVERIFY(QApplication::activeModalWidget() == nullptr);
         QTRY_COMPARE(w<QLabel>("label_RepResult")->text(),
-                      QStringLiteral("Last file cmd.txt: 0 lines, failed:") +
-                          window->deviceLink().resultText(227, false));
+                     QStringLiteral("Last file cmd.txt: 0 lines, failed:") +
+                         window->deviceLink().resultText(227, false));
     }
 
     void openFailureWhileRunningIsABalloon()
@@ -271,8 +271,8 @@ private Q_SLOTS:
                                               "Could not open communication device: "
                                               "/nonexistent/ttyTillor1 - Error No such file or "
                                               "directory (2)."));
-        QVERIFY(window->trayIcon()->toolTip().endsWith(
-            QStringLiteral("\nLast error: ") + message.text));
+        QVERIFY(window->trayIcon()->toolTip().endsWith(QStringLiteral("\nLast error: ") +
+                                                       message.text));
         QCOMPARE(message.icon, TrayIcon::Critical);
         QCOMPARE(message.seconds, 10);
     }

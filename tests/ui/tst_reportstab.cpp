@@ -96,27 +96,35 @@ void TestReportsTab::buttons_data()
     QTest::addColumn<int>("command");
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QByteArray>("printed");
-    QTest::newRow("Z") << "btnRepZ" << "" << 69 << QByteArray("0") << QByteArray("DAILY Z REPORT");
-    QTest::newRow("X") << "btnRepX" << "" << 69 << QByteArray("2") << QByteArray("DAILY X REPORT");
-    QTest::newRow("periodical") << "btnRepP" << "" << 69 << QByteArray("8")
-                                << QByteArray("PERIODICAL REPORT");
-    QTest::newRow("PLU") << "btnRepA" << "" << 111 << QByteArray("Z") << QByteArray("PLU REPORT");
+    QTest::newRow("Z") << "btnRepZ"
+                       << "" << 69 << QByteArray("0") << QByteArray("DAILY Z REPORT");
+    QTest::newRow("X") << "btnRepX"
+                       << "" << 69 << QByteArray("2") << QByteArray("DAILY X REPORT");
+    QTest::newRow("periodical") << "btnRepP"
+                                << "" << 69 << QByteArray("8") << QByteArray("PERIODICAL REPORT");
+    QTest::newRow("PLU") << "btnRepA"
+                         << "" << 111 << QByteArray("Z") << QByteArray("PLU REPORT");
     QTest::newRow("FM by date, short, March 2024")
-        << "btnFrDate" << "march-short" << 79 << QByteArray("010324,310324")
+        << "btnFrDate"
+        << "march-short" << 79 << QByteArray("010324,310324")
         << QByteArray("FM REPORT BY DATE SHORT 01.03.2024 - 31.03.2024");
-    QTest::newRow("FM by date, full") << "btnFrDate" << "march" << 94 << QByteArray("010324,310324")
-                                      << QByteArray("FM REPORT BY DATE FULL");
-    QTest::newRow("FM by number, defaults") << "btnFrNum" << "" << 73 << QByteArray("1,1")
-                                            << QByteArray("FM REPORT BY NUMBER FULL 1 - 1");
-    QTest::newRow("FM by number, short") << "btnFrNum" << "numbers-short" << 95
-                                         << QByteArray("3,12")
+    QTest::newRow("FM by date, full")
+        << "btnFrDate"
+        << "march" << 94 << QByteArray("010324,310324") << QByteArray("FM REPORT BY DATE FULL");
+    QTest::newRow("FM by number, defaults")
+        << "btnFrNum"
+        << "" << 73 << QByteArray("1,1") << QByteArray("FM REPORT BY NUMBER FULL 1 - 1");
+    QTest::newRow("FM by number, short") << "btnFrNum"
+                                         << "numbers-short" << 95 << QByteArray("3,12")
                                          << QByteArray("FM REPORT BY NUMBER SHORT 3 - 12");
-    QTest::newRow("entered 25.00") << "btnEnteredOrDerived" << "entered" << 70
-                                   << QByteArray("25.00") << QByteArray("CASH IN 25.00");
-    QTest::newRow("derived 12.50") << "btnEnteredOrDerived" << "derived" << 70
-                                   << QByteArray("-12.50") << QByteArray("CASH OUT 12.50");
-    QTest::newRow("set date and time") << "btnSetDateTime" << "" << 61 << QByteArray()
-                                       << QByteArray("CLOCK SET");
+    QTest::newRow("entered 25.00")
+        << "btnEnteredOrDerived"
+        << "entered" << 70 << QByteArray("25.00") << QByteArray("CASH IN 25.00");
+    QTest::newRow("derived 12.50")
+        << "btnEnteredOrDerived"
+        << "derived" << 70 << QByteArray("-12.50") << QByteArray("CASH OUT 12.50");
+    QTest::newRow("set date and time") << "btnSetDateTime"
+                                       << "" << 61 << QByteArray() << QByteArray("CLOCK SET");
 }
 
 void TestReportsTab::buttons()
@@ -176,11 +184,16 @@ void TestReportsTab::readInfo_data()
     QTest::addColumn<QString>("fm");
     QTest::addColumn<QString>("vat");
     QTest::newRow("five commas") << QStringList({"--serial", "AB123456", "--vat", "BG204"})
-                                 << "AB123456" << "50000001" << "BG204";
+                                 << "AB123456"
+                                 << "50000001"
+                                 << "BG204";
     QTest::newRow("four commas")
-        << QStringList({"--fault", hexData("EMU,1.0,24Dec26,0000,ZX000009") + " cmd=90 count=always",
+        << QStringList({"--fault",
+                        hexData("EMU,1.0,24Dec26,0000,ZX000009") + " cmd=90 count=always",
                         "--fault", hexData("BG77\tREST") + " cmd=99 count=always"})
-        << "ZX000009" << "" << "BG77";
+        << "ZX000009"
+        << ""
+        << "BG77";
 }
 
 void TestReportsTab::readInfo()
@@ -298,9 +311,8 @@ void TestReportsTab::receiptLeftOpen()
     bool ok = false;
     emulator.control("receipt fiscal", &ok);
     QVERIFY(ok);
-    ModalAnswerer answerer([choice](QWidget* dialog) {
-        dialog->findChild<QPushButton*>(choice)->click();
-    });
+    ModalAnswerer answerer(
+        [choice](QWidget* dialog) { dialog->findChild<QPushButton*>(choice)->click(); });
     w<QPushButton>("btnRepZ")->click();
     QVERIFY(answerer.answered());
     QCOMPARE(answerer.className(), QStringLiteral("OpenFiscDialog"));
@@ -326,8 +338,8 @@ void TestReportsTab::duringTheOperation()
             if (w<QWidget>(name)->isEnabled())
                 unlocked << QString::fromLatin1(name);
         }
-        for (const char* name : {"editOperName", "editOperPass", "editFrBeg", "editFrEnd",
-                                 "editAmount"}) {
+        for (const char* name :
+             {"editOperName", "editOperPass", "editFrBeg", "editFrEnd", "editAmount"}) {
             if (!w<QLineEdit>(name)->isReadOnly())
                 unlocked << QString::fromLatin1(name);
         }
@@ -336,8 +348,8 @@ void TestReportsTab::duringTheOperation()
         window->on_btnReadInfo_clicked();
         secondClickIgnored = emulator.received().size() == before;
         w<QTabWidget>("tabMain")->setCurrentIndex(0);
-        settingsUsable = w<QWidget>("comboBaudRate")->isEnabled() &&
-                         w<QWidget>("spinScanTime")->isEnabled();
+        settingsUsable =
+            w<QWidget>("comboBaudRate")->isEnabled() && w<QWidget>("spinScanTime")->isEnabled();
         dialog->findChild<QLineEdit*>("editPass")->setText(" se cret ");
         dialog->findChild<QPushButton*>("btnOK")->click();
     });
@@ -376,7 +388,8 @@ void TestReportsTab::languageSwitchedDuringTheOperation()
     QCOMPARE(AppSettings::instance().LangIndex, 1);
     QCOMPARE(w<QTabWidget>("tabMain")->tabText(0), QStringLiteral("Настройки"));
     QCOMPARE(commandsOf(emulator.received()), QList<int>({90, 99, 69}));
-    QCOMPARE(result(), QCoreApplication::translate("MainWindow", "Status") + QStringLiteral(": OK"));
+    QCOMPARE(result(),
+             QCoreApplication::translate("MainWindow", "Status") + QStringLiteral(": OK"));
     QCOMPARE(w<QLineEdit>("editOperName")->text(), QStringLiteral("5"));
     QCOMPARE(AppSettings::instance().OperName, QStringLiteral("5"));
     QCOMPARE(w<QComboBox>("comboAnswerType")->currentIndex(), 2);
@@ -503,8 +516,8 @@ void TestReportsTab::passDialogForm()
     QCOMPARE(dialog.maximumHeight(), window->scaleY(130));
     QCOMPARE(dialog.width(), window->scaleX(300));
     QCOMPARE(dialog.findChild<QLineEdit*>("editPass")->echoMode(), QLineEdit::Password);
-    for (const char* name : {"verticalLayout", "frame", "gridLayout", "label", "frame_2",
-                             "horizontalLayout", "btnOK"})
+    for (const char* name :
+         {"verticalLayout", "frame", "gridLayout", "label", "frame_2", "horizontalLayout", "btnOK"})
         QVERIFY2(dialog.findChild<QObject*>(name), name);
     QCOMPARE(dialog.password(), QString());
 }

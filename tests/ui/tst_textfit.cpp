@@ -204,9 +204,9 @@ private Q_SLOTS:
                     tabs->setCurrentIndex(tab);
                     settle();
                     QCOMPARE(window->size(), size.expandedTo(grown));
-                    found << misfits(window.get(), QStringLiteral("%1, %2, tab %3")
-                                                       .arg(name, sizeText(size))
-                                                       .arg(tab));
+                    found << misfits(
+                        window.get(),
+                        QStringLiteral("%1, %2, tab %3").arg(name, sizeText(size)).arg(tab));
                 }
             }
             tabs->setCurrentIndex(0);
@@ -222,8 +222,9 @@ private Q_SLOTS:
         // One line each: a failure message would be cut short.
         for (const QString& line : std::as_const(found))
             qWarning().noquote() << line;
-        QVERIFY2(found.isEmpty(),
-                 qPrintable(QStringLiteral("%1 texts do not fit (listed above)").arg(found.size())));
+        QVERIFY2(
+            found.isEmpty(),
+            qPrintable(QStringLiteral("%1 texts do not fit (listed above)").arg(found.size())));
     }
 };
 

@@ -199,8 +199,8 @@ private Q_SLOTS:
         QCOMPARE(translator.language(), ts.language);
         QStringList stale;
         for (const Message& m : ts.messages) {
-            const QString compiled = translator.translate(qPrintable(m.context),
-                                                          m.source.toUtf8().constData());
+            const QString compiled =
+                translator.translate(qPrintable(m.context), m.source.toUtf8().constData());
             if (compiled != (m.finished ? m.translation : QString()))
                 stale << m.context + u' ' + shortened(m.source);
         }

@@ -38,8 +38,8 @@ QDateTime FiscalDevice::clock() const
 FiscalDevice::Reply FiscalDevice::setClock(const QByteArray& data)
 {
     // "dd-MM-yy HH:mm:ss"
-    QDateTime time = QDateTime::fromString(QString::fromLatin1(data),
-                                           QStringLiteral("dd-MM-yy HH:mm:ss"));
+    QDateTime time =
+        QDateTime::fromString(QString::fromLatin1(data), QStringLiteral("dd-MM-yy HH:mm:ss"));
     if (!time.isValid() || data.size() != 17)
         return refuse(S0Syntax, 0, ErrBadClock);
     time = time.addYears(100);
@@ -87,8 +87,8 @@ FiscalDevice::Reply FiscalDevice::fmReportByDate(quint8 command, const QByteArra
         return syntaxError();
     if (to < from)
         return refuse(0, 0, ErrBadRange);
-    print(QByteArray("FM REPORT BY DATE ") + (command == 79 ? "SHORT " : "FULL ") +
-          dayText(from) + " - " + dayText(to));
+    print(QByteArray("FM REPORT BY DATE ") + (command == 79 ? "SHORT " : "FULL ") + dayText(from) +
+          " - " + dayText(to));
     print("  Z REPORTS " + QByteArray::number(m_zReports));
     return ok();
 }
@@ -100,8 +100,8 @@ FiscalDevice::Reply FiscalDevice::fmReportByNumber(quint8 command, const QByteAr
         return syntaxError();
     if (fields.at(1).toInt() < fields.at(0).toInt())
         return refuse(0, 0, ErrBadRange);
-    print(QByteArray("FM REPORT BY NUMBER ") + (command == 95 ? "SHORT " : "FULL ") +
-          fields.at(0) + " - " + fields.at(1));
+    print(QByteArray("FM REPORT BY NUMBER ") + (command == 95 ? "SHORT " : "FULL ") + fields.at(0) +
+          " - " + fields.at(1));
     print("  Z REPORTS " + QByteArray::number(m_zReports));
     return ok();
 }

@@ -92,8 +92,8 @@ int runConfig(const QStringList& arguments)
     if (action == QLatin1String("list") && args.size() == 1) {
         loadSettings(prefix);
         for (const QString& key : settingsKeyNames()) {
-            const bool secret = key == QLatin1String("Device/OperPass") ||
-                                key == QLatin1String("Http/Token");
+            const bool secret =
+                key == QLatin1String("Device/OperPass") || key == QLatin1String("Http/Token");
             std::printf("%s=%s\n", qPrintable(key),
                         secret ? "***"
                                : qPrintable(settingsValueText(AppSettings::instance(), key)));

@@ -88,8 +88,8 @@ QString parseOptions(const QStringList& args, Options* o, bool* help)
                 return QStringLiteral("--password needs a value");
         } else if (a == QLatin1String("--from") || a == QLatin1String("--to") ||
                    a == QLatin1String("--first") || a == QLatin1String("--last")) {
-            QString* target = a == QLatin1String("--from")   ? &o->from
-                              : a == QLatin1String("--to")   ? &o->to
+            QString* target = a == QLatin1String("--from")    ? &o->from
+                              : a == QLatin1String("--to")    ? &o->to
                               : a == QLatin1String("--first") ? &o->first
                                                               : &o->last;
             if (!value(target))
@@ -294,8 +294,8 @@ int runClock(const QStringList& args)
     if (o.words.size() == 2 && o.words.at(1) != QLatin1String("now")) {
         time = QDateTime::fromString(o.words.at(1), QStringLiteral("dd-MM-yy HH:mm:ss"));
         if (!time.isValid())
-            return usageError(QStringLiteral("\"%1\" is no \"dd-MM-yy hh:mm:ss\"")
-                                  .arg(o.words.at(1)));
+            return usageError(
+                QStringLiteral("\"%1\" is no \"dd-MM-yy hh:mm:ss\"").arg(o.words.at(1)));
         time = time.addYears(100); // two-digit years are this century's
     }
     Operation op;
@@ -323,8 +323,8 @@ int runCash(const QStringList& args)
         QByteArray cash, entered, derived;
         if (!Ops::parseAmountAnswer(thread.lastAnswer(), &cash, &entered, &derived))
             result = Result::NotPassed;
-        std::printf("cash: %s\nentered: %s\nderived: %s\n", cash.constData(),
-                    entered.constData(), derived.constData());
+        std::printf("cash: %s\nentered: %s\nderived: %s\n", cash.constData(), entered.constData(),
+                    derived.constData());
         return result;
     };
     return runOperation(o, op);
@@ -343,9 +343,8 @@ int runInfo(const QStringList& args)
         if (result != Result::Ok)
             return result;
         const DeviceIdentity& id = thread.identity();
-        std::printf("serial: %s\nfiscal memory: %s\nvat: %s\n",
-                    shown(id.serialNumber).constData(), shown(id.fmNumber).constData(),
-                    shown(id.vatNumber).constData());
+        std::printf("serial: %s\nfiscal memory: %s\nvat: %s\n", shown(id.serialNumber).constData(),
+                    shown(id.fmNumber).constData(), shown(id.vatNumber).constData());
         return result;
     };
     return runOperation(o, op);
