@@ -400,7 +400,17 @@ void OutputThread::scanOnce()
     QString filter;
     if (listedFolder(AppSettings::instance(), &folder, &filter))
         checkListedNames(folder, filter);
-    const QFileInfoList files = listCommandFiles();
+    QFileInfoList files = listCommandFiles();
+    // A file whose run was cut off goes first: a receipt it left open is the service's
+    // own and is voided by its recovery, where any other file would take it for somebody
+    // else's and fail.
+    if (RunJournal* journal = runJournal()) {
+        const QSet<QString> interrupted = journal->unfinishedSources();
+        if (!interrupted.isEmpty())
+            std::stable_partition(files.begin(), files.end(), [&](const QFileInfo& file) {
+                return interrupted.contains(file.absoluteFilePath());
+            });
+    }
     for (const QFileInfo& file : files) {
         if (stopFlag.load())
             break;

@@ -292,6 +292,23 @@ void RunJournal::setState(qint64 id, State state)
         m_error = query.lastError().text();
 }
 
+QSet<QString> RunJournal::unfinishedSources()
+{
+    QSet<QString> sources;
+    if (!m_open)
+        return sources;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(QStringLiteral(
+        "SELECT DISTINCT source FROM runs WHERE origin = :origin AND state < :finished"));
+    query.bindValue(QStringLiteral(":origin"), m_origin);
+    query.bindValue(QStringLiteral(":finished"), int(Disposed));
+    if (query.exec()) {
+        while (query.next())
+            sources.insert(query.value(0).toString());
+    }
+    return sources;
+}
+
 std::optional<RunJournal::Run> RunJournal::unfinished(const FileIdentity& file)
 {
     if (!m_open)

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <optional>
 
@@ -107,6 +108,8 @@ public:
     // ---- Earlier runs ----
     // The latest run of `file` that is not finished (Disposed or Abandoned), with its lines.
     std::optional<Run> unfinished(const FileIdentity& file);
+    // The paths of every file with a run that is not finished.
+    QSet<QString> unfinishedSources();
     void setState(qint64 id, State state);
     // Removes finished runs that ended more than `days` days before `now`; returns how
     // many went.

@@ -157,6 +157,7 @@ private Q_SLOTS:
     void killAtACommitPoint();
     void fileThatCannotBeFinished_data();
     void fileThatCannotBeFinished();
+    void interruptedFileGoesFirst();
     void keptPortAfterTheDeviceCameBack();
     void runFileThatCannotBeRemoved();
     void saidOnce_data();
@@ -313,6 +314,40 @@ void TestRunRecovery::fileThatCannotBeFinished()
     QCOMPARE(QDir(inst.out).entryList(QDir::Files), QStringList());
     const QByteArray tape = device.tape();
     QVERIFY2(!tape.contains("FISCAL RECEIPT"), tape.constData());
+}
+
+// The receipt a killed run left open is the service's own even when newer files come
+// first in the folder: none of them may take it for somebody else's and fail.
+void TestRunRecovery::interruptedFileGoesFirst()
+{
+    EmulatorProcess device;
+    QVERIFY2(device.start(), device.errorOutput().constData());
+    Installation inst;
+    inst.configure(device.portPath());
+    inst.drop(QStringLiteral("sale.txt"), ThreeSales);
+    QProcess crashing;
+    inst.start(crashing, "line:2");
+    QVERIFY(crashing.waitForFinished(30000));
+    QCOMPARE(crashing.exitCode(), 86);
+
+    QTest::qWait(1100); // newer by a second: listed before sale.txt
+    inst.drop(QStringLiteral("later.txt"), "S,1,______,_,__;Tea;2.10;;;;1;;;\n"
+                                           "T,2,______,_,__;0;;\n");
+    QProcess again;
+    inst.start(again);
+    QVERIFY2(waitFor([&] { return QDir(inst.in).entryList(QDir::Files).isEmpty(); }, 30000),
+             again.readAllStandardError().constData());
+    stop(again);
+
+    const QByteArray tape = device.tape();
+    QVERIFY2(tape.count("END OF RECEIPT") == 2 && tape.count("VOIDED") == 1, tape.constData());
+    QVERIFY(tape.indexOf("VOIDED") < tape.indexOf("Tea"));
+    QVERIFY(!inst.logText().contains(QStringLiteral("answered \"Cancel\"")));
+    for (const QString& name : {QStringLiteral("sale.rep"), QStringLiteral("later.rep")}) {
+        const QByteArray answer = readAll(inst.out + QLatin1Char('/') + name);
+        QVERIFY2(!answer.isEmpty() && !answer.contains(",Er;") && !answer.contains(",No;"),
+                 answer.constData());
+    }
 }
 
 void TestRunRecovery::keptPortAfterTheDeviceCameBack()
