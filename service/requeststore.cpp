@@ -1,5 +1,7 @@
 #include "service/requeststore.h"
 
+#include "service/sqlitefile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -33,8 +35,6 @@ const char* const schema[] = {
 constexpr char Columns[] =
     "id, idem_key, digest, state, utf8, result, answer, line_results, created, receipt, operation";
 
-std::atomic<int> connectionCounter{0};
-
 qint64 nowMs()
 {
     return QDateTime::currentMSecsSinceEpoch();
@@ -63,18 +63,9 @@ RequestStore::Entry entryOf(const QSqlQuery& query)
 } // namespace
 
 RequestStore::RequestStore(const QString& path)
-    : m_connection(QStringLiteral("requeststore-%1").arg(connectionCounter.fetch_add(1)))
+    : m_connection(SqliteFile::connectionName("requeststore"))
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-    db.setDatabaseName(path);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!db.open()) {
-        m_error = db.lastError().text();
-        return;
-    }
-    m_open = exec(QStringLiteral("PRAGMA busy_timeout=5000")) &&
-             exec(QStringLiteral("PRAGMA journal_mode=WAL")) &&
-             exec(QStringLiteral("PRAGMA synchronous=FULL"));
+    m_open = SqliteFile::open(m_connection, path, &m_error);
     for (const char* statement : schema)
         m_open = m_open && exec(QString::fromLatin1(statement));
     // A file that is not a database (or is damaged) fails here rather than on the
@@ -85,21 +76,12 @@ RequestStore::RequestStore(const QString& path)
 
 RequestStore::~RequestStore()
 {
-    {
-        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-        if (db.isOpen())
-            db.close();
-    }
-    QSqlDatabase::removeDatabase(m_connection);
+    SqliteFile::close(m_connection);
 }
 
 bool RequestStore::exec(const QString& sql)
 {
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    if (query.exec(sql))
-        return true;
-    m_error = query.lastError().text();
-    return false;
+    return SqliteFile::exec(m_connection, sql, &m_error);
 }
 
 qint64 RequestStore::add(const QString& key, const QByteArray& digest, bool utf8, bool operation)

@@ -1,5 +1,7 @@
 #include "service/runjournal.h"
 
+#include "service/sqlitefile.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -49,8 +51,6 @@ qint64 nowMs()
     return QDateTime::currentMSecsSinceEpoch();
 }
 
-std::atomic<int> connectionCounter{0};
-
 } // namespace
 
 FileIdentity FileIdentity::of(const QString& path)
@@ -76,25 +76,14 @@ QString RunJournal::defaultPath(const QString& dataFolder)
 }
 
 RunJournal::RunJournal(const QString& path)
-    : m_path(path),
-      m_connection(QStringLiteral("runjournal-%1").arg(connectionCounter.fetch_add(1)))
+    : m_path(path), m_connection(SqliteFile::connectionName("runjournal"))
 {
     // Test seam: TILLOR_EXIT_AFTER_COMMIT names a commit point ("opening",
     // "before-closing", "closing", "answer", "disposal") or "line:N" (after the N-th answer line);
     // the process ends at once right after it, as a crash there would.
     m_exitAfter = qgetenv("TILLOR_EXIT_AFTER_COMMIT");
 
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-    db.setDatabaseName(path);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!db.open()) {
-        m_error = db.lastError().text();
-        return;
-    }
-    // The file is shared with the HTTP interface's request store: wait for its writes.
-    m_open = exec(QStringLiteral("PRAGMA busy_timeout=5000")) &&
-             exec(QStringLiteral("PRAGMA journal_mode=WAL")) &&
-             exec(QStringLiteral("PRAGMA synchronous=FULL")) &&
+    m_open = SqliteFile::open(m_connection, path, &m_error) &&
              exec(QStringLiteral("PRAGMA foreign_keys=ON"));
     for (const char* statement : schema)
         m_open = m_open && exec(QString::fromLatin1(statement));
@@ -105,21 +94,12 @@ RunJournal::RunJournal(const QString& path)
 
 RunJournal::~RunJournal()
 {
-    {
-        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-        if (db.isOpen())
-            db.close();
-    }
-    QSqlDatabase::removeDatabase(m_connection);
+    SqliteFile::close(m_connection);
 }
 
 bool RunJournal::exec(const QString& sql)
 {
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    if (query.exec(sql))
-        return true;
-    m_error = query.lastError().text();
-    return false;
+    return SqliteFile::exec(m_connection, sql, &m_error);
 }
 
 // One statement on the current run; `sync` makes it a commit point.

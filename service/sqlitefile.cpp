@@ -1,0 +1,53 @@
+#include "service/sqlitefile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <atomic>
+
+namespace SqliteFile {
+
+QString connectionName(const char* prefix)
+{
+    static std::atomic<int> counter{0};
+    return QStringLiteral("%1-%2").arg(QLatin1String(prefix)).arg(counter.fetch_add(1));
+}
+
+bool open(const QString& connection, const QString& path, QString* error)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+    db.setDatabaseName(path);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!db.open()) {
+        *error = db.lastError().text();
+        return false;
+    }
+    // The file is shared by two users: wait for the other's writes.
+    return exec(connection, QStringLiteral("PRAGMA busy_timeout=5000"), error) &&
+           exec(connection, QStringLiteral("PRAGMA journal_mode=WAL"), error) &&
+           exec(connection, QStringLiteral("PRAGMA synchronous=FULL"), error);
+}
+
+bool exec(const QString& connection, const QString& sql, QString* error)
+{
+    QSqlQuery query(QSqlDatabase::database(connection, false));
+    if (query.exec(sql))
+        return true;
+    *error = query.lastError().text();
+    return false;
+}
+
+void close(const QString& connection)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(connection, false);
+        if (db.isOpen())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+}
+
+} // namespace SqliteFile
