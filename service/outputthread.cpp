@@ -189,10 +189,14 @@ int OutputThread::sendCommand(int command, const QByteArray& data)
     if (command == CloseFiscalReceiptCommand)
         m_journal->receiptClosing();
     const int result = exchange(command, data);
-    if (command == VoidFiscalReceiptCommand && result == Result::Ok)
+    if (command == VoidFiscalReceiptCommand && result == Result::Ok) {
         m_journal->receiptVoided();
-    if (command == CloseFiscalReceiptCommand && result == Result::Ok)
+        m_receiptOpenedByRun = false;
+    }
+    if (command == CloseFiscalReceiptCommand && result == Result::Ok) {
         m_journal->receiptClosed();
+        m_receiptOpenedByRun = false;
+    }
     return result;
 }
 
@@ -583,6 +587,7 @@ void OutputThread::runCommandFile()
     }
     m_fiscalReceiptOpen = false;
     m_nonFiscalReceiptOpen = false;
+    m_receiptOpenedByRun = false;
     m_parser.setDeviceParameters(
         QList<quint32>(m_identity.parameters.begin(), m_identity.parameters.end()));
     m_parser.parseFile(&file);

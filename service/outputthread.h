@@ -74,6 +74,7 @@ public:
     void setFiscalReceiptOpen(bool open) override { m_fiscalReceiptOpen = open; }
     bool nonFiscalReceiptOpen() const override { return m_nonFiscalReceiptOpen; }
     void setNonFiscalReceiptOpen(bool open) override { m_nonFiscalReceiptOpen = open; }
+    bool receiptOpenedByRun() const override { return m_receiptOpenedByRun; }
     int closeFiscalReceipt() override;
     int closeNonFiscalReceipt() override;
     int stopAndWait(int code) override;
@@ -184,6 +185,7 @@ private:
     QByteArray m_lastStatus;
     bool m_fiscalReceiptOpen = false;
     bool m_nonFiscalReceiptOpen = false;
+    bool m_receiptOpenedByRun = false;
     // Exchanges started by sendCommand (those a stop did not refuse).
     quint64 m_exchanges = 0;
     DeviceIdentity m_identity;

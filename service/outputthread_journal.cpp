@@ -133,9 +133,15 @@ int OutputThread::readLastReceiptNumber(qint64* number, QByteArray* status)
 int OutputThread::noteReceiptOpening()
 {
     qint64 number = -1;
-    const int result = readLastReceiptNumber(&number, nullptr);
-    if (result == Result::Ok)
-        m_journal->receiptOpening(number);
+    QByteArray status;
+    const int result = readLastReceiptNumber(&number, &status);
+    if (result != Result::Ok)
+        return result;
+    m_journal->receiptOpening(number);
+    // A receipt open now is this run's only when an earlier sending of this same opening
+    // found none: the answer to that sending was lost after the device carried it out.
+    if (!(status.size() > 2 && (quint8(status.at(2)) & 0x08) != 0))
+        m_receiptOpenedByRun = true;
     return result;
 }
 

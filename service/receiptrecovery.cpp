@@ -14,6 +14,8 @@ constexpr char GeneralErrorBit = 0x20;
 constexpr char FiscalReceiptBit = 0x08;
 constexpr char NonFiscalReceiptBit = 0x20;
 
+constexpr int CommandOpenFiscal = 48;
+constexpr int CommandOpenFiscal55 = 55;
 constexpr int CommandVoidReceipt = 130;
 constexpr int CommandCloseNonFiscal = 39;
 
@@ -49,6 +51,14 @@ bool recoverReceipt(RunChannel& channel, int& result)
         return !statusBit(channel.lastStatus(), StatusByteError, GeneralErrorBit);
 
     if (channel.fiscalReceiptOpen()) {
+        const int command = channel.lastCommand();
+        if ((command == CommandOpenFiscal || command == CommandOpenFiscal55) &&
+            channel.receiptOpenedByRun()) {
+            // A repeat of the run's own opening, refused because its first sending was
+            // carried out: the receipt is open as the run asked.
+            result = Result::Ok;
+            return true;
+        }
         const int choice = channel.stopAndWait(OperatorQuestion::OpenFiscalReceipt);
         if (choice == OperatorQuestion::VoidReceipt) {
             voidFiscalReceipt(channel);

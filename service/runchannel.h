@@ -40,6 +40,10 @@ public:
     virtual bool fiscalReceiptOpen() const = 0;
     virtual void setFiscalReceiptOpen(bool open) = 0;
     virtual bool nonFiscalReceiptOpen() const = 0;
+    // True when an open fiscal receipt can only be the one this run's opening opened: the
+    // status read right before its first sending showed none. A repeated opening that finds
+    // it open then goes on in it instead of asking about somebody else's receipt.
+    virtual bool receiptOpenedByRun() const { return false; }
     virtual void setNonFiscalReceiptOpen(bool open) = 0;
 
     // Sends 56 (and 106 when the drawer opens automatically) / 39, updating the flags.

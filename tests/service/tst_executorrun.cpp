@@ -67,6 +67,8 @@ private Q_SLOTS:
     void lostAnswer_data();
     void lostAnswer();
     void powerCycleDoublesASale();
+    void openingAnswerLost_data();
+    void openingAnswerLost();
 
 private:
     bool startEmulator(const QStringList& arguments = QStringList());
@@ -538,6 +540,71 @@ void TestExecutorRun::powerCycleDoublesASale()
     QVERIFY2(m_emulator.tape().contains("RECEIPT 1 VOIDED"), m_emulator.tape().constData());
     QCOMPARE(m_emulator.state("receipt"), QByteArray("none"));
     QVERIFY(!m_commandFileLeft);
+}
+
+void TestExecutorRun::openingAnswerLost_data()
+{
+    QTest::addColumn<bool>("powerCycle");
+    QTest::addColumn<bool>("foreignReceipt");
+
+    QTest::newRow("repeat answered") << false << false;
+    QTest::newRow("device off before the repeat") << true << false;
+    QTest::newRow("somebody else's receipt") << false << true;
+}
+
+// The answer to an opening is lost. When the device was switched off before the link's
+// repeat, it has forgotten that frame and refuses the repeat because a receipt is open:
+// the receipt that the first sending opened. With the journal's status read before the
+// opening showing none, that receipt is the run's own and the run goes on in it; a
+// receipt that was open before the opening is still somebody else's, and the operator is
+// asked.
+void TestExecutorRun::openingAnswerLost()
+{
+    QFETCH(bool, powerCycle);
+    QFETCH(bool, foreignReceipt);
+
+    QVERIFY2(startEmulator(), m_emulator.errorOutput().constData());
+    AppSettings::instance().DataFolder = m_dir.filePath(QStringLiteral("data"));
+    QVERIFY(QDir().mkpath(AppSettings::instance().DataFolder));
+    bool ok = false;
+    m_emulator.control(foreignReceipt ? "receipt fiscal" : "lose cmd=0x30 count=1", &ok);
+    QVERIFY(ok);
+    std::thread powerCut([this, powerCycle] {
+        QElapsedTimer timer;
+        timer.start();
+        while (powerCycle && m_emulator.received(0x30).isEmpty() && timer.elapsed() < 10000)
+            QThread::msleep(10);
+        if (powerCycle)
+            m_emulator.control("power-cycle 0");
+    });
+    QList<int> questions;
+    const QList<QByteArray> lines = runFile(TwoSales, [&](OutputThread& thread) {
+        thread.setJournalEnabled(true);
+        QObject::connect(&thread, &OutputThread::othr_stop, [&](int code) {
+            questions.append(code);
+            thread.othr_resumed(OperatorQuestion::Cancel);
+        });
+    });
+    powerCut.join();
+
+    if (foreignReceipt) {
+        QCOMPARE(questions, QList<int>{OperatorQuestion::OpenFiscalReceipt});
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().endsWith("; User break: A fiscal receipt is open on the device"),
+                 lines.first().constData());
+        QCOMPARE(m_emulator.state("receipt"), QByteArray("fiscal"));
+        return;
+    }
+    QVERIFY(questions.isEmpty());
+    QCOMPARE(lines.size(), 3);
+    for (const QByteArray& line : lines)
+        QVERIFY2(line.contains(",Ok;"), line.constData());
+    const QList<Command> openings = m_emulator.received(0x30);
+    QCOMPARE(openings.size(), 2);
+    QCOMPARE(openings.at(1).raw, openings.at(0).raw);
+    QCOMPARE(m_emulator.state("receipts"), QByteArray("1"));
+    QCOMPARE(m_emulator.state("total-sales"), QByteArray("2"));
+    QCOMPARE(m_emulator.state("receipt"), QByteArray("none"));
 }
 
 QTEST_GUILESS_MAIN(TestExecutorRun)
