@@ -2,6 +2,7 @@
 
 #include "device/resultcode.h"
 #include "service/listings.h"
+#include "service/receiptrecovery.h"
 
 namespace {
 
@@ -208,26 +209,8 @@ int Executor::readReceiptRecord(const QByteArray& data, qint64& number, QByteArr
 int Executor::readReceiptAmount(const QByteArray& data, double& amount)
 {
     int result = m_channel.sendCommand(CommandReceiptAmount, data);
-    if (result == Result::Ok) {
-        const QByteArray answer = m_channel.lastAnswer();
-        bool shaped = answer.startsWith('P') && answer.indexOf(',') >= 2;
-        qsizetype at = -1;
-        for (int i = 0; shaped && i < 2; ++i) {
-            at = answer.indexOf(',', at + 1);
-            shaped = at >= 0;
-        }
-        for (int i = 0; shaped && i < 4; ++i) {
-            const qsizetype end = answer.indexOf('*', at + 1);
-            shaped = end > at + 1;
-            at = end;
-        }
-        bool isNumber = false;
-        const double value = shaped ? answer.mid(at + 1).toDouble(&isNumber) : 0;
-        if (isNumber)
-            amount = value;
-        else
-            result = Result::ParseError;
-    }
+    if (result == Result::Ok && !receiptAmountFromAnswer(m_channel.lastAnswer(), &amount))
+        result = Result::ParseError;
     if (result != Result::Ok)
         *m_runResult = result;
     return result;

@@ -157,6 +157,7 @@ private:
     int readLastReceiptNumber(qint64* number, QByteArray* status);
     int noteReceiptOpening();
     Recovery recoverInterruptedRun(const RunJournal::Run& run);
+    int readReceiptVoided(qint64 number, bool* voided);
     void completeFromJournal(const RunJournal::Run& run, bool allLines);
     void abandonRun(const RunJournal::Run& run);
     void finishDisposal(bool ran);

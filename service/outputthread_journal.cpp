@@ -5,6 +5,7 @@
 #include "service/answerfile.h"
 #include "service/disposalcheck.h"
 #include "service/outputthread.h"
+#include "service/receiptrecovery.h"
 #include "service/servicehost.h"
 #include "settings/appsettings.h"
 #include "settings/logfile.h"
@@ -20,6 +21,7 @@ namespace {
 
 constexpr int ReadReceiptCommand = 119;
 constexpr int VoidReceiptCommand = 130;
+constexpr int ReceiptAmountCommand = 116;
 constexpr int TotalCommand = 53;
 constexpr int MoveToDirectory = 1;
 
@@ -152,6 +154,9 @@ OutputThread::Recovery OutputThread::recoverInterruptedRun(const RunJournal::Run
     if (readLastReceiptNumber(&last, &status) != Result::Ok)
         return Recovery::LeaveForLater;
     const bool open = status.size() > 2 && (quint8(status.at(2)) & 0x08) != 0;
+    // What is sent now belongs to the interrupted run: a void of its receipt is recorded
+    // on it, so that an interruption of this recovery is not taken for a closing later.
+    m_journal->resume(run.id);
 
     bool registered = run.state == RunJournal::ReceiptClosed;
     if (run.state != RunJournal::ReceiptClosed && open) {
@@ -163,13 +168,19 @@ OutputThread::Recovery OutputThread::recoverInterruptedRun(const RunJournal::Run
                 .arg(voided));
         if (voided != Result::Ok)
             return Recovery::LeaveForLater;
-    } else if (run.state == RunJournal::ReceiptClosing) {
-        // The closing went out and no receipt is open: the device carried it out.
-        registered = true;
-    } else if (run.state == RunJournal::ReceiptOpening) {
-        // Closed without a closing of ours (a device that closes on its total): the
-        // number tells.
-        registered = run.receiptBefore >= 0 && last > run.receiptBefore;
+    } else if (run.state == RunJournal::ReceiptClosing || run.state == RunJournal::ReceiptOpening) {
+        // The closing went out and no receipt is open: the device carried it out. Closed
+        // without a closing of ours (a device that closes on its total): the number tells.
+        const bool numbered = run.receiptBefore >= 0 && last > run.receiptBefore;
+        registered = run.state == RunJournal::ReceiptClosing || numbered;
+        // A voided receipt takes a number as well: one voided at the device while the
+        // service was down is not registered, whatever state the run had reached.
+        if (registered && numbered && last == run.receiptBefore + 1) {
+            bool voidedAtDevice = false;
+            if (readReceiptVoided(last, &voidedAtDevice) != Result::Ok)
+                return Recovery::LeaveForLater;
+            registered = !voidedAtDevice;
+        }
     }
     if (registered || run.closings > 0) {
         completeFromJournal(run, registered);
@@ -177,6 +188,20 @@ OutputThread::Recovery OutputThread::recoverInterruptedRun(const RunJournal::Run
     }
     abandonRun(run);
     return Recovery::RunAgain;
+}
+
+// Whether receipt `number` was voided: its amount (116, asked for with the count of the
+// receipts before it) is 0.
+int OutputThread::readReceiptVoided(qint64 number, bool* voided)
+{
+    const int result = sendCommand(ReceiptAmountCommand, QByteArray::number(number - 1));
+    double amount = 0;
+    if (result != Result::Ok)
+        return result;
+    if (!receiptAmountFromAnswer(m_lastAnswer, &amount))
+        return Result::ParseError;
+    *voided = amount == 0;
+    return Result::Ok;
 }
 
 // Writes the answer of an interrupted run whose receipt is registered from what the

@@ -116,3 +116,23 @@ int voidRunReceipt(RunChannel& channel, const QString& reason)
     channel.writeAnswerLine(receiptVoidedRecord(channel, result, reason));
     return result;
 }
+
+bool receiptAmountFromAnswer(const QByteArray& answer, double* amount)
+{
+    bool shaped = answer.startsWith('P') && answer.indexOf(',') >= 2;
+    qsizetype at = -1;
+    for (int i = 0; shaped && i < 2; ++i) {
+        at = answer.indexOf(',', at + 1);
+        shaped = at >= 0;
+    }
+    for (int i = 0; shaped && i < 4; ++i) {
+        const qsizetype end = answer.indexOf('*', at + 1);
+        shaped = end > at + 1;
+        at = end;
+    }
+    bool isNumber = false;
+    const double value = shaped ? answer.mid(at + 1).toDouble(&isNumber) : 0;
+    if (isNumber)
+        *amount = value;
+    return isNumber;
+}

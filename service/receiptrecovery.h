@@ -26,3 +26,8 @@ CommandRecord receiptVoidedRecord(RunChannel& channel, int voidResult, const QSt
 // failed answer always means that nothing of the file is registered. Returns the result
 // of the void.
 int voidRunReceipt(RunChannel& channel, const QString& reason = QString());
+
+// The amount of the answer to a receipt-amount read (116): "P", two ','-fields, four
+// '*'-pieces, then the amount. False for an answer of another shape. An amount of 0 is
+// a voided receipt.
+bool receiptAmountFromAnswer(const QByteArray& answer, double* amount);

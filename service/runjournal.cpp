@@ -79,8 +79,8 @@ RunJournal::RunJournal(const QString& path)
     : m_path(path), m_connection(SqliteFile::connectionName("runjournal"))
 {
     // Test seam: TILLOR_EXIT_AFTER_COMMIT names a commit point ("opening",
-    // "before-closing", "closing", "answer", "disposal") or "line:N" (after the N-th answer line);
-    // the process ends at once right after it, as a crash there would.
+    // "before-closing", "closing", "voided", "answer", "disposal") or "line:N" (after the
+    // N-th answer line); the process ends at once right after it, as a crash there would.
     m_exitAfter = qgetenv("TILLOR_EXIT_AFTER_COMMIT");
 
     m_open = SqliteFile::open(m_connection, path, &m_error) &&
@@ -184,6 +184,7 @@ void RunJournal::receiptVoided()
                .arg(int(ReceiptClosed))
                .arg(int(Started)),
            true);
+    commitPoint("voided");
 }
 
 void RunJournal::receiptClosing()

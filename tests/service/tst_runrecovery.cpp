@@ -166,23 +166,36 @@ private Q_SLOTS:
 
 void TestRunRecovery::killAtACommitPoint_data()
 {
+    // The crash points of successive starts, separated by blanks; the start after the
+    // last one runs through.
     QTest::addColumn<QByteArray>("exitAfter");
     QTest::addColumn<int>("voided");
     // A named command file answered under time-stamped names: the run after the restart
     // gets another name than the interrupted one.
     QTest::addColumn<bool>("namedFile");
+    // The operator voids the open receipt at the device before the restart.
+    QTest::addColumn<bool>("voidAtDevice");
     // Before the opening reaches the device: nothing registered, the file runs again.
-    QTest::newRow("after the opening") << QByteArray("opening") << 0 << false;
+    QTest::newRow("after the opening") << QByteArray("opening") << 0 << false << false;
     // Two sales in an open receipt: the service voids it and runs the file again.
-    QTest::newRow("after a sale") << QByteArray("line:2") << 1 << false;
-    QTest::newRow("after a sale, time-stamped answer") << QByteArray("line:2") << 1 << true;
+    QTest::newRow("after a sale") << QByteArray("line:2") << 1 << false << false;
+    QTest::newRow("after a sale, time-stamped answer")
+        << QByteArray("line:2") << 1 << true << false;
     // The total went through, the closing not: the receipt is voided as well.
-    QTest::newRow("before the closing") << QByteArray("before-closing") << 1 << false;
+    QTest::newRow("before the closing") << QByteArray("before-closing") << 1 << false << false;
     // The receipt is registered: the answer is completed from the journal.
-    QTest::newRow("after the close answer") << QByteArray("closing") << 0 << false;
+    QTest::newRow("after the close answer") << QByteArray("closing") << 0 << false << false;
     QTest::newRow("after the close answer, time-stamped answer")
-        << QByteArray("closing") << 0 << true;
-    QTest::newRow("after the answer file") << QByteArray("answer") << 0 << false;
+        << QByteArray("closing") << 0 << true << false;
+    // The recovery's own void is cut off in turn: the next start runs the file.
+    QTest::newRow("after a sale, then after the recovery's void")
+        << QByteArray("line:2 voided") << 1 << false << false;
+    // A void at the device also takes a receipt number: it is not taken for a closing.
+    QTest::newRow("after a sale, voided at the device")
+        << QByteArray("line:2") << 1 << false << true;
+    QTest::newRow("before the closing, voided at the device")
+        << QByteArray("before-closing") << 1 << false << true;
+    QTest::newRow("after the answer file") << QByteArray("answer") << 0 << false << false;
 }
 
 void TestRunRecovery::killAtACommitPoint()
@@ -190,6 +203,7 @@ void TestRunRecovery::killAtACommitPoint()
     QFETCH(QByteArray, exitAfter);
     QFETCH(int, voided);
     QFETCH(bool, namedFile);
+    QFETCH(bool, voidAtDevice);
     EmulatorProcess device;
     QVERIFY2(device.start({QStringLiteral("--serial"), QStringLiteral("XXST0042")}),
              device.errorOutput().constData());
@@ -201,11 +215,18 @@ void TestRunRecovery::killAtACommitPoint()
     inst.drop(QStringLiteral("sale.txt"), ThreeSales);
     const QString command = inst.in + QStringLiteral("/sale.txt");
 
-    QProcess crashing;
-    inst.start(crashing, exitAfter);
-    QVERIFY(crashing.waitForFinished(30000));
-    QCOMPARE(crashing.exitCode(), 86);
-    QVERIFY(QFile::exists(command));
+    for (const QByteArray& crashPoint : exitAfter.split(' ')) {
+        QProcess crashing;
+        inst.start(crashing, crashPoint);
+        QVERIFY(crashing.waitForFinished(30000));
+        QCOMPARE(crashing.exitCode(), 86);
+        QVERIFY(QFile::exists(command));
+    }
+    if (voidAtDevice) {
+        bool ok = false;
+        device.control("receipt void", &ok);
+        QVERIFY(ok);
+    }
     // The last receipt number was read before the opening went out.
     const QList<EmulatorProcess::Command> sent = device.received();
     int read = -1;
