@@ -152,6 +152,11 @@ void TestSoakCount::figures_data()
     QTest::newRow("left behind under another name")
         << twoReceipts << answerA << answerB << false << with("files lost", 1) << 1
         << QStringList{"in/b.txt.work"};
+    // The total's line alone, Ok, for a receipt that was voided.
+    QTest::newRow("Ok total for a voided receipt")
+        << receipt(1, {{"A.1", "1.20"}}, "voided") + receiptB << QByteArray("T,3,000001,1,Ok;0;;\n")
+        << answerB << false << with("Ok answers for sales the device does not have", 1) << 1
+        << QStringList();
     QTest::newRow("answer cut short")
         << twoReceipts << answerA.left(answerA.indexOf("T,3")) << answerB << false
         << with("answers cut short without a failure", 1) << 0 << QStringList();

@@ -235,19 +235,32 @@ void SoakCount::countFile(const Entry& e, const QString& answerDir, const QStrin
         failure = failure || !a.ok;
     // A failure anywhere says that nothing of the file is registered, whatever its earlier
     // lines say; without one, each Ok line claims its sale.
+    int okMissing = 0;
     for (const Answer& a : answers) {
         if (!failure && a.ok && e.markers.contains(a.firstField) &&
             m_registered.value(a.firstField) == 0) {
-            ++f->okForMissingSale;
+            ++okMissing;
             m_details << QStringLiteral("Ok for a sale the device does not have: %1 in %2")
                              .arg(QString::fromLatin1(a.firstField), e.name);
         }
     }
+    // An answer without a failure claims its receipt even when its sale lines are missing
+    // (an answer completed with its total alone): nothing of the file registered is the
+    // same fault.
+    if (!failure && !registered && okMissing == 0 && !e.markers.isEmpty()) {
+        ++okMissing;
+        m_details << QStringLiteral("Ok answer for a receipt the device does not have: %1 "
+                                    "(%2 of %3 lines)")
+                         .arg(e.name)
+                         .arg(answers.size())
+                         .arg(e.lines);
+    }
+    f->okForMissingSale += okMissing;
     if (failure && registered) {
         ++f->failureRegistered;
         m_details << QStringLiteral("failure answered for a registered receipt: %1").arg(e.name);
     }
-    if (!failure && answers.size() < e.lines) {
+    if (!failure && okMissing == 0 && answers.size() < e.lines) {
         ++f->answersCutShort;
         m_details << QStringLiteral("answer cut short: %1 (%2 of %3 lines, no failure)")
                          .arg(e.name)
