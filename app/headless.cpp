@@ -150,11 +150,12 @@ int runHeadless(int argc, char* argv[])
             std::fprintf(stderr, "tillor: %s\n", qPrintable(note.text));
     }
 
-    HeadlessHost host([](const QString& text) { writeToLogFile(text); },
-                      [&guard]() { return guard.takeCall(); });
+    HeadlessHost host(
+        settings, [](const QString& text) { writeToLogFile(text); },
+        [&guard]() { return guard.takeCall(); });
     host.setOpenReceiptChoice(options.voidOpenReceipt ? OperatorQuestion::VoidReceipt
                                                       : OperatorQuestion::Cancel);
-    OutputThread thread(host);
+    OutputThread thread(host, settings);
     host.attach(thread);
     const std::unique_ptr<HotplugWatcher> hotplug = HotplugWatcher::createSystemWatcher();
     host.watchHotplug(*hotplug);
