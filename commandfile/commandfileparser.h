@@ -132,16 +132,7 @@ public:
     const CommandRecord& workRecord() const { return m_work; }
 
 private:
-    // The command handlers (commandhandlers.h) work on the work record and the DATA part.
-    friend struct CommandHandlers;
-
     bool readByte(char* byte);
-    // The next ';'-closed DATA field; false when there is none.
-    bool nextField(QByteArray& field);
-    // The next `n` fields into fields[0..n-1]; false as soon as one is missing.
-    bool nextFields(QByteArray* fields, int n);
-    // Starts a handler: data emptied, command, deviceCommand, result 0.
-    void begin(int command, int deviceCommand);
     void fail(int result);
     // The limits of recordlimits.h on the work record after its handler; false when
     // they failed it.
