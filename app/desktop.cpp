@@ -70,7 +70,7 @@ int runDesktop(int argc, char* argv[])
     QString httpError;
     if (!http->start(&httpError)) {
         window->writeToLogFile(httpError);
-        QMessageBox::warning(nullptr, QStringLiteral("Tillor.exe"), httpError);
+        QMessageBox::warning(nullptr, QLatin1String(AppIdentity::Application), httpError);
     }
     window->showHttpInterface(http->isListening() ? http->address() : QString(), httpError);
 

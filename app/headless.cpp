@@ -2,6 +2,7 @@
 
 #include "app/processpriority.h"
 #include "app/singleinstance.h"
+#include "app/stopsignals.h"
 #include "device/hotplugwatcher.h"
 #include "service/headlesshost.h"
 #include "service/httpinterface.h"
@@ -12,15 +13,10 @@
 #include "settings/settingsstore.h"
 
 #include <QCoreApplication>
-#include <QSocketNotifier>
 #include <QStringList>
 
-#include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <memory>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
 
@@ -87,29 +83,6 @@ void printHelp(const QString& settingsFile, const QString& dataFolder)
                 qPrintable(settingsFile), qPrintable(dataFolder));
 }
 
-// SIGTERM and SIGINT reach the event loop through a socket pair.
-int signalPipe[2] = {-1, -1};
-
-void onSignal(int)
-{
-    const char byte = 1;
-    const int saved = errno;
-    [[maybe_unused]] const ssize_t n = ::write(signalPipe[0], &byte, 1);
-    errno = saved;
-}
-
-bool installSignalHandlers()
-{
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0)
-        return false;
-    struct sigaction action = {};
-    action.sa_handler = onSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    return ::sigaction(SIGTERM, &action, nullptr) == 0 &&
-           ::sigaction(SIGINT, &action, nullptr) == 0;
-}
-
 } // namespace
 
 int runHeadless(int argc, char* argv[])
@@ -150,11 +123,12 @@ int runHeadless(int argc, char* argv[])
             std::fprintf(stderr, "tillor: %s\n", qPrintable(note.text));
     }
 
-    HeadlessHost host([](const QString& text) { writeToLogFile(text); },
-                      [&guard]() { return guard.takeCall(); });
+    HeadlessHost host(
+        settings, [](const QString& text) { writeToLogFile(text); },
+        [&guard]() { return guard.takeCall(); });
     host.setOpenReceiptChoice(options.voidOpenReceipt ? OperatorQuestion::VoidReceipt
                                                       : OperatorQuestion::Cancel);
-    OutputThread thread(host);
+    OutputThread thread(host, settings);
     host.attach(thread);
     const std::unique_ptr<HotplugWatcher> hotplug = HotplugWatcher::createSystemWatcher();
     host.watchHotplug(*hotplug);
@@ -166,18 +140,15 @@ int runHeadless(int argc, char* argv[])
         return 2;
     }
 
-    if (!installSignalHandlers()) {
-        std::fprintf(stderr, "tillor: cannot watch for SIGTERM/SIGINT\n");
-        return 2;
-    }
-    QSocketNotifier stopNotifier(signalPipe[1], QSocketNotifier::Read);
-    QObject::connect(&stopNotifier, &QSocketNotifier::activated, [&]() {
-        char byte;
-        [[maybe_unused]] const ssize_t n = ::read(signalPipe[1], &byte, 1);
-        stopNotifier.setEnabled(false);
+    StopSignals stopSignals;
+    const bool watched = stopSignals.watch([&]() {
         host.log(QStringLiteral("Stop requested"));
         thread.requestStop();
     });
+    if (!watched) {
+        std::fprintf(stderr, "tillor: cannot watch for SIGTERM/SIGINT\n");
+        return 2;
+    }
     QObject::connect(&thread, &QThread::finished, &app, &QCoreApplication::quit);
 
     std::fprintf(stderr, "tillor: headless service started%s%s; settings %s; log folder %s\n",

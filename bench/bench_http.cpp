@@ -108,7 +108,7 @@ struct Service
         s.DataFolder = folder + QStringLiteral("/data");
         QDir().mkpath(s.ExecFileName);
         QDir().mkpath(s.DataFolder);
-        thread = std::make_unique<OutputThread>(host);
+        thread = std::make_unique<OutputThread>(host, s);
         ok = host.openDeviceLink();
     }
     ~Service()

@@ -130,7 +130,7 @@ Outcome runCase(const QString& root, Case which, bool journal, int round)
     }
 
     LinkHost host;
-    OutputThread thread(host);
+    OutputThread thread(host, AppSettings::instance());
     thread.setJournalEnabled(journal);
     // The port stays open between files (AlwaysOpenPort), so the open and its busy-device
     // probe happen once, before the receipts, as in a service that is already running.

@@ -2,6 +2,7 @@
 // cost per record of a long file beside the link's own exchange time, idle CPU and
 // peak memory. TILLOR_BENCH_IDLE_SECONDS shortens the idle measurement (default 60).
 #include "device/wserial.h"
+#include "settings/appidentity.h"
 #include "settings/appsettings.h"
 #include "support/emulatorprocess.h"
 
@@ -121,7 +122,9 @@ int main(int argc, char* argv[])
     }
 
     auto configure = [&](bool alwaysOpenPort) {
-        QSettings store(config + "/Orvik Technology/Tillor.exe.conf", QSettings::IniFormat);
+        QSettings store(config + u'/' + QLatin1String(AppIdentity::Organization) + u'/' +
+                            QLatin1String(AppIdentity::Application) + QStringLiteral(".conf"),
+                        QSettings::IniFormat);
         store.setValue("Device/PortName", emulator.portPath());
         store.setValue("Device/BaudIndex", 5);
         store.setValue("Files/ExecFileName", in);

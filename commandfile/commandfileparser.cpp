@@ -1,6 +1,7 @@
 #include "commandfile/commandfileparser.h"
 
 #include "commandfile/commandhandlers.h"
+#include "commandfile/handlercontext.h"
 #include "commandfile/recordlimits.h"
 #include "device/resultcode.h"
 
@@ -198,7 +199,7 @@ bool CommandFileParser::parseCommand()
         return true;
 
     const char key = m_cmd.isEmpty() ? '\0' : m_cmd.back();
-    CommandHandlers::Handler handler = CommandHandlers::forLetter(key);
+    const CommandHandlers::Key* handler = CommandHandlers::forLetter(key);
     if (!handler)
         handler = CommandHandlers::forNumber(CommandHandlers::toInt(m_cmd));
     if (handler) {
@@ -207,7 +208,9 @@ bool CommandFileParser::parseCommand()
         const ReceiptOpening opening = m_opening;
         const QByteArray customerLines = m_customerLines;
         const AppSettings::OperatorOverride override = m_settings.operatorOverride;
-        handler(*this);
+        HandlerContext context(*this, m_work, m_lineBuffer, m_cmd, m_settings, m_opening,
+                               m_customerLines);
+        CommandHandlers::apply(*handler, context);
         if (!checkLimits()) {
             m_opening = opening;
             m_customerLines = customerLines;
@@ -297,28 +300,6 @@ void CommandFileParser::resetReceiptOpening()
 {
     m_opening = ReceiptOpening();
     m_customerLines.clear();
-}
-
-bool CommandFileParser::nextField(QByteArray& field)
-{
-    return takeField(m_lineBuffer, field, ';');
-}
-
-bool CommandFileParser::nextFields(QByteArray* fields, int n)
-{
-    for (int i = 0; i < n; ++i) {
-        if (!nextField(fields[i]))
-            return false;
-    }
-    return true;
-}
-
-void CommandFileParser::begin(int command, int deviceCommand)
-{
-    m_work.data.clear();
-    m_work.command = quint8(command);
-    m_work.deviceCommand = deviceCommand;
-    m_work.result = Result::Ok;
 }
 
 void CommandFileParser::fail(int result)

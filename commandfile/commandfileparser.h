@@ -28,9 +28,8 @@ struct ReceiptOpening
 // Inputs:
 //  - the file: any open, readable and seekable QIODevice (a QFile, a QBuffer). It is
 //    read in blocks into the parser's own buffer, and taken apart byte by byte there.
-//  - the settings: the AppSettings record given to the constructor (the process-wide
-//    one by default). Read: DeviceModifier, OperName, OperPass, operatorOverride,
-//    ExecFileMaxSize.
+//  - the settings: the AppSettings record given to the constructor. Read:
+//    DeviceModifier, OperName, OperPass, operatorOverride, ExecFileMaxSize.
 //    Written: operatorOverride, by the OPER keyword of X; it stays in force for every
 //    later file, as the settings loader clears it only at start-up.
 //  - the device parameter list: the answer to 128 as unsigned numbers, position 0 first
@@ -55,7 +54,7 @@ struct ReceiptOpening
 class CommandFileParser
 {
 public:
-    explicit CommandFileParser(AppSettings& settings = AppSettings::instance());
+    explicit CommandFileParser(AppSettings& settings);
 
     // ---- Inputs ----
     // The file to read from now on; not owned. Reading starts at its current position.
@@ -132,16 +131,7 @@ public:
     const CommandRecord& workRecord() const { return m_work; }
 
 private:
-    // The command handlers (commandhandlers.h) work on the work record and the DATA part.
-    friend struct CommandHandlers;
-
     bool readByte(char* byte);
-    // The next ';'-closed DATA field; false when there is none.
-    bool nextField(QByteArray& field);
-    // The next `n` fields into fields[0..n-1]; false as soon as one is missing.
-    bool nextFields(QByteArray* fields, int n);
-    // Starts a handler: data emptied, command, deviceCommand, result 0.
-    void begin(int command, int deviceCommand);
     void fail(int result);
     // The limits of recordlimits.h on the work record after its handler; false when
     // they failed it.

@@ -5,68 +5,86 @@
 
 namespace {
 
+using Key = CommandHandlers::Key;
+
 struct LetterKey
 {
     char key;
-    CommandHandlers::Handler handler;
+    Key entry;
 };
 
 struct NumberKey
 {
     int key;
-    CommandHandlers::Handler handler;
+    Key entry;
 };
+
+// A key with a handler of its own.
+constexpr Key handled(CommandHandlers::Handler handler)
+{
+    return Key{handler, 0, 0, ""};
+}
+
+// A key whose record is always the same: the command, the device command and the data.
+constexpr Key fixed(int command, int deviceCommand, const char* data)
+{
+    return Key{nullptr, command, deviceCommand, data};
+}
+
+using H = CommandHandlers;
 
 // Letter keys are case-sensitive. H and b are accepted and ask for nothing.
 constexpr LetterKey letterKeys[] = {
-    {'A', CommandHandlers::keyA},        {'B', CommandHandlers::keyB},
-    {'C', CommandHandlers::keyC},        {'D', CommandHandlers::fixedD},
-    {'E', CommandHandlers::keyE},        {'G', CommandHandlers::keyG},
-    {'H', CommandHandlers::noOperation}, {'I', CommandHandlers::keyI},
-    {'J', CommandHandlers::keyJ},        {'K', CommandHandlers::keyK},
-    {'L', CommandHandlers::keyL},        {'M', CommandHandlers::keyM},
-    {'N', CommandHandlers::keyN},        {'O', CommandHandlers::keyO},
-    {'P', CommandHandlers::keyP},        {'Q', CommandHandlers::keyQ},
-    {'R', CommandHandlers::keyR},        {'S', CommandHandlers::keyS},
-    {'T', CommandHandlers::keyT},        {'U', CommandHandlers::keyU},
-    {'V', CommandHandlers::fixedV},      {'W', CommandHandlers::keyW},
-    {'X', CommandHandlers::keyX},        {'Y', CommandHandlers::keyY},
-    {'Z', CommandHandlers::fixedZ},      {'a', CommandHandlers::keyLowerA},
-    {'b', CommandHandlers::noOperation}, {'c', CommandHandlers::keyLowerC},
-    {'g', CommandHandlers::keyLowerG},   {'q', CommandHandlers::keyLowerQ},
-    {'r', CommandHandlers::keyLowerR},
+    {'A', handled(H::keyA)},      {'B', handled(H::keyB)},      {'C', handled(H::keyC)},
+    {'D', fixed('D', 0x6D, "1")}, {'E', handled(H::keyE)},      {'G', handled(H::keyG)},
+    {'H', fixed(0, 0, "")},       {'I', handled(H::keyI)},      {'J', handled(H::keyJ)},
+    {'K', handled(H::keyK)},      {'L', handled(H::keyL)},      {'M', handled(H::keyM)},
+    {'N', handled(H::keyN)},      {'O', handled(H::keyO)},      {'P', handled(H::keyP)},
+    {'Q', handled(H::keyQ)},      {'R', handled(H::keyR)},      {'S', handled(H::keyS)},
+    {'T', handled(H::keyT)},      {'U', handled(H::keyU)},      {'V', fixed('V', 0x82, "")},
+    {'W', handled(H::keyW)},      {'X', handled(H::keyX)},      {'Y', handled(H::keyY)},
+    {'Z', fixed('Z', 0x45, "")},  {'a', handled(H::keyLowerA)}, {'b', fixed(0, 0, "")},
+    {'c', handled(H::keyLowerC)}, {'g', handled(H::keyLowerG)}, {'q', handled(H::keyLowerQ)},
+    {'r', handled(H::keyLowerR)},
 };
 
 constexpr NumberKey numberKeys[] = {
-    {37, CommandHandlers::key37},     {39, CommandHandlers::key39},
-    {98, CommandHandlers::key98},     {131, CommandHandlers::key131},
-    {132, CommandHandlers::key131},   {133, CommandHandlers::key131},
-    {140, CommandHandlers::key140},   {141, CommandHandlers::key141},
-    {149, CommandHandlers::key149},   {150, CommandHandlers::key150},
-    {151, CommandHandlers::key151},   {152, CommandHandlers::key152},
-    {153, CommandHandlers::key153},   {159, CommandHandlers::fixed159},
-    {162, CommandHandlers::fixed162}, {163, CommandHandlers::fixed163},
-    {177, CommandHandlers::key177},
+    {37, handled(H::key37)},     {39, handled(H::key39)},      {98, handled(H::key98)},
+    {131, handled(H::key131)},   {132, handled(H::key131)},    {133, handled(H::key131)},
+    {140, handled(H::key140)},   {141, handled(H::key141)},    {149, handled(H::key149)},
+    {150, handled(H::key150)},   {151, handled(H::key151)},    {152, handled(H::key152)},
+    {153, handled(H::key153)},   {159, fixed(159, 0x5A, "1")}, {162, fixed(162, 0x6E, "A")},
+    {163, fixed(163, 0x63, "")}, {177, handled(H::key177)},
 };
 
 } // namespace
 
-CommandHandlers::Handler CommandHandlers::forLetter(char key)
+const CommandHandlers::Key* CommandHandlers::forLetter(char key)
 {
     for (const LetterKey& k : letterKeys) {
         if (k.key == key)
-            return k.handler;
+            return &k.entry;
     }
     return nullptr;
 }
 
-CommandHandlers::Handler CommandHandlers::forNumber(int key)
+const CommandHandlers::Key* CommandHandlers::forNumber(int key)
 {
     for (const NumberKey& k : numberKeys) {
         if (k.key == key)
-            return k.handler;
+            return &k.entry;
     }
     return nullptr;
+}
+
+void CommandHandlers::apply(const Key& key, HandlerContext& p)
+{
+    if (key.handler) {
+        key.handler(p);
+        return;
+    }
+    p.begin(key.command, key.deviceCommand);
+    p.work().data = QByteArray(key.data);
 }
 
 bool CommandHandlers::readSign(const QByteArray& field, bool* negative)
@@ -79,7 +97,7 @@ bool CommandHandlers::readSign(const QByteArray& field, bool* negative)
     return isNumber && (value == 0 || value == 1);
 }
 
-bool CommandHandlers::takeSign(CommandFileParser& p, const QByteArray& field, bool* negative)
+bool CommandHandlers::takeSign(HandlerContext& p, const QByteArray& field, bool* negative)
 {
     if (readSign(field, negative))
         return true;
@@ -110,18 +128,17 @@ QByteArray CommandHandlers::joinNonEmpty(const QByteArray* parts, int n)
     return joined;
 }
 
-CommandRecord& CommandHandlers::work(CommandFileParser& p)
+CommandRecord& CommandHandlers::work(HandlerContext& p)
 {
-    return p.m_work;
+    return p.work();
 }
 
-bool CommandHandlers::nextField(CommandFileParser& p, QByteArray& field)
+bool CommandHandlers::nextField(HandlerContext& p, QByteArray& field)
 {
     return p.nextField(field);
 }
 
-bool CommandHandlers::requireFields(CommandFileParser& p, QByteArray* fields, int n,
-                                    int missingResult)
+bool CommandHandlers::requireFields(HandlerContext& p, QByteArray* fields, int n, int missingResult)
 {
     if (p.nextFields(fields, n))
         return true;
@@ -129,7 +146,7 @@ bool CommandHandlers::requireFields(CommandFileParser& p, QByteArray* fields, in
     return false;
 }
 
-int CommandHandlers::optionalFields(CommandFileParser& p, QByteArray* fields, int n)
+int CommandHandlers::optionalFields(HandlerContext& p, QByteArray* fields, int n)
 {
     int read = 0;
     while (read < n && p.nextField(fields[read]))
@@ -139,27 +156,27 @@ int CommandHandlers::optionalFields(CommandFileParser& p, QByteArray* fields, in
     return read;
 }
 
-void CommandHandlers::begin(CommandFileParser& p, int command, int deviceCommand)
+void CommandHandlers::begin(HandlerContext& p, int command, int deviceCommand)
 {
     p.begin(command, deviceCommand);
 }
 
-void CommandHandlers::fail(CommandFileParser& p, int result)
+void CommandHandlers::fail(HandlerContext& p, int result)
 {
     p.fail(result);
 }
 
-quint32 CommandHandlers::deviceParameter(const CommandFileParser& p, int position)
+quint32 CommandHandlers::deviceParameter(const HandlerContext& p, int position)
 {
     return p.deviceParameter(position);
 }
 
-int CommandHandlers::deviceModifier(const CommandFileParser& p)
+int CommandHandlers::deviceModifier(const HandlerContext& p)
 {
-    return p.m_settings.DeviceModifier;
+    return p.settings().DeviceModifier;
 }
 
-AppSettings& CommandHandlers::settings(CommandFileParser& p)
+AppSettings& CommandHandlers::settings(HandlerContext& p)
 {
-    return p.m_settings;
+    return p.settings();
 }

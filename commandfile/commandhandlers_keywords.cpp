@@ -101,7 +101,7 @@ QByteArray dateText(const QDate& date, const char* format)
     return date.toString(QLatin1String(format)).toLatin1();
 }
 
-void drawer(CommandFileParser& p, int deviceCommand)
+void drawer(HandlerContext& p, int deviceCommand)
 {
     H::begin(p, '@', deviceCommand);
     QByteArray f2;
@@ -109,7 +109,7 @@ void drawer(CommandFileParser& p, int deviceCommand)
         H::work(p).data = f2;
 }
 
-void operatorOverride(CommandFileParser& p, int)
+void operatorOverride(HandlerContext& p, int)
 {
     AppSettings::OperatorOverride& override = H::settings(p).operatorOverride;
     H::begin(p, '#', 0);
@@ -121,7 +121,7 @@ void operatorOverride(CommandFileParser& p, int)
         override.password = TextEncoding::fromDevice(field);
 }
 
-void dateTime(CommandFileParser& p, int)
+void dateTime(HandlerContext& p, int)
 {
     H::begin(p, keywordCommand, 0);
     QByteArray f[3];
@@ -149,7 +149,7 @@ void dateTime(CommandFileParser& p, int)
         dateText(date, "dd-MM-yy") + ' ' + time.toString(QStringLiteral("hh:mm:ss")).toLatin1();
 }
 
-void barcode(CommandFileParser& p, int deviceCommand)
+void barcode(HandlerContext& p, int deviceCommand)
 {
     H::begin(p, keywordCommand, deviceCommand);
     QByteArray field;
@@ -169,7 +169,7 @@ void barcode(CommandFileParser& p, int deviceCommand)
     }
 }
 
-void fiscalReport(CommandFileParser& p, int)
+void fiscalReport(HandlerContext& p, int)
 {
     H::begin(p, keywordCommand, 0x5E);
     QByteArray f[3];
@@ -187,7 +187,7 @@ void fiscalReport(CommandFileParser& p, int)
     r.data = dateText(from, "ddMMyy") + ',' + dateText(to, "ddMMyy");
 }
 
-void xzReport(CommandFileParser& p, int deviceCommand)
+void xzReport(HandlerContext& p, int deviceCommand)
 {
     H::begin(p, keywordCommand, deviceCommand);
     QByteArray f[2];
@@ -200,7 +200,7 @@ void xzReport(CommandFileParser& p, int deviceCommand)
 }
 
 // Keywords that only name a device command.
-void plainKeyword(CommandFileParser& p, int deviceCommand)
+void plainKeyword(HandlerContext& p, int deviceCommand)
 {
     H::begin(p, keywordCommand, deviceCommand);
 }
@@ -228,12 +228,12 @@ int CommandFileParser::barcodeTypeNumber(const QByteArray& name)
     return unknownType;
 }
 
-void CommandHandlers::keyX(CommandFileParser& p)
+void CommandHandlers::keyX(HandlerContext& p)
 {
     struct Keyword
     {
         const char* name;
-        void (*handler)(CommandFileParser&, int deviceCommand);
+        void (*handler)(HandlerContext&, int deviceCommand);
         int deviceCommand;
     };
     // The report by dates picks its device command by F2 itself (0x4F or 0x5E), the

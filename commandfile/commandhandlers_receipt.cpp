@@ -12,14 +12,14 @@ namespace {
 constexpr int openReceipt = 0x30;
 constexpr int openReceiptWith55 = 0x37;
 
-int openingCommand(const CommandFileParser& p)
+int openingCommand(const HandlerContext& p)
 {
     return p.receiptOpening().useCommand55 ? openReceiptWith55 : openReceipt;
 }
 
 } // namespace
 
-void CommandHandlers::key37(CommandFileParser& p)
+void CommandHandlers::key37(HandlerContext& p)
 {
     // Only a choice for the openings that follow; the line itself sends nothing.
     QByteArray f1;
@@ -27,7 +27,7 @@ void CommandHandlers::key37(CommandFileParser& p)
         p.receiptOpening().useCommand55 = toInt(f1) != 0;
 }
 
-void CommandHandlers::keyM(CommandFileParser& p)
+void CommandHandlers::keyM(HandlerContext& p)
 {
     begin(p, 'M', 0);
     QByteArray f[7];
@@ -35,28 +35,28 @@ void CommandHandlers::keyM(CommandFileParser& p)
     p.customerLines() = joinNonEmpty(f, 6);
 }
 
-void CommandHandlers::keyN(CommandFileParser& p)
+void CommandHandlers::keyN(HandlerContext& p)
 {
     begin(p, 'N', openingCommand(p));
     QByteArray f[6];
     if (!requireFields(p, f, 6, Result::SyntaxError))
         return;
-    const AppSettings::OperatorOverride& override = p.m_settings.operatorOverride;
+    const AppSettings::OperatorOverride& override = p.settings().operatorOverride;
     if (f[0].isEmpty()) {
         f[0] =
-            TextEncoding::toDevice(override.name.isEmpty() ? p.m_settings.OperName : override.name);
+            TextEncoding::toDevice(override.name.isEmpty() ? p.settings().OperName : override.name);
     }
     if (f[1].isEmpty()) {
-        f[1] = TextEncoding::toDevice(override.password.isEmpty() ? p.m_settings.OperPass
+        f[1] = TextEncoding::toDevice(override.password.isEmpty() ? p.settings().OperPass
                                                                   : override.password);
     }
     work(p).data = f[0] + ',' + f[1] + ",0001,T" + f[2] + '\t' + f[3] + '\t' + f[4] + '\t' + f[5];
 }
 
-void CommandHandlers::keyO(CommandFileParser& p)
+void CommandHandlers::keyO(HandlerContext& p)
 {
     begin(p, 'O', openReceipt);
-    const AppSettings& s = p.m_settings;
+    const AppSettings& s = p.settings();
     const bool overridden =
         !s.operatorOverride.name.isEmpty() && !s.operatorOverride.password.isEmpty();
     const QString& name = overridden ? s.operatorOverride.name : s.OperName;
@@ -71,7 +71,7 @@ void CommandHandlers::keyO(CommandFileParser& p)
         data += ',' + f[1];
 }
 
-void CommandHandlers::keyLowerC(CommandFileParser& p)
+void CommandHandlers::keyLowerC(HandlerContext& p)
 {
     begin(p, 'c', openingCommand(p));
     QByteArray f[11];
@@ -82,7 +82,7 @@ void CommandHandlers::keyLowerC(CommandFileParser& p)
     p.customerLines() = joinNonEmpty(&f[5], 6);
 }
 
-void CommandHandlers::keyLowerR(CommandFileParser& p)
+void CommandHandlers::keyLowerR(HandlerContext& p)
 {
     begin(p, 'r', openingCommand(p));
     QByteArray f[4];

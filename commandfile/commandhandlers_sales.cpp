@@ -24,7 +24,7 @@ QByteArray tax(const QByteArray& field)
 
 // Only the online device (variant 2) carries the host's sale number.
 // The field after the item's own ones, when present.
-void keepSaleNumber(CommandFileParser& p)
+void keepSaleNumber(HandlerContext& p)
 {
     constexpr int onlineVariant = 2;
     QByteArray number;
@@ -57,7 +57,7 @@ bool percentageText(const QByteArray& signField, const QByteArray& valueField, Q
 
 } // namespace
 
-void CommandHandlers::keyC(CommandFileParser& p)
+void CommandHandlers::keyC(HandlerContext& p)
 {
     begin(p, 'C', 0);
     QByteArray f[2];
@@ -96,7 +96,7 @@ void CommandHandlers::keyC(CommandFileParser& p)
     fail(p, Result::UnknownCommand);
 }
 
-void CommandHandlers::keyE(CommandFileParser& p)
+void CommandHandlers::keyE(HandlerContext& p)
 {
     begin(p, 'E', 0x8A);
     QByteArray f[9];
@@ -113,7 +113,7 @@ void CommandHandlers::keyE(CommandFileParser& p)
     appendQuantityAndDiscount(data, f[2], f[7], f[8]);
 }
 
-void CommandHandlers::keyG(CommandFileParser& p)
+void CommandHandlers::keyG(HandlerContext& p)
 {
     begin(p, 'G', 0x6B);
     QByteArray f[7];
@@ -140,7 +140,7 @@ void CommandHandlers::keyG(CommandFileParser& p)
         data += ",1," + point(f[6]);
 }
 
-void CommandHandlers::keyQ(CommandFileParser& p)
+void CommandHandlers::keyQ(HandlerContext& p)
 {
     begin(p, 'Q', 0x83);
     QByteArray f[5];
@@ -153,7 +153,7 @@ void CommandHandlers::keyQ(CommandFileParser& p)
     work(p).data = 'P' + f[0] + ',' + f[1] + '\n' + tax(f[2]) + ',' + point(f[3]) + ',' + f[4];
 }
 
-void CommandHandlers::keyR(CommandFileParser& p)
+void CommandHandlers::keyR(HandlerContext& p)
 {
     begin(p, 'R', 0x3A);
     QByteArray f[6];
@@ -179,7 +179,7 @@ void CommandHandlers::keyR(CommandFileParser& p)
         data += department;
 }
 
-void CommandHandlers::keyS(CommandFileParser& p)
+void CommandHandlers::keyS(HandlerContext& p)
 {
     begin(p, 'S', 0x34);
     QByteArray f[8];
@@ -191,7 +191,7 @@ void CommandHandlers::keyS(CommandFileParser& p)
     appendQuantityAndDiscount(data, f[2], f[6], f[7]);
 }
 
-void CommandHandlers::keyT(CommandFileParser& p)
+void CommandHandlers::keyT(HandlerContext& p)
 {
     begin(p, 'T', 0x35);
     QByteArray f[3];
@@ -220,7 +220,7 @@ void CommandHandlers::keyT(CommandFileParser& p)
     r.data = '\t' + QByteArray(1, kinds[k]) + point(f[1]);
 }
 
-void CommandHandlers::keyW(CommandFileParser& p)
+void CommandHandlers::keyW(HandlerContext& p)
 {
     begin(p, 'W', 0x31);
     QByteArray f[6];

@@ -1,4 +1,4 @@
-// Commands with fixed or simple data, and the counted listings.
+// Commands with simple data, and the counted listings.
 #include "commandfile/commandfileparser.h"
 #include "commandfile/commandhandlers.h"
 
@@ -18,14 +18,8 @@ constexpr int listing150Position = 3;
 constexpr int listing149Position = 15;
 constexpr int listing152Position = 20;
 
-void fixed(CommandFileParser& p, int command, int deviceCommand, const char* data)
-{
-    H::begin(p, command, deviceCommand);
-    H::work(p).data = QByteArray(data);
-}
-
 // One required field F1, sent behind a constant prefix (which may be empty).
-void prefixedField(CommandFileParser& p, int command, int deviceCommand, const char* prefix)
+void prefixedField(HandlerContext& p, int command, int deviceCommand, const char* prefix)
 {
     H::begin(p, command, deviceCommand);
     QByteArray f1;
@@ -35,7 +29,7 @@ void prefixedField(CommandFileParser& p, int command, int deviceCommand, const c
 }
 
 // P and Y: five text lines, always four TABs between them.
-void textLines(CommandFileParser& p, int command)
+void textLines(HandlerContext& p, int command)
 {
     H::begin(p, command, 0);
     QByteArray f[5];
@@ -45,7 +39,7 @@ void textLines(CommandFileParser& p, int command)
 
 // 149, 150, 152: a listing whose length the device reports in its parameter list.
 // With no more than one entry nothing is asked for and the record stays empty.
-void countedListing(CommandFileParser& p, int command, int deviceCommand, int position,
+void countedListing(HandlerContext& p, int command, int deviceCommand, int position,
                     const char* prefix)
 {
     const quint32 count = H::deviceParameter(p, position);
@@ -58,7 +52,7 @@ void countedListing(CommandFileParser& p, int command, int deviceCommand, int po
 }
 
 // 151, 153, 177: lists carried out by an executor procedure of their own.
-void procedure(CommandFileParser& p, int command, int deviceCommand)
+void procedure(HandlerContext& p, int command, int deviceCommand)
 {
     H::begin(p, command, deviceCommand);
     H::work(p).special = 1;
@@ -66,42 +60,7 @@ void procedure(CommandFileParser& p, int command, int deviceCommand)
 
 } // namespace
 
-void CommandHandlers::fixedD(CommandFileParser& p)
-{
-    fixed(p, 'D', 0x6D, "1");
-}
-
-void CommandHandlers::fixedV(CommandFileParser& p)
-{
-    fixed(p, 'V', 0x82, "");
-}
-
-void CommandHandlers::fixedZ(CommandFileParser& p)
-{
-    fixed(p, 'Z', 0x45, "");
-}
-
-void CommandHandlers::fixed159(CommandFileParser& p)
-{
-    fixed(p, 159, 0x5A, "1");
-}
-
-void CommandHandlers::fixed162(CommandFileParser& p)
-{
-    fixed(p, 162, 0x6E, "A");
-}
-
-void CommandHandlers::fixed163(CommandFileParser& p)
-{
-    fixed(p, 163, 0x63, "");
-}
-
-void CommandHandlers::noOperation(CommandFileParser& p)
-{
-    fixed(p, 0, 0, "");
-}
-
-void CommandHandlers::keyA(CommandFileParser& p)
+void CommandHandlers::keyA(HandlerContext& p)
 {
     begin(p, 'A', 0xC4);
     QByteArray f[3];
@@ -110,12 +69,12 @@ void CommandHandlers::keyA(CommandFileParser& p)
     work(p).data = 'P' + f[0] + ',' + f[1] + '\t' + f[2];
 }
 
-void CommandHandlers::keyLowerA(CommandFileParser& p)
+void CommandHandlers::keyLowerA(HandlerContext& p)
 {
     prefixedField(p, 'a', 0xC4, "R");
 }
 
-void CommandHandlers::keyB(CommandFileParser& p)
+void CommandHandlers::keyB(HandlerContext& p)
 {
     begin(p, 'B', 0x4C);
     QByteArray f1;
@@ -123,12 +82,12 @@ void CommandHandlers::keyB(CommandFileParser& p)
     work(p).data = f1;
 }
 
-void CommandHandlers::keyLowerG(CommandFileParser& p)
+void CommandHandlers::keyLowerG(HandlerContext& p)
 {
     prefixedField(p, 'g', 0x6B, "R");
 }
 
-void CommandHandlers::keyI(CommandFileParser& p)
+void CommandHandlers::keyI(HandlerContext& p)
 {
     begin(p, 'I', 0x46);
     QByteArray f[2];
@@ -140,7 +99,7 @@ void CommandHandlers::keyI(CommandFileParser& p)
     work(p).data = (negative ? "-" : "") + CommandFileParser::commaToPoint(f[1]);
 }
 
-void CommandHandlers::keyJ(CommandFileParser& p)
+void CommandHandlers::keyJ(HandlerContext& p)
 {
     begin(p, 'J', 0);
     QByteArray f[3];
@@ -154,7 +113,7 @@ void CommandHandlers::keyJ(CommandFileParser& p)
     work(p).data = f[0] + ';' + f[1] + ';' + f[2] + ';';
 }
 
-void CommandHandlers::keyK(CommandFileParser& p)
+void CommandHandlers::keyK(HandlerContext& p)
 {
     begin(p, 'K', 0x6B);
     QByteArray f[2];
@@ -164,7 +123,7 @@ void CommandHandlers::keyK(CommandFileParser& p)
     work(p).data = 'D' + (all ? QByteArray("A") : f[0]);
 }
 
-void CommandHandlers::keyL(CommandFileParser& p)
+void CommandHandlers::keyL(HandlerContext& p)
 {
     begin(p, 'L', 0);
     QByteArray f[3];
@@ -190,17 +149,17 @@ void CommandHandlers::keyL(CommandFileParser& p)
         work(p).data = f[2];
 }
 
-void CommandHandlers::keyP(CommandFileParser& p)
+void CommandHandlers::keyP(HandlerContext& p)
 {
     textLines(p, 'P');
 }
 
-void CommandHandlers::keyLowerQ(CommandFileParser& p)
+void CommandHandlers::keyLowerQ(HandlerContext& p)
 {
     prefixedField(p, 'q', 0x83, "R");
 }
 
-void CommandHandlers::keyU(CommandFileParser& p)
+void CommandHandlers::keyU(HandlerContext& p)
 {
     begin(p, 'U', 0);
     QByteArray f[5];
@@ -213,18 +172,18 @@ void CommandHandlers::keyU(CommandFileParser& p)
     }
 }
 
-void CommandHandlers::keyY(CommandFileParser& p)
+void CommandHandlers::keyY(HandlerContext& p)
 {
     textLines(p, 'Y');
 }
 
-void CommandHandlers::key39(CommandFileParser& p)
+void CommandHandlers::key39(HandlerContext& p)
 {
     // Stored under 139: the executor tells it from the letter-coded commands by that.
     prefixedField(p, 139, 0x39, "");
 }
 
-void CommandHandlers::key98(CommandFileParser& p)
+void CommandHandlers::key98(HandlerContext& p)
 {
     begin(p, 198, 0x98);
     QByteArray f[6];
@@ -242,50 +201,50 @@ void CommandHandlers::key98(CommandFileParser& p)
         fail(p, Result::SyntaxError);
 }
 
-void CommandHandlers::key131(CommandFileParser& p)
+void CommandHandlers::key131(HandlerContext& p)
 {
     // 131 to 133 are kept with their whole DATA part; the executor answers them
     // without sending anything.
-    begin(p, toInt(p.m_cmd), 0);
-    work(p).data = p.m_lineBuffer;
+    begin(p, toInt(p.key()), 0);
+    work(p).data = p.remainingData();
 }
 
-void CommandHandlers::key140(CommandFileParser& p)
+void CommandHandlers::key140(HandlerContext& p)
 {
     prefixedField(p, 140, 0x40, "");
 }
 
-void CommandHandlers::key141(CommandFileParser& p)
+void CommandHandlers::key141(HandlerContext& p)
 {
     prefixedField(p, 141, 0x41, "");
 }
 
-void CommandHandlers::key149(CommandFileParser& p)
+void CommandHandlers::key149(HandlerContext& p)
 {
     countedListing(p, 149, 0x83, listing149Position, "R");
 }
 
-void CommandHandlers::key150(CommandFileParser& p)
+void CommandHandlers::key150(HandlerContext& p)
 {
     countedListing(p, 150, 0xCF, listing150Position, "R");
 }
 
-void CommandHandlers::key151(CommandFileParser& p)
+void CommandHandlers::key151(HandlerContext& p)
 {
     procedure(p, 151, 0x6B);
 }
 
-void CommandHandlers::key152(CommandFileParser& p)
+void CommandHandlers::key152(HandlerContext& p)
 {
     countedListing(p, 152, 0x70, listing152Position, "");
 }
 
-void CommandHandlers::key153(CommandFileParser& p)
+void CommandHandlers::key153(HandlerContext& p)
 {
     procedure(p, 153, 0xCF);
 }
 
-void CommandHandlers::key177(CommandFileParser& p)
+void CommandHandlers::key177(HandlerContext& p)
 {
     procedure(p, 177, 0xCF);
     QByteArray f1;

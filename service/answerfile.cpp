@@ -4,6 +4,7 @@
 #include "device/resultcode.h"
 #include "device/wserial.h"
 #include "service/identification.h"
+#include "service/pathsplit.h"
 #include "service/runchannel.h"
 #include "settings/appsettings.h"
 #include "settings/settingskeys.h"
@@ -65,7 +66,6 @@ constexpr StatusCodeRow statusCodes[] = {
 
 constexpr int ErrorCodeAnswerType = 1;
 constexpr int StatusBytesAnswerType = 2;
-constexpr int DeviceErrorTextCommand = 174;
 
 bool isLineEnd(char c)
 {
@@ -81,20 +81,13 @@ int contentEnd(const QByteArray& line)
     return end;
 }
 
-QString folderOf(const QString& path)
+// The line as written before its fields are filled in: the record's own, or one made
+// for a record the executor made itself.
+QByteArray sourceLine(const CommandRecord& record)
 {
-    int s = path.lastIndexOf(QLatin1Char('/'));
-    if (s < 0)
-        s = path.lastIndexOf(QLatin1Char('\\'));
-    return s < 0 ? QString() : path.left(s);
-}
-
-QString nameOf(const QString& path)
-{
-    int s = path.lastIndexOf(QLatin1Char('/'));
-    if (s < 0)
-        s = path.lastIndexOf(QLatin1Char('\\'));
-    return path.mid(s + 1);
+    if (!record.line.isEmpty())
+        return record.line;
+    return QByteArray::number(record.deviceCommand) + ",1,______,_,__;" + record.data + ';';
 }
 
 QString translated(const char* text)
@@ -104,8 +97,9 @@ QString translated(const char* text)
 
 } // namespace
 
-AnswerFile::AnswerFile(RunChannel& channel, const DeviceIdentity& identity)
-    : m_channel(channel), m_identity(identity)
+AnswerFile::AnswerFile(RunChannel& channel, const DeviceIdentity& identity,
+                       const AppSettings& settings)
+    : m_channel(channel), m_identity(identity), m_settings(settings)
 {
 }
 
@@ -140,8 +134,9 @@ QString AnswerFile::baseName(const QString& name)
 QString AnswerFile::answerPath(const QString& commandFile, const AppSettings& settings,
                                const QDateTime& now)
 {
-    const QString commandFolder = folderOf(commandFile);
-    const QString commandName = nameOf(commandFile);
+    const PathSplit command = PathSplit::of(commandFile);
+    const QString& commandFolder = command.folder;
+    const QString& commandName = command.name;
     const bool folderMode = !settings.ExecFileNameParam;
     const QString stamp = now.toString(QStringLiteral("yyMMdd_hhmmss"));
     const QString folder = settings.AnswFileName.isEmpty() ? commandFolder : settings.AnswFileName;
@@ -154,7 +149,7 @@ QString AnswerFile::answerPath(const QString& commandFile, const AppSettings& se
                            ? QLatin1String(SettingsDefaults::AnswFileLeaf)
                            : settings.AnswFileName;
         if (folderMode) {
-            const QString name = nameOf(path);
+            const QString name = PathSplit::of(path).name;
             path = path.left(path.size() - name.size()) + baseName(name) + QStringLiteral(".rep");
         }
         if (!path.contains(QLatin1Char('/')) && !path.contains(QLatin1Char('\\')))
@@ -189,21 +184,19 @@ void AnswerFile::reportCreationError(const QString& trayText, const QString& lab
 
 void AnswerFile::prepareAnswerFile(const QString& commandFile)
 {
-    prepareAnswerFileAt(
-        answerPath(commandFile, AppSettings::instance(), QDateTime::currentDateTime()));
+    prepareAnswerFileAt(answerPath(commandFile, m_settings, QDateTime::currentDateTime()));
 }
 
 void AnswerFile::prepareAnswerFileAt(const QString& finalPath)
 {
     m_lineDigit = 0;
     m_lastLine.clear();
-    const AppSettings& settings = AppSettings::instance();
     m_finalPath = finalPath;
-    m_temp = settings.AnswTempFile;
+    m_temp = m_settings.AnswTempFile;
     m_workingPath = m_temp ? tempTwin(m_finalPath) : m_finalPath;
     const QString& working = m_workingPath;
 
-    const QString folder = folderOf(working);
+    const QString folder = PathSplit::of(working).folder;
     if (!folder.isEmpty() && !QFileInfo(folder).isDir() && !QDir().mkdir(folder))
         reportCreationError(
             translated(QT_TRANSLATE_NOOP(
@@ -221,7 +214,8 @@ void AnswerFile::prepareAnswerFileAt(const QString& finalPath)
                 QT_TRANSLATE_NOOP("OutputThread", "Can't create answer file. Please check path.")));
 }
 
-QByteArray AnswerFile::diagnostics(int result)
+QByteArray AnswerFile::diagnostics(int result, const QByteArray& status,
+                                   const QByteArray& deviceErrorText)
 {
     QByteArray text;
     if (result != Result::Ok)
@@ -235,31 +229,31 @@ QByteArray AnswerFile::diagnostics(int result)
         text += openError;
     }
 
-    const QByteArray status = m_channel.lastStatus();
     if (!status.isEmpty())
         text += '[' + status.toHex().toUpper() + ']';
-
-    const int errorCode = status.size() > 3 ? quint8(status.at(3)) & 0x7F : 0;
-    if (errorCode != 0) {
-        const QByteArray code = QByteArray::number(errorCode);
-        if (m_channel.sendCommand(DeviceErrorTextCommand, code) == Result::Ok) {
-            const QByteArray answer = m_channel.lastAnswer();
-            const int at = answer.indexOf(code + ',');
-            if (at >= 0)
-                text += ' ' + answer.mid(at + code.size() + 1);
-        }
-    }
-    return text;
+    return text + deviceErrorText;
 }
 
-QByteArray AnswerFile::answerLine(const CommandRecord& record)
+int AnswerFile::deviceErrorCode(const CommandRecord& record, const QByteArray& status) const
+{
+    if (record.special || m_settings.AnswFileType != StatusBytesAnswerType)
+        return 0;
+    // Diagnostics go only into a line with more than one byte before its line end; filling
+    // in the header never changes that, the answer data may.
+    QByteArray line = sourceLine(record);
+    line.insert(contentEnd(line), record.answer);
+    if (contentEnd(line.mid(1)) == 0)
+        return 0;
+    return status.size() > 3 ? quint8(status.at(3)) & 0x7F : 0;
+}
+
+QByteArray AnswerFile::answerLine(const CommandRecord& record, const QByteArray& status,
+                                  const QByteArray& deviceErrorText)
 {
     if (record.special)
         return record.answer + '\n';
 
-    QByteArray line = record.line;
-    if (line.isEmpty())
-        line = QByteArray::number(record.deviceCommand) + ",1,______,_,__;" + record.data + ';';
+    QByteArray line = sourceLine(record);
 
     // The header CMD,SEQ,F3,F4,F5; is found by its separators, as the parser found it,
     // so that the fields of the DATA part are never taken for F4 or F5.
@@ -284,7 +278,7 @@ QByteArray AnswerFile::answerLine(const CommandRecord& record)
             line[third + 1] = char('0' + m_lineDigit);
     }
 
-    const int answerType = AppSettings::instance().AnswFileType;
+    const int answerType = m_settings.AnswFileType;
     if (f5Placeholder)
         line.replace(fourth + 1, 2, statusCode(record.result, answerType));
 
@@ -295,18 +289,19 @@ QByteArray AnswerFile::answerLine(const CommandRecord& record)
     }
 
     if (answerType == StatusBytesAnswerType && contentEnd(line.mid(1)) > 0)
-        line.insert(end, diagnostics(record.result));
+        line.insert(end, diagnostics(record.result, status, deviceErrorText));
     return line;
 }
 
-void AnswerFile::writeAnswerLine(const CommandRecord& record)
+void AnswerFile::writeAnswerLine(const CommandRecord& record, const QByteArray& status,
+                                 const QByteArray& deviceErrorText)
 {
     QFile file(m_workingPath);
     if (m_workingPath.isEmpty() || !file.open(QIODevice::Append | QIODevice::Text)) {
         m_lastLine.clear();
         return;
     }
-    m_lastLine = answerLine(record);
+    m_lastLine = answerLine(record, status, deviceErrorText);
     file.write(m_lastLine);
 }
 

@@ -13,13 +13,15 @@ struct DeviceIdentity;
 
 // The answer file of one command-file run: where it is written and how it is named,
 // the Temp twin, and the layout of one answer line. Every line is written with its own
-// open and close so that a host can read a partial answer of a long file.
+// open and close so that a host can read a partial answer of a long file. It exchanges
+// nothing with the device: the run hands in the status bytes of each line and the
+// device's text for their error code.
 class AnswerFile
 {
 public:
-    // `channel` gives the last status bytes, the link's texts and the 174 exchange of
-    // the diagnostics; `identity` the serial number of every line.
-    AnswerFile(RunChannel& channel, const DeviceIdentity& identity);
+    // `channel` gives the link's texts of the diagnostics and shows the tray messages;
+    // `identity` the serial number of every line; `settings` the answer file options.
+    AnswerFile(RunChannel& channel, const DeviceIdentity& identity, const AppSettings& settings);
 
     // Receives the text meant for the window's result label when the answer file or its
     // folder cannot be created (the tray message goes through the channel).
@@ -30,7 +32,10 @@ public:
     void prepareAnswerFile(const QString& commandFile);
     // The same with a final path given (an interrupted run's answer is rewritten in place).
     void prepareAnswerFileAt(const QString& finalPath);
-    void writeAnswerLine(const CommandRecord& record);
+    // `status` is the status bytes of the record's exchange, `deviceErrorText` what
+    // readDeviceErrorText gave for their error code (see deviceErrorCode).
+    void writeAnswerLine(const CommandRecord& record, const QByteArray& status,
+                         const QByteArray& deviceErrorText);
     // Appends a line as it stands (one recorded earlier).
     void writeRawLine(const QByteArray& line);
     // The line the last writeAnswerLine made, written or not.
@@ -45,9 +50,12 @@ public:
     QString workingPath() const { return m_workingPath; }
     quint8 lineDigit() const { return m_lineDigit; }
 
-    // The answer line for `record`, advancing the rolling digit on success. Runs the
-    // 174 exchange when the diagnostics ask for the device's error text.
-    QByteArray answerLine(const CommandRecord& record);
+    // The answer line for `record`, advancing the rolling digit on success.
+    QByteArray answerLine(const CommandRecord& record, const QByteArray& status,
+                          const QByteArray& deviceErrorText);
+    // The device error code whose text the diagnostics of `record`'s line append, 0 when
+    // they take none (another answer type, no diagnostics for the line, no error code).
+    int deviceErrorCode(const CommandRecord& record, const QByteArray& status) const;
 
     // The two-character status field of an answer line for `result` under the answer
     // type `answerType` (0 Classical, 1 Error Code, 2 Status Bytes).
@@ -63,11 +71,12 @@ public:
     static QString baseName(const QString& name);
 
 private:
-    QByteArray diagnostics(int result);
+    QByteArray diagnostics(int result, const QByteArray& status, const QByteArray& deviceErrorText);
     void reportCreationError(const QString& trayText, const QString& labelText);
 
     RunChannel& m_channel;
     const DeviceIdentity& m_identity;
+    const AppSettings& m_settings;
     std::function<void(const QString&)> m_labelReporter;
     QString m_finalPath;
     QString m_workingPath;

@@ -259,7 +259,7 @@ int Executor::carryOut(CommandRecord& record, int index)
         return sendLines(CommandNonFiscalText, record.data);
     }
     case 'J':
-        return exportJournal(m_channel, *m_records, index);
+        return exportJournal(m_channel, m_settings, *m_records, index);
     default:
         break;
     }

@@ -21,7 +21,7 @@
 class Executor
 {
 public:
-    explicit Executor(RunChannel& channel, AppSettings& settings = AppSettings::instance());
+    explicit Executor(RunChannel& channel, AppSettings& settings);
 
     // The whole record loop. `runResult` is the file-level result: the loop runs only
     // while it is 0, and procedures c, r and 177 raise it on failure.

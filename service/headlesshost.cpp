@@ -21,8 +21,9 @@ QString translated(const char* text)
 
 } // namespace
 
-HeadlessHost::HeadlessHost(LogWriter log, CallTaker takeCall, QObject* parent)
-    : QObject(parent), m_log(std::move(log)), m_takeCall(std::move(takeCall)),
+HeadlessHost::HeadlessHost(const AppSettings& settings, LogWriter log, CallTaker takeCall,
+                           QObject* parent)
+    : QObject(parent), m_settings(settings), m_log(std::move(log)), m_takeCall(std::move(takeCall)),
       m_link(std::make_unique<WSerial>(nullptr, this))
 {
 }
@@ -52,11 +53,11 @@ WSerial& HeadlessHost::deviceLink()
 
 bool HeadlessHost::openDeviceLink()
 {
-    if (AppSettings::instance().AlwaysOpenPort && m_link->isOpen())
+    if (m_settings.AlwaysOpenPort && m_link->isOpen())
         return true;
     if (m_link->openPort())
         return true;
-    showTrayMessage(translated("Failed to open device %1.").arg(AppSettings::instance().PortName),
+    showTrayMessage(translated("Failed to open device %1.").arg(m_settings.PortName),
                     TrayIcon::Critical, 10);
     return false;
 }
@@ -98,8 +99,7 @@ void HeadlessHost::answerStop(int code)
         // Without a window nobody sees the question: say what blocks every sale and how
         // to clear it.
         if (!voidIt)
-            showTrayMessage(openReceiptHint(AppSettings::instance().InstanceArg), TrayIcon::Warning,
-                            0);
+            showTrayMessage(openReceiptHint(m_settings.InstanceArg), TrayIcon::Warning, 0);
         m_thread->othr_resumed(m_openReceiptChoice);
     }
 }
@@ -133,5 +133,6 @@ void HeadlessHost::watchHotplug(HotplugWatcher& watcher)
         if (m_thread)
             m_thread->requestReopen();
     };
-    m_hotplug = new HotplugHandler(watcher, *m_link, hooks, QStringLiteral("headlesshost"), this);
+    m_hotplug = new HotplugHandler(watcher, *m_link, m_settings, hooks,
+                                   QStringLiteral("headlesshost"), this);
 }

@@ -11,6 +11,7 @@
 class HotplugHandler;
 class HotplugWatcher;
 class OutputThread;
+struct AppSettings;
 
 // Owner of the output thread when the service runs without a window: owns the device
 // link, writes what would be tray balloons to the log and to standard error, and
@@ -22,9 +23,11 @@ public:
     using LogWriter = std::function<void(const QString&)>;
     using CallTaker = std::function<bool()>;
 
-    // `log` writes one line to the daily log; `takeCall` takes the single-instance call
-    // flag (none: there is no block, so no call ever arrives).
-    HeadlessHost(LogWriter log, CallTaker takeCall, QObject* parent = nullptr);
+    // `settings` is the record the service runs with; `log` writes one line to the daily
+    // log; `takeCall` takes the single-instance call flag (none: there is no block, so no
+    // call ever arrives).
+    HeadlessHost(const AppSettings& settings, LogWriter log, CallTaker takeCall,
+                 QObject* parent = nullptr);
     ~HeadlessHost() override;
 
     // The choice given to the open-receipt question: 1 "Void Bon" or 3 "Cancel".
@@ -59,6 +62,7 @@ private Q_SLOTS:
                         const QByteArray& vatNumber);
 
 private:
+    const AppSettings& m_settings;
     LogWriter m_log;
     CallTaker m_takeCall;
     QMutex m_logLock;

@@ -14,9 +14,11 @@ const char removalLine[] = "winEvent DEVICEREMOVECOMPLETE: VID_0483...";
 
 } // namespace
 
-HotplugHandler::HotplugHandler(HotplugWatcher& watcher, const WSerial& link, Hooks hooks,
-                               const QString& sourceName, QObject* parent)
-    : QObject(parent), m_link(link), m_hooks(std::move(hooks)), m_sourceName(sourceName)
+HotplugHandler::HotplugHandler(HotplugWatcher& watcher, const WSerial& link,
+                               const AppSettings& settings, Hooks hooks, const QString& sourceName,
+                               QObject* parent)
+    : QObject(parent), m_link(link), m_settings(settings), m_hooks(std::move(hooks)),
+      m_sourceName(sourceName)
 {
     if (!m_hooks.ports)
         m_hooks.ports = []() { return filterPorts(systemPorts(), true); };
@@ -99,7 +101,7 @@ void HotplugHandler::finishArrival()
             m_hooks.refreshPortList();
         return;
     }
-    if (AppSettings::instance().AlwaysOpenPort && m_link.hasBeenOpened() && m_hooks.reopenPort)
+    if (m_settings.AlwaysOpenPort && m_link.hasBeenOpened() && m_hooks.reopenPort)
         m_hooks.reopenPort();
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 
 class WSerial;
+struct AppSettings;
 
 // What the service does when a serial device comes or goes: a removed device that a
 // link has open ends that link's exchange at once (result 215); one of the known
@@ -34,9 +35,10 @@ public:
         std::function<QList<PortRecord>()> ports;
     };
 
-    // `sourceName` names the owner in the exception log lines.
-    HotplugHandler(HotplugWatcher& watcher, const WSerial& link, Hooks hooks,
-                   const QString& sourceName, QObject* parent = nullptr);
+    // `settings` tells whether the port is kept open; `sourceName` names the owner in the
+    // exception log lines.
+    HotplugHandler(HotplugWatcher& watcher, const WSerial& link, const AppSettings& settings,
+                   Hooks hooks, const QString& sourceName, QObject* parent = nullptr);
 
     // After an arrival, the port list is looked at up to this many times, this far
     // apart, until the new port is in it.
@@ -59,6 +61,7 @@ private:
     bool isListed(const HotplugEvent& event) const;
 
     const WSerial& m_link;
+    const AppSettings& m_settings;
     Hooks m_hooks;
     QString m_sourceName;
     QTimer m_arrivalTimer;

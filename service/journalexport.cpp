@@ -70,10 +70,9 @@ void logRefusal(const QString& requested, const QString& why)
 // A command file may write only inside the export folder: a bare name or a relative path
 // lands there, and any path's folder, with ".." and symbolic links resolved, must be the
 // export folder or one inside it.
-bool resolveTarget(const QString& requested, ExportTarget& target)
+bool resolveTarget(const QString& exportDir, const QString& requested, ExportTarget& target)
 {
     target.requested = requested;
-    const QString exportDir = AppSettings::instance().ExportDir;
     if (!exportDir.isEmpty())
         QDir().mkpath(exportDir);
     const QString root = exportDir.isEmpty() ? QString() : QFileInfo(exportDir).canonicalFilePath();
@@ -137,11 +136,11 @@ int digestOfFile(const ExportTarget& target, QByteArray& digest)
     return Result::Ok;
 }
 
-int exportFiles(RunChannel& channel, const QByteArray fields[3])
+int exportFiles(RunChannel& channel, const QString& exportDir, const QByteArray fields[3])
 {
     ExportTarget journalTarget;
     QFile journal;
-    if (!resolveTarget(TextEncoding::fromDevice(fields[0]), journalTarget) ||
+    if (!resolveTarget(exportDir, TextEncoding::fromDevice(fields[0]), journalTarget) ||
         !openTarget(journalTarget, journal))
         return Result::JournalFileError;
     int result = copyJournal(channel, journal);
@@ -158,7 +157,7 @@ int exportFiles(RunChannel& channel, const QByteArray fields[3])
 
     ExportTarget digestTarget;
     QFile digestFile;
-    if (!resolveTarget(TextEncoding::fromDevice(fields[1]), digestTarget) ||
+    if (!resolveTarget(exportDir, TextEncoding::fromDevice(fields[1]), digestTarget) ||
         !openTarget(digestTarget, digestFile))
         return Result::JournalFileError;
     const bool written = digestFile.write(digest) == digest.size();
@@ -173,7 +172,8 @@ int exportFiles(RunChannel& channel, const QByteArray fields[3])
 
 } // namespace
 
-int exportJournal(RunChannel& channel, const QList<CommandRecord>& records, int index)
+int exportJournal(RunChannel& channel, const AppSettings& settings,
+                  const QList<CommandRecord>& records, int index)
 {
     if (index < 0 || index >= records.size())
         return Result::ApplicationError;
@@ -184,7 +184,7 @@ int exportJournal(RunChannel& channel, const QList<CommandRecord>& records, int 
 
     channel.showTrayMessage(QStringLiteral("Reading EJT..."), TrayIcon::Information,
                             TrayMessageSeconds);
-    const int result = exportFiles(channel, fields);
+    const int result = exportFiles(channel, settings.ExportDir, fields);
     channel.showTrayMessage(QStringLiteral("Reading EJT... done."), TrayIcon::Information,
                             TrayMessageSeconds);
     return result;

@@ -3,18 +3,16 @@
 #include "device/resultcode.h"
 #include "device/wserial.h"
 #include "service/answerfile.h"
+#include "service/deviceerrortext.h"
 #include "service/executor.h"
-#include "service/filerelease.h"
 #include "service/servicehost.h"
 #include "settings/appsettings.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <algorithm>
 
 namespace {
@@ -27,7 +25,6 @@ constexpr int CloseNonFiscalReceiptCommand = 39;
 constexpr int OpenFiscalReceiptCommand = 48;
 constexpr int OpenFiscalReceipt55Command = 55;
 constexpr int VoidFiscalReceiptCommand = 130;
-constexpr int MoveToDirectory = 1;
 const QByteArray FailureLine = "?,1,______,_,__;";
 
 bool statusBit(const QByteArray& status, int byte, int mask)
@@ -35,52 +32,14 @@ bool statusBit(const QByteArray& status, int byte, int mask)
     return status.size() > byte && (quint8(status.at(byte)) & mask) != 0;
 }
 
-// The folder a scan lists and its name filter; false when ExecFileName names a single
-// file without a folder (or nothing).
-bool listedFolder(const AppSettings& settings, QString* folder, QString* filter)
-{
-    const QString name = settings.ExecFileName;
-    int s = name.lastIndexOf(QLatin1Char('/'));
-    if (s < 0)
-        s = name.lastIndexOf(QLatin1Char('\\'));
-    if (name.isEmpty() || (s < 0 && settings.ExecFileNameParam))
-        return false;
-    *folder = name;
-    *filter = QStringLiteral("*.txt");
-    if (settings.ExecFileNameParam) {
-        *folder = name.left(s + 1);
-        *filter = name.mid(s + 1);
-        // Only '*' and '?' are wildcards of the setting; a '[' would start a character
-        // set and take another file than the one named.
-        filter->replace(QLatin1Char('['), QStringLiteral("[[]"));
-    }
-    return true;
-}
-
-// Whether a scan would take `path` for a command file.
-bool isCandidate(const AppSettings& settings, const QString& path)
-{
-    QString folder;
-    QString filter;
-    if (!listedFolder(settings, &folder, &filter))
-        return false;
-    const QFileInfo file(path);
-    if (QDir(folder).canonicalPath() != QDir(file.absolutePath()).canonicalPath())
-        return false;
-#ifdef Q_OS_WIN
-    const Qt::CaseSensitivity cs = Qt::CaseInsensitive;
-#else
-    const Qt::CaseSensitivity cs = Qt::CaseSensitive;
-#endif
-    return QRegularExpression::fromWildcard(filter, cs).match(file.fileName()).hasMatch();
-}
-
 } // namespace
 
-OutputThread::OutputThread(ServiceHost& host, QObject* parent)
-    : QThread(parent), m_host(host), m_answerFile(std::make_unique<AnswerFile>(*this, m_identity))
+OutputThread::OutputThread(ServiceHost& host, AppSettings& settings, QObject* parent)
+    : QThread(parent), m_host(host), m_settings(settings), m_files(settings),
+      m_answerFile(std::make_unique<AnswerFile>(*this, m_identity, settings)), m_parser(settings)
 {
     m_answerFile->setLabelReporter([this](const QString& text) { emit answerFileMessage(text); });
+    m_files.setReporter([this](const QString& text) { reportFileProblem(text); });
 }
 
 OutputThread::~OutputThread()
@@ -212,7 +171,7 @@ int OutputThread::exchange(int command, const QByteArray& data)
     if (result != Result::PaperOut)
         return result;
 
-    if (!AppSettings::instance().ProcPaperErr) {
+    if (!m_settings.ProcPaperErr) {
         showTrayMessage(QCoreApplication::translate("OutputThread", "Error: NO PAPER"),
                         TrayIcon::Warning, 600);
         return Result::NotPassed;
@@ -232,7 +191,7 @@ int OutputThread::exchange(int command, const QByteArray& data)
 int OutputThread::closeFiscalReceipt()
 {
     const int result = sendCommand(CloseFiscalReceiptCommand, QByteArray());
-    if (AppSettings::instance().OpenDrawer)
+    if (m_settings.OpenDrawer)
         sendCommand(OpenDrawerCommand, QByteArray());
     // The last status seen, the drawer's answer included, is the freshest receipt state.
     m_fiscalReceiptOpen = statusBit(m_lastStatus, 2, 0x08);
@@ -263,11 +222,21 @@ int OutputThread::stopAndWait(int code)
 
 void OutputThread::writeAnswerLine(const CommandRecord& record)
 {
-    m_answerFile->writeAnswerLine(record);
+    appendAnswerLine(record);
     if (m_queued)
         m_queuedResults.append(record.result);
     if (m_journal && m_journal->active())
         m_journal->line(record.result, record.line, m_answerFile->lastLine());
+}
+
+void OutputThread::appendAnswerLine(const CommandRecord& record)
+{
+    // The status of the record's own exchange: the explanation replaces the last status.
+    const QByteArray status = m_lastStatus;
+    const int errorCode = m_answerFile->deviceErrorCode(record, status);
+    const QByteArray errorText =
+        errorCode != 0 ? readDeviceErrorText(*this, errorCode) : QByteArray();
+    m_answerFile->writeAnswerLine(record, status, errorText);
 }
 
 void OutputThread::showTrayMessage(const QString& text, TrayIcon icon, int seconds)
@@ -284,7 +253,7 @@ int OutputThread::scanSlices(int scanTime)
 
 bool OutputThread::waitScanInterval()
 {
-    const int slices = scanSlices(AppSettings::instance().ScanTime);
+    const int slices = scanSlices(m_settings.ScanTime);
     for (int i = 0; i < slices; ++i) {
         if (stopFlag.load())
             return false;
@@ -302,46 +271,9 @@ bool OutputThread::waitScanInterval()
 
 bool OutputThread::appCallPending()
 {
-    if (!AppSettings::instance().WaitAppCall)
+    if (!m_settings.WaitAppCall)
         return true;
     return m_host.takeCall();
-}
-
-QFileInfoList OutputThread::listCommandFiles()
-{
-    const AppSettings& settings = AppSettings::instance();
-    const QString name = settings.ExecFileName;
-    if (name.isEmpty())
-        return {};
-    QString folder;
-    QString filter;
-    if (!listedFolder(settings, &folder, &filter)) {
-        const QFileInfo single(name);
-        if (single.exists() && !single.isFile())
-            return {};
-        return {QFileInfo(single.absoluteFilePath())};
-    }
-
-    QDir::Filters filters = QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot;
-#ifndef Q_OS_WIN
-    filters |= QDir::CaseSensitive;
-#endif
-    QFileInfoList files = QDir(folder).entryInfoList({filter}, filters, QDir::NoSort);
-    std::sort(files.begin(), files.end(), [](const QFileInfo& a, const QFileInfo& b) {
-        const qint64 ta = a.lastModified().toSecsSinceEpoch();
-        const qint64 tb = b.lastModified().toSecsSinceEpoch();
-        if (ta != tb)
-            return ta > tb;
-        return a.fileName() < b.fileName();
-    });
-    return files;
-}
-
-bool OutputThread::isFileReleased(const QString& fileName)
-{
-    if (AppSettings::instance().WaitAppCall)
-        return true;
-    return FileRelease::isReleased(fileName);
 }
 
 void OutputThread::run()
@@ -391,20 +323,16 @@ void OutputThread::serveRequest()
 
 void OutputThread::scanOnce()
 {
-    if (AppSettings::instance().ExecFileName.isEmpty()) {
-        sayOnce(QStringLiteral("empty name"),
-                QCoreApplication::translate("OutputThread",
-                                            "No command file is looked for: the setting "
-                                            "Files/ExecFileName is empty."));
+    if (m_settings.ExecFileName.isEmpty()) {
+        m_files.sayOnce(QStringLiteral("empty name"),
+                        QCoreApplication::translate("OutputThread",
+                                                    "No command file is looked for: the setting "
+                                                    "Files/ExecFileName is empty."));
         runQueued();
         return;
     }
-    m_said.remove(QStringLiteral("empty name"));
-    QString folder;
-    QString filter;
-    if (listedFolder(AppSettings::instance(), &folder, &filter))
-        checkListedNames(folder, filter);
-    QFileInfoList files = listCommandFiles();
+    m_files.forget(QStringLiteral("empty name"));
+    QFileInfoList files = m_files.scan();
     // A file whose run was cut off goes first: a receipt it left open is the service's
     // own and is voided by its recovery, where any other file would take it for somebody
     // else's and fail.
@@ -466,7 +394,7 @@ void OutputThread::runOperation(const QueuedRun& run, QueuedRunOutcome* outcome)
     outcome->result = Result::PortOpenFailed;
     if (m_host.openDeviceLink()) {
         outcome->result = sendCommand(run.command, run.data);
-        if (!AppSettings::instance().AlwaysOpenPort)
+        if (!m_settings.AlwaysOpenPort)
             m_host.closeDeviceLink();
     }
     outcome->answer = m_lastAnswer;
@@ -485,7 +413,7 @@ void OutputThread::prepareAnswer()
 void OutputThread::processCommandFile(const QString& path)
 {
     m_commandFile = path;
-    if (!QFileInfo::exists(path) || !isFileReleased(path) || leftAlone(path))
+    if (!QFileInfo::exists(path) || !m_files.isFileReleased(path) || m_files.leftAlone(path))
         return;
 
     m_fileIdentity = FileIdentity::of(path);
@@ -509,9 +437,10 @@ void OutputThread::processCommandFile(const QString& path)
     }
     // Nothing is sent for a file that could not be disposed of or answered afterwards:
     // it would run again at every scan, or run without the host hearing of it.
-    const QString reason = whyNotRunnable();
+    const QString reason =
+        m_files.whyNotRunnable(path, m_queued ? m_queued->answerPath : QString());
     if (!reason.isEmpty()) {
-        leaveAlone(path, reason);
+        m_files.leaveAlone(path, reason);
         return;
     }
 
@@ -519,7 +448,7 @@ void OutputThread::processCommandFile(const QString& path)
     // Status of an earlier file must not stand for this one in its answer.
     m_lastAnswer.clear();
     m_lastStatus.clear();
-    const AppSettings& settings = AppSettings::instance();
+    const AppSettings& settings = m_settings;
     int lines = 0;
     if (m_host.openDeviceLink()) {
         if (settings.ExecDelay > 0)
@@ -559,7 +488,7 @@ void OutputThread::processCommandFile(const QString& path)
         writeFailureAnswer();
     }
     m_parser.releaseRecords();
-    if (!AppSettings::instance().AlwaysOpenPort)
+    if (!m_settings.AlwaysOpenPort)
         m_host.closeDeviceLink();
     emit commandFileDone(QFileInfo(path).fileName(), lines, m_runResult);
 }
@@ -570,7 +499,7 @@ void OutputThread::writeFailureAnswer()
     CommandRecord failure;
     failure.line = FailureLine;
     failure.result = m_runResult;
-    m_answerFile->writeAnswerLine(failure);
+    appendAnswerLine(failure);
     if (m_queued)
         m_queuedResults.append(m_runResult);
     m_answerFile->publishAnswerFile();
@@ -600,7 +529,7 @@ void OutputThread::runCommandFile()
                 "Error: command file %1 is larger than %2 bytes (Files/ExecFileMaxSize). "
                 "It was answered with a failure and not run.")
                 .arg(QDir::toNativeSeparators(m_commandFile))
-                .arg(AppSettings::instance().ExecFileMaxSize),
+                .arg(m_settings.ExecFileMaxSize),
             TrayIcon::Warning, 600);
         m_runResult = Result::ValueOutOfRange;
         writeFailureAnswer();
@@ -611,7 +540,7 @@ void OutputThread::runCommandFile()
     if (journal)
         journal->begin(m_fileIdentity, m_answerFile->fileName());
     const quint64 exchangesBefore = m_exchanges;
-    Executor(*this).executeRecords(m_parser, m_runResult);
+    Executor(*this, m_settings).executeRecords(m_parser, m_runResult);
     if (stopFlag.load() && m_exchanges == exchangesBefore) {
         // The shut-down came before any record reached the device: like a stop during
         // identification, the file stays unanswered for the next start.
@@ -644,33 +573,7 @@ void OutputThread::runCommandFile()
 
 void OutputThread::disposeCommandFile()
 {
-    const AppSettings& settings = AppSettings::instance();
-    if (m_queued) {
-        // A queued run's file is the service's own: it goes once answered.
-        QFile::remove(m_commandFile);
-        return;
-    }
-    if (settings.WaitAppCall)
-        return;
-    if (settings.ExecFileOpts == MoveToDirectory) {
-        const QString name = QFileInfo(m_commandFile).fileName();
-        QString stem = name;
-        QString extension;
-        if (name.contains(QLatin1Char('.'))) {
-            extension = name.mid(name.lastIndexOf(QLatin1Char('.')) + 1);
-            stem = AnswerFile::stem(name);
-        }
-        const QString target =
-            settings.ExecMoveDir + QLatin1Char('/') + stem +
-            QDateTime::currentDateTime().toString(QStringLiteral("_yyMMdd_hhmmss.")) + extension;
-        // QFile::copy never overwrites an existing target. A copy that the next scan
-        // would take for a command file (the move folder is the command folder) is not
-        // made: it would run the same commands again at every scan.
-        if (QFileInfo(target).absoluteFilePath() != QFileInfo(m_commandFile).absoluteFilePath() &&
-            !isCandidate(settings, target))
-            QFile::copy(m_commandFile, target);
-    }
-    QFile::remove(m_commandFile);
+    m_files.dispose(m_commandFile, m_queued != nullptr);
 }
 
 RunJournal* OutputThread::runJournal()
@@ -679,7 +582,7 @@ RunJournal* OutputThread::runJournal()
         return nullptr;
     if (!m_journalTried) {
         m_journalTried = true;
-        const AppSettings& settings = AppSettings::instance();
+        const AppSettings& settings = m_settings;
         if (settings.DataFolder.isEmpty())
             return nullptr;
         m_journal = std::make_unique<RunJournal>(RunJournal::defaultPath(settings.DataFolder));
@@ -695,7 +598,7 @@ RunJournal* OutputThread::runJournal()
     const QDate today = QDate::currentDate();
     if (m_journal && m_journalPurged != today) {
         m_journalPurged = today;
-        m_journal->purge(AppSettings::instance().JournalDays);
+        m_journal->purge(m_settings.JournalDays);
     }
     return m_journal.get();
 }

@@ -2,6 +2,7 @@
 
 #include "commandfile/commandfileparser.h"
 #include "commandfile/commandrecord.h"
+#include "service/commandfilequeue.h"
 #include "service/identification.h"
 #include "service/runchannel.h"
 #include "service/runjournal.h"
@@ -10,8 +11,6 @@
 #include <QByteArray>
 #include <QDate>
 #include <QFileInfoList>
-#include <QHash>
-#include <QSet>
 #include <QString>
 #include <QThread>
 #include <atomic>
@@ -19,6 +18,7 @@
 
 class AnswerFile;
 class ServiceHost;
+struct AppSettings;
 
 // The worker that runs the command-file service: polls for command files, opens the
 // link through its host, identifies the device, runs each file, writes its answer
@@ -31,7 +31,8 @@ class OutputThread : public QThread, public RunChannel
 {
     Q_OBJECT
 public:
-    explicit OutputThread(ServiceHost& host, QObject* parent = nullptr);
+    // `settings` is the record the service works with; it outlives the thread.
+    OutputThread(ServiceHost& host, AppSettings& settings, QObject* parent = nullptr);
     ~OutputThread() override;
 
     // ---- Host side (any thread) ----
@@ -87,11 +88,8 @@ public:
     static int scanSlices(int scanTime);
     bool waitScanInterval();
     bool appCallPending();
-    // The candidates of one scan in processing order.
-    static QFileInfoList listCommandFiles();
-    // Whether no other process still has the file open (see the .cpp for how a file
-    // system without leases is treated). With WaitAppCall set: always true.
-    static bool isFileReleased(const QString& fileName);
+    // Finding, checking and disposing of the command files.
+    CommandFileQueue& commandFiles() { return m_files; }
     // Works off one listing: every candidate is processed as one file.
     void scanOnce();
     // Everything the loop does for one candidate: existence and release check, link,
@@ -145,15 +143,14 @@ protected:
 private:
     void serveRequest();
     void writeFailureAnswer();
+    // One answer line with its diagnostics: with the answer type "Status Bytes" a device
+    // error code in the status bytes is first explained by the device (command 174).
+    void appendAnswerLine(const CommandRecord& record);
     int exchange(int command, const QByteArray& data);
 
     // What a recovery did with a file that matches an interrupted run.
     enum class Recovery { Completed, RunAgain, LeaveForLater };
-    bool leftAlone(const QString& path) const;
-    void leaveAlone(const QString& path, const QString& reason);
-    QString whyNotRunnable() const;
     void reportFileProblem(const QString& text);
-    void sayOnce(const QString& key, const QString& text);
     int readLastReceiptNumber(qint64* number, QByteArray* status);
     int noteReceiptOpening();
     Recovery recoverInterruptedRun(const RunJournal::Run& run);
@@ -163,9 +160,10 @@ private:
     void finishDisposal(bool ran);
     void prepareAnswer();
     void runOperation(const QueuedRun& run, QueuedRunOutcome* outcome);
-    void checkListedNames(const QString& folder, const QString& filter);
 
     ServiceHost& m_host;
+    AppSettings& m_settings;
+    CommandFileQueue m_files;
 
     std::atomic<bool> stopFlag{false};
     std::atomic<bool> pauseFlag{true};
@@ -196,11 +194,6 @@ private:
     std::unique_ptr<RunJournal> m_journal;
     QDate m_journalPurged;
     FileIdentity m_fileIdentity;
-    // Files left alone, by path, with the size and time they had then: they are looked at
-    // again only when that changes.
-    QHash<QString, QPair<qint64, qint64>> m_leftAlone;
-    // Things said once (an empty file name, an undecodable name).
-    QSet<QString> m_said;
 
     std::atomic<RunQueue*> m_queue{nullptr};
     // The queued run in progress (null for a command file) and its answer lines' results.

@@ -1,9 +1,8 @@
-// The output thread's side of the run journal: recovery of interrupted runs, and the
-// checks that keep a file from running when it could not be finished.
+// The output thread's side of the run journal: recovery of interrupted runs, and what a
+// disposal tells the journal.
 #include "device/resultcode.h"
 #include "device/wserial.h"
 #include "service/answerfile.h"
-#include "service/disposalcheck.h"
 #include "service/outputthread.h"
 #include "service/receiptrecovery.h"
 #include "service/servicehost.h"
@@ -14,8 +13,6 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <dirent.h>
 
 namespace {
 
@@ -23,87 +20,19 @@ constexpr int ReadReceiptCommand = 119;
 constexpr int VoidReceiptCommand = 130;
 constexpr int ReceiptAmountCommand = 116;
 constexpr int TotalCommand = 53;
-constexpr int MoveToDirectory = 1;
 
 QString translated(const char* text)
 {
     return QCoreApplication::translate("OutputThread", text);
 }
 
-QPair<qint64, qint64> sizeAndTime(const QString& path)
-{
-    const QFileInfo info(path);
-    return {info.size(), info.lastModified().toMSecsSinceEpoch()};
-}
-
 } // namespace
-
-bool OutputThread::leftAlone(const QString& path) const
-{
-    const auto it = m_leftAlone.constFind(path);
-    return it != m_leftAlone.constEnd() && it.value() == sizeAndTime(path);
-}
-
-void OutputThread::leaveAlone(const QString& path, const QString& reason)
-{
-    m_leftAlone.insert(path, sizeAndTime(path));
-    reportFileProblem(translated("Command file %1 is not run: %2.").arg(path, reason));
-}
-
-QString OutputThread::whyNotRunnable() const
-{
-    const AppSettings& settings = AppSettings::instance();
-    if (m_queued)
-        return DisposalCheck::whyNotWritable(settings.AnswTempFile
-                                                 ? AnswerFile::tempTwin(m_queued->answerPath)
-                                                 : m_queued->answerPath);
-    if (!settings.WaitAppCall) {
-        const QString moveFolder =
-            settings.ExecFileOpts == MoveToDirectory ? settings.ExecMoveDir : QString();
-        const QString reason = DisposalCheck::whyNotDisposable(m_commandFile, moveFolder);
-        if (!reason.isEmpty())
-            return reason;
-    }
-    const QString answer =
-        AnswerFile::answerPath(m_commandFile, settings, QDateTime::currentDateTime());
-    return DisposalCheck::whyNotWritable(settings.AnswTempFile ? AnswerFile::tempTwin(answer)
-                                                               : answer);
-}
 
 void OutputThread::reportFileProblem(const QString& text)
 {
     m_host.showTrayMessage(text, TrayIcon::Warning, 600);
     if (!m_host.logsTrayMessages())
         writeToLogFile(text);
-}
-
-void OutputThread::sayOnce(const QString& key, const QString& text)
-{
-    if (m_said.contains(key))
-        return;
-    m_said.insert(key);
-    reportFileProblem(text);
-}
-
-// Names in the listed folder that the file name encoding cannot carry: the listing
-// cannot open them, so the operator hears of each once.
-void OutputThread::checkListedNames(const QString& folder, const QString& filter)
-{
-    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
-    if (!dir)
-        return;
-    const QRegularExpression pattern = QRegularExpression::fromWildcard(filter);
-    while (const dirent* entry = ::readdir(dir)) {
-        const QByteArray name(entry->d_name);
-        const QString decoded = QFile::decodeName(name);
-        if (QFile::encodeName(decoded) == name || !pattern.match(decoded).hasMatch())
-            continue;
-        sayOnce(QStringLiteral("name:") + QString::fromLatin1(name.toHex()),
-                translated("Command file %1 in %2 is not run: its name is not valid in the "
-                           "system's encoding.")
-                    .arg(QString::fromLatin1(name.toPercentEncoding("/.-_ ")), folder));
-    }
-    ::closedir(dir);
 }
 
 // The device's last receipt number (0 when it has none) and the status of that read.
@@ -217,10 +146,10 @@ void OutputThread::completeFromJournal(const RunJournal::Run& run, bool allLines
             ++keep;
         lines = lines.mid(0, keep);
     }
-    const QString path = run.answerPath.isEmpty()
-                             ? AnswerFile::answerPath(m_commandFile, AppSettings::instance(),
-                                                      QDateTime::currentDateTime())
-                             : run.answerPath;
+    const QString path =
+        run.answerPath.isEmpty()
+            ? AnswerFile::answerPath(m_commandFile, m_settings, QDateTime::currentDateTime())
+            : run.answerPath;
     m_answerFile->prepareAnswerFileAt(path);
     int okLines = 0;
     for (const RunJournal::Line& line : lines) {
@@ -258,7 +187,7 @@ void OutputThread::completeFromJournal(const RunJournal::Run& run, bool allLines
                     total.result = Result::Ok;
                     total.answer.clear();
                     m_answerFile->setLineDigit(quint8(okLines % 10));
-                    m_answerFile->writeAnswerLine(total);
+                    appendAnswerLine(total);
                     if (m_queued)
                         m_queuedResults.append(Result::Ok);
                 }
@@ -281,7 +210,7 @@ void OutputThread::abandonRun(const RunJournal::Run& run)
     // Its partial answer is replaced by the answer of the new run. A fixed answer name
     // is shared by every file and may hold another file's answer by now: it is left to
     // be overwritten.
-    if (!run.answerPath.isEmpty() && AppSettings::instance().AnswFileOpts != 0) {
+    if (!run.answerPath.isEmpty() && m_settings.AnswFileOpts != 0) {
         QFile::remove(run.answerPath);
         QFile::remove(AnswerFile::tempTwin(run.answerPath));
     }
@@ -294,21 +223,11 @@ void OutputThread::abandonRun(const RunJournal::Run& run)
 // is left alone from now on (a finished run's entry also keeps it from running again).
 void OutputThread::finishDisposal(bool ran)
 {
-    const bool gone = AppSettings::instance().WaitAppCall || !QFileInfo::exists(m_commandFile);
+    const bool gone = m_files.afterDisposal(m_commandFile, ran);
     if (m_journal && m_journal->active()) {
         if (gone)
             m_journal->disposed();
         else
             m_journal->end();
     }
-    if (gone)
-        return;
-    m_leftAlone.insert(m_commandFile, sizeAndTime(m_commandFile));
-    reportFileProblem(
-        ran ? translated("Command file %1 was run and answered but could not be removed; it is "
-                         "not run again.")
-                  .arg(m_commandFile)
-            : translated("Command file %1 was answered but could not be removed; it is left "
-                         "alone.")
-                  .arg(m_commandFile));
 }

@@ -87,7 +87,7 @@ MainWindow::MainWindow(QWidget* parent)
     createTrayIcon();
     setTrayIcon(0);
 
-    m_thread = new OutputThread(*this, this);
+    m_thread = new OutputThread(*this, AppSettings::instance(), this);
     connect(m_thread, &OutputThread::othr_stop, this, &MainWindow::othr_stopped);
     connect(this, &MainWindow::othr_resume, m_thread, &OutputThread::othr_resumed);
     connect(m_thread, &OutputThread::changeTrayIcon, this, &MainWindow::showWorkerTrayState);

@@ -34,8 +34,8 @@ void MainWindow::startHotplug(std::unique_ptr<HotplugWatcher> watcher)
         if (m_thread)
             m_thread->requestReopen();
     };
-    m_hotplug =
-        new HotplugHandler(*m_hotplugWatcher, *m_link, hooks, QStringLiteral("mainwindow"), this);
+    m_hotplug = new HotplugHandler(*m_hotplugWatcher, *m_link, AppSettings::instance(), hooks,
+                                   QStringLiteral("mainwindow"), this);
 }
 
 void MainWindow::stopHotplug()

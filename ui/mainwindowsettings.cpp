@@ -21,6 +21,7 @@
 #include <QLayout>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QTimer>
 #include <QTranslator>
 #include <algorithm>
@@ -76,6 +77,13 @@ void breakIntoTwoLines(QAbstractButton* button)
         return;
     text[best] = u'\n';
     button->setText(text);
+}
+
+// A spin box takes the range that the settings store accepts for its key.
+void setStoredRange(QSpinBox* box, const char* key)
+{
+    if (const std::optional<SettingsKeyInfo> info = settingsKeyInfo(QLatin1String(key)))
+        box->setRange(info->min, info->max);
 }
 
 } // namespace
@@ -172,8 +180,8 @@ void MainWindow::showSettings()
     ui->checkAlwaysOpenPort->setChecked(s.AlwaysOpenPort);
     enableExecOptsDir();
 
-    ui->spinScanTime->setRange(10, 5000);
-    ui->spinExecDelay->setRange(0, 5000);
+    setStoredRange(ui->spinScanTime, SettingsKeys::ScanTime);
+    setStoredRange(ui->spinExecDelay, SettingsKeys::ExecDelay);
     ui->spinScanTime->setValue(s.ScanTime);
     ui->spinExecDelay->setValue(s.ExecDelay);
     ui->spinScanTime->setToolTip(tr("Scan Interval for Cmd File [ms]"));

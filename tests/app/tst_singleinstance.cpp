@@ -1,4 +1,5 @@
 #include "app/singleinstance.h"
+#include "settings/appidentity.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -261,8 +262,7 @@ int main(int argc, char* argv[])
     if (argc == 3 && qstrcmp(argv[1], childFlag) == 0) {
         QCoreApplication app(argc, argv);
         // Named as the service names itself: the lock file records the owner's name.
-        QCoreApplication::setOrganizationName(QStringLiteral("Orvik Technology"));
-        QCoreApplication::setApplicationName(QStringLiteral("Tillor.exe"));
+        AppIdentity::nameApplication();
         return guardChild(QString::fromLocal8Bit(argv[2]));
     }
     QCoreApplication app(argc, argv);

@@ -1,5 +1,6 @@
 #include "scriptedchannel.h"
 #include "service/answerfile.h"
+#include "service/deviceerrortext.h"
 #include "service/identification.h"
 #include "settings/appsettings.h"
 
@@ -243,11 +244,10 @@ void TestAnswerFile::answerLine()
     QFETCH(QByteArray, expected);
     settings.AnswFileType = type;
     ScriptedChannel channel;
-    channel.setLastStatus(status);
     DeviceIdentity identity;
     identity.serialNumber = serial;
-    AnswerFile writer(channel, identity);
-    QCOMPARE(writer.answerLine(record(line, result, answer)), expected);
+    AnswerFile writer(channel, identity, settings);
+    QCOMPARE(writer.answerLine(record(line, result, answer), status, {}), expected);
     QVERIFY(channel.sent.isEmpty());
 }
 
@@ -256,11 +256,11 @@ void TestAnswerFile::rollingDigit()
     ScriptedChannel channel;
     DeviceIdentity identity;
     identity.serialNumber = "AB123456";
-    AnswerFile writer(channel, identity);
+    AnswerFile writer(channel, identity, settings);
     QByteArray digits;
     for (int i = 0; i < 12; ++i) {
         const int result = i == 5 ? 204 : 0;
-        const QByteArray line = writer.answerLine(record("1,1,______,_,__;\n", result));
+        const QByteArray line = writer.answerLine(record("1,1,______,_,__;\n", result), {}, {});
         digits += line.at(11);
     }
     QCOMPARE(digits, QByteArray("12345_678901"));
@@ -269,12 +269,12 @@ void TestAnswerFile::rollingDigit()
     CommandRecord special;
     special.special = 1;
     special.answer = "1;Bread;1.20";
-    QCOMPARE(writer.answerLine(special), QByteArray("1;Bread;1.20\n"));
+    QCOMPARE(writer.answerLine(special, {}, {}), QByteArray("1;Bread;1.20\n"));
 
     CommandRecord made;
     made.deviceCommand = 48;
     made.data = "1,0000";
-    QCOMPARE(writer.answerLine(made), QByteArray("48,1,123456,2,Ok;1,0000;"));
+    QCOMPARE(writer.answerLine(made, {}, {}), QByteArray("48,1,123456,2,Ok;1,0000;"));
 }
 
 void TestAnswerFile::deviceErrorText_data()
@@ -297,14 +297,16 @@ void TestAnswerFile::deviceErrorText()
     ScriptedChannel channel;
     channel.reply(174, result174, answer174, QByteArray::fromHex("808080808080"));
     const QByteArray status = QByteArray::fromHex("A08080AA8080"); // error code 42
-    channel.setLastStatus(status);
     DeviceIdentity identity;
     identity.serialNumber = "AB123456";
-    AnswerFile writer(channel, identity);
+    AnswerFile writer(channel, identity, settings);
     const QByteArray expected = "S,1,123456,_,Er;x;" +
                                 channel.link().resultText(204, false).toLatin1() +
                                 "[A08080AA8080]" + tail + "\n";
-    QCOMPARE(writer.answerLine(record("S,1,______,_,__;x;\n", 204)), expected);
+    // The run asks the device for the text before it writes the line.
+    const CommandRecord failed = record("S,1,______,_,__;x;\n", 204);
+    const QByteArray text = readDeviceErrorText(channel, writer.deviceErrorCode(failed, status));
+    QCOMPARE(writer.answerLine(failed, status, text), expected);
     QCOMPARE(channel.sent.size(), 1);
     QCOMPARE(channel.sent.at(0).first, 174);
     QCOMPARE(channel.sent.at(0).second, QByteArray("42"));
@@ -342,10 +344,10 @@ void TestAnswerFile::openErrorDiagnostics()
     openError.replace('\r', QByteArray()).replace('\n', QByteArray());
     DeviceIdentity identity;
     identity.serialNumber = "AB123456";
-    AnswerFile writer(channel, identity);
+    AnswerFile writer(channel, identity, settings);
     const QByteArray resultText =
         result == 0 ? QByteArray() : channel.link().resultText(quint16(result), false).toLatin1();
-    QCOMPARE(writer.answerLine(record(line, result, result == 0 ? "A" : "")),
+    QCOMPARE(writer.answerLine(record(line, result, result == 0 ? "A" : ""), {}, {}),
              head + resultText + separator + openError + end);
 }
 
@@ -373,13 +375,13 @@ void TestAnswerFile::fileLifecycle()
     ScriptedChannel channel;
     DeviceIdentity identity;
     identity.serialNumber = "AB123456";
-    AnswerFile writer(channel, identity);
+    AnswerFile writer(channel, identity, settings);
     writer.prepareAnswerFile(dir.filePath(QStringLiteral("sale.txt")));
     QCOMPARE(writer.fileName(), finalPath);
     QCOMPARE(readAll(working), QByteArray());
 
-    writer.writeAnswerLine(record("S,1,______,_,__;a;\n", 0));
-    writer.writeAnswerLine(record("S,2,______,_,__;b;\n", 0));
+    writer.writeAnswerLine(record("S,1,______,_,__;a;\n", 0), {}, {});
+    writer.writeAnswerLine(record("S,2,______,_,__;b;\n", 0), {}, {});
     const QByteArray lines = "S,1,123456,1,Ok;a;\nS,2,123456,2,Ok;b;\n";
     QCOMPARE(readAll(working), lines);
     if (temp)
@@ -403,11 +405,11 @@ void TestAnswerFile::folderCannotBeCreated()
     settings.AnswFileName = blocker + QStringLiteral("/answers");
     ScriptedChannel channel;
     DeviceIdentity identity;
-    AnswerFile writer(channel, identity);
+    AnswerFile writer(channel, identity, settings);
     QStringList labels;
     writer.setLabelReporter([&labels](const QString& text) { labels.append(text); });
     writer.prepareAnswerFile(dir.filePath(QStringLiteral("sale.txt")));
-    writer.writeAnswerLine(record("S,1,______,_,__;a;\n", 0));
+    writer.writeAnswerLine(record("S,1,______,_,__;a;\n", 0), {}, {});
     writer.publishAnswerFile();
     QCOMPARE(channel.trayMessages,
              QStringList({"Error: Can't create Temp folder for answer file. Please check path.",

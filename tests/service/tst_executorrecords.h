@@ -45,7 +45,7 @@ struct Run
 
     void execute(RunChannel& channel)
     {
-        Executor executor(channel);
+        Executor executor(channel, AppSettings::instance());
         executor.executeRecords(records, int(records.size()), opening, customerLines, parameters,
                                 runResult);
     }

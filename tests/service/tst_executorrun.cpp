@@ -120,7 +120,7 @@ QList<QByteArray> TestExecutorRun::runFile(const QByteArray& content,
     file.write(content);
     file.close();
     LinkHost host;
-    OutputThread thread(host);
+    OutputThread thread(host, AppSettings::instance());
     if (setUp)
         setUp(thread);
     thread.scanOnce();

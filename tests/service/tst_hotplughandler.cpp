@@ -120,15 +120,15 @@ void TestHotplugHandler::removalEndsWait()
     settings.PortName = emulator.portPath();
 
     LinkHost host;
-    OutputThread thread(host);
+    OutputThread thread(host, AppSettings::instance());
     thread.start();
     QTRY_VERIFY(thread.isPausedAndIdle());
     QVERIFY(host.link.openPort());
 
     const std::unique_ptr<HotplugWatcher> watcher = HotplugWatcher::createSystemWatcher();
     Calls calls;
-    HotplugHandler handler(*watcher, host.link, calls.hooks(emulator.portPath()),
-                           QStringLiteral("test"));
+    HotplugHandler handler(*watcher, host.link, AppSettings::instance(),
+                           calls.hooks(emulator.portPath()), QStringLiteral("test"));
     const QString tty = testbed.plug({QStringLiteral("ttyACM0"),
                                       vendor,
                                       product,
@@ -181,7 +181,8 @@ void TestHotplugHandler::otherDevicesChangeNothing()
     const std::unique_ptr<HotplugWatcher> watcher = HotplugWatcher::createSystemWatcher();
     Calls calls;
     calls.listed = false;
-    HotplugHandler handler(*watcher, link, calls.hooks(QString()), QStringLiteral("test"));
+    HotplugHandler handler(*watcher, link, AppSettings::instance(), calls.hooks(QString()),
+                           QStringLiteral("test"));
     const QString other = testbed.plug(
         {QStringLiteral("ttyUSB0"), "1a86", "7523", QStringLiteral("/dev/ttyUSB0"), {}, {}, {}});
     testbed.unplug(other);
@@ -230,8 +231,8 @@ void TestHotplugHandler::arrival()
     FakeHotplugWatcher watcher;
     Calls calls;
     calls.running = running;
-    HotplugHandler handler(watcher, link, calls.hooks(QStringLiteral("/dev/ttyACM0")),
-                           QStringLiteral("test"));
+    HotplugHandler handler(watcher, link, AppSettings::instance(),
+                           calls.hooks(QStringLiteral("/dev/ttyACM0")), QStringLiteral("test"));
     Q_EMIT watcher.deviceEvent(knownEvent(HotplugEvent::Added, QStringLiteral("/dev/ttyACM0")));
     QCOMPARE(calls.log, QStringList{arrivalLine});
     QCOMPARE(calls.refreshes, refreshes);
@@ -244,8 +245,8 @@ void TestHotplugHandler::arrivalWaitsForItsPort()
     FakeHotplugWatcher watcher;
     Calls calls;
     calls.listed = false;
-    HotplugHandler handler(watcher, link, calls.hooks(QStringLiteral("/dev/ttyACM0")),
-                           QStringLiteral("test"));
+    HotplugHandler handler(watcher, link, AppSettings::instance(),
+                           calls.hooks(QStringLiteral("/dev/ttyACM0")), QStringLiteral("test"));
     // The port shows up in the list after the second pause.
     Q_EMIT watcher.deviceEvent(knownEvent(HotplugEvent::Added, QStringLiteral("/dev/ttyACM0")));
     QCOMPARE(calls.refreshes, 0);
@@ -279,8 +280,8 @@ void TestHotplugHandler::stormOfEvents()
     Calls calls;
     calls.running = true;
     calls.listed = false;
-    HotplugHandler handler(watcher, link, calls.hooks(QStringLiteral("/dev/ttyACM0")),
-                           QStringLiteral("test"));
+    HotplugHandler handler(watcher, link, AppSettings::instance(),
+                           calls.hooks(QStringLiteral("/dev/ttyACM0")), QStringLiteral("test"));
     for (int i = 0; i < 50; ++i) {
         Q_EMIT watcher.deviceEvent(knownEvent(HotplugEvent::Added, QStringLiteral("/dev/ttyACM0")));
         Q_EMIT watcher.deviceEvent(
@@ -330,7 +331,8 @@ void TestHotplugHandler::exceptionsAreLogged()
             throw std::runtime_error("no list");
         throw 42;
     };
-    HotplugHandler handler(watcher, link, hooks, QStringLiteral("mainwindow"));
+    HotplugHandler handler(watcher, link, AppSettings::instance(), hooks,
+                           QStringLiteral("mainwindow"));
     Q_EMIT watcher.deviceEvent(
         knownEvent(HotplugEvent::Action(action), QStringLiteral("/dev/ttyACM0")));
     QCOMPARE(calls.log.size(), 2);
@@ -349,7 +351,8 @@ void TestHotplugHandler::noHotplugIsLoggedOnce()
     watcher.active = false;
     watcher.error = QStringLiteral("no udev daemon is running");
     Calls calls;
-    HotplugHandler handler(watcher, link, calls.hooks(QString()), QStringLiteral("test"));
+    HotplugHandler handler(watcher, link, AppSettings::instance(), calls.hooks(QString()),
+                           QStringLiteral("test"));
     QCOMPARE(calls.log.size(), 1);
     QVERIFY2(calls.log.at(0).contains(QLatin1String("(no udev daemon is running)")),
              qPrintable(calls.log.at(0)));
@@ -371,8 +374,9 @@ void TestHotplugHandler::headlessReopensThroughStableName()
     settings.AlwaysOpenPort = true;
 
     QStringList log;
-    HeadlessHost host([&log](const QString& text) { log << text; }, nullptr);
-    OutputThread thread(host);
+    HeadlessHost host(
+        AppSettings::instance(), [&log](const QString& text) { log << text; }, nullptr);
+    OutputThread thread(host, AppSettings::instance());
     host.attach(thread);
     FakeHotplugWatcher watcher;
     host.watchHotplug(watcher);

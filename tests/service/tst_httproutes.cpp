@@ -76,7 +76,7 @@ private Q_SLOTS:
         }
         s.HttpListen = QStringLiteral("127.0.0.1:%1").arg(port);
         LinkHost host;
-        OutputThread thread(host);
+        OutputThread thread(host, AppSettings::instance());
         HttpInterface http(thread);
         http.setDeviceHeld([held]() { return held; });
         QString error;

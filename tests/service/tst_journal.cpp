@@ -108,7 +108,7 @@ void TestJournal::exported()
     const QByteArray data =
         journal.toLocal8Bit() + ';' + digestPath.toLocal8Bit() + ';' + erase + ';';
 
-    QCOMPARE(exportJournal(channel, journalRecord(data), 0), 0);
+    QCOMPARE(exportJournal(channel, AppSettings::instance(), journalRecord(data), 0), 0);
 
     QCOMPARE(readAll(journal), file);
     if (digest.isEmpty())
@@ -173,7 +173,7 @@ void TestJournal::failures()
     DeviceModelChannel channel;
     channel.script(177, reads);
     channel.script(178, eraseResult);
-    QCOMPARE(exportJournal(channel, journalRecord(data), 0), result);
+    QCOMPARE(exportJournal(channel, AppSettings::instance(), journalRecord(data), 0), result);
     QCOMPARE(channel.sentCommands(), sent);
     QCOMPARE(readAll(journal), file);
     QCOMPARE(QFile::exists(digestPath), digestWritten);
@@ -184,8 +184,8 @@ void TestJournal::failures()
 void TestJournal::noRecord()
 {
     DeviceModelChannel channel;
-    QCOMPARE(exportJournal(channel, {}, 0), 229);
-    QCOMPARE(exportJournal(channel, journalRecord("a;b;;"), 1), 229);
+    QCOMPARE(exportJournal(channel, AppSettings::instance(), {}, 0), 229);
+    QCOMPARE(exportJournal(channel, AppSettings::instance(), journalRecord("a;b;;"), 1), 229);
     QVERIFY(channel.sent.isEmpty());
 }
 
@@ -291,7 +291,7 @@ void TestJournal::confined()
 
     DeviceModelChannel channel;
     channel.script(177, {Reply{Result::Ok, "x", {}}, Reply{Result::Ok, "E", {}}});
-    const int got = exportJournal(channel, journalRecord(data), 0);
+    const int got = exportJournal(channel, AppSettings::instance(), journalRecord(data), 0);
     const QByteArray log =
         readAll(settings.DataFolder + u'/' + DailyLog::fileName(QDate::currentDate()));
     settings.ExportDir = m_export;

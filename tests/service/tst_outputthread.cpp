@@ -195,7 +195,7 @@ void TestOutputThread::listCommandFiles()
     }
     settings.ExecFileNameParam = fileMode;
     settings.ExecFileName = pattern.isEmpty() ? in : in + QLatin1Char('/') + pattern;
-    const QFileInfoList files = OutputThread::listCommandFiles();
+    const QFileInfoList files = CommandFileQueue(settings).listCommandFiles();
     QCOMPARE(names(files), expected);
     for (const QFileInfo& f : files)
         QVERIFY(f.isAbsolute());
@@ -207,12 +207,12 @@ void TestOutputThread::singleNamedFile()
     settings.ExecFileName = QStringLiteral("cmd.txt");
     const QString cwd = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir.path()));
-    const QFileInfoList missing = OutputThread::listCommandFiles();
+    const QFileInfoList missing = CommandFileQueue(settings).listCommandFiles();
     writeFile(dir.filePath("cmd.txt"), "x");
-    const QFileInfoList present = OutputThread::listCommandFiles();
+    const QFileInfoList present = CommandFileQueue(settings).listCommandFiles();
     QVERIFY(QDir().mkdir(dir.filePath("folder.txt")));
     settings.ExecFileName = QStringLiteral("folder.txt");
-    const QFileInfoList folder = OutputThread::listCommandFiles();
+    const QFileInfoList folder = CommandFileQueue(settings).listCommandFiles();
     QDir::setCurrent(cwd);
     // The one candidate is listed whether or not it exists yet; the run checks that.
     QCOMPARE(missing.size(), 1);
@@ -225,19 +225,19 @@ void TestOutputThread::releasedByWriter()
 {
     const QString path = dir.filePath(QStringLiteral("held.txt"));
     writeFile(path, "S,1,______,_,__;\n");
-    QVERIFY(OutputThread::isFileReleased(path));
+    QVERIFY(CommandFileQueue(settings).isFileReleased(path));
 
     QProcess writer;
     writer.start(QStringLiteral("/bin/sh"),
                  {QStringLiteral("-c"), QStringLiteral("exec 3>>\"$0\"; echo open; read x"), path});
     QVERIFY(writer.waitForReadyRead(5000));
-    QVERIFY(!OutputThread::isFileReleased(path));
+    QVERIFY(!CommandFileQueue(settings).isFileReleased(path));
     {
         // Not taken: no link, no answer, the file stays for a later scan.
         settings.AnswFileOpts = 0;
         settings.AnswFileName = dir.filePath(QStringLiteral("answer.txt"));
         TestHost host;
-        OutputThread thread(host);
+        OutputThread thread(host, AppSettings::instance());
         thread.processCommandFile(path);
         thread.processCommandFile(dir.filePath(QStringLiteral("vanished.txt")));
         QCOMPARE(host.opens, 0);
@@ -245,13 +245,13 @@ void TestOutputThread::releasedByWriter()
         QVERIFY(!QFile::exists(settings.AnswFileName));
     }
     settings.WaitAppCall = 1;
-    QVERIFY(OutputThread::isFileReleased(path));
+    QVERIFY(CommandFileQueue(settings).isFileReleased(path));
     settings.WaitAppCall = 0;
 
     writer.write("done\n");
     writer.closeWriteChannel();
     QVERIFY(writer.waitForFinished(5000));
-    QVERIFY(OutputThread::isFileReleased(path));
+    QVERIFY(CommandFileQueue(settings).isFileReleased(path));
 }
 
 void TestOutputThread::releaseWhenLeaseCannotTell()
@@ -294,7 +294,7 @@ void TestOutputThread::releaseWhenLeaseCannotTell()
 void TestOutputThread::operatorQuestion()
 {
     TestHost host;
-    OutputThread thread(host);
+    OutputThread thread(host, AppSettings::instance());
     QList<int> asked;
     connect(&thread, &OutputThread::othr_stop, this, [&](int code) {
         asked.append(code);
@@ -340,7 +340,7 @@ void TestOutputThread::dispose()
     writeFile(path, "content");
 
     TestHost host;
-    OutputThread thread(host);
+    OutputThread thread(host, AppSettings::instance());
     thread.setCommandFileName(path);
     // The target is named after the second of the move: take both candidate seconds.
     const QDateTime now = QDateTime::currentDateTime();
@@ -410,7 +410,7 @@ void TestOutputThread::thirdRecordFails()
                     "I,3,______,_,__;5;1.00;\n"
                     "163,4,______,_,__;\n");
     TestHost host;
-    OutputThread thread(host);
+    OutputThread thread(host, AppSettings::instance());
     thread.scanOnce();
     QCOMPARE(thread.runResult(), 0);
     const QList<QByteArray> lines = readAll(dir.filePath(QStringLiteral("sale.rep"))).split('\n');
@@ -458,7 +458,7 @@ void TestOutputThread::closeFiscalReceipt()
     settings.OpenDrawer = openDrawer;
     TestHost host;
     QVERIFY(host.openDeviceLink());
-    OutputThread thread(host);
+    OutputThread thread(host, AppSettings::instance());
     thread.setFiscalReceiptOpen(true);
     thread.closeFiscalReceipt();
     QCOMPARE(thread.fiscalReceiptOpen(), stillOpen);
@@ -499,7 +499,7 @@ void TestOutputThread::fileLevelFailure()
     const QString path = dir.filePath(QStringLiteral("sale.txt"));
     writeFile(path, "163,1,______,_,__;\n");
     TestHost host;
-    OutputThread thread(host);
+    OutputThread thread(host, AppSettings::instance());
     thread.scanOnce();
     QCOMPARE(thread.runResult(), result);
     QCOMPARE(readAll(dir.filePath(QStringLiteral("sale.rep"))), line);
@@ -530,7 +530,7 @@ void TestOutputThread::unreadableFileStaysWhileTheNextRuns()
     TestHost host;
     settings.AlwaysOpenPort = true;
     QVERIFY(host.openDeviceLink()); // the pseudo-terminal belongs to root
-    OutputThread thread(host);
+    OutputThread thread(host, AppSettings::instance());
     if (root)
         QVERIFY(::seteuid(nobody) == 0);
     thread.scanOnce();
@@ -571,7 +571,7 @@ void TestOutputThread::badInput()
     const QString path = dir.filePath(QStringLiteral("bad.txt"));
     writeFile(path, content);
     TestHost host;
-    OutputThread thread(host);
+    OutputThread thread(host, AppSettings::instance());
     thread.scanOnce();
     QVERIFY(!QFile::exists(path));
     const QByteArray answer = readAll(dir.filePath(QStringLiteral("bad.rep")));
@@ -612,7 +612,7 @@ void TestOutputThread::sizeLimit()
     QCOMPARE(content.size(), 190);
     writeFile(path, content);
     TestHost host;
-    OutputThread thread(host);
+    OutputThread thread(host, AppSettings::instance());
     thread.scanOnce();
     QVERIFY(!QFile::exists(path));
     const QByteArray written = readAll(dir.filePath(QStringLiteral("big.rep")));
@@ -642,7 +642,7 @@ void TestOutputThread::mailboxServedOnlyWhilePaused()
     TestHost host;
     settings.AlwaysOpenPort = true;
     QVERIFY(host.openDeviceLink());
-    OutputThread thread(host);
+    OutputThread thread(host, AppSettings::instance());
     QSignalSpy heartbeat(&thread, &OutputThread::changeTrayIcon);
     thread.setPaused(false);
     thread.start();
@@ -678,7 +678,7 @@ void TestOutputThread::deviceStopsAnswering()
               "163,1,______,_,__;\n162,2,______,_,__;\n163,3,______,_,__;\n", base.addSecs(10));
     writeFile(dir.filePath(QStringLiteral("b.txt")), "163,1,______,_,__;\n", base);
     TestHost host;
-    OutputThread thread(host);
+    OutputThread thread(host, AppSettings::instance());
     thread.scanOnce();
     const QList<QByteArray> lines = readAll(dir.filePath(QStringLiteral("a.rep"))).split('\n');
     QCOMPARE(lines.size(), 3);
@@ -712,7 +712,7 @@ void TestOutputThread::stopBeforeTheFileStarts()
         settings.AnswFileName = blocker + QStringLiteral("/answers");
     }
     TestHost host;
-    OutputThread thread(host);
+    OutputThread thread(host, AppSettings::instance());
     host.onMessage = [&thread] { thread.requestStop(); };
     if (duringIdentification)
         thread.requestStop();

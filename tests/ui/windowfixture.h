@@ -2,6 +2,7 @@
 
 // What the window tests share: a window built on private settings and data folders,
 // its widgets by objectName, the day's log, and the program's main().
+#include "settings/appidentity.h"
 #include "settings/appsettings.h"
 #include "settings/logfile.h"
 #include "ui/mainwindow.h"
@@ -86,8 +87,7 @@ protected:
         qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());                       \
         qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());                           \
         QApplication app(argc, argv);                                                              \
-        QCoreApplication::setOrganizationName(QStringLiteral("Orvik Technology"));                 \
-        QCoreApplication::setApplicationName(QStringLiteral("Tillor.exe"));                        \
+        AppIdentity::nameApplication();                                                            \
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \
     }

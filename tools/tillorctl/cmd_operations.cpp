@@ -190,7 +190,7 @@ int runOperation(const Options& options, const Operation& operation)
     useDeviceCodePage();
 
     ControlHost host;
-    OutputThread thread(host);
+    OutputThread thread(host, settings);
     const int choice =
         options.voidReceipt ? OperatorQuestion::VoidReceipt : OperatorQuestion::Cancel;
     QObject::connect(&thread, &OutputThread::othr_stop, &thread,

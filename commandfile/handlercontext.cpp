@@ -1,0 +1,45 @@
+#include "commandfile/handlercontext.h"
+
+#include "commandfile/commandfileparser.h"
+#include "device/resultcode.h"
+
+HandlerContext::HandlerContext(const CommandFileParser& parser, CommandRecord& work,
+                               QByteArray& dataPart, const QByteArray& key, AppSettings& settings,
+                               ReceiptOpening& opening, QByteArray& customerLines)
+    : m_work(work), m_dataPart(dataPart), m_key(key), m_parser(parser), m_settings(settings),
+      m_opening(opening), m_customerLines(customerLines)
+{
+}
+
+void HandlerContext::begin(int command, int deviceCommand)
+{
+    m_work.data.clear();
+    m_work.command = quint8(command);
+    m_work.deviceCommand = deviceCommand;
+    m_work.result = Result::Ok;
+}
+
+void HandlerContext::fail(int result)
+{
+    m_work.result = result;
+    m_work.data.clear();
+}
+
+bool HandlerContext::nextField(QByteArray& field)
+{
+    return CommandFileParser::takeField(m_dataPart, field, ';');
+}
+
+bool HandlerContext::nextFields(QByteArray* fields, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        if (!nextField(fields[i]))
+            return false;
+    }
+    return true;
+}
+
+quint32 HandlerContext::deviceParameter(int position) const
+{
+    return m_parser.deviceParameter(position);
+}

@@ -1,0 +1,201 @@
+#include "service/commandfilequeue.h"
+
+#include "service/answerfile.h"
+#include "service/disposalcheck.h"
+#include "service/filerelease.h"
+#include "service/pathsplit.h"
+#include "settings/appsettings.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace {
+
+constexpr int MoveToDirectory = 1;
+
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("OutputThread", text);
+}
+
+QPair<qint64, qint64> sizeAndTime(const QString& path)
+{
+    const QFileInfo info(path);
+    return {info.size(), info.lastModified().toMSecsSinceEpoch()};
+}
+
+} // namespace
+
+CommandFileQueue::CommandFileQueue(const AppSettings& settings) : m_settings(settings) {}
+
+void CommandFileQueue::report(const QString& text) const
+{
+    if (m_report)
+        m_report(text);
+}
+
+void CommandFileQueue::sayOnce(const QString& key, const QString& text)
+{
+    if (m_said.contains(key))
+        return;
+    m_said.insert(key);
+    report(text);
+}
+
+// ---- Finding ----
+
+bool CommandFileQueue::listedFolder(QString* folder, QString* filter) const
+{
+    const QString name = m_settings.ExecFileName;
+    const PathSplit split = PathSplit::of(name);
+    if (name.isEmpty() || (!split.hasSeparator() && m_settings.ExecFileNameParam))
+        return false;
+    *folder = name;
+    *filter = QStringLiteral("*.txt");
+    if (m_settings.ExecFileNameParam) {
+        *folder = name.left(split.separator + 1);
+        *filter = split.name;
+        // Only '*' and '?' are wildcards of the setting; a '[' would start a character
+        // set and take another file than the one named.
+        filter->replace(QLatin1Char('['), QStringLiteral("[[]"));
+    }
+    return true;
+}
+
+bool CommandFileQueue::isCandidate(const QString& path) const
+{
+    QString folder;
+    QString filter;
+    if (!listedFolder(&folder, &filter))
+        return false;
+    const QFileInfo file(path);
+    if (QDir(folder).canonicalPath() != QDir(file.absolutePath()).canonicalPath())
+        return false;
+    return QRegularExpression::fromWildcard(filter, nameCase()).match(file.fileName()).hasMatch();
+}
+
+QFileInfoList CommandFileQueue::listCommandFiles() const
+{
+    const QString name = m_settings.ExecFileName;
+    if (name.isEmpty())
+        return {};
+    QString folder;
+    QString filter;
+    if (!listedFolder(&folder, &filter)) {
+        const QFileInfo single(name);
+        if (single.exists() && !single.isFile())
+            return {};
+        return {QFileInfo(single.absoluteFilePath())};
+    }
+
+    QDir::Filters filters = QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot;
+    if (nameCase() == Qt::CaseSensitive)
+        filters |= QDir::CaseSensitive;
+    QFileInfoList files = QDir(folder).entryInfoList({filter}, filters, QDir::NoSort);
+    std::sort(files.begin(), files.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        const qint64 ta = a.lastModified().toSecsSinceEpoch();
+        const qint64 tb = b.lastModified().toSecsSinceEpoch();
+        if (ta != tb)
+            return ta > tb;
+        return a.fileName() < b.fileName();
+    });
+    return files;
+}
+
+QFileInfoList CommandFileQueue::scan()
+{
+    QString folder;
+    QString filter;
+    if (listedFolder(&folder, &filter))
+        checkListedNames(folder, filter);
+    return listCommandFiles();
+}
+
+// ---- Checking ----
+
+bool CommandFileQueue::isFileReleased(const QString& path) const
+{
+    if (m_settings.WaitAppCall)
+        return true;
+    return FileRelease::isReleased(path);
+}
+
+bool CommandFileQueue::leftAlone(const QString& path) const
+{
+    const auto it = m_leftAlone.constFind(path);
+    return it != m_leftAlone.constEnd() && it.value() == sizeAndTime(path);
+}
+
+void CommandFileQueue::leaveAlone(const QString& path, const QString& reason)
+{
+    m_leftAlone.insert(path, sizeAndTime(path));
+    report(translated("Command file %1 is not run: %2.").arg(path, reason));
+}
+
+QString CommandFileQueue::whyNotRunnable(const QString& path, const QString& queuedAnswerPath) const
+{
+    if (!queuedAnswerPath.isEmpty())
+        return DisposalCheck::whyNotWritable(
+            m_settings.AnswTempFile ? AnswerFile::tempTwin(queuedAnswerPath) : queuedAnswerPath);
+    if (!m_settings.WaitAppCall) {
+        const QString moveFolder =
+            m_settings.ExecFileOpts == MoveToDirectory ? m_settings.ExecMoveDir : QString();
+        const QString reason = DisposalCheck::whyNotDisposable(path, moveFolder);
+        if (!reason.isEmpty())
+            return reason;
+    }
+    const QString answer = AnswerFile::answerPath(path, m_settings, QDateTime::currentDateTime());
+    return DisposalCheck::whyNotWritable(m_settings.AnswTempFile ? AnswerFile::tempTwin(answer)
+                                                                 : answer);
+}
+
+// ---- Disposing ----
+
+void CommandFileQueue::dispose(const QString& path, bool queued) const
+{
+    if (queued) {
+        // A queued run's file is the service's own: it goes once answered.
+        QFile::remove(path);
+        return;
+    }
+    if (m_settings.WaitAppCall)
+        return;
+    if (m_settings.ExecFileOpts == MoveToDirectory) {
+        const QString name = QFileInfo(path).fileName();
+        QString stem = name;
+        QString extension;
+        if (name.contains(QLatin1Char('.'))) {
+            extension = name.mid(name.lastIndexOf(QLatin1Char('.')) + 1);
+            stem = AnswerFile::stem(name);
+        }
+        const QString target =
+            m_settings.ExecMoveDir + QLatin1Char('/') + stem +
+            QDateTime::currentDateTime().toString(QStringLiteral("_yyMMdd_hhmmss.")) + extension;
+        // QFile::copy never overwrites an existing target. A copy that the next scan
+        // would take for a command file (the move folder is the command folder) is not
+        // made: it would run the same commands again at every scan.
+        if (QFileInfo(target).absoluteFilePath() != QFileInfo(path).absoluteFilePath() &&
+            !isCandidate(target))
+            QFile::copy(path, target);
+    }
+    QFile::remove(path);
+}
+
+bool CommandFileQueue::afterDisposal(const QString& path, bool ran)
+{
+    if (m_settings.WaitAppCall || !QFileInfo::exists(path))
+        return true;
+    m_leftAlone.insert(path, sizeAndTime(path));
+    report(ran ? translated("Command file %1 was run and answered but could not be removed; it "
+                            "is not run again.")
+                     .arg(path)
+               : translated("Command file %1 was answered but could not be removed; it is left "
+                            "alone.")
+                     .arg(path));
+    return false;
+}
