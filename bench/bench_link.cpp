@@ -1,8 +1,8 @@
 // Link throughput against the emulator beside the floor of a bare loop, CPU use while
 // waiting on a silent device, and line occupancy at a paced baud rate.
 #include "device/frame.h"
-#include "device/resultcode.h"
 #include "device/wserial.h"
+#include "protocol/resultcode.h"
 #include "settings/appsettings.h"
 #include "tests/support/emulatorprocess.h"
 

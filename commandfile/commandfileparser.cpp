@@ -2,7 +2,7 @@
 
 #include "commandfile/commandhandlers.h"
 #include "commandfile/recordlimits.h"
-#include "device/resultcode.h"
+#include "protocol/resultcode.h"
 
 #include <QIODevice>
 

@@ -1,7 +1,7 @@
 #include "commandfile/commandhandlers.h"
 
 #include "commandfile/commandfileparser.h"
-#include "device/resultcode.h"
+#include "protocol/resultcode.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "commandfile/commandhandlers.h"
 
 #include "codecs/textencoding.h"
-#include "device/resultcode.h"
+#include "protocol/resultcode.h"
 
 #include <QDate>
 #include <QTime>

@@ -2,7 +2,7 @@
 #include "commandfile/commandfileparser.h"
 #include "commandfile/commandhandlers.h"
 
-#include "device/resultcode.h"
+#include "protocol/resultcode.h"
 
 #include <QString>
 

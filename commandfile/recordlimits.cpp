@@ -1,7 +1,7 @@
 #include "commandfile/recordlimits.h"
 
 #include "commandfile/commandfileparser.h"
-#include "device/frame.h"
+#include "protocol/framelayout.h"
 
 namespace {
 

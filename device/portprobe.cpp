@@ -2,8 +2,8 @@
 
 #include "device/answerparser.h"
 #include "device/frame.h"
-#include "device/resultcode.h"
 #include "device/serial.h"
+#include "protocol/resultcode.h"
 
 #include <QElapsedTimer>
 #include <cerrno>

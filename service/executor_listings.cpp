@@ -1,6 +1,6 @@
 #include "service/executor.h"
 
-#include "device/resultcode.h"
+#include "protocol/resultcode.h"
 #include "service/listings.h"
 
 namespace {

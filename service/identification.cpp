@@ -1,6 +1,6 @@
 #include "service/identification.h"
 
-#include "device/resultcode.h"
+#include "protocol/resultcode.h"
 #include "service/runchannel.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "service/journalexport.h"
 
 #include "codecs/textencoding.h"
-#include "device/resultcode.h"
+#include "protocol/resultcode.h"
 #include "service/confinedfile.h"
 #include "settings/appsettings.h"
 #include "settings/logfile.h"

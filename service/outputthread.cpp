@@ -1,7 +1,7 @@
 #include "service/outputthread.h"
 
-#include "device/resultcode.h"
 #include "device/wserial.h"
+#include "protocol/resultcode.h"
 #include "service/answerfile.h"
 #include "service/executor.h"
 #include "service/filerelease.h"

@@ -1,7 +1,7 @@
 // The output thread's side of the run journal: recovery of interrupted runs, and the
 // checks that keep a file from running when it could not be finished.
-#include "device/resultcode.h"
 #include "device/wserial.h"
+#include "protocol/resultcode.h"
 #include "service/answerfile.h"
 #include "service/disposalcheck.h"
 #include "service/outputthread.h"

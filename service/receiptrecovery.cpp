@@ -1,8 +1,8 @@
 #include "service/receiptrecovery.h"
 
 #include "codecs/textencoding.h"
-#include "device/resultcode.h"
 #include "device/wserial.h"
+#include "protocol/resultcode.h"
 
 #include <QCoreApplication>
 

@@ -5,8 +5,8 @@
 #include "ui/mainwindow.h"
 
 #include "codecs/textencoding.h"
-#include "device/resultcode.h"
 #include "device/wserial.h"
+#include "protocol/resultcode.h"
 #include "service/deviceoperations.h"
 #include "service/identification.h"
 #include "service/outputthread.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "device/resultcode.h"
 #include "device/wserial.h"
+#include "protocol/resultcode.h"
 #include "service/runchannel.h"
 #include "settings/appsettings.h"
 

@@ -5,8 +5,8 @@
 #include "tools/tillorctl/portoptions.h"
 
 #include "codecs/textencoding.h"
-#include "device/resultcode.h"
 #include "device/wserial.h"
+#include "protocol/resultcode.h"
 #include "service/deviceoperations.h"
 #include "service/outputthread.h"
 #include "service/receiptrecovery.h"

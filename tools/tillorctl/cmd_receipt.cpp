@@ -1,9 +1,9 @@
 #include "tools/tillorctl/commands.h"
 #include "tools/tillorctl/portoptions.h"
 
-#include "device/resultcode.h"
 #include "device/traymessage.h"
 #include "device/wserial.h"
+#include "protocol/resultcode.h"
 
 #include <QByteArray>
 #include <QString>
