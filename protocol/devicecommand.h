@@ -16,12 +16,12 @@ constexpr int VoidFiscalReceipt = 130;    // 0x82
 constexpr int OpenDrawer = 106;           // 0x6A
 
 // Sales and totals, as the receipt sum reads them.
-constexpr int Sale = 49;           // 0x31 text TAB tax price '*' quantity
-constexpr int Subtotal = 51;       // 0x33
-constexpr int SaleShown = 52;      // 0x34 text TAB tax price ['*' quantity]
-constexpr int Total = 53;          // 0x35
-constexpr int SaleByCode = 58;     // 0x3A code '*' quantity ['@' price]
-constexpr int SaleOfArticle = 138; // 0x8A code '@' price ['*' quantity]
+constexpr int SaleItem = 49;     // 0x31 text TAB tax price '*' quantity
+constexpr int Subtotal = 51;     // 0x33
+constexpr int SaleItemText = 52; // 0x34 text TAB tax price ['*' quantity]
+constexpr int Total = 53;        // 0x35
+constexpr int SaleByCode = 58;   // 0x3A code '*' quantity ['@' price]
+constexpr int SaleByPlu = 138;   // 0x8A code '@' price ['*' quantity]
 
 // Identification and device state.
 constexpr int Identity = 90;          // 0x5A

@@ -2,7 +2,9 @@
 
 #include "codecs/textencoding.h"
 #include "device/wserial.h"
+#include "protocol/devicecommand.h"
 #include "protocol/resultcode.h"
+#include "protocol/statusbits.h"
 #include "service/identification.h"
 #include "service/runchannel.h"
 #include "settings/appsettings.h"
@@ -65,7 +67,6 @@ constexpr StatusCodeRow statusCodes[] = {
 
 constexpr int ErrorCodeAnswerType = 1;
 constexpr int StatusBytesAnswerType = 2;
-constexpr int DeviceErrorTextCommand = 174;
 
 bool isLineEnd(char c)
 {
@@ -239,10 +240,10 @@ QByteArray AnswerFile::diagnostics(int result)
     if (!status.isEmpty())
         text += '[' + status.toHex().toUpper() + ']';
 
-    const int errorCode = status.size() > 3 ? quint8(status.at(3)) & 0x7F : 0;
+    const int errorCode = StatusBit::errorCode(status);
     if (errorCode != 0) {
         const QByteArray code = QByteArray::number(errorCode);
-        if (m_channel.sendCommand(DeviceErrorTextCommand, code) == Result::Ok) {
+        if (m_channel.sendCommand(DeviceCommand::ErrorText, code) == Result::Ok) {
             const QByteArray answer = m_channel.lastAnswer();
             const int at = answer.indexOf(code + ',');
             if (at >= 0)

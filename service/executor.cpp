@@ -2,7 +2,9 @@
 
 #include "codecs/textencoding.h"
 #include "device/wserial.h"
+#include "protocol/devicecommand.h"
 #include "protocol/resultcode.h"
+#include "protocol/statusbits.h"
 #include "service/journalexport.h"
 #include "service/receiptrecovery.h"
 #include "service/receiptsum.h"
@@ -10,16 +12,6 @@
 #include <QCoreApplication>
 
 namespace {
-
-// Device commands of the receipt handling.
-constexpr int CommandOpenFiscal = 48;
-constexpr int CommandOpenFiscal55 = 55;
-constexpr int CommandOpenNonFiscal = 38;
-constexpr int CommandNonFiscalText = 42;
-constexpr int CommandFiscalText = 54;
-constexpr int CommandCustomerLines = 57;
-constexpr int CommandTotal = 53;
-constexpr int CommandSubtotal = 51;
 
 constexpr int AttemptsBounded = 3;
 constexpr int AttemptsUnbounded = -1;
@@ -79,7 +71,7 @@ void Executor::executeRecords(QList<CommandRecord>& records, int count, ReceiptO
     m_lastTotal = -1;
     for (int j = 0; j < m_count; ++j) {
         const CommandRecord& record = records.at(j);
-        if (record.command == 'T' && record.deviceCommand == CommandTotal)
+        if (record.command == 'T' && record.deviceCommand == DeviceCommand::Total)
             m_lastTotal = j;
     }
 
@@ -138,7 +130,8 @@ bool Executor::executeRecord(int index)
         }
         const int lastCommand = m_channel.lastCommand();
         if (!m_channel.fiscalReceiptOpen() && !m_channel.nonFiscalReceiptOpen() &&
-            (lastCommand == CommandOpenFiscal || lastCommand == CommandOpenFiscal55)) {
+            (lastCommand == DeviceCommand::OpenFiscalReceipt ||
+             lastCommand == DeviceCommand::OpenFiscalReceipt55)) {
             writeFailedToOpenBon(opened);
             return false;
         }
@@ -188,13 +181,14 @@ int Executor::openFiscalReceipt(bool withR, bool withC)
     else if (online && withC)
         data += '\t' + m_opening->openDataC;
 
-    const int command = m_opening->useCommand55 ? CommandOpenFiscal55 : CommandOpenFiscal;
+    const int command = m_opening->useCommand55 ? DeviceCommand::OpenFiscalReceipt55
+                                                : DeviceCommand::OpenFiscalReceipt;
     return sendRepeated(command, data, AttemptsUnbounded);
 }
 
 int Executor::openNonFiscalReceipt()
 {
-    return sendRepeated(CommandOpenNonFiscal, QByteArray(), AttemptsUnbounded);
+    return sendRepeated(DeviceCommand::OpenNonFiscalReceipt, QByteArray(), AttemptsUnbounded);
 }
 
 int Executor::afterRecord(int index)
@@ -221,7 +215,7 @@ void Executor::joinComment(int index)
         return;
     if (isSale(record.command)) {
         record.data += ',' + next.data;
-    } else if (record.command == 'T' && record.deviceCommand == CommandSubtotal) {
+    } else if (record.command == 'T' && record.deviceCommand == DeviceCommand::Subtotal) {
         record.data.replace("01", "11");
         record.data += ',' + next.data;
     }
@@ -244,7 +238,8 @@ int Executor::carryOut(CommandRecord& record, int index)
     case 'O':
         return sendRepeated(record.deviceCommand, record.data, AttemptsUnbounded);
     case 'P':
-        return sendLines(m_channel.fiscalReceiptOpen() ? CommandFiscalText : CommandNonFiscalText,
+        return sendLines(m_channel.fiscalReceiptOpen() ? DeviceCommand::FiscalText
+                                                       : DeviceCommand::NonFiscalText,
                          record.data);
     case 'T':
         return procedureTotal(record);
@@ -256,7 +251,7 @@ int Executor::carryOut(CommandRecord& record, int index)
         record.result = openNonFiscalReceipt();
         if (record.result != Result::Ok)
             return Result::CommError;
-        return sendLines(CommandNonFiscalText, record.data);
+        return sendLines(DeviceCommand::NonFiscalText, record.data);
     }
     case 'J':
         return exportJournal(m_channel, *m_records, index);
@@ -311,18 +306,18 @@ void Executor::countInReceipt(const CommandRecord& record)
 {
     if (isSale(record.command))
         m_receiptSum.addSale(record.deviceCommand, record.data);
-    else if (record.deviceCommand == CommandSubtotal)
+    else if (record.deviceCommand == DeviceCommand::Subtotal)
         m_receiptSum.addSubtotal(record.data);
 }
 
 int Executor::procedureTotal(CommandRecord& record)
 {
     int result = m_channel.sendCommand(record.deviceCommand, record.data);
-    if (result == Result::Ok && record.deviceCommand == CommandTotal &&
+    if (result == Result::Ok && record.deviceCommand == DeviceCommand::Total &&
         m_channel.fiscalReceiptOpen())
         result = checkTotal(record.data);
     if (result == Result::Ok && !m_customerLines->isEmpty())
-        result = m_channel.sendCommand(CommandCustomerLines, *m_customerLines);
+        result = m_channel.sendCommand(DeviceCommand::CustomerLines, *m_customerLines);
     m_customerLines->clear();
     *m_opening = ReceiptOpening();
     return result;
@@ -350,10 +345,11 @@ int Executor::procedureTextBlock(CommandRecord& record)
     for (QByteArray& field : fields)
         CommandFileParser::takeField(rest, field, ';');
 
-    int result = sendRepeated(CommandOpenNonFiscal, 'L' + fields[0], AttemptsBounded);
+    int result =
+        sendRepeated(DeviceCommand::OpenNonFiscalReceipt, 'L' + fields[0], AttemptsBounded);
     if (m_channel.nonFiscalReceiptOpen() && result == Result::Ok) {
         for (int i = 1; i < 5; ++i) {
-            if (m_channel.sendCommand(CommandNonFiscalText, fields[i]) != Result::Ok)
+            if (m_channel.sendCommand(DeviceCommand::NonFiscalText, fields[i]) != Result::Ok)
                 break;
         }
     }
@@ -398,10 +394,10 @@ void Executor::writeFailedToOpenBon(int result)
 {
     const QByteArray status = m_channel.lastStatus();
     QString text = QCoreApplication::translate("OutputThread", "Failed to open bon");
-    if (status.size() > 3 && (status.at(3) & 0x7F) == 0x42)
+    if (StatusBit::errorCode(status) == StatusBit::IncorrectPasswordCode)
         text += QStringLiteral(": ") +
                 QCoreApplication::translate("OutputThread", "Incorrect Password");
-    else if (status.size() > 1 && (status.at(1) & 0x02) != 0)
+    else if (StatusBit::isSet(status, StatusBit::ForbiddenCommand))
         text += QStringLiteral(": ") + m_channel.link().resultText(quint16(result), true);
 
     CommandRecord failure;

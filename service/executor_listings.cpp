@@ -1,5 +1,6 @@
 #include "service/executor.h"
 
+#include "protocol/devicecommand.h"
 #include "protocol/resultcode.h"
 #include "service/listings.h"
 
@@ -11,11 +12,6 @@ constexpr int ListArticles = 151;
 constexpr int ListPayments = 152;
 constexpr int ListSequence = 153;
 constexpr int CheckReceiptNumber = 177;
-
-constexpr int CommandSequenceRead = 207;
-constexpr int CommandOperators = 131;
-constexpr int CommandReceiptRecord = 119;
-constexpr int CommandReceiptAmount = 116;
 
 // Positions of the device parameter list that give the counts inside listing 153.
 constexpr int ParameterDepartments = 3;
@@ -127,7 +123,7 @@ int Executor::listSequence(CommandRecord& record)
 {
     auto plainStep = [&](const char* step) {
         record.command = ListSequence;
-        record.deviceCommand = CommandSequenceRead;
+        record.deviceCommand = DeviceCommand::SequenceRead;
         record.data = step;
         const int result = m_channel.sendCommand(record.deviceCommand, record.data);
         if (result == Result::Ok) {
@@ -143,7 +139,7 @@ int Executor::listSequence(CommandRecord& record)
             return result;
     }
     record.command = ListDepartments;
-    record.deviceCommand = CommandSequenceRead;
+    record.deviceCommand = DeviceCommand::SequenceRead;
     record.data = 'R' + number(deviceParameter(ParameterDepartments));
     if ((result = listPassNumbered(record, "3")) != Result::Ok)
         return result;
@@ -152,7 +148,7 @@ int Executor::listSequence(CommandRecord& record)
             return result;
     }
     record.command = ListOperators;
-    record.deviceCommand = CommandOperators;
+    record.deviceCommand = DeviceCommand::Operators;
     record.data = 'R' + number(deviceParameter(ParameterOperators));
     if ((result = listCounted(record, "7,", true)) != Result::Ok)
         return result;
@@ -187,7 +183,7 @@ int Executor::checkReceiptNumber(CommandRecord& record)
 
 int Executor::readReceiptRecord(const QByteArray& data, qint64& number, QByteArray& unp)
 {
-    int result = m_channel.sendCommand(CommandReceiptRecord, data);
+    int result = m_channel.sendCommand(DeviceCommand::ReceiptRecord, data);
     if (result == Result::Ok) {
         const QList<QByteArray> fields = m_channel.lastAnswer().split('\t');
         bool isNumber = false;
@@ -207,7 +203,7 @@ int Executor::readReceiptRecord(const QByteArray& data, qint64& number, QByteArr
 
 int Executor::readReceiptAmount(const QByteArray& data, double& amount)
 {
-    int result = m_channel.sendCommand(CommandReceiptAmount, data);
+    int result = m_channel.sendCommand(DeviceCommand::ReceiptAmount, data);
     if (result == Result::Ok) {
         const QByteArray answer = m_channel.lastAnswer();
         bool shaped = answer.startsWith('P') && answer.indexOf(',') >= 2;

@@ -1,6 +1,7 @@
 #include "service/journalexport.h"
 
 #include "codecs/textencoding.h"
+#include "protocol/devicecommand.h"
 #include "protocol/resultcode.h"
 #include "service/confinedfile.h"
 #include "settings/appsettings.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-constexpr int CommandReadJournal = 177;
-constexpr int CommandEraseJournal = 178;
 constexpr int TrayMessageSeconds = 5;
 constexpr qint64 DigestReadPiece = 1000;
 
@@ -42,14 +41,14 @@ bool asksForErase(const QByteArray& option)
 // Pieces of the journal until its end marker, each closed by CR LF in the file.
 int copyJournal(RunChannel& channel, QFile& file)
 {
-    int result = channel.sendCommand(CommandReadJournal, "F");
+    int result = channel.sendCommand(DeviceCommand::ReadJournal, "F");
     while (result == Result::Ok) {
         const QByteArray piece = channel.lastAnswer();
         if (piece.startsWith('E'))
             break;
         if (file.write(piece + "\r\n") != piece.size() + 2)
             return Result::JournalFileError;
-        result = channel.sendCommand(CommandReadJournal, "N");
+        result = channel.sendCommand(DeviceCommand::ReadJournal, "N");
     }
     return result;
 }
@@ -167,7 +166,7 @@ int exportFiles(RunChannel& channel, const QByteArray fields[3])
         return Result::JournalFileError;
 
     if (asksForErase(fields[2]))
-        result = channel.sendCommand(CommandEraseJournal, digest);
+        result = channel.sendCommand(DeviceCommand::EraseJournal, digest);
     return result;
 }
 

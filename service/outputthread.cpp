@@ -1,7 +1,9 @@
 #include "service/outputthread.h"
 
 #include "device/wserial.h"
+#include "protocol/devicecommand.h"
 #include "protocol/resultcode.h"
+#include "protocol/statusbits.h"
 #include "service/answerfile.h"
 #include "service/executor.h"
 #include "service/filerelease.h"
@@ -21,19 +23,8 @@ namespace {
 
 constexpr int SliceMs = 100;
 constexpr int HeartbeatSeconds = 1;
-constexpr int CloseFiscalReceiptCommand = 56;
-constexpr int OpenDrawerCommand = 106;
-constexpr int CloseNonFiscalReceiptCommand = 39;
-constexpr int OpenFiscalReceiptCommand = 48;
-constexpr int OpenFiscalReceipt55Command = 55;
-constexpr int VoidFiscalReceiptCommand = 130;
 constexpr int MoveToDirectory = 1;
 const QByteArray FailureLine = "?,1,______,_,__;";
-
-bool statusBit(const QByteArray& status, int byte, int mask)
-{
-    return status.size() > byte && (quint8(status.at(byte)) & mask) != 0;
-}
 
 // The folder a scan lists and its name filter; false when ExecFileName names a single
 // file without a folder (or nothing).
@@ -177,23 +168,24 @@ int OutputThread::sendCommand(int command, const QByteArray& data)
     if (!m_journal || !m_journal->active())
         return exchange(command, data);
 
-    if (command == OpenFiscalReceiptCommand || command == OpenFiscalReceipt55Command) {
+    if (command == DeviceCommand::OpenFiscalReceipt ||
+        command == DeviceCommand::OpenFiscalReceipt55) {
         // The device's last receipt number goes into the journal before the opening, so
         // that a restart can tell whether this run's receipt was closed.
         const int noted = noteReceiptOpening();
         if (noted != Result::Ok)
             return noted;
     }
-    if (command == VoidFiscalReceiptCommand)
+    if (command == DeviceCommand::VoidFiscalReceipt)
         m_journal->receiptVoiding();
-    if (command == CloseFiscalReceiptCommand)
+    if (command == DeviceCommand::CloseFiscalReceipt)
         m_journal->receiptClosing();
     const int result = exchange(command, data);
-    if (command == VoidFiscalReceiptCommand && result == Result::Ok) {
+    if (command == DeviceCommand::VoidFiscalReceipt && result == Result::Ok) {
         m_journal->receiptVoided();
         m_receiptOpenedByRun = false;
     }
-    if (command == CloseFiscalReceiptCommand && result == Result::Ok) {
+    if (command == DeviceCommand::CloseFiscalReceipt && result == Result::Ok) {
         m_journal->receiptClosed();
         m_receiptOpenedByRun = false;
     }
@@ -231,18 +223,18 @@ int OutputThread::exchange(int command, const QByteArray& data)
 
 int OutputThread::closeFiscalReceipt()
 {
-    const int result = sendCommand(CloseFiscalReceiptCommand, QByteArray());
+    const int result = sendCommand(DeviceCommand::CloseFiscalReceipt, QByteArray());
     if (AppSettings::instance().OpenDrawer)
-        sendCommand(OpenDrawerCommand, QByteArray());
+        sendCommand(DeviceCommand::OpenDrawer, QByteArray());
     // The last status seen, the drawer's answer included, is the freshest receipt state.
-    m_fiscalReceiptOpen = statusBit(m_lastStatus, 2, 0x08);
+    m_fiscalReceiptOpen = StatusBit::isSet(m_lastStatus, StatusBit::FiscalReceiptOpen);
     return result;
 }
 
 int OutputThread::closeNonFiscalReceipt()
 {
-    const int result = sendCommand(CloseNonFiscalReceiptCommand, QByteArray());
-    m_nonFiscalReceiptOpen = statusBit(m_lastStatus, 2, 0x20);
+    const int result = sendCommand(DeviceCommand::CloseNonFiscalReceipt, QByteArray());
+    m_nonFiscalReceiptOpen = StatusBit::isSet(m_lastStatus, StatusBit::NonFiscalReceiptOpen);
     return result;
 }
 

@@ -1,7 +1,9 @@
 // The output thread's side of the run journal: recovery of interrupted runs, and the
 // checks that keep a file from running when it could not be finished.
 #include "device/wserial.h"
+#include "protocol/devicecommand.h"
 #include "protocol/resultcode.h"
+#include "protocol/statusbits.h"
 #include "service/answerfile.h"
 #include "service/disposalcheck.h"
 #include "service/outputthread.h"
@@ -18,9 +20,6 @@
 
 namespace {
 
-constexpr int ReadReceiptCommand = 119;
-constexpr int VoidReceiptCommand = 130;
-constexpr int TotalCommand = 53;
 constexpr int MoveToDirectory = 1;
 
 QString translated(const char* text)
@@ -108,7 +107,7 @@ void OutputThread::checkListedNames(const QString& folder, const QString& filter
 int OutputThread::readLastReceiptNumber(qint64* number, QByteArray* status)
 {
     WSerial& serial = link();
-    const int result = serial.execute(ReadReceiptCommand, QByteArray());
+    const int result = serial.execute(DeviceCommand::ReceiptRecord, QByteArray());
     if (result != Result::CommError) {
         m_lastAnswer = serial.answerData;
         m_lastStatus = serial.statusBytes;
@@ -140,7 +139,7 @@ int OutputThread::noteReceiptOpening()
     m_journal->receiptOpening(number);
     // A receipt open now is this run's only when an earlier sending of this same opening
     // found none: the answer to that sending was lost after the device carried it out.
-    if (!(status.size() > 2 && (quint8(status.at(2)) & 0x08) != 0))
+    if (!StatusBit::isSet(status, StatusBit::FiscalReceiptOpen))
         m_receiptOpenedByRun = true;
     return result;
 }
@@ -151,12 +150,12 @@ OutputThread::Recovery OutputThread::recoverInterruptedRun(const RunJournal::Run
     QByteArray status;
     if (readLastReceiptNumber(&last, &status) != Result::Ok)
         return Recovery::LeaveForLater;
-    const bool open = status.size() > 2 && (quint8(status.at(2)) & 0x08) != 0;
+    const bool open = StatusBit::isSet(status, StatusBit::FiscalReceiptOpen);
 
     bool registered = run.state == RunJournal::ReceiptClosed;
     if (run.state != RunJournal::ReceiptClosed && open) {
         // The service's own receipt, cut off by the interruption: nobody is asked.
-        const int voided = sendCommand(VoidReceiptCommand, QByteArray());
+        const int voided = sendCommand(DeviceCommand::VoidFiscalReceipt, QByteArray());
         writeToLogFile(
             translated("Voided the receipt that the interrupted run of %1 left open (result %2)")
                 .arg(m_commandFile)
@@ -217,7 +216,8 @@ void OutputThread::completeFromJournal(const RunJournal::Run& run, bool allLines
             const QList<CommandRecord>& records = m_parser.records();
             int lastTotal = -1;
             for (int i = 0; i < m_parser.count() && i < records.size(); ++i) {
-                if (records.at(i).command == 'T' && records.at(i).deviceCommand == TotalCommand)
+                if (records.at(i).command == 'T' &&
+                    records.at(i).deviceCommand == DeviceCommand::Total)
                     lastTotal = i;
             }
             if (lastTotal >= 0) {

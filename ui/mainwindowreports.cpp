@@ -6,7 +6,9 @@
 
 #include "codecs/textencoding.h"
 #include "device/wserial.h"
+#include "protocol/devicecommand.h"
 #include "protocol/resultcode.h"
+#include "protocol/statusbits.h"
 #include "service/deviceoperations.h"
 #include "service/identification.h"
 #include "service/outputthread.h"
@@ -27,9 +29,6 @@ namespace {
 
 constexpr int SettleAfterOperationMs = 100;
 constexpr int NoPreviousResult = -1;
-constexpr int ReceiptStatusByte = 2;
-constexpr quint8 FiscalReceiptBit = 0x08;
-constexpr quint8 NonFiscalReceiptBit = 0x20;
 
 QString withDots(const QString& text)
 {
@@ -157,10 +156,8 @@ bool MainWindow::receiptCleared()
         return false;
     // The answer to the void or the close tells whether the receipt is gone.
     const QByteArray status = m_thread->lastStatus();
-    const quint8 receiptByte =
-        status.size() > ReceiptStatusByte ? quint8(status.at(ReceiptStatusByte)) : quint8(0);
-    m_thread->setFiscalReceiptOpen((receiptByte & FiscalReceiptBit) != 0);
-    m_thread->setNonFiscalReceiptOpen((receiptByte & NonFiscalReceiptBit) != 0);
+    m_thread->setFiscalReceiptOpen(StatusBit::isSet(status, StatusBit::FiscalReceiptOpen));
+    m_thread->setNonFiscalReceiptOpen(StatusBit::isSet(status, StatusBit::NonFiscalReceiptOpen));
     return !m_thread->fiscalReceiptOpen() && !m_thread->nonFiscalReceiptOpen();
 }
 
@@ -221,7 +218,7 @@ void MainWindow::on_btnReadInfo_clicked()
     runOperation(QString(), ProgressAt::AfterIdentification, false, [this]() {
         showOperationProgress(tr("Get Info.."));
         m_thread->setPaused(true);
-        int result = requestDeviceCommand(Ops::IdentityCommand, QByteArray());
+        int result = requestDeviceCommand(DeviceCommand::Identity, QByteArray());
         if (result == Result::Ok && !DeviceIdentification::parseIdentity(
                                         m_thread->lastAnswer(), &m_serialNumber, &m_fmNumber)) {
             result = Result::NotPassed;
@@ -229,7 +226,7 @@ void MainWindow::on_btnReadInfo_clicked()
         }
         showOperationResult(result);
         if (result == Result::Ok) {
-            result = requestDeviceCommand(Ops::VatNumberCommand, QByteArray());
+            result = requestDeviceCommand(DeviceCommand::VatNumber, QByteArray());
             if (result == Result::Ok)
                 m_vatNumber = DeviceIdentification::parseVatNumber(m_thread->lastAnswer());
         }

@@ -7,6 +7,7 @@
 #include "codecs/textencoding.h"
 #include "device/wserial.h"
 #include "protocol/resultcode.h"
+#include "protocol/statusbits.h"
 #include "service/deviceoperations.h"
 #include "service/outputthread.h"
 #include "service/receiptrecovery.h"
@@ -23,9 +24,6 @@
 namespace Ops = DeviceOperations;
 
 namespace {
-
-constexpr int ReceiptStatusByte = 2;
-constexpr quint8 OpenReceiptBits = 0x08 | 0x20; // fiscal, non-fiscal
 
 const char usageText[] =
     "usage: tillorctl report z|x|plu|periodical [LINK]\n"
@@ -217,8 +215,8 @@ int runOperation(const Options& options, const Operation& operation)
         recoverReceipt(thread, recovered);
         const QByteArray status = thread.lastStatus();
         const bool open = recovered == Result::UserBreak ||
-                          (status.size() > ReceiptStatusByte &&
-                           (quint8(status.at(ReceiptStatusByte)) & OpenReceiptBits) != 0);
+                          StatusBit::isSet(status, StatusBit::FiscalReceiptOpen) ||
+                          StatusBit::isSet(status, StatusBit::NonFiscalReceiptOpen);
         if (open) {
             std::fprintf(stderr, "tillorctl: a receipt is open on the device; nothing was sent "
                                  "(--void-open-receipt voids a fiscal one)\n");
