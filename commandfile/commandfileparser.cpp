@@ -1,6 +1,7 @@
 #include "commandfile/commandfileparser.h"
 
 #include "commandfile/commandhandlers.h"
+#include "commandfile/recordcode.h"
 #include "commandfile/recordlimits.h"
 #include "protocol/resultcode.h"
 
@@ -235,9 +236,9 @@ bool CommandFileParser::checkLimits()
         return false;
     }
     // A percentage travels joined to the sale before it: that sale must carry both.
-    if (m_work.command == 'C' && m_count > 0) {
+    if (m_work.command == RecordCode::Percentage && m_count > 0) {
         CommandRecord& sale = m_records[m_count - 1];
-        if (sale.result == Result::Ok && RecordLimits::isSale(sale.command) &&
+        if (sale.result == Result::Ok && RecordCode::isSale(sale.command) &&
             !RecordLimits::fitsJoined(sale, m_work)) {
             sale.result = Result::ValueOutOfRange;
             sale.data.clear();

@@ -1,6 +1,7 @@
 // Receipt openings and the customer lines printed after a total.
 #include "commandfile/commandfileparser.h"
 #include "commandfile/commandhandlers.h"
+#include "commandfile/recordcode.h"
 
 #include "codecs/textencoding.h"
 #include "protocol/resultcode.h"
@@ -29,7 +30,7 @@ void CommandHandlers::key37(CommandFileParser& p)
 
 void CommandHandlers::keyM(CommandFileParser& p)
 {
-    begin(p, 'M', 0);
+    begin(p, RecordCode::CustomerLines, 0);
     QByteArray f[7];
     optionalFields(p, f, 7);
     p.customerLines() = joinNonEmpty(f, 6);
@@ -37,7 +38,7 @@ void CommandHandlers::keyM(CommandFileParser& p)
 
 void CommandHandlers::keyN(CommandFileParser& p)
 {
-    begin(p, 'N', openingCommand(p));
+    begin(p, RecordCode::OpeningBounded, openingCommand(p));
     QByteArray f[6];
     if (!requireFields(p, f, 6, Result::SyntaxError))
         return;
@@ -55,7 +56,7 @@ void CommandHandlers::keyN(CommandFileParser& p)
 
 void CommandHandlers::keyO(CommandFileParser& p)
 {
-    begin(p, 'O', openReceipt);
+    begin(p, RecordCode::Opening, openReceipt);
     const AppSettings& s = p.m_settings;
     const bool overridden =
         !s.operatorOverride.name.isEmpty() && !s.operatorOverride.password.isEmpty();
@@ -73,7 +74,7 @@ void CommandHandlers::keyO(CommandFileParser& p)
 
 void CommandHandlers::keyLowerC(CommandFileParser& p)
 {
-    begin(p, 'c', openingCommand(p));
+    begin(p, RecordCode::OpeningWithC, openingCommand(p));
     QByteArray f[11];
     if (!requireFields(p, f, 6, Result::SyntaxError))
         return;
@@ -84,7 +85,7 @@ void CommandHandlers::keyLowerC(CommandFileParser& p)
 
 void CommandHandlers::keyLowerR(CommandFileParser& p)
 {
-    begin(p, 'r', openingCommand(p));
+    begin(p, RecordCode::OpeningWithR, openingCommand(p));
     QByteArray f[4];
     if (!requireFields(p, f, 4, Result::SyntaxError))
         return;

@@ -1,6 +1,7 @@
 #include "service/executor.h"
 
 #include "codecs/textencoding.h"
+#include "commandfile/recordcode.h"
 #include "device/wserial.h"
 #include "protocol/devicecommand.h"
 #include "protocol/resultcode.h"
@@ -16,32 +17,9 @@ namespace {
 constexpr int AttemptsBounded = 3;
 constexpr int AttemptsUnbounded = -1;
 
-constexpr quint8 SaleCodes[] = {'E', 'R', 'S', 'W'};
-// Records whose device answer goes into the answer file.
-constexpr quint8 AnswerCodes[] = {'a', 'B', 'g', 'I', 'q', 140, 141, 159, 162, 163};
-
-template <std::size_t N> bool oneOf(quint8 code, const quint8 (&codes)[N])
-{
-    for (quint8 c : codes) {
-        if (c == code)
-            return true;
-    }
-    return false;
-}
-
-bool isSale(quint8 code)
-{
-    return oneOf(code, SaleCodes);
-}
-
-bool isNotExecuted(quint8 code)
-{
-    return code >= 131 && code <= 133;
-}
-
 bool isComment(const CommandRecord& record)
 {
-    return record.command == 'C' && record.result == Result::Ok;
+    return record.command == RecordCode::Percentage && record.result == Result::Ok;
 }
 
 } // namespace
@@ -71,7 +49,7 @@ void Executor::executeRecords(QList<CommandRecord>& records, int count, ReceiptO
     m_lastTotal = -1;
     for (int j = 0; j < m_count; ++j) {
         const CommandRecord& record = records.at(j);
-        if (record.command == 'T' && record.deviceCommand == DeviceCommand::Total)
+        if (record.command == RecordCode::Total && record.deviceCommand == DeviceCommand::Total)
             m_lastTotal = j;
     }
 
@@ -110,7 +88,7 @@ bool Executor::executeRecord(int index)
     if (!m_channel.fiscalReceiptOpen())
         m_receiptSum.reset();
 
-    if (record.result == Result::Ok && isNotExecuted(record.command)) {
+    if (record.result == Result::Ok && RecordCode::isNotExecuted(record.command)) {
         record.result = Result::NotPassed;
     } else if (record.result == Result::Ok) {
         const int opened = prepareReceipt(index);
@@ -158,7 +136,8 @@ int Executor::prepareReceipt(int index)
     if (m_channel.fiscalReceiptOpen())
         return Result::Ok;
     const quint8 code = m_records->at(index).command;
-    if (isSale(code) || (code == 'P' && !m_channel.nonFiscalReceiptOpen()))
+    if (RecordCode::isSale(code) ||
+        (code == RecordCode::ReceiptText && !m_channel.nonFiscalReceiptOpen()))
         return openFiscalReceipt(false, false);
     return Result::Ok;
 }
@@ -213,9 +192,10 @@ void Executor::joinComment(int index)
     const CommandRecord& next = m_records->at(index + 1);
     if (!isComment(next))
         return;
-    if (isSale(record.command)) {
+    if (RecordCode::isSale(record.command)) {
         record.data += ',' + next.data;
-    } else if (record.command == 'T' && record.deviceCommand == DeviceCommand::Subtotal) {
+    } else if (record.command == RecordCode::Total &&
+               record.deviceCommand == DeviceCommand::Subtotal) {
         record.data.replace("01", "11");
         record.data += ',' + next.data;
     }
@@ -224,48 +204,49 @@ void Executor::joinComment(int index)
 int Executor::carryOut(CommandRecord& record, int index)
 {
     switch (record.command) {
-    case 'c':
-    case 'r': {
-        const int result = openFiscalReceipt(record.command == 'r', record.command == 'c');
+    case RecordCode::OpeningWithC:
+    case RecordCode::OpeningWithR: {
+        const int result = openFiscalReceipt(record.command == RecordCode::OpeningWithR,
+                                             record.command == RecordCode::OpeningWithC);
         if (result != Result::Ok)
             *m_runResult = result;
         return result;
     }
-    case 'M':
+    case RecordCode::CustomerLines:
         return Result::Ok;
-    case 'N':
+    case RecordCode::OpeningBounded:
         return sendRepeated(record.deviceCommand, record.data, AttemptsBounded);
-    case 'O':
+    case RecordCode::Opening:
         return sendRepeated(record.deviceCommand, record.data, AttemptsUnbounded);
-    case 'P':
+    case RecordCode::ReceiptText:
         return sendLines(m_channel.fiscalReceiptOpen() ? DeviceCommand::FiscalText
                                                        : DeviceCommand::NonFiscalText,
                          record.data);
-    case 'T':
+    case RecordCode::Total:
         return procedureTotal(record);
-    case 'U':
+    case RecordCode::NonFiscalBlock:
         return procedureTextBlock(record);
-    case 'X':
+    case RecordCode::Keyword:
         return procedureKeyword(record);
-    case 'Y': {
+    case RecordCode::NonFiscalText: {
         record.result = openNonFiscalReceipt();
         if (record.result != Result::Ok)
             return Result::CommError;
         return sendLines(DeviceCommand::NonFiscalText, record.data);
     }
-    case 'J':
+    case RecordCode::Journal:
         return exportJournal(m_channel, *m_records, index);
     default:
         break;
     }
-    if (oneOf(record.command, AnswerCodes)) {
+    if (RecordCode::carriesAnswer(record.command)) {
         const int result = m_channel.sendCommand(record.deviceCommand, record.data);
         record.answer = m_channel.lastAnswer();
         return result;
     }
     if (record.special)
         return procedureListing(record);
-    if (record.command == 'C' || record.command == '#')
+    if (record.command == RecordCode::Percentage || record.command == RecordCode::OperatorOverride)
         return Result::Ok;
     return m_channel.sendCommand(record.deviceCommand, record.data);
 }
@@ -304,7 +285,7 @@ int Executor::sendLines(int deviceCommand, const QByteArray& data)
 // What the sales of the open receipt add up to, for the check at its total.
 void Executor::countInReceipt(const CommandRecord& record)
 {
-    if (isSale(record.command))
+    if (RecordCode::isSale(record.command))
         m_receiptSum.addSale(record.deviceCommand, record.data);
     else if (record.deviceCommand == DeviceCommand::Subtotal)
         m_receiptSum.addSubtotal(record.data);

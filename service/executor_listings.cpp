@@ -1,17 +1,11 @@
 #include "service/executor.h"
 
+#include "commandfile/recordcode.h"
 #include "protocol/devicecommand.h"
 #include "protocol/resultcode.h"
 #include "service/listings.h"
 
 namespace {
-
-constexpr int ListOperators = 149;
-constexpr int ListDepartments = 150;
-constexpr int ListArticles = 151;
-constexpr int ListPayments = 152;
-constexpr int ListSequence = 153;
-constexpr int CheckReceiptNumber = 177;
 
 // Positions of the device parameter list that give the counts inside listing 153.
 constexpr int ParameterDepartments = 3;
@@ -33,17 +27,17 @@ int countAfterFirstByte(const QByteArray& data)
 int Executor::procedureListing(CommandRecord& record)
 {
     switch (record.command) {
-    case ListOperators:
+    case RecordCode::ListOperators:
         return listCounted(record, QByteArray(), false);
-    case ListDepartments:
+    case RecordCode::ListDepartments:
         return listPassNumbered(record, QByteArray());
-    case ListArticles:
+    case RecordCode::ListArticles:
         return listEntries(record);
-    case ListPayments:
+    case RecordCode::ListPayments:
         return listPositions(record);
-    case ListSequence:
+    case RecordCode::ListSequence:
         return listSequence(record);
-    case CheckReceiptNumber:
+    case RecordCode::CheckReceiptNumber:
         return checkReceiptNumber(record);
     default:
         return Result::Ok;
@@ -61,7 +55,7 @@ int Executor::listCounted(CommandRecord& record, const QByteArray& prefix, bool 
         if (result != Result::Ok)
             return result;
         QByteArray answer = m_channel.lastAnswer();
-        formatListingAnswer(ListOperators, answer, inSequence);
+        formatListingAnswer(RecordCode::ListOperators, answer, inSequence);
         record.answer = prefix + answer;
         m_channel.writeAnswerLine(record);
     }
@@ -96,7 +90,7 @@ int Executor::listEntries(CommandRecord& record)
         if (result != Result::Ok)
             return result;
         QByteArray answer = m_channel.lastAnswer();
-        formatListingAnswer(ListArticles, answer, false);
+        formatListingAnswer(RecordCode::ListArticles, answer, false);
         record.answer = answer;
         m_channel.writeAnswerLine(record);
         data = "N";
@@ -112,7 +106,7 @@ int Executor::listPositions(CommandRecord& record)
         if (result != Result::Ok)
             return result;
         QByteArray answer = m_channel.lastAnswer();
-        formatListingAnswer(ListPayments, answer, false);
+        formatListingAnswer(RecordCode::ListPayments, answer, false);
         record.answer = number(i) + ',' + answer;
         m_channel.writeAnswerLine(record);
     }
@@ -122,7 +116,7 @@ int Executor::listPositions(CommandRecord& record)
 int Executor::listSequence(CommandRecord& record)
 {
     auto plainStep = [&](const char* step) {
-        record.command = ListSequence;
+        record.command = RecordCode::ListSequence;
         record.deviceCommand = DeviceCommand::SequenceRead;
         record.data = step;
         const int result = m_channel.sendCommand(record.deviceCommand, record.data);
@@ -138,7 +132,7 @@ int Executor::listSequence(CommandRecord& record)
         if ((result = plainStep(step)) != Result::Ok)
             return result;
     }
-    record.command = ListDepartments;
+    record.command = RecordCode::ListDepartments;
     record.deviceCommand = DeviceCommand::SequenceRead;
     record.data = 'R' + number(deviceParameter(ParameterDepartments));
     if ((result = listPassNumbered(record, "3")) != Result::Ok)
@@ -147,7 +141,7 @@ int Executor::listSequence(CommandRecord& record)
         if ((result = plainStep(step)) != Result::Ok)
             return result;
     }
-    record.command = ListOperators;
+    record.command = RecordCode::ListOperators;
     record.deviceCommand = DeviceCommand::Operators;
     record.data = 'R' + number(deviceParameter(ParameterOperators));
     if ((result = listCounted(record, "7,", true)) != Result::Ok)
@@ -172,7 +166,7 @@ int Executor::checkReceiptNumber(CommandRecord& record)
         record.answer = "Last_Receipt_Different_UNP:" + unp;
         return Result::Ok;
     }
-    record.command = 'X';
+    record.command = RecordCode::Keyword;
     double amount = 0;
     result = readReceiptAmount(number(receipt - 1), amount);
     if (result != Result::Ok)

@@ -1,5 +1,6 @@
 // The output thread's side of the run journal: recovery of interrupted runs, and the
 // checks that keep a file from running when it could not be finished.
+#include "commandfile/recordcode.h"
 #include "device/wserial.h"
 #include "protocol/devicecommand.h"
 #include "protocol/resultcode.h"
@@ -216,7 +217,7 @@ void OutputThread::completeFromJournal(const RunJournal::Run& run, bool allLines
             const QList<CommandRecord>& records = m_parser.records();
             int lastTotal = -1;
             for (int i = 0; i < m_parser.count() && i < records.size(); ++i) {
-                if (records.at(i).command == 'T' &&
+                if (records.at(i).command == RecordCode::Total &&
                     records.at(i).deviceCommand == DeviceCommand::Total)
                     lastTotal = i;
             }
