@@ -322,7 +322,7 @@ void CommandFileParser::begin(int command, int deviceCommand)
     m_work.result = Result::Ok;
 }
 
-void CommandFileParser::fail(int result)
+void CommandFileParser::fail(Result::Code result)
 {
     m_work.result = result;
     m_work.data.clear();

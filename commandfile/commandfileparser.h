@@ -142,7 +142,7 @@ private:
     bool nextFields(QByteArray* fields, int n);
     // Starts a handler: data emptied, command, deviceCommand, result 0.
     void begin(int command, int deviceCommand);
-    void fail(int result);
+    void fail(Result::Code result);
     // The limits of recordlimits.h on the work record after its handler; false when
     // they failed it.
     bool checkLimits();

@@ -121,7 +121,7 @@ bool CommandHandlers::nextField(CommandFileParser& p, QByteArray& field)
 }
 
 bool CommandHandlers::requireFields(CommandFileParser& p, QByteArray* fields, int n,
-                                    int missingResult)
+                                    Result::Code missingResult)
 {
     if (p.nextFields(fields, n))
         return true;
@@ -144,7 +144,7 @@ void CommandHandlers::begin(CommandFileParser& p, int command, int deviceCommand
     p.begin(command, deviceCommand);
 }
 
-void CommandHandlers::fail(CommandFileParser& p, int result)
+void CommandHandlers::fail(CommandFileParser& p, Result::Code result)
 {
     p.fail(result);
 }

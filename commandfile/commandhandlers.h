@@ -77,11 +77,12 @@ struct CommandHandlers
     static CommandRecord& work(CommandFileParser& p);
     static bool nextField(CommandFileParser& p, QByteArray& field);
     // The next n fields; when one is missing the record fails with `missingResult`.
-    static bool requireFields(CommandFileParser& p, QByteArray* fields, int n, int missingResult);
+    static bool requireFields(CommandFileParser& p, QByteArray* fields, int n,
+                              Result::Code missingResult);
     // Optional fields: read while present, the rest left empty. Returns how many were read.
     static int optionalFields(CommandFileParser& p, QByteArray* fields, int n);
     static void begin(CommandFileParser& p, int command, int deviceCommand);
-    static void fail(CommandFileParser& p, int result);
+    static void fail(CommandFileParser& p, Result::Code result);
     static quint32 deviceParameter(const CommandFileParser& p, int position);
     static int deviceModifier(const CommandFileParser& p);
     static AppSettings& settings(CommandFileParser& p);

@@ -25,7 +25,7 @@ template <std::size_t N> bool anySet(const QByteArray& status, const Bit (&bits)
 
 constexpr int minimumChecked = 11; // LEN SEQ CMD 0x04 S0..S5 0x05
 
-quint16 evaluateStatus(const QByteArray& status, bool checkPaper)
+Result::Code evaluateStatus(const QByteArray& status, bool checkPaper)
 {
     if (!StatusBit::isSet(status, StatusBit::GeneralError))
         return Result::Ok;
@@ -47,8 +47,8 @@ quint16 evaluateStatus(const QByteArray& status, bool checkPaper)
 
 } // namespace
 
-quint16 parseAnswer(const QByteArray& text, const AnswerCheck& check, QByteArray& answerData,
-                    QByteArray& statusBytes)
+Result::Code parseAnswer(const QByteArray& text, const AnswerCheck& check, QByteArray& answerData,
+                         QByteArray& statusBytes)
 {
     const int start = text.indexOf(Frame::Start);
     if (start < 0)
@@ -89,7 +89,7 @@ quint16 parseAnswer(const QByteArray& text, const AnswerCheck& check, QByteArray
     }
     statusBytes = status;
 
-    const quint16 statusResult = evaluateStatus(statusBytes, check.checkPaper);
+    const Result::Code statusResult = evaluateStatus(statusBytes, check.checkPaper);
     if (statusResult != Result::Ok)
         return statusResult;
     if (check.expectPassed && !answerData.startsWith('P'))

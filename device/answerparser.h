@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/resultcode.h"
 #include "protocol/statusbits.h"
 
 #include <QByteArray>
@@ -16,5 +17,5 @@ struct AnswerCheck
 
 // `text` is what arrived up to and including the frame end (0x03), cut at its first
 // zero byte. Fills `answerData` and `statusBytes` as far as the checks got.
-quint16 parseAnswer(const QByteArray& text, const AnswerCheck& check, QByteArray& answerData,
-                    QByteArray& statusBytes);
+Result::Code parseAnswer(const QByteArray& text, const AnswerCheck& check, QByteArray& answerData,
+                         QByteArray& statusBytes);

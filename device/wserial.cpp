@@ -365,7 +365,7 @@ void WSerial::sendFrame(int command, const QByteArray& data)
     writeBytes(frame.constData(), int(frame.size()));
 }
 
-quint16 WSerial::execute(int command, const QByteArray& data)
+Result::Code WSerial::execute(int command, const QByteArray& data)
 {
     answerData.clear();
     statusBytes.clear();
@@ -379,7 +379,7 @@ quint16 WSerial::execute(int command, const QByteArray& data)
     }
     m_userBreak = false;
     m_synCount = 0;
-    quint16 result = Result::CommError;
+    Result::Code result = Result::CommError;
     for (int attempt = 1;; ++attempt) {
         if (command != 0) {
             purge();
@@ -396,7 +396,7 @@ quint16 WSerial::execute(int command, const QByteArray& data)
     return result;
 }
 
-quint16 WSerial::waitAnswer(bool expectPassed, bool checkPaper, quint16* synCounter)
+Result::Code WSerial::waitAnswer(bool expectPassed, bool checkPaper, quint16* synCounter)
 {
     if (abortSignalled()) {
         if (removalSignalled()) {

@@ -91,7 +91,7 @@ bool Executor::executeRecord(int index)
     if (record.result == Result::Ok && RecordCode::isNotExecuted(record.command)) {
         record.result = Result::NotPassed;
     } else if (record.result == Result::Ok) {
-        const int opened = prepareReceipt(index);
+        const Result::Code opened = prepareReceipt(index);
         if (opened == Result::UserBreak) {
             if (m_channel.stopRequested())
                 return false;
@@ -131,7 +131,7 @@ bool Executor::executeRecord(int index)
     return record.result == Result::Ok;
 }
 
-int Executor::prepareReceipt(int index)
+Result::Code Executor::prepareReceipt(int index)
 {
     if (m_channel.fiscalReceiptOpen())
         return Result::Ok;
@@ -142,7 +142,7 @@ int Executor::prepareReceipt(int index)
     return Result::Ok;
 }
 
-int Executor::openFiscalReceipt(bool withR, bool withC)
+Result::Code Executor::openFiscalReceipt(bool withR, bool withC)
 {
     const AppSettings::OperatorOverride& override = m_settings.operatorOverride;
     const bool overridden = !override.name.isEmpty() && !override.password.isEmpty();
@@ -165,16 +165,16 @@ int Executor::openFiscalReceipt(bool withR, bool withC)
     return sendRepeated(command, data, AttemptsUnbounded);
 }
 
-int Executor::openNonFiscalReceipt()
+Result::Code Executor::openNonFiscalReceipt()
 {
     return sendRepeated(DeviceCommand::OpenNonFiscalReceipt, QByteArray(), AttemptsUnbounded);
 }
 
-int Executor::afterRecord(int index)
+Result::Code Executor::afterRecord(int index)
 {
     if (*m_runResult != Result::Ok || (index != m_lastTotal && index != -1))
         return Result::Ok;
-    int result = Result::Ok;
+    Result::Code result = Result::Ok;
     if (m_channel.fiscalReceiptOpen())
         result = m_channel.closeFiscalReceipt();
     if (m_channel.nonFiscalReceiptOpen())
@@ -201,13 +201,13 @@ void Executor::joinComment(int index)
     }
 }
 
-int Executor::carryOut(CommandRecord& record, int index)
+Result::Code Executor::carryOut(CommandRecord& record, int index)
 {
     switch (record.command) {
     case RecordCode::OpeningWithC:
     case RecordCode::OpeningWithR: {
-        const int result = openFiscalReceipt(record.command == RecordCode::OpeningWithR,
-                                             record.command == RecordCode::OpeningWithC);
+        const Result::Code result = openFiscalReceipt(record.command == RecordCode::OpeningWithR,
+                                                      record.command == RecordCode::OpeningWithC);
         if (result != Result::Ok)
             *m_runResult = result;
         return result;
@@ -240,7 +240,7 @@ int Executor::carryOut(CommandRecord& record, int index)
         break;
     }
     if (RecordCode::carriesAnswer(record.command)) {
-        const int result = m_channel.sendCommand(record.deviceCommand, record.data);
+        const Result::Code result = m_channel.sendCommand(record.deviceCommand, record.data);
         record.answer = m_channel.lastAnswer();
         return result;
     }
@@ -253,9 +253,9 @@ int Executor::carryOut(CommandRecord& record, int index)
 
 // Sends until the receipt recovery is done, or `attempts` sendings were made (a
 // negative bound: no bound).
-int Executor::sendRepeated(int command, const QByteArray& data, int attempts)
+Result::Code Executor::sendRepeated(int command, const QByteArray& data, int attempts)
 {
-    int result = Result::Ok;
+    Result::Code result = Result::Ok;
     for (int attempt = 0; attempts < 0 || attempt < attempts; ++attempt) {
         result = m_channel.sendCommand(command, data);
         if (recoverReceipt(m_channel, result))
@@ -266,12 +266,12 @@ int Executor::sendRepeated(int command, const QByteArray& data, int attempts)
 
 // Up to five TAB-separated text lines, empty ones skipped, stopping at the first
 // failure. Without a first line nothing is printed.
-int Executor::sendLines(int deviceCommand, const QByteArray& data)
+Result::Code Executor::sendLines(int deviceCommand, const QByteArray& data)
 {
     const QList<QByteArray> lines = data.split('\t');
     if (lines.first().isEmpty())
         return Result::CommError;
-    int result = Result::Ok;
+    Result::Code result = Result::Ok;
     for (const QByteArray& line : lines) {
         if (line.isEmpty())
             continue;
@@ -291,9 +291,9 @@ void Executor::countInReceipt(const CommandRecord& record)
         m_receiptSum.addSubtotal(record.data);
 }
 
-int Executor::procedureTotal(CommandRecord& record)
+Result::Code Executor::procedureTotal(CommandRecord& record)
 {
-    int result = m_channel.sendCommand(record.deviceCommand, record.data);
+    Result::Code result = m_channel.sendCommand(record.deviceCommand, record.data);
     if (result == Result::Ok && record.deviceCommand == DeviceCommand::Total &&
         m_channel.fiscalReceiptOpen())
         result = checkTotal(record.data);
@@ -307,7 +307,7 @@ int Executor::procedureTotal(CommandRecord& record)
 // A device that lost its answer to a sale and was then switched off forgets the frame
 // it carried out, so the link's identical retry registers the sale again. Its total
 // shows that: such a receipt is failed, and so voided, for the host to send once more.
-int Executor::checkTotal(const QByteArray& data)
+Result::Code Executor::checkTotal(const QByteArray& data)
 {
     if (m_receiptSum.addTotal(data, m_channel.lastAnswer()) != ReceiptSum::Check::Repeated)
         return Result::Ok;
@@ -319,14 +319,14 @@ int Executor::checkTotal(const QByteArray& data)
     return Result::OperationFailed;
 }
 
-int Executor::procedureTextBlock(CommandRecord& record)
+Result::Code Executor::procedureTextBlock(CommandRecord& record)
 {
     QByteArray rest = record.data;
     QByteArray fields[5];
     for (QByteArray& field : fields)
         CommandFileParser::takeField(rest, field, ';');
 
-    int result =
+    Result::Code result =
         sendRepeated(DeviceCommand::OpenNonFiscalReceipt, 'L' + fields[0], AttemptsBounded);
     if (m_channel.nonFiscalReceiptOpen() && result == Result::Ok) {
         for (int i = 1; i < 5; ++i) {
@@ -337,7 +337,7 @@ int Executor::procedureTextBlock(CommandRecord& record)
     return m_channel.closeNonFiscalReceipt();
 }
 
-int Executor::procedureKeyword(CommandRecord& record)
+Result::Code Executor::procedureKeyword(CommandRecord& record)
 {
     switch (record.deviceCommand) {
     case 61:
@@ -347,7 +347,7 @@ int Executor::procedureKeyword(CommandRecord& record)
     case 94:
     case 103:
     case 113: {
-        const int result = m_channel.sendCommand(record.deviceCommand, record.data);
+        const Result::Code result = m_channel.sendCommand(record.deviceCommand, record.data);
         record.answer = m_channel.lastAnswer();
         return result;
     }
@@ -355,13 +355,13 @@ int Executor::procedureKeyword(CommandRecord& record)
         const bool withAnswer = record.data.endsWith('R');
         if (withAnswer)
             record.data.chop(1);
-        const int result = m_channel.sendCommand(record.deviceCommand, record.data);
+        const Result::Code result = m_channel.sendCommand(record.deviceCommand, record.data);
         if (withAnswer)
             record.answer = m_channel.lastAnswer();
         return result;
     }
     case 116: {
-        const int result = m_channel.sendCommand(record.deviceCommand, record.data);
+        const Result::Code result = m_channel.sendCommand(record.deviceCommand, record.data);
         const QByteArray answer = m_channel.lastAnswer();
         record.answer = answer.mid(answer.lastIndexOf(',') + 1);
         return result;
@@ -371,7 +371,7 @@ int Executor::procedureKeyword(CommandRecord& record)
     }
 }
 
-void Executor::writeFailedToOpenBon(int result)
+void Executor::writeFailedToOpenBon(Result::Code result)
 {
     const QByteArray status = m_channel.lastStatus();
     QString text = QCoreApplication::translate("OutputThread", "Failed to open bon");

@@ -24,7 +24,7 @@ int countAfterFirstByte(const QByteArray& data)
 
 } // namespace
 
-int Executor::procedureListing(CommandRecord& record)
+Result::Code Executor::procedureListing(CommandRecord& record)
 {
     switch (record.command) {
     case RecordCode::ListOperators:
@@ -45,13 +45,13 @@ int Executor::procedureListing(CommandRecord& record)
 }
 
 // One exchange per entry 1..n, data = first byte and the entry number.
-int Executor::listCounted(CommandRecord& record, const QByteArray& prefix, bool inSequence)
+Result::Code Executor::listCounted(CommandRecord& record, const QByteArray& prefix, bool inSequence)
 {
     const int n = countAfterFirstByte(record.data);
     const QByteArray kind = record.data.left(1);
     for (int i = 1; i <= n; ++i) {
         record.data = kind + number(i);
-        const int result = m_channel.sendCommand(record.deviceCommand, record.data);
+        const Result::Code result = m_channel.sendCommand(record.deviceCommand, record.data);
         if (result != Result::Ok)
             return result;
         QByteArray answer = m_channel.lastAnswer();
@@ -64,12 +64,12 @@ int Executor::listCounted(CommandRecord& record, const QByteArray& prefix, bool 
 
 // Passes 31, 32, ... and 30 for the last one; each answer is numbered by its pass unless
 // `prefix` is given.
-int Executor::listPassNumbered(CommandRecord& record, const QByteArray& prefix)
+Result::Code Executor::listPassNumbered(CommandRecord& record, const QByteArray& prefix)
 {
     const int n = countAfterFirstByte(record.data);
     for (int c = 0; c < n; ++c) {
         record.data = c == n - 1 ? QByteArray("30") : number(31 + c);
-        const int result = m_channel.sendCommand(record.deviceCommand, record.data);
+        const Result::Code result = m_channel.sendCommand(record.deviceCommand, record.data);
         if (result != Result::Ok)
             return result;
         const QByteArray head = prefix.isEmpty() ? number(c + 1) : prefix;
@@ -80,11 +80,11 @@ int Executor::listPassNumbered(CommandRecord& record, const QByteArray& prefix)
 }
 
 // First entry, then next entries until the device has no further one (205).
-int Executor::listEntries(CommandRecord& record)
+Result::Code Executor::listEntries(CommandRecord& record)
 {
     QByteArray data("F0");
     for (;;) {
-        const int result = m_channel.sendCommand(record.deviceCommand, data);
+        const Result::Code result = m_channel.sendCommand(record.deviceCommand, data);
         if (result == Result::NotPassed)
             return Result::Ok;
         if (result != Result::Ok)
@@ -97,12 +97,12 @@ int Executor::listEntries(CommandRecord& record)
     }
 }
 
-int Executor::listPositions(CommandRecord& record)
+Result::Code Executor::listPositions(CommandRecord& record)
 {
     const int n = record.data.toInt();
     for (int i = 1; i <= n; ++i) {
         record.data = number(i);
-        const int result = m_channel.sendCommand(record.deviceCommand, record.data);
+        const Result::Code result = m_channel.sendCommand(record.deviceCommand, record.data);
         if (result != Result::Ok)
             return result;
         QByteArray answer = m_channel.lastAnswer();
@@ -113,13 +113,13 @@ int Executor::listPositions(CommandRecord& record)
     return Result::Ok;
 }
 
-int Executor::listSequence(CommandRecord& record)
+Result::Code Executor::listSequence(CommandRecord& record)
 {
     auto plainStep = [&](const char* step) {
         record.command = RecordCode::ListSequence;
         record.deviceCommand = DeviceCommand::SequenceRead;
         record.data = step;
-        const int result = m_channel.sendCommand(record.deviceCommand, record.data);
+        const Result::Code result = m_channel.sendCommand(record.deviceCommand, record.data);
         if (result == Result::Ok) {
             record.answer = record.data + ',' + m_channel.lastAnswer();
             m_channel.writeAnswerLine(record);
@@ -127,7 +127,7 @@ int Executor::listSequence(CommandRecord& record)
         return result;
     };
 
-    int result = Result::Ok;
+    Result::Code result = Result::Ok;
     for (const char* step : {"1", "2"}) {
         if ((result = plainStep(step)) != Result::Ok)
             return result;
@@ -151,12 +151,12 @@ int Executor::listSequence(CommandRecord& record)
 
 // Whether the host's last receipt (its UNP in `data`) reached the device, and whether it
 // still counts.
-int Executor::checkReceiptNumber(CommandRecord& record)
+Result::Code Executor::checkReceiptNumber(CommandRecord& record)
 {
     record.special = 0;
     qint64 receipt = 0;
     QByteArray unp;
-    int result = readReceiptRecord(QByteArray(), receipt, unp);
+    Result::Code result = readReceiptRecord(QByteArray(), receipt, unp);
     while (result == Result::Ok && unp.isEmpty() && receipt > 1)
         result = readReceiptRecord(number(receipt - 1), receipt, unp);
     if (result != Result::Ok)
@@ -175,9 +175,9 @@ int Executor::checkReceiptNumber(CommandRecord& record)
     return Result::Ok;
 }
 
-int Executor::readReceiptRecord(const QByteArray& data, qint64& number, QByteArray& unp)
+Result::Code Executor::readReceiptRecord(const QByteArray& data, qint64& number, QByteArray& unp)
 {
-    int result = m_channel.sendCommand(DeviceCommand::ReceiptRecord, data);
+    Result::Code result = m_channel.sendCommand(DeviceCommand::ReceiptRecord, data);
     if (result == Result::Ok) {
         const QList<QByteArray> fields = m_channel.lastAnswer().split('\t');
         bool isNumber = false;
@@ -195,9 +195,9 @@ int Executor::readReceiptRecord(const QByteArray& data, qint64& number, QByteArr
     return result;
 }
 
-int Executor::readReceiptAmount(const QByteArray& data, double& amount)
+Result::Code Executor::readReceiptAmount(const QByteArray& data, double& amount)
 {
-    int result = m_channel.sendCommand(DeviceCommand::ReceiptAmount, data);
+    Result::Code result = m_channel.sendCommand(DeviceCommand::ReceiptAmount, data);
     if (result == Result::Ok) {
         const QByteArray answer = m_channel.lastAnswer();
         bool shaped = answer.startsWith('P') && answer.indexOf(',') >= 2;

@@ -39,9 +39,9 @@ bool asksForErase(const QByteArray& option)
 }
 
 // Pieces of the journal until its end marker, each closed by CR LF in the file.
-int copyJournal(RunChannel& channel, QFile& file)
+Result::Code copyJournal(RunChannel& channel, QFile& file)
 {
-    int result = channel.sendCommand(DeviceCommand::ReadJournal, "F");
+    Result::Code result = channel.sendCommand(DeviceCommand::ReadJournal, "F");
     while (result == Result::Ok) {
         const QByteArray piece = channel.lastAnswer();
         if (piece.startsWith('E'))
@@ -115,7 +115,7 @@ bool openTarget(const ExportTarget& target, QFile& file)
 
 // The digest of what is on the disk, so that it covers the file exactly as the host
 // will read it.
-int digestOfFile(const ExportTarget& target, QByteArray& digest)
+Result::Code digestOfFile(const ExportTarget& target, QByteArray& digest)
 {
     QFile file;
     QString why;
@@ -136,14 +136,14 @@ int digestOfFile(const ExportTarget& target, QByteArray& digest)
     return Result::Ok;
 }
 
-int exportFiles(RunChannel& channel, const QByteArray fields[3])
+Result::Code exportFiles(RunChannel& channel, const QByteArray fields[3])
 {
     ExportTarget journalTarget;
     QFile journal;
     if (!resolveTarget(TextEncoding::fromDevice(fields[0]), journalTarget) ||
         !openTarget(journalTarget, journal))
         return Result::JournalFileError;
-    int result = copyJournal(channel, journal);
+    Result::Code result = copyJournal(channel, journal);
     journal.close();
     if (result == Result::Ok && journal.error() != QFileDevice::NoError)
         result = Result::JournalFileError;
@@ -172,7 +172,7 @@ int exportFiles(RunChannel& channel, const QByteArray fields[3])
 
 } // namespace
 
-int exportJournal(RunChannel& channel, const QList<CommandRecord>& records, int index)
+Result::Code exportJournal(RunChannel& channel, const QList<CommandRecord>& records, int index)
 {
     if (index < 0 || index >= records.size())
         return Result::ApplicationError;
@@ -183,7 +183,7 @@ int exportJournal(RunChannel& channel, const QList<CommandRecord>& records, int 
 
     channel.showTrayMessage(QStringLiteral("Reading EJT..."), TrayIcon::Information,
                             TrayMessageSeconds);
-    const int result = exportFiles(channel, fields);
+    const Result::Code result = exportFiles(channel, fields);
     channel.showTrayMessage(QStringLiteral("Reading EJT... done."), TrayIcon::Information,
                             TrayMessageSeconds);
     return result;

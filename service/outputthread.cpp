@@ -158,7 +158,7 @@ WSerial& OutputThread::link()
     return m_host.deviceLink();
 }
 
-int OutputThread::sendCommand(int command, const QByteArray& data)
+Result::Code OutputThread::sendCommand(int command, const QByteArray& data)
 {
     if (stopFlag.load())
         return Result::UserBreak;
@@ -172,7 +172,7 @@ int OutputThread::sendCommand(int command, const QByteArray& data)
         command == DeviceCommand::OpenFiscalReceipt55) {
         // The device's last receipt number goes into the journal before the opening, so
         // that a restart can tell whether this run's receipt was closed.
-        const int noted = noteReceiptOpening();
+        const Result::Code noted = noteReceiptOpening();
         if (noted != Result::Ok)
             return noted;
     }
@@ -180,7 +180,7 @@ int OutputThread::sendCommand(int command, const QByteArray& data)
         m_journal->receiptVoiding();
     if (command == DeviceCommand::CloseFiscalReceipt)
         m_journal->receiptClosing();
-    const int result = exchange(command, data);
+    const Result::Code result = exchange(command, data);
     if (command == DeviceCommand::VoidFiscalReceipt && result == Result::Ok) {
         m_journal->receiptVoided();
         m_receiptOpenedByRun = false;
@@ -193,10 +193,10 @@ int OutputThread::sendCommand(int command, const QByteArray& data)
 }
 
 // One exchange with the paper-out handling.
-int OutputThread::exchange(int command, const QByteArray& data)
+Result::Code OutputThread::exchange(int command, const QByteArray& data)
 {
     WSerial& serial = link();
-    int result = serial.execute(command, data);
+    Result::Code result = serial.execute(command, data);
     if (result != Result::CommError) {
         m_lastAnswer = serial.answerData;
         m_lastStatus = serial.statusBytes;
@@ -221,9 +221,9 @@ int OutputThread::exchange(int command, const QByteArray& data)
     return result;
 }
 
-int OutputThread::closeFiscalReceipt()
+Result::Code OutputThread::closeFiscalReceipt()
 {
-    const int result = sendCommand(DeviceCommand::CloseFiscalReceipt, QByteArray());
+    const Result::Code result = sendCommand(DeviceCommand::CloseFiscalReceipt, QByteArray());
     if (AppSettings::instance().OpenDrawer)
         sendCommand(DeviceCommand::OpenDrawer, QByteArray());
     // The last status seen, the drawer's answer included, is the freshest receipt state.
@@ -231,9 +231,9 @@ int OutputThread::closeFiscalReceipt()
     return result;
 }
 
-int OutputThread::closeNonFiscalReceipt()
+Result::Code OutputThread::closeNonFiscalReceipt()
 {
-    const int result = sendCommand(DeviceCommand::CloseNonFiscalReceipt, QByteArray());
+    const Result::Code result = sendCommand(DeviceCommand::CloseNonFiscalReceipt, QByteArray());
     m_nonFiscalReceiptOpen = StatusBit::isSet(m_lastStatus, StatusBit::NonFiscalReceiptOpen);
     return result;
 }
@@ -561,7 +561,7 @@ void OutputThread::writeFailureAnswer()
     prepareAnswer();
     CommandRecord failure;
     failure.line = FailureLine;
-    failure.result = m_runResult;
+    failure.result = Result::Code(m_runResult);
     m_answerFile->writeAnswerLine(failure);
     if (m_queued)
         m_queuedResults.append(m_runResult);

@@ -66,7 +66,7 @@ public:
     int readDeviceParameters();
 
     // ---- RunChannel ----
-    int sendCommand(int command, const QByteArray& data) override;
+    Result::Code sendCommand(int command, const QByteArray& data) override;
     QByteArray lastAnswer() const override { return m_lastAnswer; }
     QByteArray lastStatus() const override { return m_lastStatus; }
     WSerial& link() override;
@@ -75,8 +75,8 @@ public:
     bool nonFiscalReceiptOpen() const override { return m_nonFiscalReceiptOpen; }
     void setNonFiscalReceiptOpen(bool open) override { m_nonFiscalReceiptOpen = open; }
     bool receiptOpenedByRun() const override { return m_receiptOpenedByRun; }
-    int closeFiscalReceipt() override;
-    int closeNonFiscalReceipt() override;
+    Result::Code closeFiscalReceipt() override;
+    Result::Code closeNonFiscalReceipt() override;
     int stopAndWait(int code) override;
     void writeAnswerLine(const CommandRecord& record) override;
     void showTrayMessage(const QString& text, TrayIcon icon, int seconds) override;
@@ -145,7 +145,7 @@ protected:
 private:
     void serveRequest();
     void writeFailureAnswer();
-    int exchange(int command, const QByteArray& data);
+    Result::Code exchange(int command, const QByteArray& data);
 
     // What a recovery did with a file that matches an interrupted run.
     enum class Recovery { Completed, RunAgain, LeaveForLater };
@@ -154,8 +154,8 @@ private:
     QString whyNotRunnable() const;
     void reportFileProblem(const QString& text);
     void sayOnce(const QString& key, const QString& text);
-    int readLastReceiptNumber(qint64* number, QByteArray* status);
-    int noteReceiptOpening();
+    Result::Code readLastReceiptNumber(qint64* number, QByteArray* status);
+    Result::Code noteReceiptOpening();
     Recovery recoverInterruptedRun(const RunJournal::Run& run);
     void completeFromJournal(const RunJournal::Run& run, bool allLines);
     void abandonRun(const RunJournal::Run& run);

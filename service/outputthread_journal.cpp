@@ -105,10 +105,10 @@ void OutputThread::checkListedNames(const QString& folder, const QString& filter
 }
 
 // The device's last receipt number (0 when it has none) and the status of that read.
-int OutputThread::readLastReceiptNumber(qint64* number, QByteArray* status)
+Result::Code OutputThread::readLastReceiptNumber(qint64* number, QByteArray* status)
 {
     WSerial& serial = link();
-    const int result = serial.execute(DeviceCommand::ReceiptRecord, QByteArray());
+    const Result::Code result = serial.execute(DeviceCommand::ReceiptRecord, QByteArray());
     if (result != Result::CommError) {
         m_lastAnswer = serial.answerData;
         m_lastStatus = serial.statusBytes;
@@ -130,11 +130,11 @@ int OutputThread::readLastReceiptNumber(qint64* number, QByteArray* status)
     return ok ? Result::Ok : Result::ParseError;
 }
 
-int OutputThread::noteReceiptOpening()
+Result::Code OutputThread::noteReceiptOpening()
 {
     qint64 number = -1;
     QByteArray status;
-    const int result = readLastReceiptNumber(&number, &status);
+    const Result::Code result = readLastReceiptNumber(&number, &status);
     if (result != Result::Ok)
         return result;
     m_journal->receiptOpening(number);

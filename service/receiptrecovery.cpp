@@ -25,7 +25,7 @@ void updateReceiptFlags(RunChannel& channel)
 
 } // namespace
 
-bool recoverReceipt(RunChannel& channel, int& result)
+bool recoverReceipt(RunChannel& channel, Result::Code& result)
 {
     if (result == Result::CommError)
         return false;
@@ -70,16 +70,17 @@ bool recoverReceipt(RunChannel& channel, int& result)
     return true;
 }
 
-int voidFiscalReceipt(RunChannel& channel)
+Result::Code voidFiscalReceipt(RunChannel& channel)
 {
-    const int result = channel.sendCommand(DeviceCommand::VoidFiscalReceipt, QByteArray());
+    const Result::Code result = channel.sendCommand(DeviceCommand::VoidFiscalReceipt, QByteArray());
     // Without an answer nothing is known of the receipt: the flags stay as they were.
     if (!channel.lastStatus().isEmpty())
         updateReceiptFlags(channel);
     return result;
 }
 
-CommandRecord receiptVoidedRecord(RunChannel& channel, int voidResult, const QString& reason)
+CommandRecord receiptVoidedRecord(RunChannel& channel, Result::Code voidResult,
+                                  const QString& reason)
 {
     QString text;
     if (voidResult == Result::Ok) {
@@ -97,9 +98,9 @@ CommandRecord receiptVoidedRecord(RunChannel& channel, int voidResult, const QSt
     return record;
 }
 
-int voidRunReceipt(RunChannel& channel, const QString& reason)
+Result::Code voidRunReceipt(RunChannel& channel, const QString& reason)
 {
-    const int result = voidFiscalReceipt(channel);
+    const Result::Code result = voidFiscalReceipt(channel);
     channel.writeAnswerLine(receiptVoidedRecord(channel, result, reason));
     return result;
 }

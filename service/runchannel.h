@@ -26,7 +26,7 @@ public:
     // The one sending path to the device during a run: 201 without sending once a
     // stop was requested, the paper-out handling included. Copies the link's answer
     // data and status bytes into lastAnswer()/lastStatus() (both stay empty after 200).
-    virtual int sendCommand(int command, const QByteArray& data) = 0;
+    virtual Result::Code sendCommand(int command, const QByteArray& data) = 0;
     virtual QByteArray lastAnswer() const = 0;
     virtual QByteArray lastStatus() const = 0;
 
@@ -47,8 +47,8 @@ public:
     virtual void setNonFiscalReceiptOpen(bool open) = 0;
 
     // Sends 56 (and 106 when the drawer opens automatically) / 39, updating the flags.
-    virtual int closeFiscalReceipt() = 0;
-    virtual int closeNonFiscalReceipt() = 0;
+    virtual Result::Code closeFiscalReceipt() = 0;
+    virtual Result::Code closeNonFiscalReceipt() = 0;
 
     // Asks the owner (window or headless host) the question `code` and waits for the
     // choice (OperatorQuestion).

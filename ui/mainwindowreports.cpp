@@ -28,7 +28,6 @@ namespace Ops = DeviceOperations;
 namespace {
 
 constexpr int SettleAfterOperationMs = 100;
-constexpr int NoPreviousResult = -1;
 
 QString withDots(const QString& text)
 {
@@ -149,7 +148,7 @@ void MainWindow::runOperation(const QString& progress, ProgressAt when, bool rec
 
 bool MainWindow::receiptCleared()
 {
-    int result = NoPreviousResult;
+    Result::Code result = NoPreviousResult;
     recoverReceipt(*m_thread, result);
     // Cancel keeps the operator's receipt as it is: nothing may be sent over it.
     if (result == Result::UserBreak)

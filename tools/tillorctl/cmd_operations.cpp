@@ -211,7 +211,7 @@ int runOperation(const Options& options, const Operation& operation)
 
     int result = thread.identifyDevice();
     if (result == Result::Ok && operation.receiptCheck) {
-        int recovered = -1;
+        Result::Code recovered = NoPreviousResult;
         recoverReceipt(thread, recovered);
         const QByteArray status = thread.lastStatus();
         const bool open = recovered == Result::UserBreak ||
