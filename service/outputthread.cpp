@@ -238,10 +238,10 @@ Result::Code OutputThread::closeNonFiscalReceipt()
     return result;
 }
 
-int OutputThread::stopAndWait(int code)
+OperatorQuestion::Choice OutputThread::stopAndWait(OperatorQuestion::Question question)
 {
     resumeValue.store(0);
-    emit othr_stop(code);
+    emit othr_stop(question);
     while (resumeValue.load() == 0) {
         QCoreApplication::processEvents();
         if (stopFlag.load()) {
@@ -250,7 +250,7 @@ int OutputThread::stopAndWait(int code)
         }
         QThread::msleep(1);
     }
-    return resumeValue.load();
+    return OperatorQuestion::Choice(resumeValue.load());
 }
 
 void OutputThread::writeAnswerLine(const CommandRecord& record)
@@ -342,7 +342,7 @@ void OutputThread::run()
     heartbeat.start();
     for (;;) {
         if (heartbeat.elapsed() / 1000 > HeartbeatSeconds) {
-            emit changeTrayIcon(1);
+            emit changeTrayIcon(TrayState::Idle);
             heartbeat.restart();
         }
         if (!waitScanInterval() || stopFlag.load())

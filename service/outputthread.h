@@ -77,7 +77,7 @@ public:
     bool receiptOpenedByRun() const override { return m_receiptOpenedByRun; }
     Result::Code closeFiscalReceipt() override;
     Result::Code closeNonFiscalReceipt() override;
-    int stopAndWait(int code) override;
+    OperatorQuestion::Choice stopAndWait(OperatorQuestion::Question question) override;
     void writeAnswerLine(const CommandRecord& record) override;
     void showTrayMessage(const QString& text, TrayIcon icon, int seconds) override;
 

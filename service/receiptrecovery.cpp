@@ -46,7 +46,8 @@ bool recoverReceipt(RunChannel& channel, Result::Code& result)
             result = Result::Ok;
             return true;
         }
-        const int choice = channel.stopAndWait(OperatorQuestion::OpenFiscalReceipt);
+        const OperatorQuestion::Choice choice =
+            channel.stopAndWait(OperatorQuestion::OpenFiscalReceipt);
         if (choice == OperatorQuestion::VoidReceipt) {
             voidFiscalReceipt(channel);
         } else if (choice == OperatorQuestion::Cancel) {

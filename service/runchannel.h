@@ -3,17 +3,9 @@
 #include "commandfile/commandrecord.h"
 #include "device/traymessage.h"
 #include "device/wserial.h"
+#include "service/operatorquestion.h"
 
 #include <QByteArray>
-
-// The question the output thread hands to its owner when a fiscal receipt is found
-// open, and the owner's answers (the value of resumeValue).
-namespace OperatorQuestion {
-constexpr int OpenFiscalReceipt = 1; // the stop code of othr_stop
-constexpr int VoidReceipt = 1;       // "Void Bon": void it with command 130
-constexpr int Cancel = 3;            // "Cancel": the command ends with 201
-constexpr int Stopped = 10;          // a stop was requested while waiting
-} // namespace OperatorQuestion
 
 // What the pieces of a command-file run (executor, journal export, receipt recovery)
 // need from the output thread that drives them. The output thread implements it; tests
@@ -52,7 +44,7 @@ public:
 
     // Asks the owner (window or headless host) the question `code` and waits for the
     // choice (OperatorQuestion).
-    virtual int stopAndWait(int code) = 0;
+    virtual OperatorQuestion::Choice stopAndWait(OperatorQuestion::Question question) = 0;
 
     // Appends one answer line for `record` to the answer file of the run.
     virtual void writeAnswerLine(const CommandRecord& record) = 0;

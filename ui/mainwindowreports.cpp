@@ -82,7 +82,7 @@ bool MainWindow::beginOperation()
 
 void MainWindow::endOperation()
 {
-    emit changeTrayIcon(savedPaused ? 0 : 1);
+    emit changeTrayIcon(savedPaused ? TrayState::Paused : TrayState::Idle);
     sleepMs(SettleAfterOperationMs);
     m_thread->setPaused(savedPaused);
     busy = false;

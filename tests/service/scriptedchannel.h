@@ -50,7 +50,10 @@ public:
     void setNonFiscalReceiptOpen(bool) override {}
     Result::Code closeFiscalReceipt() override { return Result::Ok; }
     Result::Code closeNonFiscalReceipt() override { return Result::Ok; }
-    int stopAndWait(int) override { return 3; }
+    OperatorQuestion::Choice stopAndWait(OperatorQuestion::Question) override
+    {
+        return OperatorQuestion::Cancel;
+    }
     void writeAnswerLine(const CommandRecord&) override {}
     void showTrayMessage(const QString& text, TrayIcon, int) override { trayMessages.append(text); }
 

@@ -102,12 +102,12 @@ public:
         return result;
     }
 
-    int stopAndWait(int code) override
+    OperatorQuestion::Choice stopAndWait(OperatorQuestion::Question code) override
     {
         questions.append(code);
         if (stopWhileAsking)
             m_stop = true;
-        return stopWhileAsking ? 10 : choice;
+        return stopWhileAsking ? OperatorQuestion::Stopped : OperatorQuestion::Choice(choice);
     }
     void writeAnswerLine(const CommandRecord& record) override { answerLines.append(record); }
     void showTrayMessage(const QString& text, TrayIcon, int) override { trayMessages.append(text); }

@@ -189,7 +189,7 @@ int runOperation(const Options& options, const Operation& operation)
 
     ControlHost host;
     OutputThread thread(host);
-    const int choice =
+    const OperatorQuestion::Choice choice =
         options.voidReceipt ? OperatorQuestion::VoidReceipt : OperatorQuestion::Cancel;
     QObject::connect(&thread, &OutputThread::othr_stop, &thread,
                      [&thread, choice](int) { thread.othr_resumed(choice); });
