@@ -29,7 +29,7 @@ Executor::Executor(RunChannel& channel, AppSettings& settings)
 {
 }
 
-void Executor::executeRecords(CommandFileParser& parser, int& runResult)
+void Executor::executeRecords(CommandFileParser& parser, Result::Code& runResult)
 {
     executeRecords(parser.records(), parser.count(), parser.receiptOpening(),
                    parser.customerLines(), parser.deviceParameters(), runResult);
@@ -37,7 +37,7 @@ void Executor::executeRecords(CommandFileParser& parser, int& runResult)
 
 void Executor::executeRecords(QList<CommandRecord>& records, int count, ReceiptOpening& opening,
                               QByteArray& customerLines, const QList<quint32>& deviceParameters,
-                              int& runResult)
+                              Result::Code& runResult)
 {
     m_records = &records;
     m_count = qBound(0, count, int(records.size()));

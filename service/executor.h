@@ -25,12 +25,12 @@ public:
 
     // The whole record loop. `runResult` is the file-level result: the loop runs only
     // while it is 0, and procedures c, r and 177 raise it on failure.
-    void executeRecords(CommandFileParser& parser, int& runResult);
+    void executeRecords(CommandFileParser& parser, Result::Code& runResult);
     // The same over explicit inputs: the first `count` entries of `records`, the values
     // the handlers kept (consumed by the first T record) and the device parameter list.
     void executeRecords(QList<CommandRecord>& records, int count, ReceiptOpening& opening,
                         QByteArray& customerLines, const QList<quint32>& deviceParameters,
-                        int& runResult);
+                        Result::Code& runResult);
 
     // ---- Steps of the loop (valid while a run is under way) ----
     // Opens a fiscal receipt when the record at `index` needs one; 0 otherwise.
@@ -81,7 +81,7 @@ private:
     ReceiptOpening* m_opening = nullptr;
     QByteArray* m_customerLines = nullptr;
     const QList<quint32>* m_parameters = nullptr;
-    int* m_runResult = nullptr;
+    Result::Code* m_runResult = nullptr;
     int m_lastTotal = -1;
     // Why a failed run voids its receipt, for the answer line (empty: a record failed).
     QString m_voidReason;

@@ -67,13 +67,13 @@ bool DeviceIdentification::parseParameters(
     return true;
 }
 
-int DeviceIdentification::identifyDevice(bool* serialChanged)
+Result::Code DeviceIdentification::identifyDevice(bool* serialChanged)
 {
     const QByteArray previousSerial = m_identity.serialNumber;
     if (serialChanged)
         *serialChanged = false;
 
-    const int result = m_channel.sendCommand(DeviceCommand::Identity, QByteArray());
+    const Result::Code result = m_channel.sendCommand(DeviceCommand::Identity, QByteArray());
     if (result != Result::Ok)
         return result;
 
@@ -89,9 +89,10 @@ int DeviceIdentification::identifyDevice(bool* serialChanged)
     return Result::Ok;
 }
 
-int DeviceIdentification::readDeviceParameters()
+Result::Code DeviceIdentification::readDeviceParameters()
 {
-    const int result = m_channel.sendCommand(DeviceCommand::DeviceParameters, QByteArray());
+    const Result::Code result =
+        m_channel.sendCommand(DeviceCommand::DeviceParameters, QByteArray());
     if (result != Result::Ok)
         return result;
     if (!parseParameters(m_channel.lastAnswer(), &m_identity.parameters))

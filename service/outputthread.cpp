@@ -131,17 +131,18 @@ void OutputThread::othr_resumed(int value)
     resumeValue.store(value);
 }
 
-int OutputThread::identifyDevice()
+Result::Code OutputThread::identifyDevice()
 {
     bool serialChanged = false;
     const QByteArray vatBefore = m_identity.vatNumber;
-    const int result = DeviceIdentification(*this, m_identity).identifyDevice(&serialChanged);
+    const Result::Code result =
+        DeviceIdentification(*this, m_identity).identifyDevice(&serialChanged);
     if (serialChanged || m_identity.vatNumber != vatBefore)
         emit identityChanged(m_identity.serialNumber, m_identity.fmNumber, m_identity.vatNumber);
     return result;
 }
 
-int OutputThread::readDeviceParameters()
+Result::Code OutputThread::readDeviceParameters()
 {
     return DeviceIdentification(*this, m_identity).readDeviceParameters();
 }
@@ -516,7 +517,7 @@ void OutputThread::processCommandFile(const QString& path)
     if (m_host.openDeviceLink()) {
         if (settings.ExecDelay > 0)
             QThread::msleep(settings.ExecDelay);
-        int result = identifyDevice();
+        Result::Code result = identifyDevice();
         if (result == Result::PortRemoved && settings.AlwaysOpenPort) {
             // The link kept open lost its device, which has come back: open it afresh
             // instead of answering the file with the loss.
@@ -561,7 +562,7 @@ void OutputThread::writeFailureAnswer()
     prepareAnswer();
     CommandRecord failure;
     failure.line = FailureLine;
-    failure.result = Result::Code(m_runResult);
+    failure.result = m_runResult;
     m_answerFile->writeAnswerLine(failure);
     if (m_queued)
         m_queuedResults.append(m_runResult);

@@ -62,8 +62,8 @@ public:
     const DeviceIdentity& identity() const { return m_identity; }
     // Identification through this thread's sendCommand; the worker uses it before every
     // file, the host while the worker is paused and idle.
-    int identifyDevice();
-    int readDeviceParameters();
+    Result::Code identifyDevice();
+    Result::Code readDeviceParameters();
 
     // ---- RunChannel ----
     Result::Code sendCommand(int command, const QByteArray& data) override;
@@ -101,8 +101,8 @@ public:
     void disposeCommandFile();
 
     // Result of the whole run of the current file (0, 222, 225, 227, ...).
-    int runResult() const { return m_runResult; }
-    void setRunResult(int result) { m_runResult = result; }
+    Result::Code runResult() const { return m_runResult; }
+    void setRunResult(Result::Code result) { m_runResult = result; }
     QString commandFileName() const { return m_commandFile; }
     void setCommandFileName(const QString& path) { m_commandFile = path; }
     // Final path of the current answer file.
@@ -180,7 +180,7 @@ private:
     QString m_commandFile;
     std::unique_ptr<AnswerFile> m_answerFile;
     CommandFileParser m_parser;
-    int m_runResult = 0;
+    Result::Code m_runResult = Result::Ok;
     QByteArray m_lastAnswer;
     QByteArray m_lastStatus;
     bool m_fiscalReceiptOpen = false;

@@ -131,7 +131,7 @@ void MainWindow::runOperation(const QString& progress, ProgressAt when, bool rec
             sleepMs(settings.ExecDelay);
         if (when == ProgressAt::BeforeIdentification)
             showOperationProgress(progress);
-        const int identified = m_thread->identifyDevice();
+        const Result::Code identified = m_thread->identifyDevice();
         if (identified != Result::Ok) {
             m_thread->setRunResult(identified);
             showOperationResult(identified);

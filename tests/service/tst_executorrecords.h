@@ -41,7 +41,7 @@ struct Run
     ReceiptOpening opening;
     QByteArray customerLines;
     QList<quint32> parameters;
-    int runResult = 0;
+    Result::Code runResult = Result::Ok;
 
     void execute(RunChannel& channel)
     {
