@@ -1,8 +1,9 @@
 // Link throughput against the emulator beside the floor of a bare loop, CPU use while
 // waiting on a silent device, and line occupancy at a paced baud rate.
 #include "device/frame.h"
-#include "device/resultcode.h"
 #include "device/wserial.h"
+#include "protocol/devicecommand.h"
+#include "protocol/resultcode.h"
 #include "settings/appsettings.h"
 #include "tests/support/emulatorprocess.h"
 
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr int identityCommand = 0x5A;
 constexpr int exchangeCount = 2000;
 constexpr int pacedExchanges = 200;
 constexpr int bitsPerByte = 10; // start bit, 8 data bits, stop bit
@@ -45,10 +45,10 @@ double floorRate(const QString& path, int count)
     QElapsedTimer timer;
     timer.start();
     int done = 0;
-    quint8 seq = 0x20;
+    quint8 seq = Frame::FirstSequence;
     for (; done < count; ++done) {
-        seq = seq == 0xFF ? 0x20 : quint8(seq + 1);
-        const QByteArray frame = Frame::buildCommand(seq, identityCommand, QByteArray());
+        seq = seq == 0xFF ? Frame::FirstSequence : quint8(seq + 1);
+        const QByteArray frame = Frame::buildCommand(seq, DeviceCommand::Identity, QByteArray());
         if (::write(fd, frame.constData(), size_t(frame.size())) != frame.size())
             break;
         char byte = 0;
@@ -84,7 +84,7 @@ LinkRun linkRate(const QString& path, int count, int baudIndex)
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < count; ++i) {
-        if (link.execute(identityCommand) != Result::Ok)
+        if (link.execute(DeviceCommand::Identity) != Result::Ok)
             ++run.failures;
         // The answer on the line: frame overhead, data, separator and status bytes.
         run.answerBytes += 4 + link.answerData.size() + 1 + Frame::StatusSize + 1 + 4 + 1;

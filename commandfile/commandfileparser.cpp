@@ -2,8 +2,9 @@
 
 #include "commandfile/commandhandlers.h"
 #include "commandfile/handlercontext.h"
+#include "commandfile/recordcode.h"
 #include "commandfile/recordlimits.h"
-#include "device/resultcode.h"
+#include "protocol/resultcode.h"
 
 #include <QIODevice>
 
@@ -238,9 +239,9 @@ bool CommandFileParser::checkLimits()
         return false;
     }
     // A percentage travels joined to the sale before it: that sale must carry both.
-    if (m_work.command == 'C' && m_count > 0) {
+    if (m_work.command == RecordCode::Percentage && m_count > 0) {
         CommandRecord& sale = m_records[m_count - 1];
-        if (sale.result == Result::Ok && RecordLimits::isSale(sale.command) &&
+        if (sale.result == Result::Ok && RecordCode::isSale(sale.command) &&
             !RecordLimits::fitsJoined(sale, m_work)) {
             sale.result = Result::ValueOutOfRange;
             sale.data.clear();
@@ -302,7 +303,7 @@ void CommandFileParser::resetReceiptOpening()
     m_customerLines.clear();
 }
 
-void CommandFileParser::fail(int result)
+void CommandFileParser::fail(Result::Code result)
 {
     m_work.result = result;
     m_work.data.clear();

@@ -132,7 +132,7 @@ public:
 
 private:
     bool readByte(char* byte);
-    void fail(int result);
+    void fail(Result::Code result);
     // The limits of recordlimits.h on the work record after its handler; false when
     // they failed it.
     bool checkLimits();

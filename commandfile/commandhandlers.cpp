@@ -1,7 +1,7 @@
 #include "commandfile/commandhandlers.h"
 
 #include "commandfile/commandfileparser.h"
-#include "device/resultcode.h"
+#include "protocol/resultcode.h"
 
 namespace {
 
@@ -138,7 +138,8 @@ bool CommandHandlers::nextField(HandlerContext& p, QByteArray& field)
     return p.nextField(field);
 }
 
-bool CommandHandlers::requireFields(HandlerContext& p, QByteArray* fields, int n, int missingResult)
+bool CommandHandlers::requireFields(HandlerContext& p, QByteArray* fields, int n,
+                                    Result::Code missingResult)
 {
     if (p.nextFields(fields, n))
         return true;
@@ -161,7 +162,7 @@ void CommandHandlers::begin(HandlerContext& p, int command, int deviceCommand)
     p.begin(command, deviceCommand);
 }
 
-void CommandHandlers::fail(HandlerContext& p, int result)
+void CommandHandlers::fail(HandlerContext& p, Result::Code result)
 {
     p.fail(result);
 }

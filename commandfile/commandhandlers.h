@@ -83,11 +83,12 @@ struct CommandHandlers
     static CommandRecord& work(HandlerContext& p);
     static bool nextField(HandlerContext& p, QByteArray& field);
     // The next n fields; when one is missing the record fails with `missingResult`.
-    static bool requireFields(HandlerContext& p, QByteArray* fields, int n, int missingResult);
+    static bool requireFields(HandlerContext& p, QByteArray* fields, int n,
+                              Result::Code missingResult);
     // Optional fields: read while present, the rest left empty. Returns how many were read.
     static int optionalFields(HandlerContext& p, QByteArray* fields, int n);
     static void begin(HandlerContext& p, int command, int deviceCommand);
-    static void fail(HandlerContext& p, int result);
+    static void fail(HandlerContext& p, Result::Code result);
     static quint32 deviceParameter(const HandlerContext& p, int position);
     static int deviceModifier(const HandlerContext& p);
     static AppSettings& settings(HandlerContext& p);

@@ -1,9 +1,10 @@
 // The keyword commands of X: drawer, operator, clock, documents, barcode and reports.
 #include "commandfile/commandfileparser.h"
 #include "commandfile/commandhandlers.h"
+#include "commandfile/recordcode.h"
 
 #include "codecs/textencoding.h"
-#include "device/resultcode.h"
+#include "protocol/resultcode.h"
 
 #include <QDate>
 #include <QTime>
@@ -12,7 +13,7 @@ using H = CommandHandlers;
 
 namespace {
 
-constexpr int keywordCommand = 'X';
+constexpr int keywordCommand = RecordCode::Keyword;
 
 bool isAsciiSpace(char c)
 {
@@ -103,7 +104,7 @@ QByteArray dateText(const QDate& date, const char* format)
 
 void drawer(HandlerContext& p, int deviceCommand)
 {
-    H::begin(p, '@', deviceCommand);
+    H::begin(p, RecordCode::PlainCommand, deviceCommand);
     QByteArray f2;
     if (H::nextField(p, f2))
         H::work(p).data = f2;
@@ -112,7 +113,7 @@ void drawer(HandlerContext& p, int deviceCommand)
 void operatorOverride(HandlerContext& p, int)
 {
     AppSettings::OperatorOverride& override = H::settings(p).operatorOverride;
-    H::begin(p, '#', 0);
+    H::begin(p, RecordCode::OperatorOverride, 0);
     QByteArray field;
     if (!H::nextField(p, field))
         return;

@@ -1,9 +1,10 @@
 // Receipt openings and the customer lines printed after a total.
 #include "commandfile/commandfileparser.h"
 #include "commandfile/commandhandlers.h"
+#include "commandfile/recordcode.h"
 
 #include "codecs/textencoding.h"
-#include "device/resultcode.h"
+#include "protocol/resultcode.h"
 
 using H = CommandHandlers;
 
@@ -29,7 +30,7 @@ void CommandHandlers::key37(HandlerContext& p)
 
 void CommandHandlers::keyM(HandlerContext& p)
 {
-    begin(p, 'M', 0);
+    begin(p, RecordCode::CustomerLines, 0);
     QByteArray f[7];
     optionalFields(p, f, 7);
     p.customerLines() = joinNonEmpty(f, 6);
@@ -37,7 +38,7 @@ void CommandHandlers::keyM(HandlerContext& p)
 
 void CommandHandlers::keyN(HandlerContext& p)
 {
-    begin(p, 'N', openingCommand(p));
+    begin(p, RecordCode::OpeningBounded, openingCommand(p));
     QByteArray f[6];
     if (!requireFields(p, f, 6, Result::SyntaxError))
         return;
@@ -55,7 +56,7 @@ void CommandHandlers::keyN(HandlerContext& p)
 
 void CommandHandlers::keyO(HandlerContext& p)
 {
-    begin(p, 'O', openReceipt);
+    begin(p, RecordCode::Opening, openReceipt);
     const AppSettings& s = p.settings();
     const bool overridden =
         !s.operatorOverride.name.isEmpty() && !s.operatorOverride.password.isEmpty();
@@ -73,7 +74,7 @@ void CommandHandlers::keyO(HandlerContext& p)
 
 void CommandHandlers::keyLowerC(HandlerContext& p)
 {
-    begin(p, 'c', openingCommand(p));
+    begin(p, RecordCode::OpeningWithC, openingCommand(p));
     QByteArray f[11];
     if (!requireFields(p, f, 6, Result::SyntaxError))
         return;
@@ -84,7 +85,7 @@ void CommandHandlers::keyLowerC(HandlerContext& p)
 
 void CommandHandlers::keyLowerR(HandlerContext& p)
 {
-    begin(p, 'r', openingCommand(p));
+    begin(p, RecordCode::OpeningWithR, openingCommand(p));
     QByteArray f[4];
     if (!requireFields(p, f, 4, Result::SyntaxError))
         return;

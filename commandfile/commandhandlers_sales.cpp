@@ -1,8 +1,9 @@
 // Sales, totals, percentages and article programming.
 #include "commandfile/commandfileparser.h"
 #include "commandfile/commandhandlers.h"
+#include "commandfile/recordcode.h"
 
-#include "device/resultcode.h"
+#include "protocol/resultcode.h"
 
 #include <QString>
 
@@ -59,7 +60,7 @@ bool percentageText(const QByteArray& signField, const QByteArray& valueField, Q
 
 void CommandHandlers::keyC(HandlerContext& p)
 {
-    begin(p, 'C', 0);
+    begin(p, RecordCode::Percentage, 0);
     QByteArray f[2];
     if (!requireFields(p, f, 1, Result::SyntaxError))
         return;
@@ -84,12 +85,12 @@ void CommandHandlers::keyC(HandlerContext& p)
             continue;
         if (k.deviceCommand == 0) {
             // Nothing to send, and nothing to join to the sale before it.
-            begin(p, 0, 0);
+            begin(p, RecordCode::Nothing, 0);
             return;
         }
         if (!requireFields(p, &f[1], 1, Result::SyntaxError))
             return;
-        begin(p, '@', k.deviceCommand);
+        begin(p, RecordCode::PlainCommand, k.deviceCommand);
         r.data = f[1];
         return;
     }
@@ -98,7 +99,7 @@ void CommandHandlers::keyC(HandlerContext& p)
 
 void CommandHandlers::keyE(HandlerContext& p)
 {
-    begin(p, 'E', 0x8A);
+    begin(p, RecordCode::ArticleSale, 0x8A);
     QByteArray f[9];
     if (!requireFields(p, f, 6, Result::SyntaxError))
         return;
@@ -155,7 +156,7 @@ void CommandHandlers::keyQ(HandlerContext& p)
 
 void CommandHandlers::keyR(HandlerContext& p)
 {
-    begin(p, 'R', 0x3A);
+    begin(p, RecordCode::CodeSale, 0x3A);
     QByteArray f[6];
     if (!requireFields(p, f, 3, Result::SyntaxError))
         return;
@@ -181,7 +182,7 @@ void CommandHandlers::keyR(HandlerContext& p)
 
 void CommandHandlers::keyS(HandlerContext& p)
 {
-    begin(p, 'S', 0x34);
+    begin(p, RecordCode::TextSale, 0x34);
     QByteArray f[8];
     if (!requireFields(p, f, 8, Result::ValueOutOfRange))
         return;
@@ -193,7 +194,7 @@ void CommandHandlers::keyS(HandlerContext& p)
 
 void CommandHandlers::keyT(HandlerContext& p)
 {
-    begin(p, 'T', 0x35);
+    begin(p, RecordCode::Total, 0x35);
     QByteArray f[3];
     CommandRecord& r = work(p);
     if (!nextField(p, f[0])) {
@@ -222,7 +223,7 @@ void CommandHandlers::keyT(HandlerContext& p)
 
 void CommandHandlers::keyW(HandlerContext& p)
 {
-    begin(p, 'W', 0x31);
+    begin(p, RecordCode::ItemSale, 0x31);
     QByteArray f[6];
     if (!requireFields(p, f, 6, Result::ValueOutOfRange))
         return;

@@ -1,8 +1,9 @@
 // Commands with simple data, and the counted listings.
 #include "commandfile/commandfileparser.h"
 #include "commandfile/commandhandlers.h"
+#include "commandfile/recordcode.h"
 
-#include "device/resultcode.h"
+#include "protocol/resultcode.h"
 
 #include <iterator>
 
@@ -101,7 +102,7 @@ void CommandHandlers::keyI(HandlerContext& p)
 
 void CommandHandlers::keyJ(HandlerContext& p)
 {
-    begin(p, 'J', 0);
+    begin(p, RecordCode::Journal, 0);
     QByteArray f[3];
     if (!requireFields(p, f, 2, Result::SyntaxError))
         return;
@@ -151,7 +152,7 @@ void CommandHandlers::keyL(HandlerContext& p)
 
 void CommandHandlers::keyP(HandlerContext& p)
 {
-    textLines(p, 'P');
+    textLines(p, RecordCode::ReceiptText);
 }
 
 void CommandHandlers::keyLowerQ(HandlerContext& p)
@@ -161,7 +162,7 @@ void CommandHandlers::keyLowerQ(HandlerContext& p)
 
 void CommandHandlers::keyU(HandlerContext& p)
 {
-    begin(p, 'U', 0);
+    begin(p, RecordCode::NonFiscalBlock, 0);
     QByteArray f[5];
     if (!requireFields(p, f, 5, Result::SyntaxError))
         return;
@@ -174,18 +175,17 @@ void CommandHandlers::keyU(HandlerContext& p)
 
 void CommandHandlers::keyY(HandlerContext& p)
 {
-    textLines(p, 'Y');
+    textLines(p, RecordCode::NonFiscalText);
 }
 
 void CommandHandlers::key39(HandlerContext& p)
 {
-    // Stored under 139: the executor tells it from the letter-coded commands by that.
-    prefixedField(p, 139, 0x39, "");
+    prefixedField(p, RecordCode::Key39, 0x39, "");
 }
 
 void CommandHandlers::key98(HandlerContext& p)
 {
-    begin(p, 198, 0x98);
+    begin(p, RecordCode::Key98, 0x98);
     QByteArray f[6];
     QByteArray& data = work(p).data;
     if (p.nextFields(f, 6)) {
@@ -221,32 +221,32 @@ void CommandHandlers::key141(HandlerContext& p)
 
 void CommandHandlers::key149(HandlerContext& p)
 {
-    countedListing(p, 149, 0x83, listing149Position, "R");
+    countedListing(p, RecordCode::ListOperators, 0x83, listing149Position, "R");
 }
 
 void CommandHandlers::key150(HandlerContext& p)
 {
-    countedListing(p, 150, 0xCF, listing150Position, "R");
+    countedListing(p, RecordCode::ListDepartments, 0xCF, listing150Position, "R");
 }
 
 void CommandHandlers::key151(HandlerContext& p)
 {
-    procedure(p, 151, 0x6B);
+    procedure(p, RecordCode::ListArticles, 0x6B);
 }
 
 void CommandHandlers::key152(HandlerContext& p)
 {
-    countedListing(p, 152, 0x70, listing152Position, "");
+    countedListing(p, RecordCode::ListPayments, 0x70, listing152Position, "");
 }
 
 void CommandHandlers::key153(HandlerContext& p)
 {
-    procedure(p, 153, 0xCF);
+    procedure(p, RecordCode::ListSequence, 0xCF);
 }
 
 void CommandHandlers::key177(HandlerContext& p)
 {
-    procedure(p, 177, 0xCF);
+    procedure(p, RecordCode::CheckReceiptNumber, 0xCF);
     QByteArray f1;
     optionalFields(p, &f1, 1);
     work(p).data = f1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "protocol/resultcode.h"
+
 #include <QByteArray>
 #include <QtGlobal>
 
@@ -9,7 +11,7 @@ struct CommandRecord
 {
     quint8 command = 0;       // letter code or command number; 0 = nothing to execute
     qint32 deviceCommand = 0; // protocol command sent for it; 0 = none of its own
-    qint32 result = 0;
+    Result::Code result = Result::Ok;
     QByteArray data;    // data bytes of the device command
     QByteArray line;    // the source line with its closing line feed
     QByteArray answer;  // the device's answer data, filled by the executor

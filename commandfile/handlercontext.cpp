@@ -1,7 +1,7 @@
 #include "commandfile/handlercontext.h"
 
 #include "commandfile/commandfileparser.h"
-#include "device/resultcode.h"
+#include "protocol/resultcode.h"
 
 HandlerContext::HandlerContext(const CommandFileParser& parser, CommandRecord& work,
                                QByteArray& dataPart, const QByteArray& key, AppSettings& settings,
@@ -19,7 +19,7 @@ void HandlerContext::begin(int command, int deviceCommand)
     m_work.result = Result::Ok;
 }
 
-void HandlerContext::fail(int result)
+void HandlerContext::fail(Result::Code result)
 {
     m_work.result = result;
     m_work.data.clear();

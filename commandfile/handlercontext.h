@@ -24,7 +24,7 @@ public:
     // Starts the record: data emptied, command, deviceCommand, result 0.
     void begin(int command, int deviceCommand);
     // Fails the record with `result`; its data is emptied.
-    void fail(int result);
+    void fail(Result::Code result);
 
     // The next ';'-closed field of the DATA part; false when there is none.
     bool nextField(QByteArray& field);

@@ -1,15 +1,14 @@
 #include "commandfile/recordlimits.h"
 
 #include "commandfile/commandfileparser.h"
-#include "device/frame.h"
+#include "commandfile/recordcode.h"
+#include "protocol/framelayout.h"
 
 namespace {
 
 constexpr char framingBytes[] = {'\0',       Frame::Start,     0x02,
                                  Frame::End, Frame::Separator, Frame::Terminator,
                                  Frame::Nak, Frame::Syn};
-
-constexpr quint8 saleCodes[] = {'E', 'R', 'S', 'W'};
 
 bool fits(qsizetype size)
 {
@@ -53,29 +52,20 @@ bool RecordLimits::hasFramingByte(const QByteArray& bytes)
     return false;
 }
 
-bool RecordLimits::isSale(quint8 command)
-{
-    for (quint8 code : saleCodes) {
-        if (code == command)
-            return true;
-    }
-    return false;
-}
-
 bool RecordLimits::fitsFrames(const CommandRecord& record, const ReceiptOpening& opening,
                               const QByteArray& customerLines, bool online)
 {
     switch (record.command) {
-    case 'P':
-    case 'Y':
+    case RecordCode::ReceiptText:
+    case RecordCode::NonFiscalText:
         return partsFit(record.data, '\t');
-    case 'U':
+    case RecordCode::NonFiscalBlock:
         return textBlockFits(record.data);
-    case 'M':
+    case RecordCode::CustomerLines:
         return fits(customerLines.size());
-    case 'c':
+    case RecordCode::OpeningWithC:
         return fits(customerLines.size()) && (!online || fits(opening.openDataC.size()));
-    case 'r':
+    case RecordCode::OpeningWithR:
         return !online || fits(opening.openDataR.size());
     default:
         // Without a device command of its own the record sends nothing by itself (J, C,

@@ -27,6 +27,4 @@ public:
     // A sale's data with a percentage record joined to it (',' and its data), as the
     // executor sends the two.
     static bool fitsJoined(const CommandRecord& sale, const CommandRecord& percentage);
-
-    static bool isSale(quint8 command);
 };

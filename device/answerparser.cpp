@@ -1,7 +1,7 @@
 #include "device/answerparser.h"
 
 #include "device/frame.h"
-#include "device/resultcode.h"
+#include "protocol/resultcode.h"
 
 namespace {
 
@@ -24,9 +24,8 @@ template <std::size_t N> bool anySet(const QByteArray& status, const Bit (&bits)
 }
 
 constexpr int minimumChecked = 11; // LEN SEQ CMD 0x04 S0..S5 0x05
-constexpr quint8 lenBase = 0x20;
 
-quint16 evaluateStatus(const QByteArray& status, bool checkPaper)
+Result::Code evaluateStatus(const QByteArray& status, bool checkPaper)
 {
     if (!StatusBit::isSet(status, StatusBit::GeneralError))
         return Result::Ok;
@@ -41,15 +40,15 @@ quint16 evaluateStatus(const QByteArray& status, bool checkPaper)
             return Result::InvalidMode;
         return Result::OperationFailed;
     }
-    if (quint8(status.at(3)) & StatusBit::ErrorCodeMask)
+    if (StatusBit::errorCode(status) != 0)
         return Result::OperationFailed;
     return Result::Ok;
 }
 
 } // namespace
 
-quint16 parseAnswer(const QByteArray& text, const AnswerCheck& check, QByteArray& answerData,
-                    QByteArray& statusBytes)
+Result::Code parseAnswer(const QByteArray& text, const AnswerCheck& check, QByteArray& answerData,
+                         QByteArray& statusBytes)
 {
     const int start = text.indexOf(Frame::Start);
     if (start < 0)
@@ -70,7 +69,7 @@ quint16 parseAnswer(const QByteArray& text, const AnswerCheck& check, QByteArray
         return Result::ParseError;
     // LEN values below 0x20 and 0xFF are not held against the frame.
     const quint8 len = quint8(checked.at(0));
-    if (len >= lenBase && len < 0xFF && checked.size() != len - lenBase)
+    if (len >= Frame::LengthBase && len < 0xFF && checked.size() != len - Frame::LengthBase)
         return Result::ParseError;
     if (quint8(checked.at(1)) != check.sequence)
         return Result::WrongSequence;
@@ -85,12 +84,12 @@ quint16 parseAnswer(const QByteArray& text, const AnswerCheck& check, QByteArray
     if (status.size() < Frame::StatusSize)
         return Result::StatusBytesError;
     for (char c : status) {
-        if (quint8(c) < 0x80)
+        if (!(quint8(c) & StatusBit::AlwaysSet))
             return Result::StatusBytesError;
     }
     statusBytes = status;
 
-    const quint16 statusResult = evaluateStatus(statusBytes, check.checkPaper);
+    const Result::Code statusResult = evaluateStatus(statusBytes, check.checkPaper);
     if (statusResult != Result::Ok)
         return statusResult;
     if (check.expectPassed && !answerData.startsWith('P'))

@@ -29,7 +29,7 @@ static QByteArray wrap(const QByteArray& checked)
 QByteArray buildCommand(quint8 seq, quint8 cmd, const QByteArray& data)
 {
     QByteArray checked;
-    checked.append(char(0x24 + data.size()));
+    checked.append(char(CommandLengthBase + data.size()));
     checked.append(char(seq));
     checked.append(char(cmd));
     checked.append(data);
@@ -40,7 +40,7 @@ QByteArray buildCommand(quint8 seq, quint8 cmd, const QByteArray& data)
 QByteArray buildAnswer(quint8 seq, quint8 cmd, const QByteArray& data, const QByteArray& status)
 {
     QByteArray checked;
-    checked.append(char(0x20 + data.size() + 11));
+    checked.append(char(LengthBase + data.size() + 11));
     checked.append(char(seq));
     checked.append(char(cmd));
     checked.append(data);

@@ -1,19 +1,11 @@
 #pragma once
 
+#include "protocol/framelayout.h"
+
 #include <QByteArray>
 
-// Byte layout of the framed fiscal protocol, shared by the link and the emulator.
+// Building frames of the layout in protocol/framelayout.h, for the link and the emulator.
 namespace Frame {
-constexpr char Start = 0x01;
-constexpr char End = 0x03;
-constexpr char Separator = 0x04;  // between answer data and status bytes
-constexpr char Terminator = 0x05; // end of the checked part
-constexpr char Nak = 0x15;
-constexpr char Syn = 0x16;
-constexpr int StatusSize = 6;
-// LEN is one byte, 0x24 + data size: more data bytes than this do not fit a command.
-constexpr int MaxDataSize = 0xFF - 0x24;
-
 // Four bytes 0x30 + nibble, most significant first, of the 16-bit sum of `checked`.
 QByteArray checksum(const QByteArray& checked);
 

@@ -2,8 +2,9 @@
 
 #include "device/answerparser.h"
 #include "device/frame.h"
-#include "device/resultcode.h"
 #include "device/serial.h"
+#include "protocol/devicecommand.h"
+#include "protocol/resultcode.h"
 
 #include <QElapsedTimer>
 #include <cerrno>
@@ -58,8 +59,9 @@ bool PortProbe::probePort(const QString& path, const QList<int>& rates, Found* f
                                              : Serial::errorText(port.lastError());
         return false;
     }
-    const QByteArray frame = Frame::buildCommand(probeSequence, identityCommand, QByteArray());
-    const AnswerCheck check{false, false, quint8(identityCommand), probeSequence};
+    const QByteArray frame =
+        Frame::buildCommand(probeSequence, DeviceCommand::Identity, QByteArray());
+    const AnswerCheck check{false, false, quint8(DeviceCommand::Identity), probeSequence};
     for (int index : rates) {
         if (!port.configure(Serial::baudForIndex(index), 8, 1, 0))
             continue;

@@ -21,9 +21,6 @@ public:
         QByteArray identity; // the answer data of the identity command
     };
 
-    // The identity command.
-    static constexpr int identityCommand = 90;
-
     explicit PortProbe(int answerTimeoutMs = 500) : m_timeoutMs(answerTimeoutMs) {}
 
     // The rates of the baud table as indices, most common first.

@@ -1,7 +1,8 @@
 #include "device/wserial.h"
 
 #include "device/frame.h"
-#include "device/resultcode.h"
+#include "protocol/resultcode.h"
+#include "protocol/statusbits.h"
 
 #include <QCoreApplication>
 
@@ -72,7 +73,7 @@ bool validStatus(const QByteArray& status)
     if (status.size() != Frame::StatusSize)
         return false;
     for (char c : status) {
-        if (quint8(c) < 0x80)
+        if (!(quint8(c) & StatusBit::AlwaysSet))
             return false;
     }
     return true;

@@ -6,6 +6,12 @@
 // window can pass them on unchanged.
 enum class TrayIcon : int { NoIcon = 0, Information = 1, Warning = 2, Critical = 3 };
 
+// What the tray icon shows: the value of the changeTrayIcon signals of the output thread
+// and the window. Every request for Idle flips the blink image.
+namespace TrayState {
+enum State : int { Paused = 0, Idle = 1, LinkOpen = 2 };
+} // namespace TrayState
+
 // Where the link and the service send the messages that the window shows as tray
 // balloons. The window is one sink; the headless service and the tests are others.
 class MessageSink

@@ -4,7 +4,7 @@
 #include "device/frame.h"
 #include "device/portdiscovery.h"
 #include "device/portname.h"
-#include "device/resultcode.h"
+#include "protocol/resultcode.h"
 #include "settings/appsettings.h"
 
 #include <QCoreApplication>
@@ -20,7 +20,7 @@
 namespace {
 
 // Process-wide state shared by every link object.
-std::atomic<quint8> sequenceCounter{0x20};
+std::atomic<quint8> sequenceCounter{Frame::FirstSequence};
 
 // The abort and removal events of one link: they exist only while that link has the
 // port open, and a missing event counts as not signalled.
@@ -46,7 +46,7 @@ int indexOfLink(const std::atomic<int>* events)
     return -1;
 }
 
-constexpr quint8 firstSequence = 0x20;
+constexpr quint8 firstSequence = Frame::FirstSequence;
 constexpr quint8 invalidClockSequence = 0x47;
 constexpr int trayMessageSeconds = 20;
 
@@ -365,7 +365,7 @@ void WSerial::sendFrame(int command, const QByteArray& data)
     writeBytes(frame.constData(), int(frame.size()));
 }
 
-quint16 WSerial::execute(int command, const QByteArray& data)
+Result::Code WSerial::execute(int command, const QByteArray& data)
 {
     answerData.clear();
     statusBytes.clear();
@@ -379,7 +379,7 @@ quint16 WSerial::execute(int command, const QByteArray& data)
     }
     m_userBreak = false;
     m_synCount = 0;
-    quint16 result = Result::CommError;
+    Result::Code result = Result::CommError;
     for (int attempt = 1;; ++attempt) {
         if (command != 0) {
             purge();
@@ -396,7 +396,7 @@ quint16 WSerial::execute(int command, const QByteArray& data)
     return result;
 }
 
-quint16 WSerial::waitAnswer(bool expectPassed, bool checkPaper, quint16* synCounter)
+Result::Code WSerial::waitAnswer(bool expectPassed, bool checkPaper, quint16* synCounter)
 {
     if (abortSignalled()) {
         if (removalSignalled()) {

@@ -3,6 +3,7 @@
 #include "device/portdiscovery.h"
 #include "device/serial.h"
 #include "device/traymessage.h"
+#include "protocol/resultcode.h"
 
 #include <QByteArray>
 #include <QMutex>
@@ -46,8 +47,8 @@ public:
     // False once the removal of its device was signalled, even before a wait closed it.
     bool isOpen() const;
 
-    quint16 execute(int command, const QByteArray& data = QByteArray());
-    quint16 waitAnswer(bool expectPassed, bool checkPaper, quint16* synCounter);
+    Result::Code execute(int command, const QByteArray& data = QByteArray());
+    Result::Code waitAnswer(bool expectPassed, bool checkPaper, quint16* synCounter);
 
     QString resultText(quint16 code, bool withStatus) const;
 

@@ -1,8 +1,10 @@
 #include "service/answerfile.h"
 
 #include "codecs/textencoding.h"
-#include "device/resultcode.h"
 #include "device/wserial.h"
+#include "protocol/devicecommand.h"
+#include "protocol/resultcode.h"
+#include "protocol/statusbits.h"
 #include "service/identification.h"
 #include "service/pathsplit.h"
 #include "service/runchannel.h"
@@ -244,7 +246,7 @@ int AnswerFile::deviceErrorCode(const CommandRecord& record, const QByteArray& s
     line.insert(contentEnd(line), record.answer);
     if (contentEnd(line.mid(1)) == 0)
         return 0;
-    return status.size() > 3 ? quint8(status.at(3)) & 0x7F : 0;
+    return StatusBit::errorCode(status);
 }
 
 QByteArray AnswerFile::answerLine(const CommandRecord& record, const QByteArray& status,

@@ -1,18 +1,13 @@
 #include "service/deviceerrortext.h"
 
-#include "device/resultcode.h"
+#include "protocol/devicecommand.h"
+#include "protocol/resultcode.h"
 #include "service/runchannel.h"
-
-namespace {
-
-constexpr int DeviceErrorTextCommand = 174;
-
-} // namespace
 
 QByteArray readDeviceErrorText(RunChannel& channel, int errorCode)
 {
     const QByteArray code = QByteArray::number(errorCode);
-    if (channel.sendCommand(DeviceErrorTextCommand, code) != Result::Ok)
+    if (channel.sendCommand(DeviceCommand::ErrorText, code) != Result::Ok)
         return QByteArray();
     const QByteArray answer = channel.lastAnswer();
     const int at = int(answer.indexOf(code + ','));

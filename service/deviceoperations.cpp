@@ -1,15 +1,10 @@
 #include "service/deviceoperations.h"
 
+#include "protocol/devicecommand.h"
+
 namespace DeviceOperations {
 
 namespace {
-
-constexpr int ReportCommand = 69;
-constexpr int PluReportCommand = 111;
-constexpr int FmByDateShort = 79;
-constexpr int FmByDateFull = 94;
-constexpr int FmByNumberShort = 95;
-constexpr int FmByNumberFull = 73;
 
 struct ReportRow
 {
@@ -19,10 +14,10 @@ struct ReportRow
 };
 
 constexpr ReportRow reportRows[] = {
-    {Report::Z, ReportCommand, "0"},
-    {Report::X, ReportCommand, "2"},
-    {Report::Plu, PluReportCommand, "Z"},
-    {Report::Periodical, ReportCommand, "8"},
+    {Report::Z, DeviceCommand::Report, "0"},
+    {Report::X, DeviceCommand::Report, "2"},
+    {Report::Plu, DeviceCommand::PluReport, "Z"},
+    {Report::Periodical, DeviceCommand::Report, "8"},
 };
 
 QByteArray ascii(const QString& text)
@@ -43,29 +38,32 @@ Request report(Report which)
 
 Request operatorsReport(const QString& password)
 {
-    return {OperatorsReportCommand, "0," + ascii(password)};
+    return {DeviceCommand::OperatorsReport, "0," + ascii(password)};
 }
 
 Request setClock(const QDateTime& localTime)
 {
-    return {SetClockCommand, ascii(localTime.toString(QStringLiteral("dd-MM-yy HH:mm:ss")))};
+    return {DeviceCommand::SetClock,
+            ascii(localTime.toString(QStringLiteral("dd-MM-yy HH:mm:ss")))};
 }
 
 Request fmReportByDate(const QDate& from, const QDate& to, bool shortReport)
 {
     const QString format = QStringLiteral("ddMMyy");
-    return {shortReport ? FmByDateShort : FmByDateFull,
+    return {shortReport ? DeviceCommand::FmReportByDateShort : DeviceCommand::FmReportByDateFull,
             ascii(from.toString(format)) + ',' + ascii(to.toString(format))};
 }
 
 Request fmReportByNumber(const QString& first, const QString& last, bool shortReport)
 {
-    return {shortReport ? FmByNumberShort : FmByNumberFull, ascii(first) + ',' + ascii(last)};
+    return {shortReport ? DeviceCommand::FmReportByNumberShort
+                        : DeviceCommand::FmReportByNumberFull,
+            ascii(first) + ',' + ascii(last)};
 }
 
 Request amount(const QString& text, bool derived)
 {
-    return {AmountCommand, (derived ? QByteArray("-") : QByteArray()) + ascii(text)};
+    return {DeviceCommand::CashInOut, (derived ? QByteArray("-") : QByteArray()) + ascii(text)};
 }
 
 bool parseAmountAnswer(const QByteArray& answer, QByteArray* cashSum, QByteArray* enteredSum,

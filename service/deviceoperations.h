@@ -18,12 +18,6 @@ struct Request
 
 enum class Report { Z, X, Plu, Periodical };
 
-constexpr int IdentityCommand = 90;
-constexpr int VatNumberCommand = 99;
-constexpr int SetClockCommand = 61;
-constexpr int AmountCommand = 70;
-constexpr int OperatorsReportCommand = 104;
-
 Request report(Report which);
 // The device checks the password; an empty one is sent as it is.
 Request operatorsReport(const QString& password);

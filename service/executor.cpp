@@ -1,8 +1,11 @@
 #include "service/executor.h"
 
 #include "codecs/textencoding.h"
-#include "device/resultcode.h"
+#include "commandfile/recordcode.h"
 #include "device/wserial.h"
+#include "protocol/devicecommand.h"
+#include "protocol/resultcode.h"
+#include "protocol/statusbits.h"
 #include "service/journalexport.h"
 #include "service/receiptrecovery.h"
 #include "service/receiptsum.h"
@@ -11,45 +14,12 @@
 
 namespace {
 
-// Device commands of the receipt handling.
-constexpr int CommandOpenFiscal = 48;
-constexpr int CommandOpenFiscal55 = 55;
-constexpr int CommandOpenNonFiscal = 38;
-constexpr int CommandNonFiscalText = 42;
-constexpr int CommandFiscalText = 54;
-constexpr int CommandCustomerLines = 57;
-constexpr int CommandTotal = 53;
-constexpr int CommandSubtotal = 51;
-
 constexpr int AttemptsBounded = 3;
 constexpr int AttemptsUnbounded = -1;
 
-constexpr quint8 SaleCodes[] = {'E', 'R', 'S', 'W'};
-// Records whose device answer goes into the answer file.
-constexpr quint8 AnswerCodes[] = {'a', 'B', 'g', 'I', 'q', 140, 141, 159, 162, 163};
-
-template <std::size_t N> bool oneOf(quint8 code, const quint8 (&codes)[N])
-{
-    for (quint8 c : codes) {
-        if (c == code)
-            return true;
-    }
-    return false;
-}
-
-bool isSale(quint8 code)
-{
-    return oneOf(code, SaleCodes);
-}
-
-bool isNotExecuted(quint8 code)
-{
-    return code >= 131 && code <= 133;
-}
-
 bool isComment(const CommandRecord& record)
 {
-    return record.command == 'C' && record.result == Result::Ok;
+    return record.command == RecordCode::Percentage && record.result == Result::Ok;
 }
 
 } // namespace
@@ -59,7 +29,7 @@ Executor::Executor(RunChannel& channel, AppSettings& settings)
 {
 }
 
-void Executor::executeRecords(CommandFileParser& parser, int& runResult)
+void Executor::executeRecords(CommandFileParser& parser, Result::Code& runResult)
 {
     executeRecords(parser.records(), parser.count(), parser.receiptOpening(),
                    parser.customerLines(), parser.deviceParameters(), runResult);
@@ -67,7 +37,7 @@ void Executor::executeRecords(CommandFileParser& parser, int& runResult)
 
 void Executor::executeRecords(QList<CommandRecord>& records, int count, ReceiptOpening& opening,
                               QByteArray& customerLines, const QList<quint32>& deviceParameters,
-                              int& runResult)
+                              Result::Code& runResult)
 {
     m_records = &records;
     m_count = qBound(0, count, int(records.size()));
@@ -79,7 +49,7 @@ void Executor::executeRecords(QList<CommandRecord>& records, int count, ReceiptO
     m_lastTotal = -1;
     for (int j = 0; j < m_count; ++j) {
         const CommandRecord& record = records.at(j);
-        if (record.command == 'T' && record.deviceCommand == CommandTotal)
+        if (record.command == RecordCode::Total && record.deviceCommand == DeviceCommand::Total)
             m_lastTotal = j;
     }
 
@@ -118,10 +88,10 @@ bool Executor::executeRecord(int index)
     if (!m_channel.fiscalReceiptOpen())
         m_receiptSum.reset();
 
-    if (record.result == Result::Ok && isNotExecuted(record.command)) {
+    if (record.result == Result::Ok && RecordCode::isNotExecuted(record.command)) {
         record.result = Result::NotPassed;
     } else if (record.result == Result::Ok) {
-        const int opened = prepareReceipt(index);
+        const Result::Code opened = prepareReceipt(index);
         if (opened == Result::UserBreak) {
             if (m_channel.stopRequested())
                 return false;
@@ -138,7 +108,8 @@ bool Executor::executeRecord(int index)
         }
         const int lastCommand = m_channel.lastCommand();
         if (!m_channel.fiscalReceiptOpen() && !m_channel.nonFiscalReceiptOpen() &&
-            (lastCommand == CommandOpenFiscal || lastCommand == CommandOpenFiscal55)) {
+            (lastCommand == DeviceCommand::OpenFiscalReceipt ||
+             lastCommand == DeviceCommand::OpenFiscalReceipt55)) {
             writeFailedToOpenBon(opened);
             return false;
         }
@@ -160,17 +131,18 @@ bool Executor::executeRecord(int index)
     return record.result == Result::Ok;
 }
 
-int Executor::prepareReceipt(int index)
+Result::Code Executor::prepareReceipt(int index)
 {
     if (m_channel.fiscalReceiptOpen())
         return Result::Ok;
     const quint8 code = m_records->at(index).command;
-    if (isSale(code) || (code == 'P' && !m_channel.nonFiscalReceiptOpen()))
+    if (RecordCode::isSale(code) ||
+        (code == RecordCode::ReceiptText && !m_channel.nonFiscalReceiptOpen()))
         return openFiscalReceipt(false, false);
     return Result::Ok;
 }
 
-int Executor::openFiscalReceipt(bool withR, bool withC)
+Result::Code Executor::openFiscalReceipt(bool withR, bool withC)
 {
     const AppSettings::OperatorOverride& override = m_settings.operatorOverride;
     const bool overridden = !override.name.isEmpty() && !override.password.isEmpty();
@@ -188,20 +160,21 @@ int Executor::openFiscalReceipt(bool withR, bool withC)
     else if (online && withC)
         data += '\t' + m_opening->openDataC;
 
-    const int command = m_opening->useCommand55 ? CommandOpenFiscal55 : CommandOpenFiscal;
+    const int command = m_opening->useCommand55 ? DeviceCommand::OpenFiscalReceipt55
+                                                : DeviceCommand::OpenFiscalReceipt;
     return sendRepeated(command, data, AttemptsUnbounded);
 }
 
-int Executor::openNonFiscalReceipt()
+Result::Code Executor::openNonFiscalReceipt()
 {
-    return sendRepeated(CommandOpenNonFiscal, QByteArray(), AttemptsUnbounded);
+    return sendRepeated(DeviceCommand::OpenNonFiscalReceipt, QByteArray(), AttemptsUnbounded);
 }
 
-int Executor::afterRecord(int index)
+Result::Code Executor::afterRecord(int index)
 {
     if (*m_runResult != Result::Ok || (index != m_lastTotal && index != -1))
         return Result::Ok;
-    int result = Result::Ok;
+    Result::Code result = Result::Ok;
     if (m_channel.fiscalReceiptOpen())
         result = m_channel.closeFiscalReceipt();
     if (m_channel.nonFiscalReceiptOpen())
@@ -219,67 +192,70 @@ void Executor::joinComment(int index)
     const CommandRecord& next = m_records->at(index + 1);
     if (!isComment(next))
         return;
-    if (isSale(record.command)) {
+    if (RecordCode::isSale(record.command)) {
         record.data += ',' + next.data;
-    } else if (record.command == 'T' && record.deviceCommand == CommandSubtotal) {
+    } else if (record.command == RecordCode::Total &&
+               record.deviceCommand == DeviceCommand::Subtotal) {
         record.data.replace("01", "11");
         record.data += ',' + next.data;
     }
 }
 
-int Executor::carryOut(CommandRecord& record, int index)
+Result::Code Executor::carryOut(CommandRecord& record, int index)
 {
     switch (record.command) {
-    case 'c':
-    case 'r': {
-        const int result = openFiscalReceipt(record.command == 'r', record.command == 'c');
+    case RecordCode::OpeningWithC:
+    case RecordCode::OpeningWithR: {
+        const Result::Code result = openFiscalReceipt(record.command == RecordCode::OpeningWithR,
+                                                      record.command == RecordCode::OpeningWithC);
         if (result != Result::Ok)
             *m_runResult = result;
         return result;
     }
-    case 'M':
+    case RecordCode::CustomerLines:
         return Result::Ok;
-    case 'N':
+    case RecordCode::OpeningBounded:
         return sendRepeated(record.deviceCommand, record.data, AttemptsBounded);
-    case 'O':
+    case RecordCode::Opening:
         return sendRepeated(record.deviceCommand, record.data, AttemptsUnbounded);
-    case 'P':
-        return sendLines(m_channel.fiscalReceiptOpen() ? CommandFiscalText : CommandNonFiscalText,
+    case RecordCode::ReceiptText:
+        return sendLines(m_channel.fiscalReceiptOpen() ? DeviceCommand::FiscalText
+                                                       : DeviceCommand::NonFiscalText,
                          record.data);
-    case 'T':
+    case RecordCode::Total:
         return procedureTotal(record);
-    case 'U':
+    case RecordCode::NonFiscalBlock:
         return procedureTextBlock(record);
-    case 'X':
+    case RecordCode::Keyword:
         return procedureKeyword(record);
-    case 'Y': {
+    case RecordCode::NonFiscalText: {
         record.result = openNonFiscalReceipt();
         if (record.result != Result::Ok)
             return Result::CommError;
-        return sendLines(CommandNonFiscalText, record.data);
+        return sendLines(DeviceCommand::NonFiscalText, record.data);
     }
-    case 'J':
+    case RecordCode::Journal:
         return exportJournal(m_channel, m_settings, *m_records, index);
     default:
         break;
     }
-    if (oneOf(record.command, AnswerCodes)) {
-        const int result = m_channel.sendCommand(record.deviceCommand, record.data);
+    if (RecordCode::carriesAnswer(record.command)) {
+        const Result::Code result = m_channel.sendCommand(record.deviceCommand, record.data);
         record.answer = m_channel.lastAnswer();
         return result;
     }
     if (record.special)
         return procedureListing(record);
-    if (record.command == 'C' || record.command == '#')
+    if (record.command == RecordCode::Percentage || record.command == RecordCode::OperatorOverride)
         return Result::Ok;
     return m_channel.sendCommand(record.deviceCommand, record.data);
 }
 
 // Sends until the receipt recovery is done, or `attempts` sendings were made (a
 // negative bound: no bound).
-int Executor::sendRepeated(int command, const QByteArray& data, int attempts)
+Result::Code Executor::sendRepeated(int command, const QByteArray& data, int attempts)
 {
-    int result = Result::Ok;
+    Result::Code result = Result::Ok;
     for (int attempt = 0; attempts < 0 || attempt < attempts; ++attempt) {
         result = m_channel.sendCommand(command, data);
         if (recoverReceipt(m_channel, result))
@@ -290,12 +266,12 @@ int Executor::sendRepeated(int command, const QByteArray& data, int attempts)
 
 // Up to five TAB-separated text lines, empty ones skipped, stopping at the first
 // failure. Without a first line nothing is printed.
-int Executor::sendLines(int deviceCommand, const QByteArray& data)
+Result::Code Executor::sendLines(int deviceCommand, const QByteArray& data)
 {
     const QList<QByteArray> lines = data.split('\t');
     if (lines.first().isEmpty())
         return Result::CommError;
-    int result = Result::Ok;
+    Result::Code result = Result::Ok;
     for (const QByteArray& line : lines) {
         if (line.isEmpty())
             continue;
@@ -309,20 +285,20 @@ int Executor::sendLines(int deviceCommand, const QByteArray& data)
 // What the sales of the open receipt add up to, for the check at its total.
 void Executor::countInReceipt(const CommandRecord& record)
 {
-    if (isSale(record.command))
+    if (RecordCode::isSale(record.command))
         m_receiptSum.addSale(record.deviceCommand, record.data);
-    else if (record.deviceCommand == CommandSubtotal)
+    else if (record.deviceCommand == DeviceCommand::Subtotal)
         m_receiptSum.addSubtotal(record.data);
 }
 
-int Executor::procedureTotal(CommandRecord& record)
+Result::Code Executor::procedureTotal(CommandRecord& record)
 {
-    int result = m_channel.sendCommand(record.deviceCommand, record.data);
-    if (result == Result::Ok && record.deviceCommand == CommandTotal &&
+    Result::Code result = m_channel.sendCommand(record.deviceCommand, record.data);
+    if (result == Result::Ok && record.deviceCommand == DeviceCommand::Total &&
         m_channel.fiscalReceiptOpen())
         result = checkTotal(record.data);
     if (result == Result::Ok && !m_customerLines->isEmpty())
-        result = m_channel.sendCommand(CommandCustomerLines, *m_customerLines);
+        result = m_channel.sendCommand(DeviceCommand::CustomerLines, *m_customerLines);
     m_customerLines->clear();
     *m_opening = ReceiptOpening();
     return result;
@@ -331,7 +307,7 @@ int Executor::procedureTotal(CommandRecord& record)
 // A device that lost its answer to a sale and was then switched off forgets the frame
 // it carried out, so the link's identical retry registers the sale again. Its total
 // shows that: such a receipt is failed, and so voided, for the host to send once more.
-int Executor::checkTotal(const QByteArray& data)
+Result::Code Executor::checkTotal(const QByteArray& data)
 {
     if (m_receiptSum.addTotal(data, m_channel.lastAnswer()) != ReceiptSum::Check::Repeated)
         return Result::Ok;
@@ -343,24 +319,25 @@ int Executor::checkTotal(const QByteArray& data)
     return Result::OperationFailed;
 }
 
-int Executor::procedureTextBlock(CommandRecord& record)
+Result::Code Executor::procedureTextBlock(CommandRecord& record)
 {
     QByteArray rest = record.data;
     QByteArray fields[5];
     for (QByteArray& field : fields)
         CommandFileParser::takeField(rest, field, ';');
 
-    int result = sendRepeated(CommandOpenNonFiscal, 'L' + fields[0], AttemptsBounded);
+    Result::Code result =
+        sendRepeated(DeviceCommand::OpenNonFiscalReceipt, 'L' + fields[0], AttemptsBounded);
     if (m_channel.nonFiscalReceiptOpen() && result == Result::Ok) {
         for (int i = 1; i < 5; ++i) {
-            if (m_channel.sendCommand(CommandNonFiscalText, fields[i]) != Result::Ok)
+            if (m_channel.sendCommand(DeviceCommand::NonFiscalText, fields[i]) != Result::Ok)
                 break;
         }
     }
     return m_channel.closeNonFiscalReceipt();
 }
 
-int Executor::procedureKeyword(CommandRecord& record)
+Result::Code Executor::procedureKeyword(CommandRecord& record)
 {
     switch (record.deviceCommand) {
     case 61:
@@ -370,7 +347,7 @@ int Executor::procedureKeyword(CommandRecord& record)
     case 94:
     case 103:
     case 113: {
-        const int result = m_channel.sendCommand(record.deviceCommand, record.data);
+        const Result::Code result = m_channel.sendCommand(record.deviceCommand, record.data);
         record.answer = m_channel.lastAnswer();
         return result;
     }
@@ -378,13 +355,13 @@ int Executor::procedureKeyword(CommandRecord& record)
         const bool withAnswer = record.data.endsWith('R');
         if (withAnswer)
             record.data.chop(1);
-        const int result = m_channel.sendCommand(record.deviceCommand, record.data);
+        const Result::Code result = m_channel.sendCommand(record.deviceCommand, record.data);
         if (withAnswer)
             record.answer = m_channel.lastAnswer();
         return result;
     }
     case 116: {
-        const int result = m_channel.sendCommand(record.deviceCommand, record.data);
+        const Result::Code result = m_channel.sendCommand(record.deviceCommand, record.data);
         const QByteArray answer = m_channel.lastAnswer();
         record.answer = answer.mid(answer.lastIndexOf(',') + 1);
         return result;
@@ -394,14 +371,14 @@ int Executor::procedureKeyword(CommandRecord& record)
     }
 }
 
-void Executor::writeFailedToOpenBon(int result)
+void Executor::writeFailedToOpenBon(Result::Code result)
 {
     const QByteArray status = m_channel.lastStatus();
     QString text = QCoreApplication::translate("OutputThread", "Failed to open bon");
-    if (status.size() > 3 && (status.at(3) & 0x7F) == 0x42)
+    if (StatusBit::errorCode(status) == StatusBit::IncorrectPasswordCode)
         text += QStringLiteral(": ") +
                 QCoreApplication::translate("OutputThread", "Incorrect Password");
-    else if (status.size() > 1 && (status.at(1) & 0x02) != 0)
+    else if (StatusBit::isSet(status, StatusBit::ForbiddenCommand))
         text += QStringLiteral(": ") + m_channel.link().resultText(quint16(result), true);
 
     CommandRecord failure;

@@ -25,50 +25,50 @@ public:
 
     // The whole record loop. `runResult` is the file-level result: the loop runs only
     // while it is 0, and procedures c, r and 177 raise it on failure.
-    void executeRecords(CommandFileParser& parser, int& runResult);
+    void executeRecords(CommandFileParser& parser, Result::Code& runResult);
     // The same over explicit inputs: the first `count` entries of `records`, the values
     // the handlers kept (consumed by the first T record) and the device parameter list.
     void executeRecords(QList<CommandRecord>& records, int count, ReceiptOpening& opening,
                         QByteArray& customerLines, const QList<quint32>& deviceParameters,
-                        int& runResult);
+                        Result::Code& runResult);
 
     // ---- Steps of the loop (valid while a run is under way) ----
     // Opens a fiscal receipt when the record at `index` needs one; 0 otherwise.
-    int prepareReceipt(int index);
+    Result::Code prepareReceipt(int index);
     // Opening data from the operator, the sale number and the kept opening data; sends
     // 48 or 55 until the receipt recovery is done.
-    int openFiscalReceipt(bool withR, bool withC);
+    Result::Code openFiscalReceipt(bool withR, bool withC);
     // Sends 38 with empty data until the receipt recovery is done.
-    int openNonFiscalReceipt();
+    Result::Code openNonFiscalReceipt();
     // After the record at `index`: when it is the file's last total (or index is -1)
     // and the run has not failed, closes the open receipts. Their results are not
     // reported; returns that of the last closing (0 when nothing was closed).
-    int afterRecord(int index);
+    Result::Code afterRecord(int index);
 
     // Procedure 177's reads: a receipt record by number (119) and a receipt's amount
     // (116). Empty data reads the last receipt.
-    int readReceiptRecord(const QByteArray& data, qint64& number, QByteArray& unp);
-    int readReceiptAmount(const QByteArray& data, double& amount);
+    Result::Code readReceiptRecord(const QByteArray& data, qint64& number, QByteArray& unp);
+    Result::Code readReceiptAmount(const QByteArray& data, double& amount);
 
 private:
     bool executeRecord(int index);
-    int carryOut(CommandRecord& record, int index);
-    int sendLines(int deviceCommand, const QByteArray& data);
-    int sendRepeated(int command, const QByteArray& data, int attempts);
-    int procedureTotal(CommandRecord& record);
-    int checkTotal(const QByteArray& data);
+    Result::Code carryOut(CommandRecord& record, int index);
+    Result::Code sendLines(int deviceCommand, const QByteArray& data);
+    Result::Code sendRepeated(int command, const QByteArray& data, int attempts);
+    Result::Code procedureTotal(CommandRecord& record);
+    Result::Code checkTotal(const QByteArray& data);
     void countInReceipt(const CommandRecord& record);
-    int procedureTextBlock(CommandRecord& record);
-    int procedureKeyword(CommandRecord& record);
-    int procedureListing(CommandRecord& record);
-    int listCounted(CommandRecord& record, const QByteArray& prefix, bool inSequence);
-    int listPassNumbered(CommandRecord& record, const QByteArray& prefix);
-    int listEntries(CommandRecord& record);
-    int listPositions(CommandRecord& record);
-    int listSequence(CommandRecord& record);
-    int checkReceiptNumber(CommandRecord& record);
+    Result::Code procedureTextBlock(CommandRecord& record);
+    Result::Code procedureKeyword(CommandRecord& record);
+    Result::Code procedureListing(CommandRecord& record);
+    Result::Code listCounted(CommandRecord& record, const QByteArray& prefix, bool inSequence);
+    Result::Code listPassNumbered(CommandRecord& record, const QByteArray& prefix);
+    Result::Code listEntries(CommandRecord& record);
+    Result::Code listPositions(CommandRecord& record);
+    Result::Code listSequence(CommandRecord& record);
+    Result::Code checkReceiptNumber(CommandRecord& record);
     void joinComment(int index);
-    void writeFailedToOpenBon(int result);
+    void writeFailedToOpenBon(Result::Code result);
     void voidAfterFailure();
     quint32 deviceParameter(int position) const;
 
@@ -81,7 +81,7 @@ private:
     ReceiptOpening* m_opening = nullptr;
     QByteArray* m_customerLines = nullptr;
     const QList<quint32>* m_parameters = nullptr;
-    int* m_runResult = nullptr;
+    Result::Code* m_runResult = nullptr;
     int m_lastTotal = -1;
     // Why a failed run voids its receipt, for the answer line (empty: a record failed).
     QString m_voidReason;

@@ -1,22 +1,12 @@
 #include "service/executor.h"
 
-#include "device/resultcode.h"
+#include "commandfile/recordcode.h"
+#include "protocol/devicecommand.h"
+#include "protocol/resultcode.h"
 #include "service/listings.h"
 #include "service/receiptrecovery.h"
 
 namespace {
-
-constexpr int ListOperators = 149;
-constexpr int ListDepartments = 150;
-constexpr int ListArticles = 151;
-constexpr int ListPayments = 152;
-constexpr int ListSequence = 153;
-constexpr int CheckReceiptNumber = 177;
-
-constexpr int CommandSequenceRead = 207;
-constexpr int CommandOperators = 131;
-constexpr int CommandReceiptRecord = 119;
-constexpr int CommandReceiptAmount = 116;
 
 // Positions of the device parameter list that give the counts inside listing 153.
 constexpr int ParameterDepartments = 3;
@@ -35,20 +25,20 @@ int countAfterFirstByte(const QByteArray& data)
 
 } // namespace
 
-int Executor::procedureListing(CommandRecord& record)
+Result::Code Executor::procedureListing(CommandRecord& record)
 {
     switch (record.command) {
-    case ListOperators:
+    case RecordCode::ListOperators:
         return listCounted(record, QByteArray(), false);
-    case ListDepartments:
+    case RecordCode::ListDepartments:
         return listPassNumbered(record, QByteArray());
-    case ListArticles:
+    case RecordCode::ListArticles:
         return listEntries(record);
-    case ListPayments:
+    case RecordCode::ListPayments:
         return listPositions(record);
-    case ListSequence:
+    case RecordCode::ListSequence:
         return listSequence(record);
-    case CheckReceiptNumber:
+    case RecordCode::CheckReceiptNumber:
         return checkReceiptNumber(record);
     default:
         return Result::Ok;
@@ -56,17 +46,17 @@ int Executor::procedureListing(CommandRecord& record)
 }
 
 // One exchange per entry 1..n, data = first byte and the entry number.
-int Executor::listCounted(CommandRecord& record, const QByteArray& prefix, bool inSequence)
+Result::Code Executor::listCounted(CommandRecord& record, const QByteArray& prefix, bool inSequence)
 {
     const int n = countAfterFirstByte(record.data);
     const QByteArray kind = record.data.left(1);
     for (int i = 1; i <= n; ++i) {
         record.data = kind + number(i);
-        const int result = m_channel.sendCommand(record.deviceCommand, record.data);
+        const Result::Code result = m_channel.sendCommand(record.deviceCommand, record.data);
         if (result != Result::Ok)
             return result;
         QByteArray answer = m_channel.lastAnswer();
-        formatListingAnswer(ListOperators, answer, inSequence);
+        formatListingAnswer(RecordCode::ListOperators, answer, inSequence);
         record.answer = prefix + answer;
         m_channel.writeAnswerLine(record);
     }
@@ -75,12 +65,12 @@ int Executor::listCounted(CommandRecord& record, const QByteArray& prefix, bool 
 
 // Passes 31, 32, ... and 30 for the last one; each answer is numbered by its pass unless
 // `prefix` is given.
-int Executor::listPassNumbered(CommandRecord& record, const QByteArray& prefix)
+Result::Code Executor::listPassNumbered(CommandRecord& record, const QByteArray& prefix)
 {
     const int n = countAfterFirstByte(record.data);
     for (int c = 0; c < n; ++c) {
         record.data = c == n - 1 ? QByteArray("30") : number(31 + c);
-        const int result = m_channel.sendCommand(record.deviceCommand, record.data);
+        const Result::Code result = m_channel.sendCommand(record.deviceCommand, record.data);
         if (result != Result::Ok)
             return result;
         const QByteArray head = prefix.isEmpty() ? number(c + 1) : prefix;
@@ -91,46 +81,46 @@ int Executor::listPassNumbered(CommandRecord& record, const QByteArray& prefix)
 }
 
 // First entry, then next entries until the device has no further one (205).
-int Executor::listEntries(CommandRecord& record)
+Result::Code Executor::listEntries(CommandRecord& record)
 {
     QByteArray data("F0");
     for (;;) {
-        const int result = m_channel.sendCommand(record.deviceCommand, data);
+        const Result::Code result = m_channel.sendCommand(record.deviceCommand, data);
         if (result == Result::NotPassed)
             return Result::Ok;
         if (result != Result::Ok)
             return result;
         QByteArray answer = m_channel.lastAnswer();
-        formatListingAnswer(ListArticles, answer, false);
+        formatListingAnswer(RecordCode::ListArticles, answer, false);
         record.answer = answer;
         m_channel.writeAnswerLine(record);
         data = "N";
     }
 }
 
-int Executor::listPositions(CommandRecord& record)
+Result::Code Executor::listPositions(CommandRecord& record)
 {
     const int n = record.data.toInt();
     for (int i = 1; i <= n; ++i) {
         record.data = number(i);
-        const int result = m_channel.sendCommand(record.deviceCommand, record.data);
+        const Result::Code result = m_channel.sendCommand(record.deviceCommand, record.data);
         if (result != Result::Ok)
             return result;
         QByteArray answer = m_channel.lastAnswer();
-        formatListingAnswer(ListPayments, answer, false);
+        formatListingAnswer(RecordCode::ListPayments, answer, false);
         record.answer = number(i) + ',' + answer;
         m_channel.writeAnswerLine(record);
     }
     return Result::Ok;
 }
 
-int Executor::listSequence(CommandRecord& record)
+Result::Code Executor::listSequence(CommandRecord& record)
 {
     auto plainStep = [&](const char* step) {
-        record.command = ListSequence;
-        record.deviceCommand = CommandSequenceRead;
+        record.command = RecordCode::ListSequence;
+        record.deviceCommand = DeviceCommand::SequenceRead;
         record.data = step;
-        const int result = m_channel.sendCommand(record.deviceCommand, record.data);
+        const Result::Code result = m_channel.sendCommand(record.deviceCommand, record.data);
         if (result == Result::Ok) {
             record.answer = record.data + ',' + m_channel.lastAnswer();
             m_channel.writeAnswerLine(record);
@@ -138,13 +128,13 @@ int Executor::listSequence(CommandRecord& record)
         return result;
     };
 
-    int result = Result::Ok;
+    Result::Code result = Result::Ok;
     for (const char* step : {"1", "2"}) {
         if ((result = plainStep(step)) != Result::Ok)
             return result;
     }
-    record.command = ListDepartments;
-    record.deviceCommand = CommandSequenceRead;
+    record.command = RecordCode::ListDepartments;
+    record.deviceCommand = DeviceCommand::SequenceRead;
     record.data = 'R' + number(deviceParameter(ParameterDepartments));
     if ((result = listPassNumbered(record, "3")) != Result::Ok)
         return result;
@@ -152,8 +142,8 @@ int Executor::listSequence(CommandRecord& record)
         if ((result = plainStep(step)) != Result::Ok)
             return result;
     }
-    record.command = ListOperators;
-    record.deviceCommand = CommandOperators;
+    record.command = RecordCode::ListOperators;
+    record.deviceCommand = DeviceCommand::Operators;
     record.data = 'R' + number(deviceParameter(ParameterOperators));
     if ((result = listCounted(record, "7,", true)) != Result::Ok)
         return result;
@@ -162,12 +152,12 @@ int Executor::listSequence(CommandRecord& record)
 
 // Whether the host's last receipt (its UNP in `data`) reached the device, and whether it
 // still counts.
-int Executor::checkReceiptNumber(CommandRecord& record)
+Result::Code Executor::checkReceiptNumber(CommandRecord& record)
 {
     record.special = 0;
     qint64 receipt = 0;
     QByteArray unp;
-    int result = readReceiptRecord(QByteArray(), receipt, unp);
+    Result::Code result = readReceiptRecord(QByteArray(), receipt, unp);
     while (result == Result::Ok && unp.isEmpty() && receipt > 1)
         result = readReceiptRecord(number(receipt - 1), receipt, unp);
     if (result != Result::Ok)
@@ -177,7 +167,7 @@ int Executor::checkReceiptNumber(CommandRecord& record)
         record.answer = "Last_Receipt_Different_UNP:" + unp;
         return Result::Ok;
     }
-    record.command = 'X';
+    record.command = RecordCode::Keyword;
     double amount = 0;
     result = readReceiptAmount(number(receipt - 1), amount);
     if (result != Result::Ok)
@@ -186,9 +176,9 @@ int Executor::checkReceiptNumber(CommandRecord& record)
     return Result::Ok;
 }
 
-int Executor::readReceiptRecord(const QByteArray& data, qint64& number, QByteArray& unp)
+Result::Code Executor::readReceiptRecord(const QByteArray& data, qint64& number, QByteArray& unp)
 {
-    int result = m_channel.sendCommand(CommandReceiptRecord, data);
+    Result::Code result = m_channel.sendCommand(DeviceCommand::ReceiptRecord, data);
     if (result == Result::Ok) {
         const QList<QByteArray> fields = m_channel.lastAnswer().split('\t');
         bool isNumber = false;
@@ -206,9 +196,9 @@ int Executor::readReceiptRecord(const QByteArray& data, qint64& number, QByteArr
     return result;
 }
 
-int Executor::readReceiptAmount(const QByteArray& data, double& amount)
+Result::Code Executor::readReceiptAmount(const QByteArray& data, double& amount)
 {
-    int result = m_channel.sendCommand(CommandReceiptAmount, data);
+    Result::Code result = m_channel.sendCommand(DeviceCommand::ReceiptAmount, data);
     if (result == Result::Ok && !receiptAmountFromAnswer(m_channel.lastAnswer(), &amount))
         result = Result::ParseError;
     if (result != Result::Ok)

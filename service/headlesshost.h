@@ -31,7 +31,7 @@ public:
     ~HeadlessHost() override;
 
     // The choice given to the open-receipt question: 1 "Void Bon" or 3 "Cancel".
-    void setOpenReceiptChoice(int choice) { m_openReceiptChoice = choice; }
+    void setOpenReceiptChoice(OperatorQuestion::Choice choice) { m_openReceiptChoice = choice; }
 
     // Connects the thread's notifications to this host.
     void attach(OutputThread& thread);
@@ -69,5 +69,5 @@ private:
     std::unique_ptr<WSerial> m_link;
     OutputThread* m_thread = nullptr;
     HotplugHandler* m_hotplug = nullptr;
-    int m_openReceiptChoice = OperatorQuestion::Cancel;
+    OperatorQuestion::Choice m_openReceiptChoice = OperatorQuestion::Cancel;
 };

@@ -1,7 +1,7 @@
 #include "service/httpanswers.h"
 
 #include "codecs/textencoding.h"
-#include "device/answerparser.h"
+#include "protocol/statusbits.h"
 
 #include <QJsonValue>
 #include <iterator>
@@ -109,10 +109,9 @@ QJsonObject statusFlags(const QByteArray& status)
     for (const NamedBit& named : namedBits)
         flags.insert(QLatin1String(named.name), StatusBit::isSet(status, named.bit));
     object.insert(QStringLiteral("flags"), flags);
-    object.insert(QStringLiteral("errorCode"),
-                  status.size() > 3
-                      ? QJsonValue(int(quint8(status.at(3)) & StatusBit::ErrorCodeMask))
-                      : QJsonValue());
+    object.insert(QStringLiteral("errorCode"), status.size() > StatusBit::ErrorCodeByte
+                                                   ? QJsonValue(StatusBit::errorCode(status))
+                                                   : QJsonValue());
     return object;
 }
 

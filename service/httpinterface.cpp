@@ -1,8 +1,8 @@
 #include "service/httpinterface.h"
 
 #include "codecs/textencoding.h"
-#include "device/resultcode.h"
 #include "device/wserial.h"
+#include "protocol/resultcode.h"
 #include "service/httpanswers.h"
 #include "service/outputthread.h"
 #include "service/runjournal.h"

@@ -1,13 +1,11 @@
 #include "service/identification.h"
 
-#include "device/resultcode.h"
+#include "protocol/devicecommand.h"
+#include "protocol/resultcode.h"
 #include "service/runchannel.h"
 
 namespace {
 
-constexpr int IdentityCommand = 90;
-constexpr int VatNumberCommand = 99;
-constexpr int ParametersCommand = 128;
 constexpr int IdentityFieldsBeforeSerial = 4;
 constexpr int KeptParameters[] = {3, 15, 20};
 
@@ -69,13 +67,13 @@ bool DeviceIdentification::parseParameters(
     return true;
 }
 
-int DeviceIdentification::identifyDevice(bool* serialChanged)
+Result::Code DeviceIdentification::identifyDevice(bool* serialChanged)
 {
     const QByteArray previousSerial = m_identity.serialNumber;
     if (serialChanged)
         *serialChanged = false;
 
-    const int result = m_channel.sendCommand(IdentityCommand, QByteArray());
+    const Result::Code result = m_channel.sendCommand(DeviceCommand::Identity, QByteArray());
     if (result != Result::Ok)
         return result;
 
@@ -86,14 +84,15 @@ int DeviceIdentification::identifyDevice(bool* serialChanged)
     if (!complete)
         return Result::UnknownDevice;
 
-    if (m_channel.sendCommand(VatNumberCommand, QByteArray()) == Result::Ok)
+    if (m_channel.sendCommand(DeviceCommand::VatNumber, QByteArray()) == Result::Ok)
         m_identity.vatNumber = parseVatNumber(m_channel.lastAnswer());
     return Result::Ok;
 }
 
-int DeviceIdentification::readDeviceParameters()
+Result::Code DeviceIdentification::readDeviceParameters()
 {
-    const int result = m_channel.sendCommand(ParametersCommand, QByteArray());
+    const Result::Code result =
+        m_channel.sendCommand(DeviceCommand::DeviceParameters, QByteArray());
     if (result != Result::Ok)
         return result;
     if (!parseParameters(m_channel.lastAnswer(), &m_identity.parameters))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "protocol/resultcode.h"
+
 #include <QByteArray>
 #include <array>
 
@@ -30,9 +32,9 @@ public:
     // 0, the result of 90, or 225 when its answer has fewer than four ','.
     // A failure of 99 is ignored. `serialChanged` tells whether the serial number
     // differs from the one held before.
-    int identifyDevice(bool* serialChanged = nullptr);
+    Result::Code identifyDevice(bool* serialChanged = nullptr);
     // 0, the result of 128, or 202 when its answer has fewer than 24 ','.
-    int readDeviceParameters();
+    Result::Code readDeviceParameters();
 
     // Parsing of the three answers, kept separate so they can be checked on their own.
     static bool parseIdentity(const QByteArray& answer, QByteArray* serialNumber,

@@ -1,7 +1,8 @@
 #include "service/journalexport.h"
 
 #include "codecs/textencoding.h"
-#include "device/resultcode.h"
+#include "protocol/devicecommand.h"
+#include "protocol/resultcode.h"
 #include "service/confinedfile.h"
 #include "settings/appsettings.h"
 #include "settings/logfile.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-constexpr int CommandReadJournal = 177;
-constexpr int CommandEraseJournal = 178;
 constexpr int TrayMessageSeconds = 5;
 constexpr qint64 DigestReadPiece = 1000;
 
@@ -40,16 +39,16 @@ bool asksForErase(const QByteArray& option)
 }
 
 // Pieces of the journal until its end marker, each closed by CR LF in the file.
-int copyJournal(RunChannel& channel, QFile& file)
+Result::Code copyJournal(RunChannel& channel, QFile& file)
 {
-    int result = channel.sendCommand(CommandReadJournal, "F");
+    Result::Code result = channel.sendCommand(DeviceCommand::ReadJournal, "F");
     while (result == Result::Ok) {
         const QByteArray piece = channel.lastAnswer();
         if (piece.startsWith('E'))
             break;
         if (file.write(piece + "\r\n") != piece.size() + 2)
             return Result::JournalFileError;
-        result = channel.sendCommand(CommandReadJournal, "N");
+        result = channel.sendCommand(DeviceCommand::ReadJournal, "N");
     }
     return result;
 }
@@ -115,7 +114,7 @@ bool openTarget(const ExportTarget& target, QFile& file)
 
 // The digest of what is on the disk, so that it covers the file exactly as the host
 // will read it.
-int digestOfFile(const ExportTarget& target, QByteArray& digest)
+Result::Code digestOfFile(const ExportTarget& target, QByteArray& digest)
 {
     QFile file;
     QString why;
@@ -136,14 +135,14 @@ int digestOfFile(const ExportTarget& target, QByteArray& digest)
     return Result::Ok;
 }
 
-int exportFiles(RunChannel& channel, const QString& exportDir, const QByteArray fields[3])
+Result::Code exportFiles(RunChannel& channel, const QString& exportDir, const QByteArray fields[3])
 {
     ExportTarget journalTarget;
     QFile journal;
     if (!resolveTarget(exportDir, TextEncoding::fromDevice(fields[0]), journalTarget) ||
         !openTarget(journalTarget, journal))
         return Result::JournalFileError;
-    int result = copyJournal(channel, journal);
+    Result::Code result = copyJournal(channel, journal);
     journal.close();
     if (result == Result::Ok && journal.error() != QFileDevice::NoError)
         result = Result::JournalFileError;
@@ -166,14 +165,14 @@ int exportFiles(RunChannel& channel, const QString& exportDir, const QByteArray 
         return Result::JournalFileError;
 
     if (asksForErase(fields[2]))
-        result = channel.sendCommand(CommandEraseJournal, digest);
+        result = channel.sendCommand(DeviceCommand::EraseJournal, digest);
     return result;
 }
 
 } // namespace
 
-int exportJournal(RunChannel& channel, const AppSettings& settings,
-                  const QList<CommandRecord>& records, int index)
+Result::Code exportJournal(RunChannel& channel, const AppSettings& settings,
+                           const QList<CommandRecord>& records, int index)
 {
     if (index < 0 || index >= records.size())
         return Result::ApplicationError;
@@ -184,7 +183,7 @@ int exportJournal(RunChannel& channel, const AppSettings& settings,
 
     channel.showTrayMessage(QStringLiteral("Reading EJT..."), TrayIcon::Information,
                             TrayMessageSeconds);
-    const int result = exportFiles(channel, settings.ExportDir, fields);
+    const Result::Code result = exportFiles(channel, settings.ExportDir, fields);
     channel.showTrayMessage(QStringLiteral("Reading EJT... done."), TrayIcon::Information,
                             TrayMessageSeconds);
     return result;

@@ -14,5 +14,5 @@ struct AppSettings;
 // Both files are written only inside the settings' ExportDir (a bare name goes there); a
 // path that leads elsewhere, or a name that is not a regular file of its own, is refused
 // with 212 and a line in the log.
-int exportJournal(RunChannel& channel, const AppSettings& settings,
-                  const QList<CommandRecord>& records, int index);
+Result::Code exportJournal(RunChannel& channel, const AppSettings& settings,
+                           const QList<CommandRecord>& records, int index);

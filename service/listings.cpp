@@ -1,5 +1,7 @@
 #include "service/listings.h"
 
+#include "commandfile/recordcode.h"
+
 #include <QList>
 
 namespace {
@@ -118,11 +120,11 @@ bool isFieldSeparator(char c)
 bool formatListingAnswer(int code, QByteArray& answer, bool inSequence)
 {
     switch (code) {
-    case 149:
+    case RecordCode::ListOperators:
         return formatOperator(answer, inSequence);
-    case 151:
+    case RecordCode::ListArticles:
         return formatArticle(answer);
-    case 152:
+    case RecordCode::ListPayments:
         return formatPayment(answer);
     default:
         return false;

@@ -1,7 +1,9 @@
 #include "service/outputthread.h"
 
-#include "device/resultcode.h"
 #include "device/wserial.h"
+#include "protocol/devicecommand.h"
+#include "protocol/resultcode.h"
+#include "protocol/statusbits.h"
 #include "service/answerfile.h"
 #include "service/deviceerrortext.h"
 #include "service/executor.h"
@@ -19,18 +21,7 @@ namespace {
 
 constexpr int SliceMs = 100;
 constexpr int HeartbeatSeconds = 1;
-constexpr int CloseFiscalReceiptCommand = 56;
-constexpr int OpenDrawerCommand = 106;
-constexpr int CloseNonFiscalReceiptCommand = 39;
-constexpr int OpenFiscalReceiptCommand = 48;
-constexpr int OpenFiscalReceipt55Command = 55;
-constexpr int VoidFiscalReceiptCommand = 130;
 const QByteArray FailureLine = "?,1,______,_,__;";
-
-bool statusBit(const QByteArray& status, int byte, int mask)
-{
-    return status.size() > byte && (quint8(status.at(byte)) & mask) != 0;
-}
 
 } // namespace
 
@@ -99,17 +90,18 @@ void OutputThread::othr_resumed(int value)
     resumeValue.store(value);
 }
 
-int OutputThread::identifyDevice()
+Result::Code OutputThread::identifyDevice()
 {
     bool serialChanged = false;
     const QByteArray vatBefore = m_identity.vatNumber;
-    const int result = DeviceIdentification(*this, m_identity).identifyDevice(&serialChanged);
+    const Result::Code result =
+        DeviceIdentification(*this, m_identity).identifyDevice(&serialChanged);
     if (serialChanged || m_identity.vatNumber != vatBefore)
         emit identityChanged(m_identity.serialNumber, m_identity.fmNumber, m_identity.vatNumber);
     return result;
 }
 
-int OutputThread::readDeviceParameters()
+Result::Code OutputThread::readDeviceParameters()
 {
     return DeviceIdentification(*this, m_identity).readDeviceParameters();
 }
@@ -126,7 +118,7 @@ WSerial& OutputThread::link()
     return m_host.deviceLink();
 }
 
-int OutputThread::sendCommand(int command, const QByteArray& data)
+Result::Code OutputThread::sendCommand(int command, const QByteArray& data)
 {
     if (stopFlag.load())
         return Result::UserBreak;
@@ -136,23 +128,24 @@ int OutputThread::sendCommand(int command, const QByteArray& data)
     if (!m_journal || !m_journal->active())
         return exchange(command, data);
 
-    if (command == OpenFiscalReceiptCommand || command == OpenFiscalReceipt55Command) {
+    if (command == DeviceCommand::OpenFiscalReceipt ||
+        command == DeviceCommand::OpenFiscalReceipt55) {
         // The device's last receipt number goes into the journal before the opening, so
         // that a restart can tell whether this run's receipt was closed.
-        const int noted = noteReceiptOpening();
+        const Result::Code noted = noteReceiptOpening();
         if (noted != Result::Ok)
             return noted;
     }
-    if (command == VoidFiscalReceiptCommand)
+    if (command == DeviceCommand::VoidFiscalReceipt)
         m_journal->receiptVoiding();
-    if (command == CloseFiscalReceiptCommand)
+    if (command == DeviceCommand::CloseFiscalReceipt)
         m_journal->receiptClosing();
-    const int result = exchange(command, data);
-    if (command == VoidFiscalReceiptCommand && result == Result::Ok) {
+    const Result::Code result = exchange(command, data);
+    if (command == DeviceCommand::VoidFiscalReceipt && result == Result::Ok) {
         m_journal->receiptVoided();
         m_receiptOpenedByRun = false;
     }
-    if (command == CloseFiscalReceiptCommand && result == Result::Ok) {
+    if (command == DeviceCommand::CloseFiscalReceipt && result == Result::Ok) {
         m_journal->receiptClosed();
         m_receiptOpenedByRun = false;
     }
@@ -160,10 +153,10 @@ int OutputThread::sendCommand(int command, const QByteArray& data)
 }
 
 // One exchange with the paper-out handling.
-int OutputThread::exchange(int command, const QByteArray& data)
+Result::Code OutputThread::exchange(int command, const QByteArray& data)
 {
     WSerial& serial = link();
-    int result = serial.execute(command, data);
+    Result::Code result = serial.execute(command, data);
     if (result != Result::CommError) {
         m_lastAnswer = serial.answerData;
         m_lastStatus = serial.statusBytes;
@@ -188,27 +181,27 @@ int OutputThread::exchange(int command, const QByteArray& data)
     return result;
 }
 
-int OutputThread::closeFiscalReceipt()
+Result::Code OutputThread::closeFiscalReceipt()
 {
-    const int result = sendCommand(CloseFiscalReceiptCommand, QByteArray());
+    const Result::Code result = sendCommand(DeviceCommand::CloseFiscalReceipt, QByteArray());
     if (m_settings.OpenDrawer)
-        sendCommand(OpenDrawerCommand, QByteArray());
+        sendCommand(DeviceCommand::OpenDrawer, QByteArray());
     // The last status seen, the drawer's answer included, is the freshest receipt state.
-    m_fiscalReceiptOpen = statusBit(m_lastStatus, 2, 0x08);
+    m_fiscalReceiptOpen = StatusBit::isSet(m_lastStatus, StatusBit::FiscalReceiptOpen);
     return result;
 }
 
-int OutputThread::closeNonFiscalReceipt()
+Result::Code OutputThread::closeNonFiscalReceipt()
 {
-    const int result = sendCommand(CloseNonFiscalReceiptCommand, QByteArray());
-    m_nonFiscalReceiptOpen = statusBit(m_lastStatus, 2, 0x20);
+    const Result::Code result = sendCommand(DeviceCommand::CloseNonFiscalReceipt, QByteArray());
+    m_nonFiscalReceiptOpen = StatusBit::isSet(m_lastStatus, StatusBit::NonFiscalReceiptOpen);
     return result;
 }
 
-int OutputThread::stopAndWait(int code)
+OperatorQuestion::Choice OutputThread::stopAndWait(OperatorQuestion::Question question)
 {
     resumeValue.store(0);
-    emit othr_stop(code);
+    emit othr_stop(question);
     while (resumeValue.load() == 0) {
         QCoreApplication::processEvents();
         if (stopFlag.load()) {
@@ -217,7 +210,7 @@ int OutputThread::stopAndWait(int code)
         }
         QThread::msleep(1);
     }
-    return resumeValue.load();
+    return OperatorQuestion::Choice(resumeValue.load());
 }
 
 void OutputThread::writeAnswerLine(const CommandRecord& record)
@@ -282,7 +275,7 @@ void OutputThread::run()
     heartbeat.start();
     for (;;) {
         if (heartbeat.elapsed() / 1000 > HeartbeatSeconds) {
-            emit changeTrayIcon(1);
+            emit changeTrayIcon(TrayState::Idle);
             heartbeat.restart();
         }
         if (!waitScanInterval() || stopFlag.load())
@@ -453,7 +446,7 @@ void OutputThread::processCommandFile(const QString& path)
     if (m_host.openDeviceLink()) {
         if (settings.ExecDelay > 0)
             QThread::msleep(settings.ExecDelay);
-        int result = identifyDevice();
+        Result::Code result = identifyDevice();
         if (result == Result::PortRemoved && settings.AlwaysOpenPort) {
             // The link kept open lost its device, which has come back: open it afresh
             // instead of answering the file with the loss.

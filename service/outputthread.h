@@ -63,11 +63,11 @@ public:
     const DeviceIdentity& identity() const { return m_identity; }
     // Identification through this thread's sendCommand; the worker uses it before every
     // file, the host while the worker is paused and idle.
-    int identifyDevice();
-    int readDeviceParameters();
+    Result::Code identifyDevice();
+    Result::Code readDeviceParameters();
 
     // ---- RunChannel ----
-    int sendCommand(int command, const QByteArray& data) override;
+    Result::Code sendCommand(int command, const QByteArray& data) override;
     QByteArray lastAnswer() const override { return m_lastAnswer; }
     QByteArray lastStatus() const override { return m_lastStatus; }
     WSerial& link() override;
@@ -76,9 +76,9 @@ public:
     bool nonFiscalReceiptOpen() const override { return m_nonFiscalReceiptOpen; }
     void setNonFiscalReceiptOpen(bool open) override { m_nonFiscalReceiptOpen = open; }
     bool receiptOpenedByRun() const override { return m_receiptOpenedByRun; }
-    int closeFiscalReceipt() override;
-    int closeNonFiscalReceipt() override;
-    int stopAndWait(int code) override;
+    Result::Code closeFiscalReceipt() override;
+    Result::Code closeNonFiscalReceipt() override;
+    OperatorQuestion::Choice stopAndWait(OperatorQuestion::Question question) override;
     void writeAnswerLine(const CommandRecord& record) override;
     void showTrayMessage(const QString& text, TrayIcon icon, int seconds) override;
 
@@ -99,8 +99,8 @@ public:
     void disposeCommandFile();
 
     // Result of the whole run of the current file (0, 222, 225, 227, ...).
-    int runResult() const { return m_runResult; }
-    void setRunResult(int result) { m_runResult = result; }
+    Result::Code runResult() const { return m_runResult; }
+    void setRunResult(Result::Code result) { m_runResult = result; }
     QString commandFileName() const { return m_commandFile; }
     void setCommandFileName(const QString& path) { m_commandFile = path; }
     // Final path of the current answer file.
@@ -146,15 +146,15 @@ private:
     // One answer line with its diagnostics: with the answer type "Status Bytes" a device
     // error code in the status bytes is first explained by the device (command 174).
     void appendAnswerLine(const CommandRecord& record);
-    int exchange(int command, const QByteArray& data);
+    Result::Code exchange(int command, const QByteArray& data);
 
     // What a recovery did with a file that matches an interrupted run.
     enum class Recovery { Completed, RunAgain, LeaveForLater };
     void reportFileProblem(const QString& text);
-    int readLastReceiptNumber(qint64* number, QByteArray* status);
-    int noteReceiptOpening();
+    Result::Code readLastReceiptNumber(qint64* number, QByteArray* status);
+    Result::Code noteReceiptOpening();
     Recovery recoverInterruptedRun(const RunJournal::Run& run);
-    int readReceiptVoided(qint64 number, bool* voided);
+    Result::Code readReceiptVoided(qint64 number, bool* voided);
     void completeFromJournal(const RunJournal::Run& run, bool allLines);
     void abandonRun(const RunJournal::Run& run);
     void finishDisposal(bool ran);
@@ -179,7 +179,7 @@ private:
     QString m_commandFile;
     std::unique_ptr<AnswerFile> m_answerFile;
     CommandFileParser m_parser;
-    int m_runResult = 0;
+    Result::Code m_runResult = Result::Ok;
     QByteArray m_lastAnswer;
     QByteArray m_lastStatus;
     bool m_fiscalReceiptOpen = false;

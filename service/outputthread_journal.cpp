@@ -1,7 +1,10 @@
 // The output thread's side of the run journal: recovery of interrupted runs, and what a
 // disposal tells the journal.
-#include "device/resultcode.h"
+#include "commandfile/recordcode.h"
 #include "device/wserial.h"
+#include "protocol/devicecommand.h"
+#include "protocol/resultcode.h"
+#include "protocol/statusbits.h"
 #include "service/answerfile.h"
 #include "service/outputthread.h"
 #include "service/receiptrecovery.h"
@@ -16,10 +19,6 @@
 
 namespace {
 
-constexpr int ReadReceiptCommand = 119;
-constexpr int VoidReceiptCommand = 130;
-constexpr int ReceiptAmountCommand = 116;
-constexpr int TotalCommand = 53;
 
 QString translated(const char* text)
 {
@@ -36,10 +35,10 @@ void OutputThread::reportFileProblem(const QString& text)
 }
 
 // The device's last receipt number (0 when it has none) and the status of that read.
-int OutputThread::readLastReceiptNumber(qint64* number, QByteArray* status)
+Result::Code OutputThread::readLastReceiptNumber(qint64* number, QByteArray* status)
 {
     WSerial& serial = link();
-    const int result = serial.execute(ReadReceiptCommand, QByteArray());
+    const Result::Code result = serial.execute(DeviceCommand::ReceiptRecord, QByteArray());
     if (result != Result::CommError) {
         m_lastAnswer = serial.answerData;
         m_lastStatus = serial.statusBytes;
@@ -61,17 +60,17 @@ int OutputThread::readLastReceiptNumber(qint64* number, QByteArray* status)
     return ok ? Result::Ok : Result::ParseError;
 }
 
-int OutputThread::noteReceiptOpening()
+Result::Code OutputThread::noteReceiptOpening()
 {
     qint64 number = -1;
     QByteArray status;
-    const int result = readLastReceiptNumber(&number, &status);
+    const Result::Code result = readLastReceiptNumber(&number, &status);
     if (result != Result::Ok)
         return result;
     m_journal->receiptOpening(number);
     // A receipt open now is this run's only when an earlier sending of this same opening
     // found none: the answer to that sending was lost after the device carried it out.
-    if (!(status.size() > 2 && (quint8(status.at(2)) & 0x08) != 0))
+    if (!StatusBit::isSet(status, StatusBit::FiscalReceiptOpen))
         m_receiptOpenedByRun = true;
     return result;
 }
@@ -82,7 +81,7 @@ OutputThread::Recovery OutputThread::recoverInterruptedRun(const RunJournal::Run
     QByteArray status;
     if (readLastReceiptNumber(&last, &status) != Result::Ok)
         return Recovery::LeaveForLater;
-    const bool open = status.size() > 2 && (quint8(status.at(2)) & 0x08) != 0;
+    const bool open = StatusBit::isSet(status, StatusBit::FiscalReceiptOpen);
     // What is sent now belongs to the interrupted run: a void of its receipt is recorded
     // on it, so that an interruption of this recovery is not taken for a closing later.
     m_journal->resume(run.id);
@@ -90,7 +89,7 @@ OutputThread::Recovery OutputThread::recoverInterruptedRun(const RunJournal::Run
     bool registered = run.state == RunJournal::ReceiptClosed;
     if (run.state != RunJournal::ReceiptClosed && open) {
         // The service's own receipt, cut off by the interruption: nobody is asked.
-        const int voided = sendCommand(VoidReceiptCommand, QByteArray());
+        const int voided = sendCommand(DeviceCommand::VoidFiscalReceipt, QByteArray());
         writeToLogFile(
             translated("Voided the receipt that the interrupted run of %1 left open (result %2)")
                 .arg(m_commandFile)
@@ -121,9 +120,10 @@ OutputThread::Recovery OutputThread::recoverInterruptedRun(const RunJournal::Run
 
 // Whether receipt `number` was voided: its amount (116, asked for with the count of the
 // receipts before it) is 0.
-int OutputThread::readReceiptVoided(qint64 number, bool* voided)
+Result::Code OutputThread::readReceiptVoided(qint64 number, bool* voided)
 {
-    const int result = sendCommand(ReceiptAmountCommand, QByteArray::number(number - 1));
+    const Result::Code result =
+        sendCommand(DeviceCommand::ReceiptAmount, QByteArray::number(number - 1));
     double amount = 0;
     if (result != Result::Ok)
         return result;
@@ -171,7 +171,8 @@ void OutputThread::completeFromJournal(const RunJournal::Run& run, bool allLines
             const QList<CommandRecord>& records = m_parser.records();
             int lastTotal = -1;
             for (int i = 0; i < m_parser.count() && i < records.size(); ++i) {
-                if (records.at(i).command == 'T' && records.at(i).deviceCommand == TotalCommand)
+                if (records.at(i).command == RecordCode::Total &&
+                    records.at(i).deviceCommand == DeviceCommand::Total)
                     lastTotal = i;
             }
             if (lastTotal >= 0) {

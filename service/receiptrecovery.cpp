@@ -1,23 +1,14 @@
 #include "service/receiptrecovery.h"
 
 #include "codecs/textencoding.h"
-#include "device/resultcode.h"
 #include "device/wserial.h"
+#include "protocol/devicecommand.h"
+#include "protocol/resultcode.h"
+#include "protocol/statusbits.h"
 
 #include <QCoreApplication>
 
 namespace {
-
-constexpr int StatusByteError = 0;
-constexpr int StatusByteReceipt = 2;
-constexpr char GeneralErrorBit = 0x20;
-constexpr char FiscalReceiptBit = 0x08;
-constexpr char NonFiscalReceiptBit = 0x20;
-
-constexpr int CommandOpenFiscal = 48;
-constexpr int CommandOpenFiscal55 = 55;
-constexpr int CommandVoidReceipt = 130;
-constexpr int CommandCloseNonFiscal = 39;
 
 // Header of the line that answers a voided receipt: the host's own key for a void.
 const QByteArray VoidedLineHeader = "V,1,______,_,__;";
@@ -25,21 +16,16 @@ const QByteArray VoidedLineHeader = "V,1,______,_,__;";
 // Time the device gets to settle before the caller repeats its command.
 constexpr int SettleMs = 500;
 
-bool statusBit(const QByteArray& status, int byte, char bit)
-{
-    return status.size() > byte && (status.at(byte) & bit) != 0;
-}
-
 void updateReceiptFlags(RunChannel& channel)
 {
     const QByteArray status = channel.lastStatus();
-    channel.setFiscalReceiptOpen(statusBit(status, StatusByteReceipt, FiscalReceiptBit));
-    channel.setNonFiscalReceiptOpen(statusBit(status, StatusByteReceipt, NonFiscalReceiptBit));
+    channel.setFiscalReceiptOpen(StatusBit::isSet(status, StatusBit::FiscalReceiptOpen));
+    channel.setNonFiscalReceiptOpen(StatusBit::isSet(status, StatusBit::NonFiscalReceiptOpen));
 }
 
 } // namespace
 
-bool recoverReceipt(RunChannel& channel, int& result)
+bool recoverReceipt(RunChannel& channel, Result::Code& result)
 {
     if (result == Result::CommError)
         return false;
@@ -48,18 +34,20 @@ bool recoverReceipt(RunChannel& channel, int& result)
 
     updateReceiptFlags(channel);
     if (result == Result::Ok)
-        return !statusBit(channel.lastStatus(), StatusByteError, GeneralErrorBit);
+        return !StatusBit::isSet(channel.lastStatus(), StatusBit::GeneralError);
 
     if (channel.fiscalReceiptOpen()) {
         const int command = channel.lastCommand();
-        if ((command == CommandOpenFiscal || command == CommandOpenFiscal55) &&
+        if ((command == DeviceCommand::OpenFiscalReceipt ||
+             command == DeviceCommand::OpenFiscalReceipt55) &&
             channel.receiptOpenedByRun()) {
             // A repeat of the run's own opening, refused because its first sending was
             // carried out: the receipt is open as the run asked.
             result = Result::Ok;
             return true;
         }
-        const int choice = channel.stopAndWait(OperatorQuestion::OpenFiscalReceipt);
+        const OperatorQuestion::Choice choice =
+            channel.stopAndWait(OperatorQuestion::OpenFiscalReceipt);
         if (choice == OperatorQuestion::VoidReceipt) {
             voidFiscalReceipt(channel);
         } else if (choice == OperatorQuestion::Cancel) {
@@ -76,23 +64,24 @@ bool recoverReceipt(RunChannel& channel, int& result)
         return false;
     }
     if (channel.nonFiscalReceiptOpen()) {
-        channel.sendCommand(CommandCloseNonFiscal, QByteArray());
+        channel.sendCommand(DeviceCommand::CloseNonFiscalReceipt, QByteArray());
         channel.link().sleepWithEvents(SettleMs);
         return false;
     }
     return true;
 }
 
-int voidFiscalReceipt(RunChannel& channel)
+Result::Code voidFiscalReceipt(RunChannel& channel)
 {
-    const int result = channel.sendCommand(CommandVoidReceipt, QByteArray());
+    const Result::Code result = channel.sendCommand(DeviceCommand::VoidFiscalReceipt, QByteArray());
     // Without an answer nothing is known of the receipt: the flags stay as they were.
     if (!channel.lastStatus().isEmpty())
         updateReceiptFlags(channel);
     return result;
 }
 
-CommandRecord receiptVoidedRecord(RunChannel& channel, int voidResult, const QString& reason)
+CommandRecord receiptVoidedRecord(RunChannel& channel, Result::Code voidResult,
+                                  const QString& reason)
 {
     QString text;
     if (voidResult == Result::Ok) {
@@ -104,15 +93,15 @@ CommandRecord receiptVoidedRecord(RunChannel& channel, int voidResult, const QSt
     if (!reason.isEmpty())
         text += QStringLiteral(": ") + reason;
     CommandRecord record;
-    record.deviceCommand = CommandVoidReceipt;
+    record.deviceCommand = DeviceCommand::VoidFiscalReceipt;
     record.result = voidResult;
     record.line = VoidedLineHeader + TextEncoding::toDevice(text) + '\n';
     return record;
 }
 
-int voidRunReceipt(RunChannel& channel, const QString& reason)
+Result::Code voidRunReceipt(RunChannel& channel, const QString& reason)
 {
-    const int result = voidFiscalReceipt(channel);
+    const Result::Code result = voidFiscalReceipt(channel);
     channel.writeAnswerLine(receiptVoidedRecord(channel, result, reason));
     return result;
 }

@@ -5,27 +5,33 @@
 
 #include <QString>
 
+// No code of the table: the result handed to recoverReceipt without an exchange of the
+// caller's own behind it.
+constexpr Result::Code NoPreviousResult = Result::Code(0xFFFF);
+
 // After an exchange that `result` reports: decides whether the caller must repeat the
 // command (false) or is done (true). Refreshes the receipt flags from status byte 2,
 // closes a left-open non-fiscal receipt by itself and asks the operator (stopAndWait
 // with code 1) what to do with a fiscal one; "Cancel" turns `result` into 201.
-// Called with result -1 it only examines the last exchange and clears an open receipt.
-bool recoverReceipt(RunChannel& channel, int& result);
+// Called with NoPreviousResult it only examines the last exchange and clears an open
+// receipt.
+bool recoverReceipt(RunChannel& channel, Result::Code& result);
 
 // Voids the open fiscal receipt (130) and refreshes the receipt flags from the answer
 // (a device that did not answer leaves them as they were). Returns the result of the
 // exchange.
-int voidFiscalReceipt(RunChannel& channel);
+Result::Code voidFiscalReceipt(RunChannel& channel);
 
 // The answer line that tells the host what became of a receipt that a failed run had
 // open: voided (`voidResult` 0) or not voided, with the void's failure. `reason`, when
 // not empty, follows the text.
-CommandRecord receiptVoidedRecord(RunChannel& channel, int voidResult, const QString& reason);
+CommandRecord receiptVoidedRecord(RunChannel& channel, Result::Code voidResult,
+                                  const QString& reason);
 
 // Voids the open fiscal receipt of a run that failed and writes that line, so that a
 // failed answer always means that nothing of the file is registered. Returns the result
 // of the void.
-int voidRunReceipt(RunChannel& channel, const QString& reason = QString());
+Result::Code voidRunReceipt(RunChannel& channel, const QString& reason = QString());
 
 // The amount of the answer to a receipt-amount read (116): "P", two ','-fields, four
 // '*'-pieces, then the amount. False for an answer of another shape. An amount of 0 is

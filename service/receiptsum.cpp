@@ -1,15 +1,12 @@
 #include "service/receiptsum.h"
 
+#include "protocol/devicecommand.h"
+
 #include <QSet>
 
 #include <cstring>
 
 namespace {
-
-constexpr int CommandItem = 49;       // text TAB tax price '*' quantity
-constexpr int CommandItemText = 52;   // text TAB tax price ['*' quantity]
-constexpr int CommandItemByCode = 58; // code '*' quantity ['@' price]
-constexpr int CommandItemPlu = 138;   // code '@' price ['*' quantity]
 
 constexpr int MoneyDecimals = 2;
 constexpr int QuantityDecimals = 3;
@@ -117,7 +114,7 @@ bool ReceiptSum::lineAmount(int deviceCommand, const QByteArray& data, qint64* c
     QByteArray fields[MarkCount];
     bool present[MarkCount] = {};
     QByteArray price;
-    if (deviceCommand == CommandItem || deviceCommand == CommandItemText) {
+    if (deviceCommand == DeviceCommand::SaleItem || deviceCommand == DeviceCommand::SaleItemText) {
         const int tab = body.indexOf('\t');
         if (tab < 0 || tab + 2 > body.size())
             return false;
@@ -129,11 +126,12 @@ bool ReceiptSum::lineAmount(int deviceCommand, const QByteArray& data, qint64* c
         price = rest.left(end);
         if (!splitFields(rest.mid(end), fields, present) || present[Price])
             return false;
-    } else if (deviceCommand == CommandItemByCode || deviceCommand == CommandItemPlu) {
+    } else if (deviceCommand == DeviceCommand::SaleByCode ||
+               deviceCommand == DeviceCommand::SaleByPlu) {
         // Without its price an article sells at the price stored in the device.
         if (!splitFields(body, fields, present) || !present[Price])
             return false;
-        if (deviceCommand == CommandItemByCode && !present[Quantity])
+        if (deviceCommand == DeviceCommand::SaleByCode && !present[Quantity])
             return false;
         price = fields[Price];
     } else {

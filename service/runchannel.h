@@ -3,17 +3,9 @@
 #include "commandfile/commandrecord.h"
 #include "device/traymessage.h"
 #include "device/wserial.h"
+#include "service/operatorquestion.h"
 
 #include <QByteArray>
-
-// The question the output thread hands to its owner when a fiscal receipt is found
-// open, and the owner's answers (the value of resumeValue).
-namespace OperatorQuestion {
-constexpr int OpenFiscalReceipt = 1; // the stop code of othr_stop
-constexpr int VoidReceipt = 1;       // "Void Bon": void it with command 130
-constexpr int Cancel = 3;            // "Cancel": the command ends with 201
-constexpr int Stopped = 10;          // a stop was requested while waiting
-} // namespace OperatorQuestion
 
 // What the pieces of a command-file run (executor, journal export, receipt recovery)
 // need from the output thread that drives them. The output thread implements it; tests
@@ -26,7 +18,7 @@ public:
     // The one sending path to the device during a run: 201 without sending once a
     // stop was requested, the paper-out handling included. Copies the link's answer
     // data and status bytes into lastAnswer()/lastStatus() (both stay empty after 200).
-    virtual int sendCommand(int command, const QByteArray& data) = 0;
+    virtual Result::Code sendCommand(int command, const QByteArray& data) = 0;
     virtual QByteArray lastAnswer() const = 0;
     virtual QByteArray lastStatus() const = 0;
 
@@ -47,12 +39,12 @@ public:
     virtual void setNonFiscalReceiptOpen(bool open) = 0;
 
     // Sends 56 (and 106 when the drawer opens automatically) / 39, updating the flags.
-    virtual int closeFiscalReceipt() = 0;
-    virtual int closeNonFiscalReceipt() = 0;
+    virtual Result::Code closeFiscalReceipt() = 0;
+    virtual Result::Code closeNonFiscalReceipt() = 0;
 
     // Asks the owner (window or headless host) the question `code` and waits for the
     // choice (OperatorQuestion).
-    virtual int stopAndWait(int code) = 0;
+    virtual OperatorQuestion::Choice stopAndWait(OperatorQuestion::Question question) = 0;
 
     // Appends one answer line for `record` to the answer file of the run.
     virtual void writeAnswerLine(const CommandRecord& record) = 0;

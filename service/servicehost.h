@@ -14,12 +14,11 @@ class WSerial;
 //
 // One-way notifications are signals of OutputThread, which a host connects with
 // automatic connections (queued when the worker emits them):
-//   changeTrayIcon(int state)   0 paused, 1 idle (every request flips the blink image),
-//                               2 device link open; the heartbeat asks for 1 about
-//                               every two seconds
-//   othr_stop(int code)         the operator question; code 1: a fiscal receipt is open.
-//                               The host answers with OutputThread::othr_resumed(choice):
-//                               1 "Void Bon", 3 "Cancel"
+//   changeTrayIcon(int state)   a TrayState (device/traymessage.h); the heartbeat asks
+//                               for Idle about every two seconds
+//   othr_stop(int code)         an OperatorQuestion (service/operatorquestion.h): a
+//                               fiscal receipt is open. The host answers with
+//                               OutputThread::othr_resumed(choice), a Choice
 //   identityChanged(serialNumber, fmNumber, vatNumber)
 //                               identity values after an identification (bytes, shown
 //                               as they came from the device)

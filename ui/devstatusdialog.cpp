@@ -3,6 +3,8 @@
 #include "codecs/textencoding.h"
 #include "device/traymessage.h"
 #include "device/wserial.h"
+#include "protocol/devicecommand.h"
+#include "protocol/statusbits.h"
 #include "ui/dpiscaler.h"
 #include "ui/mainwindow.h"
 #include "ui_devstatusdialog.h"
@@ -22,10 +24,8 @@ const QString bitSet = QStringLiteral(":/images/cbon.png");
 
 // The bytes shown bit by bit; byte 3 carries the error code instead.
 constexpr int bitBytes[] = {0, 1, 2, 4, 5};
-constexpr int shownBits = 7; // bit 7 is always set and not shown
-constexpr int errorCodeByte = 3;
-constexpr quint8 errorCodeMask = 0x7F;
-constexpr int errorTextCommand = 0xAE;
+// Bit 7 is always set and not shown.
+constexpr int shownBits = StatusBit::MeaningBits;
 
 constexpr int designWidth = 700;
 constexpr int designHeight = 672;
@@ -78,9 +78,7 @@ DevStatusDialog::~DevStatusDialog() = default;
 
 int DevStatusDialog::errorCode() const
 {
-    if (m_statusBytes.size() <= errorCodeByte)
-        return 0;
-    return quint8(m_statusBytes.at(errorCodeByte)) & errorCodeMask;
+    return StatusBit::errorCode(m_statusBytes);
 }
 
 bool DevStatusDialog::statusBit(int byte, int bit) const
@@ -129,7 +127,7 @@ QString DevStatusDialog::askDevice(int code)
     m_synTotal = 0;
     connect(&link, &WSerial::synCount, this, &DevStatusDialog::synCount);
     m_asking = &link;
-    link.execute(errorTextCommand, QByteArray::number(code));
+    link.execute(DeviceCommand::ErrorText, QByteArray::number(code));
     m_asking = nullptr;
     const QByteArray answer = deviceText(link.answerData, code);
     link.closePort(false);

@@ -85,7 +85,7 @@ MainWindow::MainWindow(QWidget* parent)
     showSettings();
 
     createTrayIcon();
-    setTrayIcon(0);
+    setTrayIcon(TrayState::Paused);
 
     m_thread = new OutputThread(*this, AppSettings::instance(), this);
     connect(m_thread, &OutputThread::othr_stop, this, &MainWindow::othr_stopped);
@@ -136,7 +136,7 @@ MainWindow::~MainWindow()
     if (m_link && m_link->isOpen()) {
         emit devconnect(false);
         m_link->closePort(false);
-        emit changeTrayIcon(1);
+        emit changeTrayIcon(TrayState::Idle);
     }
     delete m_link;
     m_link = nullptr;
@@ -178,14 +178,14 @@ void MainWindow::setTrayIcon(int state)
 {
     QString image;
     switch (state) {
-    case 0:
+    case TrayState::Paused:
         image = QStringLiteral(":/images/register-bw-32.png");
         break;
-    case 1:
+    case TrayState::Idle:
         image = blinkPhase ? QStringLiteral(":/images/register-32_alt.png") : registerImage;
         blinkPhase = !blinkPhase;
         break;
-    case 2:
+    case TrayState::LinkOpen:
         image = QStringLiteral(":/images/register-on-32.png");
         break;
     default:
@@ -203,13 +203,13 @@ QString MainWindow::trayToolTip() const
 {
     QString text = tr("Tillor.exe") + QStringLiteral(" - v ") + QLatin1String(versionText());
     switch (m_trayState) {
-    case 0:
+    case TrayState::Paused:
         text += u'\n' + tr("Paused");
         break;
-    case 1:
+    case TrayState::Idle:
         text += u'\n' + tr("Running");
         break;
-    case 2:
+    case TrayState::LinkOpen:
         text += u'\n' + tr("Device port open");
         break;
     default:
@@ -231,11 +231,11 @@ void MainWindow::showWorkerTrayState(int state)
 {
     // The worker's heartbeat asks for the running image; the blink is its sign of life,
     // but a paused service or a port held open must keep showing what they are.
-    if (state == 1) {
+    if (state == TrayState::Idle) {
         if (m_link && m_link->isOpen())
-            state = 2;
+            state = TrayState::LinkOpen;
         else if (m_thread && m_thread->isPaused())
-            state = 0;
+            state = TrayState::Paused;
     }
     setTrayIcon(state);
 }
@@ -325,14 +325,14 @@ void MainWindow::on_btnOK_clicked()
     ui->label_RepResult->clear();
     m_fileMessage.clear();
     hide();
-    emit changeTrayIcon(1);
+    emit changeTrayIcon(TrayState::Idle);
     m_thread->setPaused(false);
 }
 
 void MainWindow::restore()
 {
     m_thread->setPaused(true);
-    emit changeTrayIcon(0);
+    emit changeTrayIcon(TrayState::Paused);
     showNormal();
     raise();
     activateWindow();
@@ -349,7 +349,7 @@ bool MainWindow::openDeviceLink()
     if (settings.AlwaysOpenPort && m_link->isOpen())
         return true;
     if (m_link->openPort()) {
-        emit changeTrayIcon(2);
+        emit changeTrayIcon(TrayState::LinkOpen);
         return true;
     }
     const QString title = tr("Failed to open device %1.").arg(settings.PortName);
@@ -379,7 +379,7 @@ void MainWindow::closeDeviceLink()
         emit devconnect(false);
         m_link->closePort(false);
     }
-    emit changeTrayIcon(1);
+    emit changeTrayIcon(TrayState::Idle);
 }
 
 bool MainWindow::takeCall()
@@ -410,7 +410,7 @@ void MainWindow::writeToLogFile(const QString& message)
 
 void MainWindow::othr_stopped(int code)
 {
-    if (code != 1)
+    if (code != OperatorQuestion::OpenFiscalReceipt)
         return;
     OpenFiscDialog dialog(this);
     dialog.exec();

@@ -5,8 +5,10 @@
 #include "ui/mainwindow.h"
 
 #include "codecs/textencoding.h"
-#include "device/resultcode.h"
 #include "device/wserial.h"
+#include "protocol/devicecommand.h"
+#include "protocol/resultcode.h"
+#include "protocol/statusbits.h"
 #include "service/deviceoperations.h"
 #include "service/identification.h"
 #include "service/outputthread.h"
@@ -26,10 +28,6 @@ namespace Ops = DeviceOperations;
 namespace {
 
 constexpr int SettleAfterOperationMs = 100;
-constexpr int NoPreviousResult = -1;
-constexpr int ReceiptStatusByte = 2;
-constexpr quint8 FiscalReceiptBit = 0x08;
-constexpr quint8 NonFiscalReceiptBit = 0x20;
 
 QString withDots(const QString& text)
 {
@@ -84,7 +82,7 @@ bool MainWindow::beginOperation()
 
 void MainWindow::endOperation()
 {
-    emit changeTrayIcon(savedPaused ? 0 : 1);
+    emit changeTrayIcon(savedPaused ? TrayState::Paused : TrayState::Idle);
     sleepMs(SettleAfterOperationMs);
     m_thread->setPaused(savedPaused);
     busy = false;
@@ -133,7 +131,7 @@ void MainWindow::runOperation(const QString& progress, ProgressAt when, bool rec
             sleepMs(settings.ExecDelay);
         if (when == ProgressAt::BeforeIdentification)
             showOperationProgress(progress);
-        const int identified = m_thread->identifyDevice();
+        const Result::Code identified = m_thread->identifyDevice();
         if (identified != Result::Ok) {
             m_thread->setRunResult(identified);
             showOperationResult(identified);
@@ -150,17 +148,15 @@ void MainWindow::runOperation(const QString& progress, ProgressAt when, bool rec
 
 bool MainWindow::receiptCleared()
 {
-    int result = NoPreviousResult;
+    Result::Code result = NoPreviousResult;
     recoverReceipt(*m_thread, result);
     // Cancel keeps the operator's receipt as it is: nothing may be sent over it.
     if (result == Result::UserBreak)
         return false;
     // The answer to the void or the close tells whether the receipt is gone.
     const QByteArray status = m_thread->lastStatus();
-    const quint8 receiptByte =
-        status.size() > ReceiptStatusByte ? quint8(status.at(ReceiptStatusByte)) : quint8(0);
-    m_thread->setFiscalReceiptOpen((receiptByte & FiscalReceiptBit) != 0);
-    m_thread->setNonFiscalReceiptOpen((receiptByte & NonFiscalReceiptBit) != 0);
+    m_thread->setFiscalReceiptOpen(StatusBit::isSet(status, StatusBit::FiscalReceiptOpen));
+    m_thread->setNonFiscalReceiptOpen(StatusBit::isSet(status, StatusBit::NonFiscalReceiptOpen));
     return !m_thread->fiscalReceiptOpen() && !m_thread->nonFiscalReceiptOpen();
 }
 
@@ -221,7 +217,7 @@ void MainWindow::on_btnReadInfo_clicked()
     runOperation(QString(), ProgressAt::AfterIdentification, false, [this]() {
         showOperationProgress(tr("Get Info.."));
         m_thread->setPaused(true);
-        int result = requestDeviceCommand(Ops::IdentityCommand, QByteArray());
+        int result = requestDeviceCommand(DeviceCommand::Identity, QByteArray());
         if (result == Result::Ok && !DeviceIdentification::parseIdentity(
                                         m_thread->lastAnswer(), &m_serialNumber, &m_fmNumber)) {
             result = Result::NotPassed;
@@ -229,7 +225,7 @@ void MainWindow::on_btnReadInfo_clicked()
         }
         showOperationResult(result);
         if (result == Result::Ok) {
-            result = requestDeviceCommand(Ops::VatNumberCommand, QByteArray());
+            result = requestDeviceCommand(DeviceCommand::VatNumber, QByteArray());
             if (result == Result::Ok)
                 m_vatNumber = DeviceIdentification::parseVatNumber(m_thread->lastAnswer());
         }

@@ -31,12 +31,12 @@ OpenFiscDialog::~OpenFiscDialog() = default;
 
 void OpenFiscDialog::on_btnFiscVoid_clicked()
 {
-    m_choice = VoidReceipt;
+    m_choice = OperatorQuestion::VoidReceipt;
     accept();
 }
 
 void OpenFiscDialog::on_btnCancel_clicked()
 {
-    m_choice = Cancel;
+    m_choice = OperatorQuestion::Cancel;
     accept();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "service/operatorquestion.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -13,14 +15,12 @@ class OpenFiscDialog : public QDialog
 {
     Q_OBJECT
 public:
-    enum Choice { VoidReceipt = 1, Cancel = 3 };
-
     explicit OpenFiscDialog(QWidget* parent = nullptr);
     ~OpenFiscDialog() override;
 
     // The button pressed; Cancel when the dialog was closed without one (the waiting
     // side needs an answer either way).
-    int choice() const { return m_choice; }
+    OperatorQuestion::Choice choice() const { return m_choice; }
 
 private Q_SLOTS:
     void on_btnFiscVoid_clicked();
@@ -28,5 +28,5 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<Ui::OpenFiscDialog> ui;
-    int m_choice = Cancel;
+    OperatorQuestion::Choice m_choice = OperatorQuestion::Cancel;
 };

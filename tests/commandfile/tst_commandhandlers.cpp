@@ -1,6 +1,6 @@
 #include "codecs/textencoding.h"
 #include "commandfile/commandfileparser.h"
-#include "device/resultcode.h"
+#include "protocol/resultcode.h"
 
 #include <QBuffer>
 #include <QtTest>

@@ -1,6 +1,6 @@
 #include "device/answerparser.h"
 #include "device/frame.h"
-#include "device/resultcode.h"
+#include "protocol/resultcode.h"
 
 #include <QtTest>
 

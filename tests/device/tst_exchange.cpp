@@ -1,5 +1,5 @@
 #include "device/frame.h"
-#include "device/resultcode.h"
+#include "protocol/resultcode.h"
 #include "tst_exchange/emulatorlink.h"
 
 #include <QtTest>

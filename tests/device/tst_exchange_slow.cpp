@@ -1,7 +1,7 @@
 // test-labels: slow
 // Cases that cost the link's real silence and busy limits (6 to 21 seconds each).
-#include "device/resultcode.h"
 #include "device/tst_exchange/emulatorlink.h"
+#include "protocol/resultcode.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "device/resultcode.h"
 #include "device/wserial.h"
+#include "protocol/resultcode.h"
 
 #include <QtTest>
 

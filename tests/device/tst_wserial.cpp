@@ -1,6 +1,6 @@
 #include "device/frame.h"
-#include "device/resultcode.h"
 #include "device/wserial.h"
+#include "protocol/resultcode.h"
 #include "settings/appsettings.h"
 #include "tst_wserial/ptydevice.h"
 #include "tst_wserial/recordingsink.h"

@@ -27,7 +27,7 @@ public:
         m_replies[command] = Reply{result, answer, status};
     }
 
-    int sendCommand(int command, const QByteArray& data) override
+    Result::Code sendCommand(int command, const QByteArray& data) override
     {
         sent.append(qMakePair(command, data));
         m_lastAnswer.clear();
@@ -37,7 +37,7 @@ public:
             m_lastAnswer = r.answer;
             m_lastStatus = r.status;
         }
-        return r.result;
+        return Result::Code(r.result);
     }
     QByteArray lastAnswer() const override { return m_lastAnswer; }
     QByteArray lastStatus() const override { return m_lastStatus; }
@@ -48,9 +48,12 @@ public:
     void setFiscalReceiptOpen(bool) override {}
     bool nonFiscalReceiptOpen() const override { return false; }
     void setNonFiscalReceiptOpen(bool) override {}
-    int closeFiscalReceipt() override { return 0; }
-    int closeNonFiscalReceipt() override { return 0; }
-    int stopAndWait(int) override { return 3; }
+    Result::Code closeFiscalReceipt() override { return Result::Ok; }
+    Result::Code closeNonFiscalReceipt() override { return Result::Ok; }
+    OperatorQuestion::Choice stopAndWait(OperatorQuestion::Question) override
+    {
+        return OperatorQuestion::Cancel;
+    }
     void writeAnswerLine(const CommandRecord&) override {}
     void showTrayMessage(const QString& text, TrayIcon, int) override { trayMessages.append(text); }
 

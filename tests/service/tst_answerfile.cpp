@@ -21,7 +21,7 @@ CommandRecord record(const QByteArray& line, int result, const QByteArray& answe
 {
     CommandRecord r;
     r.line = line;
-    r.result = result;
+    r.result = Result::Code(result);
     r.answer = answer;
     return r;
 }

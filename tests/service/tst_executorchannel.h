@@ -1,7 +1,7 @@
 #pragma once
 
-#include "device/resultcode.h"
 #include "device/wserial.h"
+#include "protocol/resultcode.h"
 #include "service/runchannel.h"
 #include "settings/appsettings.h"
 
@@ -44,7 +44,7 @@ public:
         return bytes;
     }
 
-    int sendCommand(int command, const QByteArray& data) override
+    Result::Code sendCommand(int command, const QByteArray& data) override
     {
         m_lastAnswer.clear();
         m_lastStatus.clear();
@@ -67,10 +67,10 @@ public:
         if (reply.result == Result::Ok || scripted == m_script.end())
             applyToModel(command, reply.result);
         if (reply.result == Result::CommError)
-            return reply.result;
+            return Result::Code(reply.result);
         m_lastAnswer = reply.answer;
         m_lastStatus = reply.status.isEmpty() ? status(fiscalOpen, nonFiscalOpen) : reply.status;
-        return reply.result;
+        return Result::Code(reply.result);
     }
     QByteArray lastAnswer() const override { return m_lastAnswer; }
     QByteArray lastStatus() const override { return m_lastStatus; }
@@ -84,9 +84,9 @@ public:
     bool nonFiscalReceiptOpen() const override { return m_nonFiscalFlag; }
     void setNonFiscalReceiptOpen(bool open) override { m_nonFiscalFlag = open; }
 
-    int closeFiscalReceipt() override
+    Result::Code closeFiscalReceipt() override
     {
-        const int result = sendCommand(56, QByteArray());
+        const Result::Code result = sendCommand(56, QByteArray());
         if (result == Result::Ok) {
             m_fiscalFlag = false;
             if (AppSettings::instance().OpenDrawer)
@@ -94,20 +94,20 @@ public:
         }
         return result;
     }
-    int closeNonFiscalReceipt() override
+    Result::Code closeNonFiscalReceipt() override
     {
-        const int result = sendCommand(39, QByteArray());
+        const Result::Code result = sendCommand(39, QByteArray());
         if (result == Result::Ok)
             m_nonFiscalFlag = false;
         return result;
     }
 
-    int stopAndWait(int code) override
+    OperatorQuestion::Choice stopAndWait(OperatorQuestion::Question code) override
     {
         questions.append(code);
         if (stopWhileAsking)
             m_stop = true;
-        return stopWhileAsking ? 10 : choice;
+        return stopWhileAsking ? OperatorQuestion::Stopped : OperatorQuestion::Choice(choice);
     }
     void writeAnswerLine(const CommandRecord& record) override { answerLines.append(record); }
     void showTrayMessage(const QString& text, TrayIcon, int) override { trayMessages.append(text); }

@@ -17,7 +17,7 @@ CommandRecord record(int command, int deviceCommand, const QByteArray& data = QB
     r.deviceCommand = deviceCommand;
     r.data = data;
     r.special = special;
-    r.result = result;
+    r.result = Result::Code(result);
     r.line = QByteArray::number(command) + ",1,______,_,__;" + data + ";\n";
     return r;
 }
@@ -41,7 +41,7 @@ struct Run
     ReceiptOpening opening;
     QByteArray customerLines;
     QList<quint32> parameters;
-    int runResult = 0;
+    Result::Code runResult = Result::Ok;
 
     void execute(RunChannel& channel)
     {

@@ -1,6 +1,6 @@
 // test-labels: udev
-#include "device/resultcode.h"
 #include "device/wserial.h"
+#include "protocol/resultcode.h"
 #include "service/headlesshost.h"
 #include "service/hotplughandler.h"
 #include "service/outputthread.h"

@@ -300,13 +300,13 @@ void TestOutputThread::operatorQuestion()
         asked.append(code);
         thread.othr_resumed(3);
     });
-    QCOMPARE(thread.stopAndWait(1), 3);
+    QCOMPARE(thread.stopAndWait(OperatorQuestion::Question(1)), 3);
     QCOMPARE(asked, QList<int>{1});
 
     // Nobody answers: a stop request ends the wait.
     disconnect(&thread, &OutputThread::othr_stop, this, nullptr);
     QTimer::singleShot(50, &thread, [&] { thread.requestStop(); });
-    QCOMPARE(thread.stopAndWait(1), 10);
+    QCOMPARE(thread.stopAndWait(OperatorQuestion::Question(1)), 10);
     QCOMPARE(thread.sendCommand(90, QByteArray()), 201);
 }
 

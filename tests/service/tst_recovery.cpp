@@ -90,8 +90,9 @@ void TestRecovery::decision()
     if (stop)
         channel.requestStop();
 
-    QCOMPARE(recoverReceipt(channel, result), done);
-    QCOMPARE(result, resultAfter);
+    Result::Code code = Result::Code(result);
+    QCOMPARE(recoverReceipt(channel, code), done);
+    QCOMPARE(int(code), resultAfter);
     QCOMPARE(channel.sentCommands(), sent);
     QCOMPARE(channel.questions.size(), questions);
     QCOMPARE(channel.fiscalReceiptOpen(), fiscalFlag);

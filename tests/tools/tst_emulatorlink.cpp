@@ -1,6 +1,6 @@
 // test-labels: slow
-#include "device/resultcode.h"
 #include "device/wserial.h"
+#include "protocol/resultcode.h"
 #include "settings/appsettings.h"
 #include "support/emulatorprocess.h"
 

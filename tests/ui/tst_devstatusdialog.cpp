@@ -5,8 +5,8 @@
 #include "ui/windowfixture.h"
 
 #include "codecs/textencoding.h"
-#include "device/resultcode.h"
 #include "device/wserial.h"
+#include "protocol/resultcode.h"
 #include "support/emulatorprocess.h"
 #include "ui/devstatusdialog.h"
 #include "ui/dpiscaler.h"

@@ -207,7 +207,7 @@ QByteArray Emulator::wire(quint8 seq, quint8 cmd, const FiscalDevice::Reply& rep
             badBcc = true;
             break;
         case Fault::BadSeq:
-            seq = quint8(seq == 0xFF ? 0x20 : seq + 1);
+            seq = quint8(seq == 0xFF ? Frame::FirstSequence : seq + 1);
             break;
         case Fault::BadCmd:
             cmd = quint8(cmd + 1);
@@ -243,7 +243,7 @@ QByteArray Emulator::wire(quint8 seq, quint8 cmd, const FiscalDevice::Reply& rep
     checked += Frame::Separator;
     checked += status;
     checked += Frame::Terminator;
-    checked[0] = lenFF ? char(0xFF) : char(0x20 + checked.size());
+    checked[0] = lenFF ? char(0xFF) : char(Frame::LengthBase + checked.size());
     QByteArray bcc = Frame::checksum(checked);
     if (badBcc)
         bcc[3] = char(bcc.at(3) == '0' ? '1' : '0');

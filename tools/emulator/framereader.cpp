@@ -53,7 +53,7 @@ void FrameReader::finishFrame()
     const QByteArray checked = item.raw.mid(1, n - 6);
     const bool closed =
         n >= 10 && item.raw.at(n - 1) == Frame::End && item.raw.at(n - 6) == Frame::Terminator;
-    if (closed && quint8(checked.at(0)) == 0x20 + checked.size() &&
+    if (closed && quint8(checked.at(0)) == Frame::LengthBase + checked.size() &&
         Frame::checksum(checked) == item.raw.mid(n - 5, 4)) {
         item.kind = Item::Command;
         item.seq = quint8(checked.at(1));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "protocol/framelayout.h"
+
 #include <QByteArray>
 #include <QList>
 
@@ -27,8 +29,8 @@ public:
     void discardPartial();
     bool hasPartial() const { return !m_buffer.isEmpty(); }
 
-    // Longest command frame: LEN is one byte, so 0xFF - 0x20 checked bytes plus six.
-    static constexpr int MaxFrame = 0xFF - 0x20 + 6;
+    // Longest command frame: LEN is one byte, so 0xFF - LengthBase checked bytes plus six.
+    static constexpr int MaxFrame = 0xFF - Frame::LengthBase + 6;
 
 private:
     void finishFrame();

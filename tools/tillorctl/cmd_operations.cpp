@@ -5,8 +5,9 @@
 #include "tools/tillorctl/portoptions.h"
 
 #include "codecs/textencoding.h"
-#include "device/resultcode.h"
 #include "device/wserial.h"
+#include "protocol/resultcode.h"
+#include "protocol/statusbits.h"
 #include "service/deviceoperations.h"
 #include "service/outputthread.h"
 #include "service/receiptrecovery.h"
@@ -23,9 +24,6 @@
 namespace Ops = DeviceOperations;
 
 namespace {
-
-constexpr int ReceiptStatusByte = 2;
-constexpr quint8 OpenReceiptBits = 0x08 | 0x20; // fiscal, non-fiscal
 
 const char usageText[] =
     "usage: tillorctl report z|x|plu|periodical [LINK]\n"
@@ -191,7 +189,7 @@ int runOperation(const Options& options, const Operation& operation)
 
     ControlHost host;
     OutputThread thread(host, settings);
-    const int choice =
+    const OperatorQuestion::Choice choice =
         options.voidReceipt ? OperatorQuestion::VoidReceipt : OperatorQuestion::Cancel;
     QObject::connect(&thread, &OutputThread::othr_stop, &thread,
                      [&thread, choice](int) { thread.othr_resumed(choice); });
@@ -213,12 +211,12 @@ int runOperation(const Options& options, const Operation& operation)
 
     int result = thread.identifyDevice();
     if (result == Result::Ok && operation.receiptCheck) {
-        int recovered = -1;
+        Result::Code recovered = NoPreviousResult;
         recoverReceipt(thread, recovered);
         const QByteArray status = thread.lastStatus();
         const bool open = recovered == Result::UserBreak ||
-                          (status.size() > ReceiptStatusByte &&
-                           (quint8(status.at(ReceiptStatusByte)) & OpenReceiptBits) != 0);
+                          StatusBit::isSet(status, StatusBit::FiscalReceiptOpen) ||
+                          StatusBit::isSet(status, StatusBit::NonFiscalReceiptOpen);
         if (open) {
             std::fprintf(stderr, "tillorctl: a receipt is open on the device; nothing was sent "
                                  "(--void-open-receipt voids a fiscal one)\n");

@@ -2,7 +2,7 @@
 
 #include "codecs/textencoding.h"
 #include "commandfile/commandfileparser.h"
-#include "device/resultcode.h"
+#include "protocol/resultcode.h"
 #include "settings/appsettings.h"
 #include "settings/settingskeys.h"
 

@@ -1,9 +1,11 @@
 #include "tools/tillorctl/commands.h"
 #include "tools/tillorctl/portoptions.h"
 
-#include "device/resultcode.h"
 #include "device/traymessage.h"
 #include "device/wserial.h"
+#include "protocol/devicecommand.h"
+#include "protocol/resultcode.h"
+#include "protocol/statusbits.h"
 
 #include <QByteArray>
 #include <QString>
@@ -27,21 +29,15 @@ const char usageText[] =
 
 // Every answer carries the status bytes; 90 (the identity) neither checks paper nor
 // needs a "P", so a device without paper still tells its receipt state.
-constexpr int CommandReadStatus = 90;
-constexpr int CommandVoidFiscal = 130;
-constexpr int CommandCloseNonFiscal = 39;
-constexpr int StatusByteReceipt = 2;
-constexpr char FiscalReceiptBit = 0x08;
-constexpr char NonFiscalReceiptBit = 0x20;
+constexpr int CommandReadStatus = DeviceCommand::Identity;
 
 enum class Receipt { None, Fiscal, NonFiscal };
 
 Receipt receiptOf(const QByteArray& status)
 {
-    const char s2 = status.size() > StatusByteReceipt ? status.at(StatusByteReceipt) : 0;
-    if (s2 & FiscalReceiptBit)
+    if (StatusBit::isSet(status, StatusBit::FiscalReceiptOpen))
         return Receipt::Fiscal;
-    if (s2 & NonFiscalReceiptBit)
+    if (StatusBit::isSet(status, StatusBit::NonFiscalReceiptOpen))
         return Receipt::NonFiscal;
     return Receipt::None;
 }
@@ -98,7 +94,8 @@ int clearReceipt(WSerial& link)
         return 0;
     }
     const bool fiscal = open == Receipt::Fiscal;
-    if (!exchange(link, fiscal ? CommandVoidFiscal : CommandCloseNonFiscal)) {
+    if (!exchange(link, fiscal ? DeviceCommand::VoidFiscalReceipt
+                               : DeviceCommand::CloseNonFiscalReceipt)) {
         std::printf("%s\n", fiscal ? "the fiscal receipt was not voided"
                                    : "the non-fiscal receipt was not closed");
         return 1;

@@ -1,0 +1,16 @@
+#pragma once
+
+// The question the output thread hands to its owner when a fiscal receipt is found
+// open (the code of othr_stop), and the owner's choices (the value of othr_resumed).
+// The window's dialog, the headless host and tillorctl answer with these.
+namespace OperatorQuestion {
+enum Question : int {
+    OpenFiscalReceipt = 1, // the stop code of othr_stop
+};
+
+enum Choice : int {
+    VoidReceipt = 1, // "Void Bon": void it with command 130
+    Cancel = 3,      // "Cancel": the command ends with 201
+    Stopped = 10,    // a stop was requested while waiting
+};
+} // namespace OperatorQuestion
