@@ -1,0 +1,292 @@
+#include "device/serial.h"
+
+#include <windows.h>
+
+#include <string>
+
+namespace {
+
+// Queues of the driver in each direction; an answer is at most about 1000 bytes.
+constexpr DWORD queueBytes = 1040;
+constexpr DWORD bluetoothWriteMultiplier = 80;
+constexpr DWORD bluetoothWriteConstant = 1000;
+constexpr BYTE xonChar = 0x17;
+constexpr BYTE xoffChar = 0x19;
+constexpr WORD xonXoffLimit = 100;
+
+// Longest time drainInput keeps reading a device that never stops sending.
+constexpr ULONGLONG drainLimitMs = 500;
+
+// ERROR_UNEXP_NET_ERR and ERROR_NOT_FOUND: a Bluetooth serial link that is still being
+// set up.
+constexpr DWORD bluetoothTransientErrors[] = {59, 1168};
+// ERROR_GEN_FAILURE: "A device attached to the system is not functioning."
+constexpr DWORD usbNotFunctioningError = 31;
+
+// What the calls on an open port give once its device has gone away: a USB adapter
+// pulled out, its driver stopped.
+constexpr DWORD removalErrors[] = {
+    ERROR_ACCESS_DENIED,     ERROR_INVALID_HANDLE,       ERROR_BAD_COMMAND,    ERROR_GEN_FAILURE,
+    ERROR_OPERATION_ABORTED, ERROR_DEVICE_NOT_CONNECTED, ERROR_DEVICE_REMOVED, ERROR_NOT_READY,
+    ERROR_DEV_NOT_EXIST,     ERROR_BROKEN_PIPE,          ERROR_IO_DEVICE,
+};
+
+template <typename List> bool listed(const List& list, DWORD value)
+{
+    for (DWORD e : list) {
+        if (e == value)
+            return true;
+    }
+    return false;
+}
+
+std::wstring widen(const std::string& text)
+{
+    if (text.empty())
+        return std::wstring();
+    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0);
+    std::wstring wide(size_t(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), wide.data(), size);
+    return wide;
+}
+
+std::string narrow(const wchar_t* text, int length)
+{
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
+    std::string utf8(size_t(size > 0 ? size : 0), '\0');
+    if (size > 0)
+        WideCharToMultiByte(CP_UTF8, 0, text, length, utf8.data(), size, nullptr, nullptr);
+    return utf8;
+}
+
+} // namespace
+
+struct Serial::Port
+{
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    DCB savedState{};
+    COMMTIMEOUTS savedTimeouts{};
+    COMMTIMEOUTS working{};
+    bool removed = false;
+    int error = 0;
+
+    bool fail()
+    {
+        error = int(GetLastError());
+        if (listed(removalErrors, DWORD(error)))
+            removed = true;
+        return false;
+    }
+
+    void closeHandle()
+    {
+        CloseHandle(handle);
+        handle = INVALID_HANDLE_VALUE;
+    }
+};
+
+Serial::Serial() : d(std::make_unique<Port>()) {}
+
+Serial::~Serial()
+{
+    // The owner closes the port; a link destroyed while open still must not keep it.
+    closeDevice(false);
+}
+
+bool Serial::isDeviceOpen() const
+{
+    return d->handle != INVALID_HANDLE_VALUE;
+}
+
+bool Serial::deviceRemoved() const
+{
+    return d->removed;
+}
+
+int Serial::lastError() const
+{
+    return d->error;
+}
+
+std::string Serial::errorText(int error)
+{
+    wchar_t* buffer = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, DWORD(error), MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT),
+        reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    if (length == 0 || !buffer)
+        return std::to_string(error);
+    DWORD end = length;
+    while (end > 0 &&
+           (buffer[end - 1] == L'\r' || buffer[end - 1] == L'\n' || buffer[end - 1] == L' '))
+        --end;
+    std::string text = narrow(buffer, int(end));
+    LocalFree(buffer);
+    return text.empty() ? std::to_string(error) : text;
+}
+
+bool Serial::isBluetoothTransient(int error)
+{
+    return listed(bluetoothTransientErrors, DWORD(error));
+}
+
+bool Serial::isUsbNotFunctioning(int error)
+{
+    return DWORD(error) == usbNotFunctioningError;
+}
+
+bool Serial::openDevice(const std::string& path)
+{
+    if (isDeviceOpen())
+        closeDevice(true);
+    d->removed = false;
+    // No sharing: a second opener, in this process or another, is refused.
+    const HANDLE handle = CreateFileW(widen(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                      OPEN_EXISTING, 0, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        d->error = int(GetLastError());
+        return false;
+    }
+    d->handle = handle;
+    DCB state{};
+    state.DCBlength = sizeof state;
+    if (!GetCommState(handle, &d->savedState) || !GetCommTimeouts(handle, &d->savedTimeouts)) {
+        d->fail();
+        d->closeHandle();
+        return false;
+    }
+    state.BaudRate = DWORD(defaultBaud);
+    state.fBinary = TRUE;
+    state.fDtrControl = DTR_CONTROL_ENABLE;
+    state.fRtsControl = RTS_CONTROL_ENABLE;
+    state.XonLim = xonXoffLimit;
+    state.XoffLim = xonXoffLimit;
+    state.ByteSize = 8;
+    state.Parity = NOPARITY;
+    state.StopBits = ONESTOPBIT;
+    state.XonChar = char(xonChar);
+    state.XoffChar = char(xoffChar);
+    COMMTIMEOUTS working{};
+    working.ReadIntervalTimeout = MAXDWORD;
+    working.ReadTotalTimeoutConstant = 1;
+    if (bluetoothMode) {
+        working.WriteTotalTimeoutMultiplier = bluetoothWriteMultiplier;
+        working.WriteTotalTimeoutConstant = bluetoothWriteConstant;
+    }
+    if (!SetCommState(handle, &state) || !SetCommTimeouts(handle, &working)) {
+        d->fail();
+        d->closeHandle();
+        return false;
+    }
+    d->working = working;
+    SetCommMask(handle, EV_RXCHAR);
+    SetupComm(handle, queueBytes, queueBytes);
+    d->error = 0;
+    return true;
+}
+
+bool Serial::configure(int baud, int dataBits, int stopBits, int parity)
+{
+    if (!isDeviceOpen()) {
+        d->error = ERROR_INVALID_HANDLE;
+        return false;
+    }
+    DCB state{};
+    state.DCBlength = sizeof state;
+    if (!GetCommState(d->handle, &state))
+        return d->fail();
+    state.BaudRate = DWORD(isTableRate(baud) ? baud : defaultBaud);
+    state.ByteSize = dataBits == 7 ? 7 : 8;
+    state.Parity = parity == 1 ? ODDPARITY : parity == 2 ? EVENPARITY : NOPARITY;
+    state.StopBits = stopBits == 2 ? TWOSTOPBITS : ONESTOPBIT;
+    if (!SetCommState(d->handle, &state))
+        return d->fail();
+    return true;
+}
+
+int Serial::readBytes(char* buffer, int count, int timeoutMs)
+{
+    if (!isDeviceOpen() || count <= 0)
+        return 0;
+    // Both intervals at MAXDWORD: return at once with what is queued, else wait up to
+    // the constant for the first byte and return as soon as it came.
+    COMMTIMEOUTS timeouts = d->working;
+    timeouts.ReadIntervalTimeout = MAXDWORD;
+    timeouts.ReadTotalTimeoutMultiplier = timeoutMs > 0 ? MAXDWORD : 0;
+    timeouts.ReadTotalTimeoutConstant = timeoutMs > 0 ? DWORD(timeoutMs) : 0;
+    if (!SetCommTimeouts(d->handle, &timeouts)) {
+        d->fail();
+        return 0;
+    }
+    // A port whose device went away may still give empty reads; asking for its
+    // state fails.
+    DWORD errors = 0;
+    if (!ClearCommError(d->handle, &errors, nullptr)) {
+        d->fail();
+        return 0;
+    }
+    DWORD done = 0;
+    if (!ReadFile(d->handle, buffer, DWORD(count), &done, nullptr)) {
+        d->fail();
+        return 0;
+    }
+    return int(done);
+}
+
+bool Serial::writeBytes(const char* buffer, int count)
+{
+    if (!isDeviceOpen())
+        return false;
+    int sent = 0;
+    while (sent < count) {
+        DWORD done = 0;
+        if (!WriteFile(d->handle, buffer + sent, DWORD(count - sent), &done, nullptr))
+            return d->fail();
+        if (done == 0) {
+            // The write time-out of a Bluetooth link ran out.
+            d->error = ERROR_TIMEOUT;
+            return false;
+        }
+        sent += int(done);
+    }
+    return true;
+}
+
+bool Serial::purge()
+{
+    if (!isDeviceOpen())
+        return false;
+    // What was written goes out first, so a frame still on its way is not cut off.
+    FlushFileBuffers(d->handle);
+    DWORD errors = 0;
+    ClearCommError(d->handle, &errors, nullptr);
+    if (!PurgeComm(d->handle, PURGE_RXCLEAR | PURGE_RXABORT) ||
+        !PurgeComm(d->handle, PURGE_TXCLEAR | PURGE_TXABORT))
+        return d->fail();
+    return true;
+}
+
+void Serial::closeDevice(bool restore)
+{
+    if (!isDeviceOpen())
+        return;
+    if (restore) {
+        SetCommTimeouts(d->handle, &d->savedTimeouts);
+        SetCommState(d->handle, &d->savedState);
+    }
+    d->closeHandle();
+}
+
+bool Serial::drainInput()
+{
+    if (!isDeviceOpen())
+        return false;
+    char scratch[512];
+    const ULONGLONG start = GetTickCount64();
+    while (readBytes(scratch, int(sizeof scratch), 1) > 0) {
+        if (GetTickCount64() - start > drainLimitMs)
+            break;
+    }
+    return true;
+}
