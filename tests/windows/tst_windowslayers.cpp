@@ -79,6 +79,9 @@ private Q_SLOTS:
     void deviceGoneIsRemoval();
     void namesThatReachNoPort();
     void closedPortDoesNothing();
+    void releaseCheck_data();
+    void releaseCheck();
+    void priorityRaised();
 
 private:
     bool startDevice(EmulatorProcess& device);
@@ -200,6 +203,61 @@ void TestWindowsLayers::closedPortDoesNothing()
     QByteArray output;
     QVERIFY2(m_prefix.run(QStringLiteral("serialcheck"), {QStringLiteral("closed")}, &output) == 0,
              output.constData());
+}
+
+void TestWindowsLayers::releaseCheck_data()
+{
+    QTest::addColumn<QString>("holder");
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QByteArray>("whileHeld");
+    QTest::newRow("nobody else") << QString() << true << QByteArray("released alone");
+    QTest::newRow("a writer") << QStringLiteral("write") << true << QByteArray("held elsewhere");
+    QTest::newRow("a reader") << QStringLiteral("read") << true << QByteArray("held alone");
+    QTest::newRow("missing file") << QString() << false << QByteArray("unknown alone");
+}
+
+void TestWindowsLayers::releaseCheck()
+{
+    QFETCH(QString, holder);
+    QFETCH(bool, exists);
+    QFETCH(QByteArray, whileHeld);
+    const QString path = QStringLiteral("C:\\commands\\%1.txt").arg(QTest::currentDataTag());
+    const QString unixPath = m_prefix.unixPath(path);
+    QVERIFY(QDir().mkpath(QFileInfo(unixPath).absolutePath()));
+    QFile::remove(unixPath);
+    if (exists) {
+        QFile file(unixPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("S,1,______,_,__;\r\n");
+    }
+    QProcess other;
+    if (!holder.isEmpty()) {
+        m_prefix.prepare(other, QStringLiteral("releasecheck"),
+                         {QStringLiteral("hold"), path, holder});
+        other.start();
+        QVERIFY(other.waitForStarted());
+        QByteArray line;
+        QVERIFY2(waitForLine(other, &line, 30000), other.readAllStandardError().constData());
+        QCOMPARE(line, "holding");
+    }
+    QByteArray output;
+    QCOMPARE(m_prefix.run(QStringLiteral("releasecheck"), {QStringLiteral("state"), path}, &output),
+             0);
+    QCOMPARE(output.trimmed(), whileHeld);
+    if (holder.isEmpty())
+        return;
+    other.write("\n");
+    QVERIFY(other.waitForFinished(30000));
+    QCOMPARE(other.exitCode(), 0);
+    QCOMPARE(m_prefix.run(QStringLiteral("releasecheck"), {QStringLiteral("state"), path}, &output),
+             0);
+    QCOMPARE(output.trimmed(), QByteArray("released alone"));
+}
+
+void TestWindowsLayers::priorityRaised()
+{
+    QByteArray output;
+    QVERIFY2(m_prefix.run(QStringLiteral("prioritycheck"), {}, &output) == 0, output.constData());
 }
 
 QTEST_GUILESS_MAIN(TestWindowsLayers)
