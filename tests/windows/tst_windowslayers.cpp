@@ -82,6 +82,7 @@ private Q_SLOTS:
     void releaseCheck_data();
     void releaseCheck();
     void priorityRaised();
+    void secondInstanceRefused();
 
 private:
     bool startDevice(EmulatorProcess& device);
@@ -258,6 +259,54 @@ void TestWindowsLayers::priorityRaised()
 {
     QByteArray output;
     QVERIFY2(m_prefix.run(QStringLiteral("prioritycheck"), {}, &output) == 0, output.constData());
+}
+
+// A further launch of the same key is refused and raises the call flag while the first
+// runs; once the first is killed, its key is free, even while another process keeps the
+// shared block (and the call flag the dead owner never took) alive.
+void TestWindowsLayers::secondInstanceRefused()
+{
+    const QString key = QStringLiteral("{BEEFDEAD-0497-11d3-A180-00105A27FF05}");
+    const QString otherKey = QStringLiteral("{BEEFDEAD-0497-11d3-A180-00105A27FF06}");
+    const QString program = QStringLiteral("instancecheck");
+    const QString launch = QStringLiteral("launch");
+    QByteArray output;
+    QByteArray line;
+    auto start = [&](QProcess& process, const QString& mode, const QByteArray& says) {
+        m_prefix.prepare(process, program, {mode, key});
+        process.start();
+        return process.waitForStarted() && waitForLine(process, &line, 30000) && line == says;
+    };
+    auto take = [&](QProcess& owner) {
+        owner.write("take\n");
+        return waitForLine(owner, &line, 30000) ? line : QByteArray();
+    };
+
+    QProcess first;
+    QVERIFY2(start(first, QStringLiteral("hold"), "claimed"), line.constData());
+    QCOMPARE(take(first), QByteArray("nocall"));
+    QProcess keeper;
+    QVERIFY2(start(keeper, QStringLiteral("attach"), "attached"), line.constData());
+
+    QCOMPARE(m_prefix.run(program, {launch, key}, &output), 1);
+    QCOMPARE(output.trimmed(), QByteArray("running"));
+    QCOMPARE(m_prefix.run(program, {launch, otherKey}, &output), 0);
+    QCOMPARE(take(first), QByteArray("call"));
+    QCOMPARE(take(first), QByteArray("nocall"));
+    QCOMPARE(m_prefix.run(program, {launch, key}, &output), 1);
+
+    // Killed with the call flag raised: its mutex is left abandoned.
+    first.kill();
+    QVERIFY(first.waitForFinished(10000));
+    QProcess next;
+    QVERIFY2(start(next, QStringLiteral("hold"), "claimed"), line.constData());
+    QCOMPARE(take(next), QByteArray("nocall"));
+    QCOMPARE(m_prefix.run(program, {launch, key}, &output), 1);
+    QCOMPARE(output.trimmed(), QByteArray("running"));
+    next.kill();
+    next.waitForFinished(10000);
+    keeper.write("\n");
+    QVERIFY(keeper.waitForFinished(10000));
 }
 
 QTEST_GUILESS_MAIN(TestWindowsLayers)
