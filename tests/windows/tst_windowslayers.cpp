@@ -83,6 +83,8 @@ private Q_SLOTS:
     void releaseCheck();
     void priorityRaised();
     void secondInstanceRefused();
+    void startupShortcut();
+    void startupFolderNotWritable();
 
 private:
     bool startDevice(EmulatorProcess& device);
@@ -307,6 +309,29 @@ void TestWindowsLayers::secondInstanceRefused()
     next.waitForFinished(10000);
     keeper.write("\n");
     QVERIFY(keeper.waitForFinished(10000));
+}
+
+void TestWindowsLayers::startupShortcut()
+{
+    QByteArray output;
+    const int exitCode =
+        m_prefix.run(QStringLiteral("autostartcheck"), {QStringLiteral("entries")}, &output);
+    QVERIFY2(exitCode == 0, output.constData());
+    // The shortcut it left is a shell link file: its header starts with its own size.
+    const QList<QByteArray> lines = output.trimmed().split('\n');
+    const QString left = QString::fromUtf8(lines.last().trimmed());
+    QVERIFY2(left.endsWith(QLatin1String("\\Tillor3.lnk")), qPrintable(left));
+    QFile link(m_prefix.unixPath(left));
+    QVERIFY2(link.open(QIODevice::ReadOnly), qPrintable(link.fileName()));
+    QCOMPARE(link.read(4), QByteArray("\x4C\0\0\0", 4));
+}
+
+void TestWindowsLayers::startupFolderNotWritable()
+{
+    QByteArray output;
+    const int exitCode =
+        m_prefix.run(QStringLiteral("autostartcheck"), {QStringLiteral("unwritable")}, &output);
+    QVERIFY2(exitCode == 0, output.constData());
 }
 
 QTEST_GUILESS_MAIN(TestWindowsLayers)

@@ -50,7 +50,8 @@ bool WinePrefix::create()
     server.setProcessEnvironment(environment());
     server.setStandardOutputFile(QProcess::nullDevice());
     server.setStandardErrorFile(QProcess::nullDevice());
-    server.start(QStringLiteral(TILLOR_WINESERVER_PATH), {QStringLiteral("-p")});
+    // It ends by itself half a minute after its last program, should this test be killed.
+    server.start(QStringLiteral(TILLOR_WINESERVER_PATH), {QStringLiteral("-p30")});
     if (!server.waitForFinished(10000) || server.exitCode() != 0) {
         m_error = QStringLiteral("wineserver did not start");
         return false;
