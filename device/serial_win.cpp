@@ -78,6 +78,35 @@ struct Serial::Port
         return false;
     }
 
+    // The bytes waiting in the input queue. A port whose device went away may still give
+    // empty reads, but asking for its state fails.
+    bool queuedBytes(DWORD* queued)
+    {
+        DWORD errors = 0;
+        COMSTAT status{};
+        if (!ClearCommError(handle, &errors, &status))
+            return fail();
+        *queued = status.cbInQue;
+        return true;
+    }
+
+    // One read that waits up to `waitMs` for its first byte (none: returns at once with
+    // what is queued).
+    bool read(char* buffer, DWORD count, DWORD waitMs, int* done)
+    {
+        COMMTIMEOUTS timeouts = working;
+        timeouts.ReadIntervalTimeout = MAXDWORD;
+        timeouts.ReadTotalTimeoutMultiplier = waitMs > 0 ? MAXDWORD : 0;
+        timeouts.ReadTotalTimeoutConstant = waitMs;
+        if (!SetCommTimeouts(handle, &timeouts))
+            return fail();
+        DWORD got = 0;
+        if (!ReadFile(handle, buffer, count, &got, nullptr))
+            return fail();
+        *done = int(got);
+        return true;
+    }
+
     void closeHandle()
     {
         CloseHandle(handle);
@@ -209,29 +238,25 @@ int Serial::readBytes(char* buffer, int count, int timeoutMs)
 {
     if (!isDeviceOpen() || count <= 0)
         return 0;
-    // Both intervals at MAXDWORD: return at once with what is queued, else wait up to
-    // the constant for the first byte and return as soon as it came.
-    COMMTIMEOUTS timeouts = d->working;
-    timeouts.ReadIntervalTimeout = MAXDWORD;
-    timeouts.ReadTotalTimeoutMultiplier = timeoutMs > 0 ? MAXDWORD : 0;
-    timeouts.ReadTotalTimeoutConstant = timeoutMs > 0 ? DWORD(timeoutMs) : 0;
-    if (!SetCommTimeouts(d->handle, &timeouts)) {
-        d->fail();
+    DWORD queued = 0;
+    if (!d->queuedBytes(&queued))
         return 0;
+    int done = 0;
+    if (queued == 0) {
+        // Nothing there yet: wait up to the time-out for the first byte alone, which a
+        // read returns as soon as it came.
+        if (timeoutMs <= 0 || !d->read(buffer, 1, DWORD(timeoutMs), &done) || done == 0)
+            return 0;
+        if (count == 1 || !d->queuedBytes(&queued))
+            return done;
     }
-    // A port whose device went away may still give empty reads; asking for its
-    // state fails.
-    DWORD errors = 0;
-    if (!ClearCommError(d->handle, &errors, nullptr)) {
-        d->fail();
-        return 0;
-    }
-    DWORD done = 0;
-    if (!ReadFile(d->handle, buffer, DWORD(count), &done, nullptr)) {
-        d->fail();
-        return 0;
-    }
-    return int(done);
+    // Then what is there, without waiting: asking for more than is queued would wait out
+    // the time-out on some drivers.
+    int more = 0;
+    const DWORD wanted = queued < DWORD(count - done) ? queued : DWORD(count - done);
+    if (wanted > 0 && d->read(buffer + done, wanted, 0, &more))
+        done += more;
+    return done;
 }
 
 bool Serial::writeBytes(const char* buffer, int count)

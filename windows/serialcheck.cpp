@@ -50,17 +50,20 @@ int identity(const std::string& name)
     CHECK(port.purge(), "error %d", port.lastError());
     CHECK(port.writeBytes(identityFrame.data(), int(identityFrame.size())), "error %d",
           port.lastError());
-    std::string answer;
+    // What is queued comes back at once: a read waits only for its first byte.
+    Sleep(300);
+    char queued[512];
+    const Clock::time_point first = Clock::now();
+    const int got = port.readBytes(queued, int(sizeof queued), 1000);
+    const long long took = msSince(first);
+    CHECK(got > 1 && took < 500, "%d bytes after %lld ms", got, took);
+    std::string answer(queued, size_t(got));
     const Clock::time_point start = Clock::now();
-    while (msSince(start) < 6000) {
+    while (answer.back() != '\x03' && msSince(start) < 6000) {
         char byte = 0;
         if (port.readBytes(&byte, 1, 1000) != 1)
             continue;
-        if (byte == '\x16')
-            continue; // busy
         answer += byte;
-        if (byte == '\x03')
-            break;
     }
     CHECK(!answer.empty() && answer.back() == '\x03', "no whole answer: %s", hex(answer).c_str());
     say("answer " + hex(answer));

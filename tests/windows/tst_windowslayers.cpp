@@ -51,6 +51,18 @@ int terminalBaud(const QString& path)
     return 0;
 }
 
+bool setTerminalBaud(const QString& path, speed_t speed)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    termios tio{};
+    const bool ok = ::tcgetattr(fd, &tio) == 0 && ::cfsetspeed(&tio, speed) == 0 &&
+                    ::tcsetattr(fd, TCSANOW, &tio) == 0;
+    ::close(fd);
+    return ok;
+}
+
 bool waitForLine(QProcess& process, QByteArray* line, int timeoutMs)
 {
     QElapsedTimer timer;
@@ -119,9 +131,9 @@ void TestWindowsLayers::identityExchange()
     EmulatorProcess device;
     QVERIFY2(startDevice(device), device.errorOutput().constData());
     QByteArray output;
-    QCOMPARE(
-        m_prefix.run(QStringLiteral("serialcheck"), {QStringLiteral("identity"), name}, &output),
-        0);
+    const int exitCode =
+        m_prefix.run(QStringLiteral("serialcheck"), {QStringLiteral("identity"), name}, &output);
+    QVERIFY2(exitCode == 0, output.constData());
     const QList<EmulatorProcess::Command> commands = device.received();
     QCOMPARE(commands.size(), 1);
     QCOMPARE(commands.first().raw, identityFrame);
@@ -146,6 +158,8 @@ void TestWindowsLayers::everyTableRate()
 {
     EmulatorProcess device;
     QVERIFY2(startDevice(device), device.errorOutput().constData());
+    // The rate the port had before; an orderly close puts it back.
+    QVERIFY(setTerminalBaud(device.portPath(), B4800));
     QProcess check;
     m_prefix.prepare(check, QStringLiteral("serialcheck"), {QStringLiteral("bauds"), comName});
     check.start();
@@ -159,6 +173,7 @@ void TestWindowsLayers::everyTableRate()
     }
     QVERIFY(check.waitForFinished(30000));
     QCOMPARE(check.exitCode(), 0);
+    QCOMPARE(terminalBaud(device.portPath()), 4800);
 }
 
 void TestWindowsLayers::secondOpenRefused()
