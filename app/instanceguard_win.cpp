@@ -1,5 +1,7 @@
 #include "app/instanceguard.h"
 
+#include "codecs/widetext_win.h"
+
 #include <windows.h>
 
 #include <cstring>
@@ -11,12 +13,7 @@ constexpr DWORD lockWaitMs = 5000;
 
 std::wstring objectName(const std::string& key, const char* part)
 {
-    const std::string name = "Local\\" + key + part;
-    const int size = MultiByteToWideChar(CP_UTF8, 0, name.data(), int(name.size()), nullptr, 0);
-    std::wstring wide(size_t(size > 0 ? size : 0), L'\0');
-    if (size > 0)
-        MultiByteToWideChar(CP_UTF8, 0, name.data(), int(name.size()), wide.data(), size);
-    return wide;
+    return WideText::fromUtf8("Local\\" + key + part);
 }
 
 // Taking a mutex whose holder died succeeds too (WAIT_ABANDONED): a killed launch never

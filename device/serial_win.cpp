@@ -1,5 +1,7 @@
 #include "device/serial.h"
 
+#include "codecs/widetext_win.h"
+
 #include <windows.h>
 
 #include <string>
@@ -38,25 +40,6 @@ template <typename List> bool listed(const List& list, DWORD value)
             return true;
     }
     return false;
-}
-
-std::wstring widen(const std::string& text)
-{
-    if (text.empty())
-        return std::wstring();
-    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0);
-    std::wstring wide(size_t(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), wide.data(), size);
-    return wide;
-}
-
-std::string narrow(const wchar_t* text, int length)
-{
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
-    std::string utf8(size_t(size > 0 ? size : 0), '\0');
-    if (size > 0)
-        WideCharToMultiByte(CP_UTF8, 0, text, length, utf8.data(), size, nullptr, nullptr);
-    return utf8;
 }
 
 } // namespace
@@ -107,6 +90,15 @@ struct Serial::Port
         return true;
     }
 
+    // An open that fails after CreateFile (a file or NUL is no serial port) gives the
+    // handle back; it says nothing of a removal.
+    bool failOpen()
+    {
+        error = int(GetLastError());
+        closeHandle();
+        return false;
+    }
+
     void closeHandle()
     {
         CloseHandle(handle);
@@ -150,7 +142,7 @@ std::string Serial::errorText(int error)
     while (end > 0 &&
            (buffer[end - 1] == L'\r' || buffer[end - 1] == L'\n' || buffer[end - 1] == L' '))
         --end;
-    std::string text = narrow(buffer, int(end));
+    std::string text = WideText::toUtf8(buffer, int(end));
     LocalFree(buffer);
     return text.empty() ? std::to_string(error) : text;
 }
@@ -171,8 +163,9 @@ bool Serial::openDevice(const std::string& path)
         closeDevice(true);
     d->removed = false;
     // No sharing: a second opener, in this process or another, is refused.
-    const HANDLE handle = CreateFileW(widen(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                      OPEN_EXISTING, 0, nullptr);
+    const HANDLE handle =
+        CreateFileW(WideText::fromUtf8(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                    OPEN_EXISTING, 0, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         d->error = int(GetLastError());
         return false;
@@ -180,11 +173,9 @@ bool Serial::openDevice(const std::string& path)
     d->handle = handle;
     DCB state{};
     state.DCBlength = sizeof state;
-    if (!GetCommState(handle, &d->savedState) || !GetCommTimeouts(handle, &d->savedTimeouts)) {
-        d->fail();
-        d->closeHandle();
-        return false;
-    }
+    d->savedState.DCBlength = sizeof d->savedState;
+    if (!GetCommState(handle, &d->savedState) || !GetCommTimeouts(handle, &d->savedTimeouts))
+        return d->failOpen();
     state.BaudRate = DWORD(defaultBaud);
     state.fBinary = TRUE;
     state.fDtrControl = DTR_CONTROL_ENABLE;
@@ -203,11 +194,8 @@ bool Serial::openDevice(const std::string& path)
         working.WriteTotalTimeoutMultiplier = bluetoothWriteMultiplier;
         working.WriteTotalTimeoutConstant = bluetoothWriteConstant;
     }
-    if (!SetCommState(handle, &state) || !SetCommTimeouts(handle, &working)) {
-        d->fail();
-        d->closeHandle();
-        return false;
-    }
+    if (!SetCommState(handle, &state) || !SetCommTimeouts(handle, &working))
+        return d->failOpen();
     d->working = working;
     SetCommMask(handle, EV_RXCHAR);
     SetupComm(handle, queueBytes, queueBytes);

@@ -1,5 +1,7 @@
 #include "ui/autostartentry.h"
 
+#include "codecs/widetext_win.h"
+
 #include <windows.h>
 
 #include <objbase.h>
@@ -11,26 +13,6 @@
 
 namespace AutostartEntry {
 namespace {
-
-std::wstring widen(const std::string& text)
-{
-    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0);
-    std::wstring wide(size_t(size > 0 ? size : 0), L'\0');
-    if (size > 0)
-        MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), wide.data(), size);
-    return wide;
-}
-
-std::string narrow(const std::wstring& text)
-{
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0,
-                                         nullptr, nullptr);
-    std::string utf8(size_t(size > 0 ? size : 0), '\0');
-    if (size > 0)
-        WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), utf8.data(), size, nullptr,
-                            nullptr);
-    return utf8;
-}
 
 // The user's start-up folder as the shell knows it (created when missing); without the
 // shell, the classic place under the user's profile.
@@ -80,7 +62,7 @@ std::string arguments(const std::string& instanceArg)
 
 std::wstring windowsPath(const std::string& path)
 {
-    std::wstring wide = widen(path);
+    std::wstring wide = WideText::fromUtf8(path);
     for (wchar_t& c : wide) {
         if (c == L'/')
             c = L'\\';
@@ -124,12 +106,12 @@ std::string path(const std::string& instanceArg)
     const std::wstring folder = startupFolder();
     if (folder.empty())
         return std::string();
-    return narrow(folder) + "\\Tillor" + instanceArg + ".lnk";
+    return WideText::toUtf8(folder) + "\\Tillor" + instanceArg + ".lnk";
 }
 
 std::string commandLine(const std::string& program, const std::string& instanceArg)
 {
-    return quoteArgument(narrow(windowsPath(program))) + " " + arguments(instanceArg);
+    return quoteArgument(WideText::toUtf8(windowsPath(program))) + " " + arguments(instanceArg);
 }
 
 bool create(const std::string& instanceArg, const std::string& program)
@@ -137,7 +119,7 @@ bool create(const std::string& instanceArg, const std::string& program)
     const std::string file = path(instanceArg);
     if (file.empty())
         return false;
-    const std::wstring wideFile = widen(file);
+    const std::wstring wideFile = WideText::fromUtf8(file);
     if (exists(wideFile))
         return true;
     const std::wstring target = windowsPath(program);
@@ -146,7 +128,8 @@ bool create(const std::string& instanceArg, const std::string& program)
         slash == std::wstring::npos ? std::wstring() : target.substr(0, slash);
     // The caller's thread may already have COM in another mode; it is then used as it is.
     const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    const bool saved = saveShellLink(wideFile, target, widen(arguments(instanceArg)), folder);
+    const bool saved =
+        saveShellLink(wideFile, target, WideText::fromUtf8(arguments(instanceArg)), folder);
     if (SUCCEEDED(com))
         CoUninitialize();
     return saved;
@@ -157,7 +140,7 @@ bool remove(const std::string& instanceArg)
     const std::string file = path(instanceArg);
     if (file.empty())
         return false;
-    const std::wstring wideFile = widen(file);
+    const std::wstring wideFile = WideText::fromUtf8(file);
     if (!exists(wideFile))
         return true;
     return DeleteFileW(wideFile.c_str()) != 0;

@@ -5,6 +5,8 @@
 #include "check.h"
 #include "ui/autostartentry.h"
 
+#include "codecs/widetext_win.h"
+
 #include <windows.h>
 
 #include <objbase.h>
@@ -16,27 +18,9 @@
 
 namespace {
 
-std::wstring widen(const std::string& text)
-{
-    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0);
-    std::wstring wide(size_t(size > 0 ? size : 0), L'\0');
-    if (size > 0)
-        MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), wide.data(), size);
-    return wide;
-}
-
-std::string narrow(const wchar_t* text)
-{
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    std::string utf8(size_t(size > 1 ? size - 1 : 0), '\0');
-    if (size > 1)
-        WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), size, nullptr, nullptr);
-    return utf8;
-}
-
 bool exists(const std::string& path)
 {
-    return GetFileAttributesW(widen(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+    return GetFileAttributesW(WideText::fromUtf8(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 std::string ownPath()
@@ -44,7 +28,7 @@ std::string ownPath()
     wchar_t buffer[MAX_PATH];
     const DWORD length = GetModuleFileNameW(nullptr, buffer, MAX_PATH);
     CHECK(length > 0 && length < MAX_PATH, "no module path");
-    return narrow(buffer);
+    return WideText::toUtf8(buffer);
 }
 
 struct Link
@@ -64,15 +48,16 @@ Link readBack(const std::string& file)
     IPersistFile* persist = nullptr;
     CHECK(SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&persist))),
           "no persist file");
-    CHECK(SUCCEEDED(persist->Load(widen(file).c_str(), STGM_READ)), "%s: not loaded", file.c_str());
+    CHECK(SUCCEEDED(persist->Load(WideText::fromUtf8(file).c_str(), STGM_READ)), "%s: not loaded",
+          file.c_str());
     wchar_t text[1024];
     Link result;
     CHECK(SUCCEEDED(link->GetPath(text, 1024, nullptr, SLGP_RAWPATH)), "no target");
-    result.target = narrow(text);
+    result.target = WideText::toUtf8(text);
     CHECK(SUCCEEDED(link->GetArguments(text, 1024)), "no arguments");
-    result.arguments = narrow(text);
+    result.arguments = WideText::toUtf8(text);
     CHECK(SUCCEEDED(link->GetWorkingDirectory(text, 1024)), "no folder");
-    result.folder = narrow(text);
+    result.folder = WideText::toUtf8(text);
     persist->Release();
     link->Release();
     return result;
@@ -80,8 +65,8 @@ Link readBack(const std::string& file)
 
 std::string contents(const std::string& file)
 {
-    const HANDLE h = CreateFileW(widen(file).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                 OPEN_EXISTING, 0, nullptr);
+    const HANDLE h = CreateFileW(WideText::fromUtf8(file).c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                 nullptr, OPEN_EXISTING, 0, nullptr);
     CHECK(h != INVALID_HANDLE_VALUE, "%s: %lu", file.c_str(), GetLastError());
     char buffer[4096];
     DWORD done = 0;
@@ -92,8 +77,8 @@ std::string contents(const std::string& file)
 
 void replaceContents(const std::string& file, const std::string& text)
 {
-    const HANDLE h =
-        CreateFileW(widen(file).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    const HANDLE h = CreateFileW(WideText::fromUtf8(file).c_str(), GENERIC_WRITE, 0, nullptr,
+                                 CREATE_ALWAYS, 0, nullptr);
     CHECK(h != INVALID_HANDLE_VALUE, "%s: %lu", file.c_str(), GetLastError());
     DWORD done = 0;
     WriteFile(h, text.data(), DWORD(text.size()), &done, nullptr);
@@ -162,11 +147,13 @@ int unwritable()
     const std::string folder = file.substr(0, file.find_last_of('\\'));
     AutostartEntry::remove("4");
     const std::string aside = folder + ".aside";
-    CHECK(MoveFileW(widen(folder).c_str(), widen(aside).c_str()), "%lu", GetLastError());
+    CHECK(MoveFileW(WideText::fromUtf8(folder).c_str(), WideText::fromUtf8(aside).c_str()), "%lu",
+          GetLastError());
     replaceContents(folder, "not a folder");
     const bool created = AutostartEntry::create("4", ownPath());
-    DeleteFileW(widen(folder).c_str());
-    CHECK(MoveFileW(widen(aside).c_str(), widen(folder).c_str()), "%lu", GetLastError());
+    DeleteFileW(WideText::fromUtf8(folder).c_str());
+    CHECK(MoveFileW(WideText::fromUtf8(aside).c_str(), WideText::fromUtf8(folder).c_str()), "%lu",
+          GetLastError());
     CHECK(!created, "created in %s", folder.c_str());
     CHECK(!exists(file), "%s", file.c_str());
     say("refused");

@@ -5,27 +5,20 @@
 #include "check.h"
 #include "service/filereleaseos.h"
 
+#include "codecs/widetext_win.h"
+
 #include <windows.h>
 
 #include <string>
 
 namespace {
 
-std::wstring widen(const std::string& text)
-{
-    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0);
-    std::wstring wide(size_t(size > 0 ? size : 0), L'\0');
-    if (size > 0)
-        MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), wide.data(), size);
-    return wide;
-}
-
 int hold(const std::string& path, const std::string& mode)
 {
     const bool write = mode == "write";
     // As hosts open their files: others may read along.
     const HANDLE file =
-        CreateFileW(widen(path).c_str(), write ? GENERIC_WRITE : GENERIC_READ,
+        CreateFileW(WideText::fromUtf8(path).c_str(), write ? GENERIC_WRITE : GENERIC_READ,
                     FILE_SHARE_READ | (write ? 0 : FILE_SHARE_WRITE), nullptr,
                     write ? OPEN_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     CHECK(file != INVALID_HANDLE_VALUE, "%s: error %lu", path.c_str(), GetLastError());
