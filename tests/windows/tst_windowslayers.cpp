@@ -14,10 +14,11 @@
 
 namespace {
 
-// Wine's device manager points COM1 and up at the machine's own serial ports each time
-// it starts, and would take a lower mapping back: the tests use a number above those.
-constexpr int comNumber = 21;
-const QString comName = QStringLiteral("COM21");
+// Wine's device manager points COM1 and up at the machine's own serial ports (ttyS*,
+// ttyUSB*, ttyACM*) each time it starts, and would take such a mapping back: the tests
+// use a number far above any machine's count.
+constexpr int comNumber = 201;
+const QString comName = QStringLiteral("COM201");
 
 // The identity command as the check program sends it: SEQ 0x20, CMD 0x5A, no data.
 const QByteArray identityFrame("\x01\x24\x20\x5A\x05\x30\x30\x3A\x33\x03", 10);
