@@ -9,9 +9,12 @@ namespace {
 
 const std::string devFolder = "/dev/";
 
-// n of "COMn" with nothing but decimal digits after "COM"; 0 otherwise.
-long comNumber(const std::string& name)
+// n of "COMn" with nothing but decimal digits after "COM" (and at most one line end, as
+// the name was always read); 0 otherwise.
+long comNumber(const std::string& stored)
 {
+    const bool lineEnd = !stored.empty() && stored.back() == '\n';
+    const std::string name = lineEnd ? stored.substr(0, stored.size() - 1) : stored;
     if (name.size() <= 3 || name.compare(0, 3, "COM") != 0)
         return 0;
     if (name.find_first_not_of("0123456789", 3) != std::string::npos)
