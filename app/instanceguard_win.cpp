@@ -5,6 +5,8 @@
 #include <windows.h>
 
 #include <cstring>
+#include <mutex>
+#include <set>
 
 namespace {
 
@@ -48,6 +50,17 @@ private:
     InstanceBlock* m_block;
 };
 
+// A mutex belongs to a thread, which may take it again: a second guard of a key that this
+// process already holds learns of the first here.
+std::mutex claimsMutex;
+std::set<std::string> claimedKeys;
+
+bool claimedHere(const std::string& key)
+{
+    const std::lock_guard<std::mutex> hold(claimsMutex);
+    return claimedKeys.count(key) != 0;
+}
+
 } // namespace
 
 // The block is a named mapping of the paging file, which the system frees with the last
@@ -56,6 +69,7 @@ private:
 // killed while other launches kept it open is known as stale.
 struct InstanceGuard::Guard
 {
+    std::string key;
     HANDLE lock = nullptr;
     HANDLE owner = nullptr;
     HANDLE mapping = nullptr;
@@ -65,6 +79,7 @@ struct InstanceGuard::Guard
 
 InstanceGuard::InstanceGuard(const std::string& key) : d(std::make_unique<Guard>())
 {
+    d->key = key;
     d->lock = CreateMutexW(nullptr, FALSE, objectName(key, "-lock").c_str());
     d->owner = CreateMutexW(nullptr, FALSE, objectName(key, "-owner").c_str());
     d->mapping = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, BlockSize,
@@ -77,8 +92,11 @@ InstanceGuard::InstanceGuard(const std::string& key) : d(std::make_unique<Guard>
 
 InstanceGuard::~InstanceGuard()
 {
-    if (d->ownsKey)
+    if (d->ownsKey) {
         ReleaseMutex(d->owner);
+        const std::lock_guard<std::mutex> hold(claimsMutex);
+        claimedKeys.erase(d->key);
+    }
     if (d->block)
         UnmapViewOfFile(d->block);
     for (HANDLE handle : {d->mapping, d->owner, d->lock}) {
@@ -96,7 +114,7 @@ bool InstanceGuard::isAlreadyRunning()
     if (d->ownsKey)
         return false;
     bool abandoned = false;
-    if (d->owner && !take(d->owner, 0, &abandoned)) {
+    if (claimedHere(d->key) || (d->owner && !take(d->owner, 0, &abandoned))) {
         block->callPending = 1;
         return true;
     }
@@ -105,6 +123,10 @@ bool InstanceGuard::isAlreadyRunning()
         return true;
     }
     d->ownsKey = d->owner != nullptr;
+    if (d->ownsKey) {
+        const std::lock_guard<std::mutex> hold(claimsMutex);
+        claimedKeys.insert(d->key);
+    }
     // The key is free: whatever the block says was left by an instance that is gone, the
     // call flag included.
     if (block->magic == Magic || abandoned)

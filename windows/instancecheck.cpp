@@ -18,6 +18,13 @@ int hold(const std::string& key)
     CHECK(guard.isMapped(), "no block");
     CHECK(!guard.isAlreadyRunning(), "%s is held", key.c_str());
     CHECK(!guard.isAlreadyRunning(), "a second ask of the owner");
+    {
+        // Another guard of the same key in the same process finds it held; its ask is a
+        // call like any further launch's, taken here so that the test starts clean.
+        InstanceGuard again(key);
+        CHECK(again.isAlreadyRunning(), "claimed twice in one process");
+        CHECK(guard.takeCall(), "no call from the second guard");
+    }
     say("claimed");
     char line[64];
     while (std::fgets(line, sizeof line, stdin)) {
