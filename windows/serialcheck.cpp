@@ -67,6 +67,13 @@ int identity(const std::string& name)
     }
     CHECK(!answer.empty() && answer.back() == '\x03', "no whole answer: %s", hex(answer).c_str());
     say("answer " + hex(answer));
+    // Asked again, the answer is left unread and drained away.
+    CHECK(port.writeBytes(identityFrame.data(), int(identityFrame.size())), "error %d",
+          port.lastError());
+    Sleep(300);
+    CHECK(port.drainInput(), "error %d", port.lastError());
+    char byte = 0;
+    CHECK(port.readBytes(&byte, 1, 50) == 0, "left after draining: %02X", byte);
     port.closeDevice(true);
     return 0;
 }

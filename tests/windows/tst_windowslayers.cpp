@@ -135,11 +135,12 @@ void TestWindowsLayers::identityExchange()
     const int exitCode =
         m_prefix.run(QStringLiteral("serialcheck"), {QStringLiteral("identity"), name}, &output);
     QVERIFY2(exitCode == 0, output.constData());
+    // The second was asked only to be drained away.
     const QList<EmulatorProcess::Command> commands = device.received();
-    QCOMPARE(commands.size(), 1);
+    QCOMPARE(commands.size(), 2);
     QCOMPARE(commands.first().raw, identityFrame);
     const QList<QByteArray> answers = device.sent();
-    QCOMPARE(answers.size(), 1);
+    QCOMPARE(answers.size(), 2);
     QVERIFY2(output.contains("answer " + answers.first().toHex().toUpper()), output.constData());
 }
 
