@@ -1,33 +1,24 @@
 #pragma once
 
-#include <QLockFile>
-#include <QSharedMemory>
+#include "app/instanceguard.h"
+
 #include <QString>
-#include <memory>
 
 // The single-instance guard and the host's call channel: a 24-byte shared block under a
 // key derived from the instance argument, whose first word says that a first instance
-// holds the key and whose second is the call flag further launches raise. A lock file
-// beside the block tells a live owner from one that died without cleaning up, so a
-// killed instance never blocks the next start; a lock file that names no owner blocks
-// none either.
+// holds the key and whose second is the call flag further launches raise. The system
+// layer (app/instanceguard.h) tells a live owner from one that died without cleaning up,
+// so a killed instance never blocks the next start: on Linux a lock file beside the
+// block (a lock file that names no owner blocks none either), on Windows a named mutex.
 class SingleInstance
 {
 public:
-    static constexpr quint32 Magic = 0xBEEFDEAD;
-    static constexpr int BlockSize = 24;
-
-    // The layout of the shared block.
-    struct InstanceBlock
-    {
-        quint32 magic;
-        qint32 callPending;
-        char reserved[16];
-    };
+    static constexpr quint32 Magic = InstanceGuard::Magic;
+    static constexpr int BlockSize = InstanceGuard::BlockSize;
+    using InstanceBlock = ::InstanceBlock;
 
     // Attaches to the block of the instance argument's key, or creates it.
     explicit SingleInstance(const QString& instanceArg);
-    ~SingleInstance();
 
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
@@ -39,28 +30,20 @@ public:
 
     QString key() const { return m_key; }
 
-    // The lock file of `key` for this user, in the temporary folder.
+    // The lock file of `key` for this user, in the temporary folder (Linux).
     static QString ownerLockPath(const QString& key);
 
     // True when another instance holds the key; its call flag is then raised. False
     // after claiming the key (or when there is no block: the program runs unguarded).
-    bool isAlreadyRunning();
+    bool isAlreadyRunning() { return m_guard.isAlreadyRunning(); }
 
     // True once after each further launch; resets the call flag.
-    bool takeCall();
+    bool takeCall() { return m_guard.takeCall(); }
 
     // Whether the shared block is mapped.
-    bool isMapped() const { return m_memory.isAttached(); }
+    bool isMapped() const { return m_guard.isMapped(); }
 
 private:
-    bool ownerKnown() const;
-    void removeOwnerlessLock();
-    void attachOrCreate();
-    void recreateStaleBlock();
-
     QString m_key;
-    QSharedMemory m_memory;
-    std::unique_ptr<QLockFile> m_ownerLock;
-    bool m_ownsLock = false;
-    bool m_lockHeldElsewhere = false;
+    InstanceGuard m_guard;
 };

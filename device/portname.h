@@ -12,9 +12,8 @@ QString normalise(const QString& name);
 // The name names a Bluetooth serial port (any letter case).
 bool isBluetooth(const QString& name);
 
-// The path for a name that the enumeration does not know: a path starting with '/' as
-// it is, "COMn" as /dev/ttyS(n-1), a friendly name by the port name in its trailing
-// parentheses, any other name as /dev/<name>.
+// The path for a name that the enumeration does not know, by the port layer's rule of
+// this system (device/portpath.h).
 QString fallbackPath(const QString& name);
 
 } // namespace PortName

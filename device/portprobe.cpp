@@ -53,10 +53,11 @@ bool PortProbe::probePort(const QString& path, const QList<int>& rates, Found* f
                           QString* why) const
 {
     Serial port;
-    if (!port.openDevice(path)) {
+    if (!port.openDevice(path.toStdString())) {
         if (why)
-            *why = port.lastError() == EBUSY ? QStringLiteral("in use by another program")
-                                             : Serial::errorText(port.lastError());
+            *why = port.lastError() == EBUSY
+                       ? QStringLiteral("in use by another program")
+                       : QString::fromStdString(Serial::errorText(port.lastError()));
         return false;
     }
     const QByteArray frame =

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QString>
-
 #include <memory>
+#include <string>
 
 // The raw serial port under the link: one implementation per operating system
 // (serial_posix.cpp, serial_win.cpp) behind these operations. Time-outs are in
 // milliseconds. Every operation on a closed port does nothing and reports failure.
 // The object has no thread affinity: it may be opened on one thread and used on another,
-// one thread at a time.
+// one thread at a time. It uses no toolkit types, so that each system's file builds on
+// its own; paths and texts are UTF-8.
 class Serial
 {
 public:
@@ -19,7 +19,7 @@ public:
 
     // Opens `path` for exclusive use, saves its settings and puts it into raw mode at
     // 19200 8N1 with DTR and RTS on and no flow control.
-    bool openDevice(const QString& path);
+    bool openDevice(const std::string& path);
     // parity: 0 none, 1 odd, 2 even. A rate outside the baud table becomes 19200.
     bool configure(int baud, int dataBits, int stopBits, int parity);
     // Waits up to `timeoutMs` for the first byte, then returns what is there (up to
@@ -38,7 +38,12 @@ public:
     bool deviceRemoved() const;
     // OS error of the last failing call, and its system text.
     int lastError() const;
-    static QString errorText(int error);
+    static std::string errorText(int error);
+    // An open error of a Bluetooth serial link that is still being set up: worth one more
+    // try after a pause.
+    static bool isBluetoothTransient(int error);
+    // The open error of a USB device that is attached but not working.
+    static bool isUsbNotFunctioning(int error);
 
     // The baud table: index of Device/BaudIndex -> rate.
     static constexpr int baudTable[] = {300,  600,   1200,  2400,  4800,

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <string>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -66,6 +67,10 @@ void drainOutput(int fd)
 constexpr int drainLimitMs = 500;
 constexpr int writeStallMs = 1000;
 
+// Open errors of an rfcomm link that is still being set up.
+constexpr int bluetoothTransientErrors[] = {EHOSTDOWN, EHOSTUNREACH, ETIMEDOUT, ECONNREFUSED};
+constexpr int usbNotFunctioningError = EIO;
+
 } // namespace
 
 struct Serial::Port
@@ -106,19 +111,32 @@ int Serial::lastError() const
     return d->error;
 }
 
-QString Serial::errorText(int error)
+std::string Serial::errorText(int error)
 {
     const char* text = std::strerror(error);
-    return text ? QString::fromLocal8Bit(text) : QString::number(error);
+    return text ? std::string(text) : std::to_string(error);
 }
 
-bool Serial::openDevice(const QString& path)
+bool Serial::isBluetoothTransient(int error)
+{
+    for (int e : bluetoothTransientErrors) {
+        if (e == error)
+            return true;
+    }
+    return false;
+}
+
+bool Serial::isUsbNotFunctioning(int error)
+{
+    return error == usbNotFunctioningError;
+}
+
+bool Serial::openDevice(const std::string& path)
 {
     if (d->fd >= 0)
         closeDevice(true);
     d->removed = false;
-    const QByteArray local = path.toLocal8Bit();
-    const int fd = ::open(local.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return d->fail();
     // TIOCEXCL keeps out other openers (root excepted); the lock also covers root and

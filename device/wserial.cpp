@@ -66,19 +66,6 @@ constexpr int probeFirstMs = 200;
 constexpr int probeSecondMs = 50;
 
 constexpr int bluetoothRetryMs = 1000;
-// Open errors of an rfcomm link that is still being set up; worth one more try.
-constexpr int bluetoothTransientErrors[] = {EHOSTDOWN, EHOSTUNREACH, ETIMEDOUT, ECONNREFUSED};
-// The open error of a USB device that is attached but not working.
-constexpr int usbNotFunctioningError = EIO;
-
-bool isBluetoothTransient(int error)
-{
-    for (int e : bluetoothTransientErrors) {
-        if (e == error)
-            return true;
-    }
-    return false;
-}
 
 // Results after which `execute` does not try again.
 constexpr quint16 finalResults[] = {Result::Ok, Result::NotPassed, Result::UserBreak,
@@ -208,7 +195,7 @@ bool WSerial::openPort()
         name = PortName::normalise(stored);
     } catch (const std::bad_alloc&) {
         return openFailed(tr("Could not open communication device: %1 - Error %2. (3)")
-                              .arg(stored, errorText(ENOMEM)));
+                              .arg(stored, QString::fromStdString(errorText(ENOMEM))));
     }
 
     if (PortName::isBluetooth(name)) {
@@ -231,7 +218,7 @@ bool WSerial::openPort()
             path = findDevicePath(stored, DeviceKind::ComPorts, &failed);
         if (failed) {
             return openFailed(tr("Could not open communication device: %1 - Error %2. (1)")
-                                  .arg(name, errorText(errno)));
+                                  .arg(name, QString::fromStdString(errorText(errno))));
         }
         const QList<PortRecord> ports = systemPorts();
         if (path.isEmpty()) {
@@ -246,15 +233,15 @@ bool WSerial::openPort()
         rememberUsbDevice(ports, path);
     }
 
-    bool opened = openDevice(path);
+    bool opened = openDevice(path.toStdString());
     if (!opened && bluetoothMode && isBluetoothTransient(lastError())) {
         sleepWithEvents(bluetoothRetryMs);
-        opened = openDevice(path);
+        opened = openDevice(path.toStdString());
     }
     if (!opened) {
         const int error = lastError();
-        QString text = errorText(error);
-        if (usbDevice && error == usbNotFunctioningError)
+        QString text = QString::fromStdString(errorText(error));
+        if (usbDevice && isUsbNotFunctioning(error))
             text = tr("Not functioning. Plug off and then plug in the USB cable in the USB "
                       "connector of the device.");
         return openFailed(tr("Could not open communication device: %1 - Error %2 (%3).")

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "service/filereleaseos.h"
+
 #include <QString>
 
 // Whether the writer of a command file has let go of it. The command-file service
@@ -7,16 +9,13 @@
 // never sees its file half read.
 namespace FileRelease {
 
-enum class State { Released, Held, Unknown };
+using State = FileReleaseOs::State;
 
-// The exact test: a write lease on the file, taken and released at once. It succeeds
-// only when no other process has the file open. Unknown when the lease cannot be
-// taken for another reason (the file belongs to another user and the process lacks
-// CAP_LEASE, or the file system has no leases).
+// The exact test of this system (service/filereleaseos.h).
 State leaseTest(const QString& path);
 
-// The fallback when the lease test cannot tell: true when a process this one may
-// inspect (/proc/<pid>/fd) has the file open.
+// The fallback when the exact test cannot tell: true when another process this one may
+// see has the file open.
 bool openElsewhere(const QString& path);
 
 // Seconds the file must have been left unchanged before the fallback takes it: a
@@ -24,8 +23,8 @@ bool openElsewhere(const QString& path);
 // it keeps writing to it, and a file is never held for ever.
 constexpr int QuietSeconds = 2;
 
-// Lease test; when it cannot tell, the file counts as released once no inspectable
-// process has it open and it has not been modified for QuietSeconds.
+// Exact test; when it cannot tell, the file counts as released once no process seen
+// has it open and it has not been modified for QuietSeconds.
 bool isReleased(const QString& path);
 
 } // namespace FileRelease

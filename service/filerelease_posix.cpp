@@ -1,8 +1,4 @@
-#include "service/filerelease.h"
-
-#include <QDateTime>
-#include <QFile>
-#include <QFileInfo>
+#include "service/filereleaseos.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -12,11 +8,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace FileRelease {
+namespace FileReleaseOs {
 
-State leaseTest(const QString& path)
+State exclusiveTest(const std::string& path)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return State::Unknown;
     State state = State::Released;
@@ -28,10 +24,10 @@ State leaseTest(const QString& path)
     return state;
 }
 
-bool openElsewhere(const QString& path)
+bool openElsewhere(const std::string& path)
 {
     struct stat target;
-    if (::stat(QFile::encodeName(path).constData(), &target) != 0)
+    if (::stat(path.c_str(), &target) != 0)
         return false;
     const pid_t self = ::getpid();
     DIR* proc = ::opendir("/proc");
@@ -68,20 +64,4 @@ bool openElsewhere(const QString& path)
     return found;
 }
 
-bool isReleased(const QString& path)
-{
-    switch (leaseTest(path)) {
-    case State::Released:
-        return true;
-    case State::Held:
-        return false;
-    case State::Unknown:
-        break;
-    }
-    const QFileInfo info(path);
-    if (info.lastModified().secsTo(QDateTime::currentDateTime()) < QuietSeconds)
-        return false;
-    return !openElsewhere(path);
-}
-
-} // namespace FileRelease
+} // namespace FileReleaseOs

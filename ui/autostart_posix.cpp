@@ -1,13 +1,12 @@
-#include "ui/autostart.h"
+#include "ui/autostartentry.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
 
-namespace Autostart {
+namespace AutostartEntry {
 namespace {
 
 QString configHome()
@@ -66,9 +65,7 @@ QString escapeValue(const QString& value)
     return escaped;
 }
 
-} // namespace
-
-QString startupShortcutPath(const QString& instanceArg)
+QString entryPath(const QString& instanceArg)
 {
     const QString home = configHome();
     if (home.isEmpty())
@@ -76,7 +73,7 @@ QString startupShortcutPath(const QString& instanceArg)
     return home + QStringLiteral("/autostart/Tillor") + instanceArg + QStringLiteral(".desktop");
 }
 
-QString startupCommandLine(const QString& program, const QString& instanceArg)
+QString execLine(const QString& program, const QString& instanceArg)
 {
     QStringList parts{quoteArgument(program)};
     if (!instanceArg.isEmpty())
@@ -85,23 +82,36 @@ QString startupCommandLine(const QString& program, const QString& instanceArg)
     return parts.join(u' ');
 }
 
-bool createStartupShortcut(const QString& instanceArg)
+} // namespace
+
+std::string path(const std::string& instanceArg)
 {
-    const QString path = startupShortcutPath(instanceArg);
+    return entryPath(QString::fromStdString(instanceArg)).toStdString();
+}
+
+std::string commandLine(const std::string& program, const std::string& instanceArg)
+{
+    return execLine(QString::fromStdString(program), QString::fromStdString(instanceArg))
+        .toStdString();
+}
+
+bool create(const std::string& instanceArgText, const std::string& programText)
+{
+    const QString instanceArg = QString::fromStdString(instanceArgText);
+    const QString program = QString::fromStdString(programText);
+    const QString path = entryPath(instanceArg);
     if (path.isEmpty())
         return false;
     if (QFileInfo::exists(path))
         return true;
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
-    const QString program = QCoreApplication::applicationFilePath();
     QString entry = QStringLiteral("[Desktop Entry]\nType=Application\n");
     entry += QStringLiteral("Name=") + escapeValue(QStringLiteral("Tillor") + instanceArg) + u'\n';
     // A literal '%' of the command line is doubled: the launcher reads '%x' as a field code.
-    entry +=
-        QStringLiteral("Exec=") +
-        escapeValue(startupCommandLine(program, instanceArg)).replace(u'%', QStringLiteral("%%")) +
-        u'\n';
+    entry += QStringLiteral("Exec=") +
+             escapeValue(execLine(program, instanceArg)).replace(u'%', QStringLiteral("%%")) +
+             u'\n';
     const QString dir = QFileInfo(program).absolutePath();
     if (!dir.isEmpty())
         entry += QStringLiteral("Path=") + escapeValue(dir) + u'\n';
@@ -113,9 +123,9 @@ bool createStartupShortcut(const QString& instanceArg)
     return file.commit();
 }
 
-bool removeStartupShortcut(const QString& instanceArg)
+bool remove(const std::string& instanceArg)
 {
-    const QString path = startupShortcutPath(instanceArg);
+    const QString path = entryPath(QString::fromStdString(instanceArg));
     if (path.isEmpty())
         return false;
     if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
@@ -123,4 +133,4 @@ bool removeStartupShortcut(const QString& instanceArg)
     return QFile::remove(path);
 }
 
-} // namespace Autostart
+} // namespace AutostartEntry

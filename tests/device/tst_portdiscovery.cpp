@@ -1,5 +1,6 @@
 #include "device/portdiscovery.h"
 #include "device/portname.h"
+#include "support/layercases.h"
 
 #include <QtTest>
 
@@ -49,6 +50,8 @@ private Q_SLOTS:
     void normalise();
     void fallbackPath_data();
     void fallbackPath();
+    void sharedPortPaths_data();
+    void sharedPortPaths();
     void bluetooth_data();
     void bluetooth();
 };
@@ -211,6 +214,22 @@ void TestPortDiscovery::fallbackPath_data()
 }
 
 void TestPortDiscovery::fallbackPath()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, path);
+    QCOMPARE(PortName::fallbackPath(name), path);
+}
+
+// The rows the Windows port layer is checked against too.
+void TestPortDiscovery::sharedPortPaths_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("path");
+    for (const LayerCases::PortPathCase& c : LayerCases::portPathCases)
+        QTest::newRow(c.name) << QString::fromUtf8(c.name) << QString::fromUtf8(c.posixPath);
+}
+
+void TestPortDiscovery::sharedPortPaths()
 {
     QFETCH(QString, name);
     QFETCH(QString, path);

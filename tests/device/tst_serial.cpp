@@ -1,10 +1,12 @@
 #include "device/serial.h"
+#include "support/layercases.h"
 
 #include <QtTest>
 
 #include <cerrno>
 #include <fcntl.h>
 #include <pty.h>
+#include <string>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <thread>
@@ -17,14 +19,14 @@ struct PtyPair
 {
     int master = -1;
     int slave = -1;
-    QString path;
+    std::string path;
 
     bool open()
     {
         char name[128] = {};
         if (::openpty(&master, &slave, name, nullptr, nullptr) != 0)
             return false;
-        path = QString::fromLocal8Bit(name);
+        path = name;
         return true;
     }
     void closeMaster()
@@ -64,6 +66,8 @@ private Q_SLOTS:
     void openFailures_data();
     void openFailures();
     void readsWritesAndTimesOut();
+    void readTimeOut_data();
+    void readTimeOut();
     void hangUpIsRemoval();
     void closedPortDoesNothing();
     void baudIndex_data();
@@ -75,7 +79,7 @@ void TestSerial::rawModeAtOpen()
     PtyPair pty;
     QVERIFY(pty.open());
     Serial port;
-    QVERIFY2(port.openDevice(pty.path), qPrintable(Serial::errorText(port.lastError())));
+    QVERIFY2(port.openDevice(pty.path), Serial::errorText(port.lastError()).c_str());
     const termios t = pty.slaveSettings();
     QCOMPARE(t.c_cflag & CSIZE, tcflag_t(CS8));
     QCOMPARE(t.c_cflag & (PARENB | CSTOPB | CRTSCTS), tcflag_t(0));
@@ -162,7 +166,7 @@ void TestSerial::secondOpenRefused()
     Serial second;
     QVERIFY(!second.openDevice(pty.path));
     QCOMPARE(second.lastError(), EBUSY);
-    QVERIFY(!Serial::errorText(second.lastError()).isEmpty());
+    QVERIFY(!Serial::errorText(second.lastError()).empty());
     QVERIFY(!second.isDeviceOpen());
     // The first owner keeps a working port.
     QVERIFY(first.writeBytes("x", 1));
@@ -212,7 +216,7 @@ void TestSerial::openFailures()
     QFETCH(QString, path);
     QFETCH(int, error);
     Serial port;
-    QVERIFY(!port.openDevice(path));
+    QVERIFY(!port.openDevice(path.toStdString()));
     QCOMPARE(port.lastError(), error);
     QVERIFY(!port.isDeviceOpen());
 }
@@ -257,6 +261,30 @@ void TestSerial::readsWritesAndTimesOut()
     port.closeDevice(true);
 }
 
+void TestSerial::readTimeOut_data()
+{
+    QTest::addColumn<int>("timeoutMs");
+    for (const LayerCases::ReadTimeoutCase& c : LayerCases::readTimeoutCases)
+        QTest::newRow(c.name) << c.timeoutMs;
+}
+
+void TestSerial::readTimeOut()
+{
+    QFETCH(int, timeoutMs);
+    PtyPair pty;
+    QVERIFY(pty.open());
+    Serial port;
+    QVERIFY(port.openDevice(pty.path));
+    char byte = 0;
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(port.readBytes(&byte, 1, timeoutMs), 0);
+    const qint64 took = timer.elapsed();
+    QVERIFY2(took >= timeoutMs - LayerCases::readTimeoutEarlyMs, QByteArray::number(took));
+    QVERIFY2(took <= timeoutMs + LayerCases::readTimeoutLateMs, QByteArray::number(took));
+    QVERIFY(!port.deviceRemoved());
+}
+
 void TestSerial::hangUpIsRemoval()
 {
     PtyPair pty;
@@ -290,11 +318,8 @@ void TestSerial::baudIndex_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("baud");
-    QTest::newRow("first") << 0 << 300;
-    QTest::newRow("9600") << 5 << 9600;
-    QTest::newRow("last") << 9 << 115200;
-    QTest::newRow("past the table") << 10 << 19200;
-    QTest::newRow("negative") << -1 << 19200;
+    for (const LayerCases::BaudIndexCase& c : LayerCases::baudIndexCases)
+        QTest::newRow(c.name) << c.index << c.baud;
 }
 
 void TestSerial::baudIndex()

@@ -116,7 +116,7 @@ void TestPortsProbe::findsDevicesAndSkipsTheRest()
     EmulatorProcess held;
     QVERIFY2(held.start(), held.errorOutput().constData());
     Serial holder;
-    QVERIFY(holder.openDevice(held.portPath()));
+    QVERIFY(holder.openDevice(held.portPath().toStdString()));
 
     QByteArray out;
     QByteArray err;

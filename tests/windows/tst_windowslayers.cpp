@@ -1,0 +1,355 @@
+// test-labels: windows wine
+// The Windows layers, cross-built with mingw-w64, run under Wine: each check program
+// (windows/*check.cpp) exercises one layer; this test starts them, plays the device with
+// the emulator on a pseudo-terminal mapped to a COM port of the prefix, and takes the
+// emulator's transcript as the evidence of what went over the line.
+#include "support/emulatorprocess.h"
+#include "wineprefix.h"
+
+#include <QtTest>
+
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+// Wine's device manager points COM1 and up at the machine's own serial ports (ttyS*,
+// ttyUSB*, ttyACM*) each time it starts, and would take such a mapping back: the tests
+// use a number far above any machine's count.
+constexpr int comNumber = 201;
+const QString comName = QStringLiteral("COM201");
+
+// The identity command as the check program sends it: SEQ 0x20, CMD 0x5A, no data.
+const QByteArray identityFrame("\x01\x24\x20\x5A\x05\x30\x30\x3A\x33\x03", 10);
+
+struct Rate
+{
+    int baud;
+    speed_t speed;
+};
+
+constexpr Rate rates[] = {
+    {300, B300},   {600, B600},     {1200, B1200},   {2400, B2400},   {4800, B4800},
+    {9600, B9600}, {19200, B19200}, {38400, B38400}, {57600, B57600}, {115200, B115200},
+};
+
+// The line speed the host side of the terminal is set to.
+int terminalBaud(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return -1;
+    termios tio{};
+    const bool ok = ::tcgetattr(fd, &tio) == 0;
+    ::close(fd);
+    if (!ok)
+        return -1;
+    for (const Rate& rate : rates) {
+        if (cfgetospeed(&tio) == rate.speed)
+            return rate.baud;
+    }
+    return 0;
+}
+
+bool setTerminalBaud(const QString& path, speed_t speed)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    termios tio{};
+    const bool ok = ::tcgetattr(fd, &tio) == 0 && ::cfsetspeed(&tio, speed) == 0 &&
+                    ::tcsetattr(fd, TCSANOW, &tio) == 0;
+    ::close(fd);
+    return ok;
+}
+
+bool waitForLine(QProcess& process, QByteArray* line, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!process.canReadLine()) {
+        if (process.state() != QProcess::Running || timer.elapsed() > timeoutMs)
+            return false;
+        process.waitForReadyRead(100);
+    }
+    *line = process.readLine().trimmed();
+    return true;
+}
+
+} // namespace
+
+class TestWindowsLayers : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void identityExchange_data();
+    void identityExchange();
+    void readTimeOutOnASilentDevice();
+    void everyTableRate();
+    void secondOpenRefused();
+    void deviceGoneIsRemoval();
+    void namesThatReachNoPort();
+    void closedPortDoesNothing();
+    void releaseCheck_data();
+    void releaseCheck();
+    void priorityRaised();
+    void secondInstanceRefused();
+    void startupShortcut();
+    void startupFolderNotWritable();
+
+private:
+    bool startDevice(EmulatorProcess& device);
+
+    WinePrefix m_prefix;
+};
+
+void TestWindowsLayers::initTestCase()
+{
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY2(m_prefix.create(), qPrintable(m_prefix.errorText()));
+    qInfo("Wine prefix ready after %lld ms", timer.elapsed());
+}
+
+bool TestWindowsLayers::startDevice(EmulatorProcess& device)
+{
+    return device.start() && m_prefix.mapPort(comNumber, device.portPath());
+}
+
+void TestWindowsLayers::identityExchange_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("COM name beyond COM9") << comName;
+    QTest::newRow("friendly name") << QStringLiteral("Emulated printer (%1)").arg(comName);
+    QTest::newRow("device path") << QStringLiteral("\\\\.\\%1").arg(comName);
+}
+
+void TestWindowsLayers::identityExchange()
+{
+    QFETCH(QString, name);
+    EmulatorProcess device;
+    QVERIFY2(startDevice(device), device.errorOutput().constData());
+    QByteArray output;
+    const int exitCode =
+        m_prefix.run(QStringLiteral("serialcheck"), {QStringLiteral("identity"), name}, &output);
+    QVERIFY2(exitCode == 0, output.constData());
+    // The second was asked only to be drained away.
+    const QList<EmulatorProcess::Command> commands = device.received();
+    QCOMPARE(commands.size(), 2);
+    QCOMPARE(commands.first().raw, identityFrame);
+    const QList<QByteArray> answers = device.sent();
+    QCOMPARE(answers.size(), 2);
+    QVERIFY2(output.contains("answer " + answers.first().toHex().toUpper()), output.constData());
+}
+
+void TestWindowsLayers::readTimeOutOnASilentDevice()
+{
+    EmulatorProcess device;
+    QVERIFY2(startDevice(device), device.errorOutput().constData());
+    QByteArray output;
+    QCOMPARE(
+        m_prefix.run(QStringLiteral("serialcheck"), {QStringLiteral("timeouts"), comName}, &output),
+        0);
+    qInfo("%s", output.replace('\r', "").constData());
+    QVERIFY(device.transcript().isEmpty());
+}
+
+void TestWindowsLayers::everyTableRate()
+{
+    EmulatorProcess device;
+    QVERIFY2(startDevice(device), device.errorOutput().constData());
+    // The rate the port had before; an orderly close puts it back.
+    QVERIFY(setTerminalBaud(device.portPath(), B4800));
+    QProcess check;
+    m_prefix.prepare(check, QStringLiteral("serialcheck"), {QStringLiteral("bauds"), comName});
+    check.start();
+    QVERIFY(check.waitForStarted());
+    for (const Rate& rate : rates) {
+        QByteArray line;
+        QVERIFY2(waitForLine(check, &line, 30000), check.readAllStandardError().constData());
+        QCOMPARE(line, "rate " + QByteArray::number(rate.baud));
+        QCOMPARE(terminalBaud(device.portPath()), rate.baud);
+        check.write("\n");
+    }
+    QVERIFY(check.waitForFinished(30000));
+    QCOMPARE(check.exitCode(), 0);
+    QCOMPARE(terminalBaud(device.portPath()), 4800);
+}
+
+void TestWindowsLayers::secondOpenRefused()
+{
+    EmulatorProcess device;
+    QVERIFY2(startDevice(device), device.errorOutput().constData());
+    QByteArray output;
+    const int exitCode =
+        m_prefix.run(QStringLiteral("serialcheck"), {QStringLiteral("second"), comName}, &output);
+    // The check program ends with 4 when the second open got through.
+    QEXPECT_FAIL("", "Wine lets a second CreateFile without sharing open the same COM port", Abort);
+    QVERIFY2(exitCode == 0, output.constData());
+}
+
+void TestWindowsLayers::deviceGoneIsRemoval()
+{
+    EmulatorProcess device;
+    QVERIFY2(startDevice(device), device.errorOutput().constData());
+    QProcess check;
+    m_prefix.prepare(check, QStringLiteral("serialcheck"), {QStringLiteral("removal"), comName});
+    check.start();
+    QVERIFY(check.waitForStarted());
+    QByteArray line;
+    QVERIFY2(waitForLine(check, &line, 30000), check.readAllStandardError().constData());
+    QCOMPARE(line, "open");
+    // Ended while the program waits in a read.
+    QTest::qWait(300);
+    device.stop();
+    QVERIFY(check.waitForFinished(20000));
+    const QByteArray output = check.readAllStandardOutput();
+    QVERIFY2(check.exitCode() == 0, (output + check.readAllStandardError()).constData());
+    QVERIFY2(output.startsWith("removed"), output.constData());
+    qInfo("%s", output.trimmed().constData());
+}
+
+void TestWindowsLayers::namesThatReachNoPort()
+{
+    QByteArray output;
+    QVERIFY2(m_prefix.run(QStringLiteral("serialcheck"), {QStringLiteral("names")}, &output) == 0,
+             output.constData());
+}
+
+void TestWindowsLayers::closedPortDoesNothing()
+{
+    QByteArray output;
+    QVERIFY2(m_prefix.run(QStringLiteral("serialcheck"), {QStringLiteral("closed")}, &output) == 0,
+             output.constData());
+}
+
+void TestWindowsLayers::releaseCheck_data()
+{
+    QTest::addColumn<QString>("holder");
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QByteArray>("whileHeld");
+    QTest::newRow("nobody else") << QString() << true << QByteArray("released alone");
+    QTest::newRow("a writer") << QStringLiteral("write") << true << QByteArray("held elsewhere");
+    QTest::newRow("a reader") << QStringLiteral("read") << true << QByteArray("held alone");
+    QTest::newRow("missing file") << QString() << false << QByteArray("unknown alone");
+}
+
+void TestWindowsLayers::releaseCheck()
+{
+    QFETCH(QString, holder);
+    QFETCH(bool, exists);
+    QFETCH(QByteArray, whileHeld);
+    const QString path = QStringLiteral("C:\\commands\\%1.txt").arg(QTest::currentDataTag());
+    const QString unixPath = m_prefix.unixPath(path);
+    QVERIFY(QDir().mkpath(QFileInfo(unixPath).absolutePath()));
+    QFile::remove(unixPath);
+    if (exists) {
+        QFile file(unixPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("S,1,______,_,__;\r\n");
+    }
+    QProcess other;
+    if (!holder.isEmpty()) {
+        m_prefix.prepare(other, QStringLiteral("releasecheck"),
+                         {QStringLiteral("hold"), path, holder});
+        other.start();
+        QVERIFY(other.waitForStarted());
+        QByteArray line;
+        QVERIFY2(waitForLine(other, &line, 30000), other.readAllStandardError().constData());
+        QCOMPARE(line, "holding");
+    }
+    QByteArray output;
+    QCOMPARE(m_prefix.run(QStringLiteral("releasecheck"), {QStringLiteral("state"), path}, &output),
+             0);
+    QCOMPARE(output.trimmed(), whileHeld);
+    if (holder.isEmpty())
+        return;
+    other.write("\n");
+    QVERIFY(other.waitForFinished(30000));
+    QCOMPARE(other.exitCode(), 0);
+    QCOMPARE(m_prefix.run(QStringLiteral("releasecheck"), {QStringLiteral("state"), path}, &output),
+             0);
+    QCOMPARE(output.trimmed(), QByteArray("released alone"));
+}
+
+void TestWindowsLayers::priorityRaised()
+{
+    QByteArray output;
+    QVERIFY2(m_prefix.run(QStringLiteral("prioritycheck"), {}, &output) == 0, output.constData());
+}
+
+// A further launch of the same key is refused and raises the call flag while the first
+// runs; once the first is killed, its key is free, even while another process keeps the
+// shared block (and the call flag the dead owner never took) alive.
+void TestWindowsLayers::secondInstanceRefused()
+{
+    const QString key = QStringLiteral("{BEEFDEAD-0497-11d3-A180-00105A27FF05}");
+    const QString otherKey = QStringLiteral("{BEEFDEAD-0497-11d3-A180-00105A27FF06}");
+    const QString program = QStringLiteral("instancecheck");
+    const QString launch = QStringLiteral("launch");
+    QByteArray output;
+    QByteArray line;
+    auto start = [&](QProcess& process, const QString& mode, const QByteArray& says) {
+        m_prefix.prepare(process, program, {mode, key});
+        process.start();
+        return process.waitForStarted() && waitForLine(process, &line, 30000) && line == says;
+    };
+    auto take = [&](QProcess& owner) {
+        owner.write("take\n");
+        return waitForLine(owner, &line, 30000) ? line : QByteArray();
+    };
+
+    QProcess first;
+    QVERIFY2(start(first, QStringLiteral("hold"), "claimed"), line.constData());
+    QCOMPARE(take(first), QByteArray("nocall"));
+    QProcess keeper;
+    QVERIFY2(start(keeper, QStringLiteral("attach"), "attached"), line.constData());
+
+    QCOMPARE(m_prefix.run(program, {launch, key}, &output), 1);
+    QCOMPARE(output.trimmed(), QByteArray("running"));
+    QCOMPARE(m_prefix.run(program, {launch, otherKey}, &output), 0);
+    QCOMPARE(take(first), QByteArray("call"));
+    QCOMPARE(take(first), QByteArray("nocall"));
+    QCOMPARE(m_prefix.run(program, {launch, key}, &output), 1);
+
+    // Killed with the call flag raised: its mutex is left abandoned.
+    first.kill();
+    QVERIFY(first.waitForFinished(10000));
+    QProcess next;
+    QVERIFY2(start(next, QStringLiteral("hold"), "claimed"), line.constData());
+    QCOMPARE(take(next), QByteArray("nocall"));
+    QCOMPARE(m_prefix.run(program, {launch, key}, &output), 1);
+    QCOMPARE(output.trimmed(), QByteArray("running"));
+    next.kill();
+    next.waitForFinished(10000);
+    keeper.write("\n");
+    QVERIFY(keeper.waitForFinished(10000));
+}
+
+void TestWindowsLayers::startupShortcut()
+{
+    QByteArray output;
+    const int exitCode =
+        m_prefix.run(QStringLiteral("autostartcheck"), {QStringLiteral("entries")}, &output);
+    QVERIFY2(exitCode == 0, output.constData());
+    // The shortcut it left is a shell link file: its header starts with its own size.
+    const QList<QByteArray> lines = output.trimmed().split('\n');
+    const QString left = QString::fromUtf8(lines.last().trimmed());
+    QVERIFY2(left.endsWith(QLatin1String("\\Tillor3.lnk")), qPrintable(left));
+    QFile link(m_prefix.unixPath(left));
+    QVERIFY2(link.open(QIODevice::ReadOnly), qPrintable(link.fileName()));
+    QCOMPARE(link.read(4), QByteArray("\x4C\0\0\0", 4));
+}
+
+void TestWindowsLayers::startupFolderNotWritable()
+{
+    QByteArray output;
+    const int exitCode =
+        m_prefix.run(QStringLiteral("autostartcheck"), {QStringLiteral("unwritable")}, &output);
+    QVERIFY2(exitCode == 0, output.constData());
+}
+
+QTEST_GUILESS_MAIN(TestWindowsLayers)
+#include "tst_windowslayers.moc"
