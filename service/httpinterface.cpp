@@ -3,6 +3,7 @@
 #include "codecs/textencoding.h"
 #include "device/resultcode.h"
 #include "device/wserial.h"
+#include "service/guardedtcpserver.h"
 #include "service/httpanswers.h"
 #include "service/outputthread.h"
 #include "service/runjournal.h"
@@ -129,7 +130,13 @@ bool HttpInterface::start(QString* error)
         }
     }
     registerRoutes();
-    const quint16 bound = m_server.listen(m_address, m_port);
+    auto* tcp = new GuardedTcpServer(this);
+    tcp->setLimits(settings.HttpMaxBodySize, settings.HttpBodyTimeout);
+    const quint16 bound = tcp->listen(m_address, m_port) ? tcp->serverPort() : 0;
+    if (bound != 0)
+        m_server.bind(tcp); // the server takes it over
+    else
+        delete tcp;
     if (bound == 0) {
         *error = translated("The HTTP interface is not started: cannot listen on %1.")
                      .arg(settings.HttpListen);
