@@ -43,7 +43,7 @@ Exchange exchange(quint16 port, const QByteArray& bytes)
     timer.start();
     socket.write(bytes);
     Exchange result;
-    while (timer.elapsed() < 10 * TimeoutMs) {
+    while (timer.elapsed() < 10000) {
         if (socket.state() != QAbstractSocket::ConnectedState) {
             result.closedAfterMs = timer.elapsed();
             break;
@@ -65,9 +65,10 @@ QByteArray head(const QByteArray& lines)
 
 void TestHttpGuard::initTestCase()
 {
-    // Every sale keeps the device busy for longer than the time-out.
+    // The identification before every run keeps the device busy far longer than the
+    // time-out.
     QVERIFY(
-        device.start({QStringLiteral("--fault"), QStringLiteral("syn:2000 cmd=49 count=always")}));
+        device.start({QStringLiteral("--fault"), QStringLiteral("syn:1500 cmd=90 count=always")}));
     inst.configure(device.portPath(), {{"Http/BodyTimeout", TimeoutMs}});
     QVERIFY(inst.startListening(service));
 }
@@ -127,7 +128,7 @@ void TestHttpGuard::refusedOnTheConnection()
     QCOMPARE(request(inst.url("/v1/status"), "GET").status, 200);
 }
 
-// Each sale keeps the device busy: the request waits far longer than the time-out,
+// The device is busy: the request waits far longer than the time-out,
 // on a connection that stays open, and is answered.
 void TestHttpGuard::waitingForItsRunIsNotCut()
 {
@@ -138,8 +139,7 @@ void TestHttpGuard::waitingForItsRunIsNotCut()
                                 body);
     QVERIFY2(result.reply.startsWith("HTTP/1.1 200 "), result.reply.constData());
     QVERIFY2(result.reply.contains("Slow tea"), result.reply.constData());
-    QVERIFY2(result.closedAfterMs > 2 * TimeoutMs,
-             qPrintable(QString::number(result.closedAfterMs)));
+    QVERIFY2(result.closedAfterMs > 1500, qPrintable(QString::number(result.closedAfterMs)));
     QVERIFY(device.tape().contains("Slow tea"));
 }
 
