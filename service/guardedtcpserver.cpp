@@ -151,9 +151,9 @@ void GuardedTcpServer::answerWritten(QTcpSocket* socket)
         return;
     if (it->awaitingAnswer > 0)
         --it->awaitingAnswer;
-    // Answered and nothing under way: an idle connection is closed after the time-out.
+    // Answered and nothing under way: an idle connection is closed after a while.
     if (it->awaitingAnswer == 0 && it->head.isEmpty() && it->bodyLeft < 0 && !it->timer->isActive())
-        it->timer->start(m_timeoutMs);
+        it->timer->start(std::max(m_timeoutMs, KeepAliveMs));
 }
 
 void GuardedTcpServer::timedOut(QTcpSocket* socket)

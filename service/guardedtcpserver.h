@@ -13,7 +13,8 @@ class QTimer;
 // declared Content-Length over the limit (413), a body without a length (411), a head
 // over the limit (431), and a request whose head and body have not arrived within the
 // time-out (408). A request that has arrived whole is never cut while it waits for its
-// answer; an idle connection is closed after the same time.
+// answer. A connection that sends nothing is closed after the time-out, one idle after an
+// answer after KeepAliveMs.
 class GuardedTcpServer : public QTcpServer
 {
     Q_OBJECT
@@ -24,6 +25,9 @@ public:
     void setLimits(qint64 maxBodySize, int timeoutMs);
 
     static constexpr int MaxHeadSize = 64 * 1024;
+    // Longer than the time-out: a client that keeps its connection for the next request
+    // should rarely see it closed just as it sends one.
+    static constexpr int KeepAliveMs = 60000;
 
 protected:
     void incomingConnection(qintptr handle) override;

@@ -26,14 +26,30 @@ namespace {
 
 constexpr int TimeoutMs = 200;
 
-// What the service wrote back before it closed the connection, and when it closed it.
+// What the service wrote back, when its answer was whole, and when it closed the
+// connection (-1: not within the wait).
 struct Exchange
 {
     QByteArray reply;
+    qint64 answeredAfterMs = -1;
     qint64 closedAfterMs = -1;
 };
 
-Exchange exchange(quint16 port, const QByteArray& bytes)
+bool wholeAnswer(const QByteArray& reply)
+{
+    const qsizetype end = reply.indexOf("\r\n\r\n");
+    if (end < 0)
+        return false;
+    const QByteArray lower = reply.left(end).toLower();
+    const qsizetype at = lower.indexOf("content-length:");
+    const qint64 length =
+        at < 0 ? 0 : lower.mid(at + 15, lower.indexOf("\r\n", at) - at - 15).trimmed().toLongLong();
+    return reply.size() - end - 4 >= length;
+}
+
+// Sends `bytes` and waits until the connection is closed, or with `untilAnswered` until
+// the answer is whole.
+Exchange exchange(quint16 port, const QByteArray& bytes, bool untilAnswered = false)
 {
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, port);
@@ -50,6 +66,10 @@ Exchange exchange(quint16 port, const QByteArray& bytes)
         }
         socket.waitForReadyRead(50);
         result.reply += socket.readAll();
+        if (result.answeredAfterMs < 0 && wholeAnswer(result.reply))
+            result.answeredAfterMs = timer.elapsed();
+        if (untilAnswered && result.answeredAfterMs >= 0)
+            break;
     }
     result.reply += socket.readAll();
     return result;
@@ -128,18 +148,18 @@ void TestHttpGuard::refusedOnTheConnection()
     QCOMPARE(request(inst.url("/v1/status"), "GET").status, 200);
 }
 
-// The device is busy: the request waits far longer than the time-out,
-// on a connection that stays open, and is answered.
+// The device is busy: the request waits far longer than the time-out, on a connection
+// that stays open, and is answered.
 void TestHttpGuard::waitingForItsRunIsNotCut()
 {
     const QByteArray body = sale("Slow tea");
     const Exchange result =
-        exchange(inst.port, head("Content-Length: " + QByteArray::number(body.size()) +
-                                 "\r\nConnection: close\r\n") +
-                                body);
+        exchange(inst.port,
+                 head("Content-Length: " + QByteArray::number(body.size()) + "\r\n") + body, true);
     QVERIFY2(result.reply.startsWith("HTTP/1.1 200 "), result.reply.constData());
     QVERIFY2(result.reply.contains("Slow tea"), result.reply.constData());
-    QVERIFY2(result.closedAfterMs > 1500, qPrintable(QString::number(result.closedAfterMs)));
+    QVERIFY2(result.answeredAfterMs > 1500, qPrintable(QString::number(result.answeredAfterMs)));
+    QCOMPARE(result.closedAfterMs, qint64(-1)); // the connection stays for the next request
     QVERIFY(device.tape().contains("Slow tea"));
 }
 
