@@ -5,10 +5,15 @@
 // per second of each and what a request costs beyond the device: each request's time
 // minus the median time of the same receipt over the link alone (median and 95th
 // percentile; this holds the service's own work on a run as well as the HTTP layer's). The run
-// journal and the request store are on, as in the service.
+// journal and the request store are on, as in the service. Then where a run's time beyond
+// the receipt's own exchanges goes, each part timed alone: the identification before every
+// file and the receipt-number read over the same link, the run journal's writes for such a
+// receipt, the request store's records of a request, and an HTTP exchange without a run.
 #include "device/wserial.h"
 #include "service/httpinterface.h"
 #include "service/outputthread.h"
+#include "service/requeststore.h"
+#include "service/runjournal.h"
 #include "settings/appsettings.h"
 #include "support/emulatorprocess.h"
 #include "support/linkhost.h"
@@ -20,6 +25,7 @@
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QSaveFile>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QThread>
@@ -91,6 +97,84 @@ std::vector<double> linkAlone()
     return times;
 }
 
+double median(std::vector<double> values)
+{
+    return percentile(std::move(values), 0.5);
+}
+
+// Milliseconds of `work`, median of `times` runs.
+template <typename F> double medianMs(int times, F work)
+{
+    std::vector<double> ms;
+    for (int i = 0; i < times; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work(i);
+        ms.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    return median(ms);
+}
+
+struct Parts
+{
+    double identification = 0, receiptNumber = 0, journal = 0, store = 0, httpExchange = 0;
+};
+
+// The exchanges a run adds before and after the receipt's own, over the link alone.
+void linkParts(Parts* parts)
+{
+    EmulatorProcess emulator;
+    if (!startEmulator(emulator))
+        return;
+    AppSettings::instance().PortName = emulator.portPath();
+    LinkHost host;
+    if (!host.link.openPort())
+        return;
+    parts->identification = medianMs(Receipts, [&](int) {
+        host.link.execute(90);  // identity
+        host.link.execute(99);  // VAT number
+        host.link.execute(128); // parameters
+    });
+    parts->receiptNumber = medianMs(Receipts, [&](int) { host.link.execute(119); });
+    host.link.closePort();
+}
+
+// The run journal's writes for one receipt of the benchmark, and the request store's
+// records and the command file of one request, on files of their own.
+void recordParts(const QString& folder, Parts* parts)
+{
+    QDir().mkpath(folder);
+    const QString command = folder + QStringLiteral("/r.txt");
+    QFile file(command);
+    if (!file.open(QIODevice::WriteOnly) || file.write(receipt(0)) < 0)
+        return;
+    file.close();
+    {
+        RunJournal journal(folder + QStringLiteral("/journal.sqlite"));
+        const FileIdentity identity = FileIdentity::of(command);
+        parts->journal = medianMs(Receipts, [&](int r) {
+            journal.unfinished(identity);
+            journal.begin(identity, folder + QStringLiteral("/r.ans"));
+            journal.receiptOpening(r);
+            for (int i = 0; i <= ItemsPerReceipt; ++i)
+                journal.line(0, "S,1,______,_,__;Item;1.00;1;;;1;;;", "S,1,______,1,Ok;");
+            journal.receiptClosing();
+            journal.receiptClosed();
+            journal.answerPublished();
+            journal.disposed();
+        });
+    }
+    RequestStore store(folder + QStringLiteral("/store.sqlite"));
+    parts->store = medianMs(Receipts, [&](int r) {
+        const qint64 id = store.add(QStringLiteral("key-%1").arg(r), "digest", false);
+        QSaveFile spool(folder + QStringLiteral("/%1.txt").arg(id)); // the request's file
+        if (spool.open(QIODevice::WriteOnly) && spool.write(receipt(r)) > 0)
+            spool.commit();
+        store.setRunning(id);
+        store.setDone(id, 0, receipt(r), QList<int>(ItemsPerReceipt + 1, 0));
+    });
+}
+
 struct Service
 {
     EmulatorProcess emulator;
@@ -145,7 +229,7 @@ double throughFiles(const QString& folder)
     return timer.nsecsElapsed() / 1e9;
 }
 
-double throughHttp(const QString& folder, std::vector<double>* times)
+double throughHttp(const QString& folder, std::vector<double>* times, Parts* parts)
 {
     Service service(folder);
     if (!service.ok)
@@ -187,6 +271,15 @@ double throughHttp(const QString& folder, std::vector<double>* times)
         times->push_back(timer.nsecsElapsed() / 1e9);
     }
     const double seconds = total.nsecsElapsed() / 1e9;
+    // The same client and server with no run behind the answer.
+    QNetworkRequest status(QUrl(QStringLiteral("http://127.0.0.1:%1/v1/status").arg(port)));
+    parts->httpExchange = medianMs(Receipts, [&](int) {
+        QNetworkReply* reply = manager.get(status);
+        QEventLoop loop;
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        loop.exec();
+        reply->deleteLater();
+    });
     service.thread->requestStop();
     service.thread->wait();
     return seconds;
@@ -219,7 +312,10 @@ int main(int argc, char* argv[])
         linkSeconds += t;
     const double files = throughFiles(root.path() + QStringLiteral("/files"));
     std::vector<double> requests;
-    const double http = throughHttp(root.path() + QStringLiteral("/http"), &requests);
+    Parts parts;
+    const double http = throughHttp(root.path() + QStringLiteral("/http"), &requests, &parts);
+    linkParts(&parts);
+    recordParts(root.path() + QStringLiteral("/records"), &parts);
 
     const auto rate = [](double seconds) { return seconds > 0 ? Receipts / seconds : 0.0; };
     std::printf("%-36s %10s %12s\n", "case", "seconds", "receipts/s");
@@ -241,5 +337,13 @@ int main(int argc, char* argv[])
                 percentile(added, 0.5) * 1000, percentile(added, 0.95) * 1000);
     std::printf("(%d items a receipt, %d baud; target: HTTP within 5%% of the link alone)\n",
                 ItemsPerReceipt, Baud);
+    std::printf("\nwhere a run's time goes beyond the receipt's exchanges (ms a receipt, median of "
+                "each part alone)\n");
+    std::printf("  files and HTTP:  identification (90, 99, 128) %.1f, receipt-number read (119) "
+                "%.1f, run journal %.1f\n",
+                parts.identification, parts.receiptNumber, parts.journal);
+    std::printf("  HTTP only:       request store and its file %.1f, HTTP exchange without a run "
+                "%.1f\n",
+                parts.store, parts.httpExchange);
     return 0;
 }

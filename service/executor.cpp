@@ -309,7 +309,11 @@ Result::Code Executor::procedureTotal(CommandRecord& record)
 // shows that: such a receipt is failed, and so voided, for the host to send once more.
 Result::Code Executor::checkTotal(const QByteArray& data)
 {
-    if (m_receiptSum.addTotal(data, m_channel.lastAnswer()) != ReceiptSum::Check::Repeated)
+    const ReceiptSum::Check check = m_receiptSum.addTotal(data, m_channel.lastAnswer());
+    m_registeredTotal.reset();
+    if (check != ReceiptSum::Check::Unknown)
+        m_registeredTotal = m_receiptSum.deviceCents();
+    if (check != ReceiptSum::Check::Repeated)
         return Result::Ok;
     m_voidReason =
         QCoreApplication::translate("OutputThread", "the device registered a sale twice (its total "

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <optional>
 
 // Carries out the records of one command file in file order: opens a fiscal receipt
 // before the first sale, joins comment records to their sale, runs the multi-step
@@ -50,6 +51,10 @@ public:
     Result::Code readReceiptRecord(const QByteArray& data, qint64& number, QByteArray& unp);
     Result::Code readReceiptAmount(const QByteArray& data, double& amount);
 
+    // The receipt's sum in cents as the device's answer to its last total reported it;
+    // none when no total told it (a total that pays the rest reports only the change).
+    std::optional<qint64> registeredTotal() const { return m_registeredTotal; }
+
 private:
     bool executeRecord(int index);
     Result::Code carryOut(CommandRecord& record, int index);
@@ -87,4 +92,5 @@ private:
     QString m_voidReason;
     // The open fiscal receipt's sales as sent, checked against the device's total.
     ReceiptSum m_receiptSum;
+    std::optional<qint64> m_registeredTotal;
 };

@@ -3,6 +3,7 @@
 #include "codecs/textencoding.h"
 #include "device/wserial.h"
 #include "protocol/resultcode.h"
+#include "service/guardedtcpserver.h"
 #include "service/httpanswers.h"
 #include "service/outputthread.h"
 #include "service/runjournal.h"
@@ -129,7 +130,13 @@ bool HttpInterface::start(QString* error)
         }
     }
     registerRoutes();
-    const quint16 bound = m_server.listen(m_address, m_port);
+    auto* tcp = new GuardedTcpServer(this);
+    tcp->setLimits(settings.HttpMaxBodySize, settings.HttpBodyTimeout);
+    const quint16 bound = tcp->listen(m_address, m_port) ? tcp->serverPort() : 0;
+    if (bound != 0)
+        m_server.bind(tcp); // the server takes it over
+    else
+        delete tcp;
     if (bound == 0) {
         *error = translated("The HTTP interface is not started: cannot listen on %1.")
                      .arg(settings.HttpListen);
@@ -267,8 +274,13 @@ HttpInterface::Response HttpInterface::answerOf(const RequestStore::Entry& entry
         QJsonObject object;
         object.insert(QStringLiteral("lines"),
                       HttpAnswers::answerLines(entry.answer, entry.lineResults, text));
-        if (entry.receiptNumber >= 0)
+        if (entry.receiptNumber >= 0) {
             object.insert(QStringLiteral("receiptNumber"), entry.receiptNumber);
+            // In the unit of the receipt's prices; null when the device did not report it.
+            object.insert(QStringLiteral("total"), entry.totalCents
+                                                       ? QJsonValue(double(*entry.totalCents) / 100)
+                                                       : QJsonValue());
+        }
         Response response(QByteArray(JsonType),
                           QJsonDocument(object).toJson(QJsonDocument::Compact));
         addOriginHeaders(response, origin);
@@ -285,12 +297,20 @@ HttpInterface::Response HttpInterface::answerOf(const RequestStore::Entry& entry
 
 void HttpInterface::runStarted(qint64 id)
 {
+    ++m_runsUnderway;
+    if (id < 0)
+        return; // a device read: not a stored request
     if (m_store)
         m_store->setRunning(id);
 }
 
 void HttpInterface::runFinished(const QueuedRunOutcome& outcome)
 {
+    m_runsUnderway = std::max(0, m_runsUnderway - 1);
+    if (outcome.id < 0) {
+        deviceReadFinished(outcome);
+        return;
+    }
     m_lastStatus = outcome.status;
     m_lastResult = outcome.result;
     QFile file(spoolPath(outcome.id, "ans"));
@@ -299,6 +319,7 @@ void HttpInterface::runFinished(const QueuedRunOutcome& outcome)
     entry.result = outcome.result;
     entry.lineResults = outcome.lineResults;
     entry.receiptNumber = outcome.receiptNumber;
+    entry.totalCents = outcome.totalCents;
     if (file.open(QIODevice::ReadOnly))
         entry.answer = file.readAll();
     file.close();
@@ -311,7 +332,7 @@ void HttpInterface::runFinished(const QueuedRunOutcome& outcome)
             entry.answer = outcome.answer;
         // The answer file stays until its answer is recorded: a restart records it then.
         if (m_store->setDone(outcome.id, entry.result, entry.answer, entry.lineResults,
-                             entry.receiptNumber))
+                             entry.receiptNumber, entry.totalCents))
             file.remove();
         else
             writeToLogFile(translated("The answer of HTTP request %1 could not be recorded: %2")

@@ -52,6 +52,9 @@ public:
     static bool parseListen(const QString& text, QHostAddress* address, quint16* port);
     // How long a request waits for its run (ms) unless it asks otherwise.
     static constexpr int DefaultWaitMs = 60000;
+    // How long GET /v1/device waits for the device's own answer before it answers with
+    // what was last seen (a file's run may hold the queue).
+    static constexpr int DeviceReadWaitMs = 3000;
 
 private:
     using Response = QHttpServerResponse;
@@ -97,6 +100,12 @@ private:
     Future waitFor(qint64 id, const QHttpServerRequest& request);
     void runStarted(qint64 id);
     void runFinished(const QueuedRunOutcome& outcome);
+    // GET /v1/device: a status read queued like an operation, or what was last seen.
+    bool deviceReadable() const;
+    void deviceReadFinished(const QueuedRunOutcome& outcome);
+    void answerDeviceWaiters(bool fresh);
+    // `fresh`: the device answered this request; else the values were last seen.
+    Response deviceAnswer(const QByteArray& origin, bool fresh) const;
     void recoverRequests();
     void recoverOperation(const RequestStore::Entry& entry);
     Response answerOf(const RequestStore::Entry& entry, const QByteArray& origin, bool json) const;
@@ -115,6 +124,15 @@ private:
     std::unique_ptr<RequestStore> m_store;
     std::unique_ptr<WSerial> m_texts; // result texts only; never opened
     QHash<qint64, QList<Waiter>> m_waiting;
+    int m_runsUnderway = 0; // HTTP runs started and not finished
+    // The device read under way (its id, below 0 so that it never meets a stored request),
+    // those waiting for it and the end of their wait.
+    qint64 m_deviceRead = 0;
+    qint64 m_lastDeviceRead = 0;
+    QList<QPair<std::shared_ptr<QFutureInterface<QHttpServerResponse>>, QByteArray>>
+        m_deviceWaiters;
+    class QTimer* m_deviceTimer = nullptr;
+    int m_deviceReadResult = -1; // of the last device read
     quint64 m_waiterSerial = 0;
     QDate m_purged;
     std::function<bool()> m_deviceHeld;

@@ -484,22 +484,3 @@ HttpInterface::Future HttpInterface::getStatus(const QHttpServerRequest& request
     addOriginHeaders(response, header(request, "Origin"));
     return ready(std::move(response));
 }
-
-HttpInterface::Future HttpInterface::getDevice(const QHttpServerRequest& request)
-{
-    const auto text = [](const QByteArray& value) {
-        return value.isEmpty() ? QJsonValue() : QJsonValue(QString::fromLatin1(value));
-    };
-    QJsonObject object;
-    object.insert(QStringLiteral("serialNumber"), text(m_serialNumber));
-    object.insert(QStringLiteral("fiscalMemory"), text(m_fmNumber));
-    object.insert(QStringLiteral("vatNumber"), text(m_vatNumber));
-    object.insert(QStringLiteral("status"), HttpAnswers::statusFlags(m_lastStatus));
-    object.insert(QStringLiteral("lastResult"),
-                  m_lastResult < 0 ? QJsonValue() : QJsonValue(m_lastResult));
-    object.insert(QStringLiteral("lastResultText"),
-                  m_lastResult < 0 ? QJsonValue() : QJsonValue(resultText(m_lastResult)));
-    Response response(QByteArray(JsonType), QJsonDocument(object).toJson(QJsonDocument::Compact));
-    addOriginHeaders(response, header(request, "Origin"));
-    return ready(std::move(response));
-}

@@ -365,6 +365,7 @@ void OutputThread::runQueued(qint64 beforeMs)
         m_queued = &*run;
         m_queuedResults.clear();
         m_queuedReceipt = -1;
+        m_queuedTotal.reset();
         // Unchanged when the run never starts (its file is gone or cannot be answered).
         m_runResult = Result::CommandFileOpenError;
         processCommandFile(run->commandPath);
@@ -374,6 +375,7 @@ void OutputThread::runQueued(qint64 beforeMs)
         outcome.lineResults = m_queuedResults;
         outcome.status = m_lastStatus;
         outcome.receiptNumber = m_queuedReceipt;
+        outcome.totalCents = m_queuedTotal;
         m_queued = nullptr;
         queue->reportFinished(outcome);
     }
@@ -392,7 +394,8 @@ void OutputThread::runOperation(const QueuedRun& run, QueuedRunOutcome* outcome)
     }
     outcome->answer = m_lastAnswer;
     outcome->status = m_lastStatus;
-    QFile::remove(run.commandPath);
+    if (!run.commandPath.isEmpty()) // a device read has none
+        QFile::remove(run.commandPath);
 }
 
 void OutputThread::prepareAnswer()
@@ -533,7 +536,10 @@ void OutputThread::runCommandFile()
     if (journal)
         journal->begin(m_fileIdentity, m_answerFile->fileName());
     const quint64 exchangesBefore = m_exchanges;
-    Executor(*this, m_settings).executeRecords(m_parser, m_runResult);
+    Executor executor(*this, m_settings);
+    executor.executeRecords(m_parser, m_runResult);
+    if (m_queued)
+        m_queuedTotal = executor.registeredTotal();
     if (stopFlag.load() && m_exchanges == exchangesBefore) {
         // The shut-down came before any record reached the device: like a stop during
         // identification, the file stays unanswered for the next start.

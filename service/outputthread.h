@@ -200,4 +200,5 @@ private:
     const QueuedRun* m_queued = nullptr;
     QList<int> m_queuedResults;
     qint64 m_queuedReceipt = -1;
+    std::optional<qint64> m_queuedTotal;
 };

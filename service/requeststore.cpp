@@ -27,13 +27,14 @@ const char* const schema[] = {
     " answer BLOB NOT NULL DEFAULT x'',"
     " line_results TEXT NOT NULL DEFAULT '',"
     " receipt INTEGER NOT NULL DEFAULT -1,"
+    " total INTEGER,"
     " operation INTEGER NOT NULL DEFAULT 0,"
     " created INTEGER NOT NULL,"
     " changed INTEGER NOT NULL)",
 };
 
-constexpr char Columns[] =
-    "id, idem_key, digest, state, utf8, result, answer, line_results, created, receipt, operation";
+constexpr char Columns[] = "id, idem_key, digest, state, utf8, result, answer, line_results, "
+                           "created, receipt, operation, total";
 
 qint64 nowMs()
 {
@@ -57,6 +58,8 @@ RequestStore::Entry entryOf(const QSqlQuery& query)
     entry.created = query.value(8).toLongLong();
     entry.receiptNumber = query.value(9).toLongLong();
     entry.operation = query.value(10).toInt() != 0;
+    if (!query.value(11).isNull())
+        entry.totalCents = query.value(11).toLongLong();
     return entry;
 }
 
@@ -71,12 +74,28 @@ RequestStore::RequestStore(const QString& path)
     // A file that is not a database (or is damaged) fails here rather than on the
     // first request.
     m_open = m_open && exec(QStringLiteral("SELECT count(*) FROM http_requests"));
+    m_open = m_open && addMissingColumns();
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 RequestStore::~RequestStore()
 {
     SqliteFile::close(m_connection);
+}
+
+// A store written before the receipt's total was kept gets its column.
+bool RequestStore::addMissingColumns()
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    if (!query.exec(QStringLiteral("PRAGMA table_info(http_requests)"))) {
+        m_error = query.lastError().text();
+        return false;
+    }
+    while (query.next()) {
+        if (query.value(1).toString() == QLatin1String("total"))
+            return true;
+    }
+    return exec(QStringLiteral("ALTER TABLE http_requests ADD COLUMN total INTEGER"));
 }
 
 bool RequestStore::exec(const QString& sql)
@@ -148,7 +167,8 @@ bool RequestStore::setRunning(qint64 id)
 }
 
 bool RequestStore::setDone(qint64 id, int result, const QByteArray& answer,
-                           const QList<int>& lineResults, qint64 receiptNumber)
+                           const QList<int>& lineResults, qint64 receiptNumber,
+                           std::optional<qint64> totalCents)
 {
     QStringList results;
     for (int r : lineResults)
@@ -156,13 +176,16 @@ bool RequestStore::setDone(qint64 id, int result, const QByteArray& answer,
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.prepare(QStringLiteral(
         "UPDATE http_requests SET state = :state, result = :result,"
-        " answer = :answer, line_results = :lines, receipt = :receipt, changed = :now"
+        " answer = :answer, line_results = :lines, receipt = :receipt, total = :total,"
+        " changed = :now"
         " WHERE id = :id"));
     query.bindValue(QStringLiteral(":state"), int(Done));
     query.bindValue(QStringLiteral(":result"), result);
     query.bindValue(QStringLiteral(":answer"), answer);
     query.bindValue(QStringLiteral(":lines"), results.join(QLatin1Char(',')));
     query.bindValue(QStringLiteral(":receipt"), receiptNumber);
+    query.bindValue(QStringLiteral(":total"),
+                    totalCents ? QVariant(*totalCents) : QVariant(QMetaType(QMetaType::LongLong)));
     query.bindValue(QStringLiteral(":now"), nowMs());
     query.bindValue(QStringLiteral(":id"), id);
     if (query.exec())

@@ -31,6 +31,8 @@ public:
         qint64 created = 0;        // UTC ms
         qint64 receiptNumber = -1; // the device's receipt number, when one was read
         bool operation = false;    // one device command, its answer data in `answer`
+        // A receipt's sum as the device registered it.
+        std::optional<qint64> totalCents;
     };
 
     explicit RequestStore(const QString& path);
@@ -48,7 +50,7 @@ public:
     std::optional<Entry> byId(qint64 id);
     bool setRunning(qint64 id);
     bool setDone(qint64 id, int result, const QByteArray& answer, const QList<int>& lineResults,
-                 qint64 receiptNumber = -1);
+                 qint64 receiptNumber = -1, std::optional<qint64> totalCents = {});
     bool remove(qint64 id);
     // Requests not done (queued or running), oldest first.
     QList<Entry> unfinished();
@@ -57,6 +59,7 @@ public:
 
 private:
     bool exec(const QString& sql);
+    bool addMissingColumns();
     std::optional<Entry> one(const QString& where, const QVariant& value);
 
     QString m_connection;

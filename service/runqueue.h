@@ -34,6 +34,8 @@ struct QueuedRunOutcome
     QByteArray status;
     qint64 receiptNumber = -1; // the device's last receipt number after the run, if asked
     QByteArray answer;         // an operation's answer data
+    // The receipt's sum as the device's answer to its total reported it.
+    std::optional<qint64> totalCents;
 };
 
 // The runs waiting for the output thread, in arrival order. Any thread enqueues; the

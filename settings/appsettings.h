@@ -49,6 +49,7 @@ struct AppSettings
     QString HttpAllowedOrigins; // browser origins allowed, separated by blanks or commas
     int HttpKeyDays = 0;
     int HttpMaxBodySize = SettingsDefaults::HttpMaxBodySize;
+    int HttpBodyTimeout = SettingsDefaults::HttpBodyTimeout; // ms
     QString InstanceArg;
     QString ExportDir; // the only folder journal exports of command files may write to
 

@@ -39,6 +39,7 @@ inline constexpr char HttpToken[] = "Http/Token";
 inline constexpr char HttpAllowedOrigins[] = "Http/AllowedOrigins";
 inline constexpr char HttpKeyDays[] = "Http/KeyDays";
 inline constexpr char HttpMaxBodySize[] = "Http/MaxBodySize";
+inline constexpr char HttpBodyTimeout[] = "Http/BodyTimeout";
 
 } // namespace SettingsKeys
 
@@ -82,6 +83,9 @@ inline constexpr char HttpListen[] = "";
 inline constexpr int HttpKeyDays = 30;
 // Bytes; a larger request body is refused.
 inline constexpr int HttpMaxBodySize = 1024 * 1024;
+// Milliseconds for a request's head and body to arrive; a slower one is refused.
+inline constexpr int HttpBodyTimeout = 10000;
+inline constexpr int HttpBodyTimeoutMin = 100;
 
 // Fixed at every start, whatever is stored.
 inline constexpr int CountryIndex = 6; // Bulgaria

@@ -183,6 +183,7 @@ const StoredField storedFields[] = {
     {K::HttpAllowedOrigins, &AppSettings::HttpAllowedOrigins},
     {K::HttpKeyDays, &AppSettings::HttpKeyDays, D::JournalDaysMin, D::JournalDaysMax},
     {K::HttpMaxBodySize, &AppSettings::HttpMaxBodySize, 1},
+    {K::HttpBodyTimeout, &AppSettings::HttpBodyTimeout, D::HttpBodyTimeoutMin},
 };
 
 bool isSecretKey(const QString& key)
@@ -351,6 +352,8 @@ QList<SettingsNote> loadSettings(const QString& keyPrefix)
         std::clamp(r.integer(K::HttpKeyDays, D::HttpKeyDays), D::JournalDaysMin, D::JournalDaysMax);
     const int bodySize = r.integer(K::HttpMaxBodySize, D::HttpMaxBodySize);
     s.HttpMaxBodySize = bodySize > 0 ? bodySize : D::HttpMaxBodySize;
+    s.HttpBodyTimeout =
+        std::max(r.integer(K::HttpBodyTimeout, D::HttpBodyTimeout), D::HttpBodyTimeoutMin);
 
     applyEncoding(s.EncoIndex);
     checkReadable(store, notes);

@@ -1,5 +1,7 @@
 #include "service/requeststore.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -43,6 +45,40 @@ private Q_SLOTS:
         QCOMPARE(store.purge(2, now.addDays(3)), 1);
         QVERIFY(!store.byKey(QStringLiteral("k-done")));
         QVERIFY(store.byKey(QStringLiteral("k-running"))); // still to be answered
+    }
+
+    // A store written before receipts kept their total takes the column on opening; its
+    // entries have none, new ones keep theirs.
+    void earlierStoreGetsTheTotal()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("runs.sqlite"));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "earlier");
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec(
+                "CREATE TABLE http_requests (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                " idem_key TEXT UNIQUE, digest BLOB NOT NULL, state INTEGER NOT NULL,"
+                " utf8 INTEGER NOT NULL DEFAULT 0, result INTEGER NOT NULL DEFAULT 0,"
+                " answer BLOB NOT NULL DEFAULT x'', line_results TEXT NOT NULL DEFAULT '',"
+                " receipt INTEGER NOT NULL DEFAULT -1, operation INTEGER NOT NULL DEFAULT 0,"
+                " created INTEGER NOT NULL, changed INTEGER NOT NULL)"));
+            QVERIFY(query.exec("INSERT INTO http_requests (idem_key, digest, state, receipt,"
+                               " created, changed) VALUES ('old', 'd', 2, 5, 1, 1)"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("earlier"));
+        RequestStore store(path);
+        QVERIFY2(store.isOpen(), qPrintable(store.errorText()));
+        const std::optional<RequestStore::Entry> old = store.byKey(QStringLiteral("old"));
+        QVERIFY(old);
+        QCOMPARE(old->receiptNumber, qint64(5));
+        QVERIFY(!old->totalCents);
+        const qint64 id = store.add(QStringLiteral("new"), "d2", true);
+        QVERIFY(store.setDone(id, 0, "answer", {0}, 6, 2860));
+        QCOMPARE(store.byId(id)->totalCents, std::optional<qint64>(2860));
     }
 
     void damagedFileIsNotUsed()

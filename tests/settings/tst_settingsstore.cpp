@@ -118,6 +118,7 @@ private slots:
         row("HttpToken", FIELD(HttpToken), QString());
         row("HttpKeyDays", FIELD(HttpKeyDays), 30);
         row("HttpMaxBodySize", FIELD(HttpMaxBodySize), 1024 * 1024);
+        row("HttpBodyTimeout", FIELD(HttpBodyTimeout), 10000);
         row("operator name override", FIELD(operatorOverride.name), QString());
     }
 
@@ -278,12 +279,13 @@ private slots:
         s.HttpAllowedOrigins = QStringLiteral("https://pos.example");
         s.HttpKeyDays = 3;
         s.HttpMaxBodySize = 2048;
+        s.HttpBodyTimeout = 500;
         const AppSettings saved = s;
         QVERIFY(writeSettings(QString()));
         QVERIFY(store().value(K::HttpToken).toString() != saved.HttpToken);
 
         QStringList keys = store().allKeys();
-        QCOMPARE(keys.size(), 35);
+        QCOMPARE(keys.size(), 36);
         s = AppSettings();
         loadSettings(QString());
         QCOMPARE(s.DeviceIndex, saved.DeviceIndex);
@@ -297,6 +299,7 @@ private slots:
         QCOMPARE(s.HttpAllowedOrigins, saved.HttpAllowedOrigins);
         QCOMPARE(s.HttpKeyDays, saved.HttpKeyDays);
         QCOMPARE(s.HttpMaxBodySize, saved.HttpMaxBodySize);
+        QCOMPARE(s.HttpBodyTimeout, saved.HttpBodyTimeout);
         QCOMPARE(s.ExecFileName, saved.ExecFileName);
         QCOMPARE(s.ExecFileNameParam, saved.ExecFileNameParam);
         QCOMPARE(s.AnswFileName, saved.AnswFileName);
