@@ -1,6 +1,8 @@
 #pragma once
 
+#include "device/commandclass.h"
 #include "device/portdiscovery.h"
+#include "device/resulttext.h"
 #include "device/serial.h"
 #include "device/traymessage.h"
 
@@ -12,18 +14,6 @@
 #include <QWaitCondition>
 
 #include <atomic>
-
-// Which answers a command needs: "P" at the start of the data, and/or paper checking.
-struct CommandClass
-{
-    bool expectPassed = false;
-    bool checkPaper = false;
-};
-
-CommandClass classifyCommand(int command, const QByteArray& data);
-
-// How many whole seconds the device may keep answering SYN within one try.
-int busyLimitSeconds(int command, const QByteArray& data);
 
 // The link to the fiscal device: opens the port named in the settings, frames one
 // command at a time, waits out SYN, checks the answer and turns the status bytes into
@@ -49,7 +39,11 @@ public:
     quint16 execute(int command, const QByteArray& data = QByteArray());
     quint16 waitAnswer(bool expectPassed, bool checkPaper, quint16* synCounter);
 
-    QString resultText(quint16 code, bool withStatus) const;
+    // `withStatus`: with the status bytes of the last answer.
+    QString resultText(quint16 code, bool withStatus) const
+    {
+        return ::resultText(code, withStatus ? statusBytes : QByteArray());
+    }
 
     QString devicePath() const;
     QString openError() const;

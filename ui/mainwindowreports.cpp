@@ -6,7 +6,7 @@
 
 #include "codecs/textencoding.h"
 #include "device/resultcode.h"
-#include "device/wserial.h"
+#include "device/resulttext.h"
 #include "service/deviceoperations.h"
 #include "service/identification.h"
 #include "service/outputthread.h"
@@ -194,8 +194,7 @@ void MainWindow::showOperationResult(int code)
     } else if (code == Result::UnknownDevice) {
         text = tr("Unknown fiscal device.");
     } else {
-        m_link->statusBytes = m_thread->lastStatus();
-        text = m_link->resultText(quint16(code), true);
+        text = resultText(quint16(code), m_thread->lastStatus());
     }
     ui->label_RepResult->setText(text);
 }

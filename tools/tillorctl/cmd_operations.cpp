@@ -231,9 +231,8 @@ int runOperation(const Options& options, const Operation& operation)
     if (operation.answer)
         result = operation.answer(thread, result);
 
-    WSerial& link = host.deviceLink();
-    link.statusBytes = thread.lastStatus();
-    std::printf("result: %d%s\n", result, qPrintable(link.resultText(quint16(result), true)));
+    std::printf("result: %d%s\n", result,
+                qPrintable(resultText(quint16(result), thread.lastStatus())));
     std::fflush(stdout);
     host.closeDeviceLink();
     return result == Result::Ok ? 0 : 1;
