@@ -72,7 +72,7 @@ std::vector<double> linkAlone()
         return {};
     AppSettings::instance().PortName = emulator.portPath();
     LinkHost host;
-    if (!host.link.openPort())
+    if (!host.openDeviceLink())
         return {};
     std::vector<double> times;
     for (int r = 0; r < Receipts; ++r) {
@@ -87,7 +87,7 @@ std::vector<double> linkAlone()
         host.link.execute(0x38);
         times.push_back(timer.nsecsElapsed() / 1e9);
     }
-    host.link.closePort();
+    host.link.close();
     return times;
 }
 

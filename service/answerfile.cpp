@@ -1,8 +1,8 @@
 #include "service/answerfile.h"
 
 #include "codecs/textencoding.h"
+#include "device/devicelink.h"
 #include "device/resultcode.h"
-#include "device/wserial.h"
 #include "service/identification.h"
 #include "service/runchannel.h"
 #include "settings/appsettings.h"

@@ -1,8 +1,8 @@
 #include "service/executor.h"
 
 #include "codecs/textencoding.h"
+#include "device/devicelink.h"
 #include "device/resultcode.h"
-#include "device/wserial.h"
 #include "service/journalexport.h"
 #include "service/receiptrecovery.h"
 #include "service/receiptsum.h"

@@ -45,18 +45,19 @@ void HeadlessHost::attach(OutputThread& thread)
     // The answer-file messages need no second line: their tray message is logged.
 }
 
-WSerial& HeadlessHost::deviceLink()
+DeviceLink& HeadlessHost::deviceLink()
 {
     return *m_link;
 }
 
 bool HeadlessHost::openDeviceLink()
 {
-    if (AppSettings::instance().AlwaysOpenPort && m_link->isOpen())
+    const AppSettings& settings = AppSettings::instance();
+    if (settings.AlwaysOpenPort && m_link->isOpen())
         return true;
-    if (m_link->openPort())
+    if (m_link->open(settings.PortName, Serial::baudForIndex(settings.BaudIndex)))
         return true;
-    showTrayMessage(translated("Failed to open device %1.").arg(AppSettings::instance().PortName),
+    showTrayMessage(translated("Failed to open device %1.").arg(settings.PortName),
                     TrayIcon::Critical, 10);
     return false;
 }
@@ -64,7 +65,7 @@ bool HeadlessHost::openDeviceLink()
 void HeadlessHost::closeDeviceLink()
 {
     if (m_link->isOpen())
-        m_link->closePort(false);
+        m_link->close(false);
 }
 
 void HeadlessHost::showTrayMessage(const QString& text, TrayIcon icon, int)

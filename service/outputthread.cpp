@@ -1,7 +1,8 @@
 #include "service/outputthread.h"
 
+#include "device/commandclass.h"
+#include "device/devicelink.h"
 #include "device/resultcode.h"
-#include "device/wserial.h"
 #include "service/answerfile.h"
 #include "service/executor.h"
 #include "service/filerelease.h"
@@ -162,7 +163,7 @@ QString OutputThread::answerFileName() const
 
 // ---- RunChannel ----
 
-WSerial& OutputThread::link()
+DeviceLink& OutputThread::link()
 {
     return m_host.deviceLink();
 }
@@ -203,11 +204,11 @@ int OutputThread::sendCommand(int command, const QByteArray& data)
 // One exchange with the paper-out handling.
 int OutputThread::exchange(int command, const QByteArray& data)
 {
-    WSerial& serial = link();
+    DeviceLink& serial = link();
     int result = serial.execute(command, data);
     if (result != Result::CommError) {
-        m_lastAnswer = serial.answerData;
-        m_lastStatus = serial.statusBytes;
+        m_lastAnswer = serial.answerData();
+        m_lastStatus = serial.statusBytes();
     }
     if (result != Result::PaperOut)
         return result;
@@ -223,8 +224,8 @@ int OutputThread::exchange(int command, const QByteArray& data)
     quint16 synCounter = 0;
     result = serial.waitAnswer(kind.expectPassed, kind.checkPaper, &synCounter);
     if (result == Result::Ok) {
-        m_lastAnswer = serial.answerData;
-        m_lastStatus = serial.statusBytes;
+        m_lastAnswer = serial.answerData();
+        m_lastStatus = serial.statusBytes();
     }
     return result;
 }

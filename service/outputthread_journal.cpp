@@ -1,7 +1,7 @@
 // The output thread's side of the run journal: recovery of interrupted runs, and the
 // checks that keep a file from running when it could not be finished.
+#include "device/devicelink.h"
 #include "device/resultcode.h"
-#include "device/wserial.h"
 #include "service/answerfile.h"
 #include "service/disposalcheck.h"
 #include "service/outputthread.h"
@@ -107,15 +107,15 @@ void OutputThread::checkListedNames(const QString& folder, const QString& filter
 // The device's last receipt number (0 when it has none) and the status of that read.
 int OutputThread::readLastReceiptNumber(qint64* number, QByteArray* status)
 {
-    WSerial& serial = link();
+    DeviceLink& serial = link();
     const int result = serial.execute(ReadReceiptCommand, QByteArray());
     if (result != Result::CommError) {
-        m_lastAnswer = serial.answerData;
-        m_lastStatus = serial.statusBytes;
+        m_lastAnswer = serial.answerData();
+        m_lastStatus = serial.statusBytes();
     }
     if (status)
-        *status = serial.statusBytes;
-    const QByteArray answer = serial.answerData;
+        *status = serial.statusBytes();
+    const QByteArray answer = serial.answerData();
     if (result == Result::NotPassed && answer.startsWith('F')) {
         *number = 0;
         return Result::Ok;

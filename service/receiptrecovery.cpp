@@ -1,8 +1,8 @@
 #include "service/receiptrecovery.h"
 
 #include "codecs/textencoding.h"
+#include "device/devicelink.h"
 #include "device/resultcode.h"
-#include "device/wserial.h"
 
 #include <QCoreApplication>
 

@@ -336,7 +336,7 @@ void TestAnswerFile::openErrorDiagnostics()
     QTemporaryDir dir;
     settings.PortName = dir.filePath(QStringLiteral("no-such-tty"));
     ScriptedChannel channel;
-    QVERIFY(!channel.link().openPort());
+    QVERIFY(!channel.link().open(settings.PortName, Serial::baudForIndex(settings.BaudIndex)));
     QByteArray openError = channel.link().openError().toLatin1();
     QVERIFY(!openError.isEmpty());
     openError.replace('\r', QByteArray()).replace('\n', QByteArray());

@@ -2,20 +2,29 @@
 
 #include "device/wserial.h"
 #include "service/servicehost.h"
+#include "settings/appsettings.h"
 
 #include <QStringList>
 
-// The smallest owner of an output thread: it owns the link, keeps an open link open
-// from one file to the next, and collects the thread's tray messages.
+// Opens `link` on the port and rate of the process-wide settings, as the hosts do.
+inline bool openOnSettingsPort(DeviceLink& link)
+{
+    const AppSettings& settings = AppSettings::instance();
+    return link.open(settings.PortName, Serial::baudForIndex(settings.BaudIndex));
+}
+
+// The smallest owner of an output thread: it owns the link, opens it on the port and rate
+// of the settings, keeps an open link open from one file to the next, and collects the
+// thread's tray messages.
 class LinkHost : public ServiceHost
 {
 public:
-    WSerial& deviceLink() override { return link; }
-    bool openDeviceLink() override { return link.isOpen() || link.openPort(); }
+    DeviceLink& deviceLink() override { return link; }
+    bool openDeviceLink() override { return link.isOpen() || openOnSettingsPort(link); }
     void closeDeviceLink() override
     {
         if (link.isOpen())
-            link.closePort(false);
+            link.close(false);
     }
     void showTrayMessage(const QString& text, TrayIcon, int) override { messages.append(text); }
     bool takeCall() override { return false; }

@@ -142,9 +142,13 @@ class ControlHost : public ServiceHost
 {
 public:
     ControlHost() : m_link(nullptr, this) {}
-    WSerial& deviceLink() override { return m_link; }
-    bool openDeviceLink() override { return m_link.openPort(); }
-    void closeDeviceLink() override { m_link.closePort(false); }
+    DeviceLink& deviceLink() override { return m_link; }
+    bool openDeviceLink() override
+    {
+        const AppSettings& settings = AppSettings::instance();
+        return m_link.open(settings.PortName, Serial::baudForIndex(settings.BaudIndex));
+    }
+    void closeDeviceLink() override { m_link.close(false); }
     void showTrayMessage(const QString& text, TrayIcon, int) override
     {
         // The open failure is told once, with what holds the port.
