@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/wserial.h"
+#include "scriptedlink.h"
 #include "service/servicehost.h"
 #include "settings/appsettings.h"
 
@@ -16,7 +17,7 @@ inline bool openOnSettingsPort(DeviceLink& link)
 // The smallest owner of an output thread: it owns the link, opens it on the port and rate
 // of the settings, keeps an open link open from one file to the next, and collects the
 // thread's tray messages.
-class LinkHost : public ServiceHost
+template <typename Link> class BasicLinkHost : public ServiceHost
 {
 public:
     DeviceLink& deviceLink() override { return link; }
@@ -29,6 +30,11 @@ public:
     void showTrayMessage(const QString& text, TrayIcon, int) override { messages.append(text); }
     bool takeCall() override { return false; }
 
-    WSerial link;
+    Link link;
     QStringList messages;
 };
+
+// Over the serial line (the emulator's pseudo-terminal).
+using LinkHost = BasicLinkHost<WSerial>;
+// Over a scripted link, for tests that never reach the line.
+using ScriptedHost = BasicLinkHost<ScriptedLink>;
