@@ -200,13 +200,16 @@ bool WSerial::open(const QString& port, int baud)
 {
     close(false);
 
+    // Read once: the caller may pass a field of the settings record, which the window edits.
+    const QString stored = port;
+
     QString name;
     QString path;
     try {
-        name = PortName::normalise(port);
+        name = PortName::normalise(stored);
     } catch (const std::bad_alloc&) {
         return openFailed(tr("Could not open communication device: %1 - Error %2. (3)")
-                              .arg(port, Serial::errorText(ENOMEM)));
+                              .arg(stored, Serial::errorText(ENOMEM)));
     }
 
     if (PortName::isBluetooth(name)) {
@@ -219,11 +222,11 @@ bool WSerial::open(const QString& port, int baud)
     } else {
         m_port.setBluetoothMode(false);
         bool failed = false;
-        path = findDevicePath(port, DeviceKind::UsbDevices, &failed);
+        path = findDevicePath(stored, DeviceKind::UsbDevices, &failed);
         if (!failed && !path.isEmpty())
             m_usbDevice = true;
         if (!failed && path.isEmpty())
-            path = findDevicePath(port, DeviceKind::ComPorts, &failed);
+            path = findDevicePath(stored, DeviceKind::ComPorts, &failed);
         if (failed) {
             return openFailed(tr("Could not open communication device: %1 - Error %2. (1)")
                                   .arg(name, Serial::errorText(errno)));
@@ -254,11 +257,11 @@ bool WSerial::open(const QString& port, int baud)
             text = tr("Not functioning. Plug off and then plug in the USB cable in the USB "
                       "connector of the device.");
         return openFailed(tr("Could not open communication device: %1 - Error %2 (%3).")
-                              .arg(port, text, QString::number(error)));
+                              .arg(stored, text, QString::number(error)));
     }
 
     if (!m_port.configure(baud, 8, 1, 0)) {
-        showMessage(tr("Failed to configure communication device: %1.").arg(port));
+        showMessage(tr("Failed to configure communication device: %1.").arg(stored));
         m_port.purge();
         m_port.closeDevice(true);
         m_isOpen = false;
