@@ -10,6 +10,7 @@
 // file and the receipt-number read over the same link, the run journal's writes for such a
 // receipt, the request store's records of a request, and an HTTP exchange without a run.
 #include "device/wserial.h"
+#include "protocol/devicecommand.h"
 #include "service/httpinterface.h"
 #include "service/outputthread.h"
 #include "service/requeststore.h"
@@ -78,7 +79,7 @@ std::vector<double> linkAlone()
         return {};
     AppSettings::instance().PortName = emulator.portPath();
     LinkHost host;
-    if (!host.link.openPort())
+    if (!host.openDeviceLink())
         return {};
     std::vector<double> times;
     for (int r = 0; r < Receipts; ++r) {
@@ -93,7 +94,7 @@ std::vector<double> linkAlone()
         host.link.execute(0x38);
         times.push_back(timer.nsecsElapsed() / 1e9);
     }
-    host.link.closePort();
+    host.link.close();
     return times;
 }
 
@@ -128,15 +129,17 @@ void linkParts(Parts* parts)
         return;
     AppSettings::instance().PortName = emulator.portPath();
     LinkHost host;
-    if (!host.link.openPort())
+    const AppSettings& settings = AppSettings::instance();
+    if (!host.link.open(settings.PortName, Serial::baudForIndex(settings.BaudIndex)))
         return;
     parts->identification = medianMs(Receipts, [&](int) {
-        host.link.execute(90);  // identity
-        host.link.execute(99);  // VAT number
-        host.link.execute(128); // parameters
+        host.link.execute(DeviceCommand::Identity);
+        host.link.execute(DeviceCommand::VatNumber);
+        host.link.execute(DeviceCommand::DeviceParameters);
     });
-    parts->receiptNumber = medianMs(Receipts, [&](int) { host.link.execute(119); });
-    host.link.closePort();
+    parts->receiptNumber =
+        medianMs(Receipts, [&](int) { host.link.execute(DeviceCommand::ReceiptRecord); });
+    host.link.close();
 }
 
 // The run journal's writes for one receipt of the benchmark, and the request store's

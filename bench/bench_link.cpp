@@ -75,11 +75,9 @@ struct LinkRun
 
 LinkRun linkRate(const QString& path, int count, int baudIndex)
 {
-    AppSettings::instance().PortName = path;
-    AppSettings::instance().BaudIndex = baudIndex;
     LinkRun run;
     WSerial link;
-    if (!link.openPort())
+    if (!link.open(path, Serial::baudForIndex(baudIndex)))
         return run;
     QElapsedTimer timer;
     timer.start();
@@ -87,11 +85,11 @@ LinkRun linkRate(const QString& path, int count, int baudIndex)
         if (link.execute(DeviceCommand::Identity) != Result::Ok)
             ++run.failures;
         // The answer on the line: frame overhead, data, separator and status bytes.
-        run.answerBytes += 4 + link.answerData.size() + 1 + Frame::StatusSize + 1 + 4 + 1;
+        run.answerBytes += 4 + link.answerData().size() + 1 + Frame::StatusSize + 1 + 4 + 1;
     }
     run.seconds = timer.nsecsElapsed() / 1e9;
     run.rate = count / run.seconds;
-    link.closePort(false);
+    link.close(false);
     return run;
 }
 
@@ -120,10 +118,8 @@ void silentWait()
         std::printf("(b) no pseudo-terminal\n");
         return;
     }
-    AppSettings::instance().PortName = QString::fromLocal8Bit(name);
-    AppSettings::instance().BaudIndex = 6;
     WSerial link;
-    if (!link.openPort()) {
+    if (!link.open(QString::fromLocal8Bit(name), Serial::baudForIndex(6))) {
         std::printf("(b) open failed: %s\n", qPrintable(link.openError()));
         return;
     }
@@ -136,7 +132,7 @@ void silentWait()
     quint16 second = link.waitAnswer(false, false, &syns);
     const double wall = timer.nsecsElapsed() / 1e9;
     const double cpu = cpuSeconds() - cpuBefore;
-    link.closePort(false);
+    link.close(false);
     ::close(master);
     ::close(slave);
     std::printf("(b) waiting on a silent device (results %u, %u)\n", first, second);

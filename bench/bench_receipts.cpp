@@ -69,7 +69,7 @@ struct Outcome
 
 // The same exchanges of one receipt a file straight over the link, without the service:
 // what the line and the emulator's pacing allow on their own.
-double linkOnly(WSerial& link)
+double linkOnly(DeviceLink& link)
 {
     QElapsedTimer timer;
     timer.start();
@@ -109,11 +109,11 @@ Outcome runCase(const QString& root, Case which, bool journal, int round)
 
     if (which == Case::LinkOnly) {
         LinkHost host;
-        if (!host.link.openPort())
+        if (!host.openDeviceLink())
             return {};
         Outcome outcome;
         outcome.seconds = linkOnly(host.link);
-        host.link.closePort();
+        host.link.close();
         emulator.stop();
         outcome.answerLines = -1;
         outcome.busyShare = deviceBytes(transcript) * 10.0 / Baud / outcome.seconds;

@@ -86,17 +86,15 @@ double percentile(QList<double> values, double p)
 // Exchange time of the link alone: `count` identity-free commands on an open port, ms each.
 double linkExchangeMs(const QString& port, int count)
 {
-    AppSettings::instance().PortName = port;
-    AppSettings::instance().BaudIndex = 5;
     WSerial link;
-    if (!link.openPort())
+    if (!link.open(port, Serial::baudForIndex(5)))
         return -1;
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < count; ++i)
         link.execute(99);
     const double ms = timer.nsecsElapsed() / 1e6 / count;
-    link.closePort();
+    link.close();
     return ms;
 }
 

@@ -1,4 +1,4 @@
-#include "device/wserial.h"
+#include "device/commandclass.h"
 
 #include <iterator>
 

@@ -1,4 +1,4 @@
-#include "device/wserial.h"
+#include "device/resulttext.h"
 
 #include "device/frame.h"
 #include "protocol/resultcode.h"
@@ -81,13 +81,13 @@ bool validStatus(const QByteArray& status)
 
 } // namespace
 
-QString WSerial::resultText(quint16 code, bool withStatus) const
+QString resultText(quint16 code, const QByteArray& status)
 {
     QString text = QCoreApplication::translate("WSerial", sourceText(code));
-    if (!withStatus || isPlain(code) || !validStatus(statusBytes))
+    if (isPlain(code) || !validStatus(status))
         return text;
     text += QStringLiteral(" (%1)").arg(code);
-    text += QStringLiteral(" [") + QString::fromLatin1(statusBytes.toHex()).toUpper() +
-            QStringLiteral("]");
+    text +=
+        QStringLiteral(" [") + QString::fromLatin1(status.toHex()).toUpper() + QStringLiteral("]");
     return text;
 }

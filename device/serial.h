@@ -53,11 +53,13 @@ public:
     static int baudForIndex(int index);
     static bool isTableRate(int baud);
 
-protected:
-    bool usbDevice = false;     // the path was found among USB devices
-    bool bluetoothMode = false; // the port name named a Bluetooth port
+    // Set before openDevice when the port name named a Bluetooth port: such a port is
+    // timed differently on some systems.
+    void setBluetoothMode(bool on) { m_bluetoothMode = on; }
+    bool bluetoothMode() const { return m_bluetoothMode; }
 
 private:
     struct Port;
     std::unique_ptr<Port> d;
+    bool m_bluetoothMode = false;
 };

@@ -190,7 +190,7 @@ bool Serial::openDevice(const std::string& path)
     COMMTIMEOUTS working{};
     working.ReadIntervalTimeout = MAXDWORD;
     working.ReadTotalTimeoutConstant = 1;
-    if (bluetoothMode) {
+    if (m_bluetoothMode) {
         working.WriteTotalTimeoutMultiplier = bluetoothWriteMultiplier;
         working.WriteTotalTimeoutConstant = bluetoothWriteConstant;
     }

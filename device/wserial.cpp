@@ -1,11 +1,11 @@
 #include "device/wserial.h"
 
 #include "device/answerparser.h"
+#include "device/commandclass.h"
 #include "device/frame.h"
 #include "device/portdiscovery.h"
 #include "device/portname.h"
 #include "protocol/resultcode.h"
-#include "settings/appsettings.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -183,49 +183,48 @@ bool WSerial::openFailed(const QString& text)
     return false;
 }
 
-bool WSerial::openPort()
+bool WSerial::open(const QString& port, int baud)
 {
-    closePort(false);
+    close(false);
 
-    const AppSettings& settings = AppSettings::instance();
-    const QString stored = settings.PortName;
+    // Read once: the caller may pass a field of the settings record, which the window edits.
+    const QString stored = port;
+
     QString name;
     QString path;
     try {
         name = PortName::normalise(stored);
     } catch (const std::bad_alloc&) {
         return openFailed(tr("Could not open communication device: %1 - Error %2. (3)")
-                              .arg(stored, QString::fromStdString(errorText(ENOMEM))));
+                              .arg(stored, QString::fromStdString(Serial::errorText(ENOMEM))));
     }
 
     if (PortName::isBluetooth(name)) {
-        bluetoothMode = true;
+        m_port.setBluetoothMode(true);
         path = PortName::fallbackPath(name);
     } else if (name.startsWith(QLatin1Char('/'))) {
         // A device path names the port itself; no friendly name can match it.
-        bluetoothMode = false;
+        m_port.setBluetoothMode(false);
         path = name;
     } else {
-        bluetoothMode = false;
+        m_port.setBluetoothMode(false);
         bool failed = false;
         path = findDevicePath(stored, DeviceKind::UsbDevices, &failed);
-        // Never reset once set: a USB device that stops working may drop out of the USB
-        // list and be found again only as a plain port, and its open failure should
-        // still get the advice to plug it in again.
         if (!failed && !path.isEmpty())
-            usbDevice = true;
+            m_usbDevice = true;
         if (!failed && path.isEmpty())
             path = findDevicePath(stored, DeviceKind::ComPorts, &failed);
         if (failed) {
             return openFailed(tr("Could not open communication device: %1 - Error %2. (1)")
-                                  .arg(name, QString::fromStdString(errorText(errno))));
+                                  .arg(name, QString::fromStdString(Serial::errorText(errno))));
         }
         const QList<PortRecord> ports = systemPorts();
         if (path.isEmpty()) {
             // The device that was opened by this name came back under another port name.
-            if (const PortRecord* port = findUsbDevice(ports, m_usbHardwareId, m_usbSerialNumber)) {
-                path = port->devicePath;
-                usbDevice = true;
+            if (const PortRecord* record =
+                    findUsbDevice(ports, m_usbHardwareId, m_usbSerialNumber)) {
+                path = record->devicePath;
+                m_usbDevice = true;
             }
         }
         if (path.isEmpty())
@@ -233,25 +232,25 @@ bool WSerial::openPort()
         rememberUsbDevice(ports, path);
     }
 
-    bool opened = openDevice(path.toStdString());
-    if (!opened && bluetoothMode && isBluetoothTransient(lastError())) {
+    bool opened = m_port.openDevice(path.toStdString());
+    if (!opened && m_port.bluetoothMode() && Serial::isBluetoothTransient(m_port.lastError())) {
         sleepWithEvents(bluetoothRetryMs);
-        opened = openDevice(path.toStdString());
+        opened = m_port.openDevice(path.toStdString());
     }
     if (!opened) {
-        const int error = lastError();
-        QString text = QString::fromStdString(errorText(error));
-        if (usbDevice && isUsbNotFunctioning(error))
+        const int error = m_port.lastError();
+        QString text = QString::fromStdString(Serial::errorText(error));
+        if (m_usbDevice && Serial::isUsbNotFunctioning(error))
             text = tr("Not functioning. Plug off and then plug in the USB cable in the USB "
                       "connector of the device.");
         return openFailed(tr("Could not open communication device: %1 - Error %2 (%3).")
                               .arg(stored, text, QString::number(error)));
     }
 
-    if (!configure(Serial::baudForIndex(settings.BaudIndex), 8, 1, 0)) {
+    if (!m_port.configure(baud, 8, 1, 0)) {
         showMessage(tr("Failed to configure communication device: %1.").arg(stored));
-        purge();
-        closeDevice(true);
+        m_port.purge();
+        m_port.closeDevice(true);
         m_isOpen = false;
         destroyEvents();
         return false;
@@ -264,13 +263,13 @@ bool WSerial::openPort()
     m_openError.clear();
     createEvents();
 
-    if (!bluetoothMode) {
+    if (!m_port.bluetoothMode()) {
         // A device still busy with an earlier command answers SYN right away.
         char byte = 0;
-        if (readBytes(&byte, 1, probeFirstMs) == 1 && byte == Frame::Syn) {
-            drainInput();
+        if (m_port.readBytes(&byte, 1, probeFirstMs) == 1 && byte == Frame::Syn) {
+            m_port.drainInput();
             byte = 0;
-            if (readBytes(&byte, 1, probeSecondMs) == 1 && byte == Frame::Syn)
+            if (m_port.readBytes(&byte, 1, probeSecondMs) == 1 && byte == Frame::Syn)
                 showMessage(tr("The previous operation is still running.") +
                             QStringLiteral(" %1").arg(int(quint8(byte))));
         }
@@ -289,13 +288,13 @@ void WSerial::rememberUsbDevice(const QList<PortRecord>& ports, const QString& p
     }
 }
 
-void WSerial::closePort(bool portRemoved)
+void WSerial::close(bool portRemoved)
 {
     if (portRemoved) {
-        closeDevice(false);
+        m_port.closeDevice(false);
     } else {
-        purge();
-        closeDevice(true);
+        m_port.purge();
+        m_port.closeDevice(true);
     }
     m_isOpen = false;
     destroyEvents();
@@ -342,20 +341,20 @@ void WSerial::sleepWithEvents(int milliseconds)
 void WSerial::sendFrame(int command, const QByteArray& data)
 {
     if (abortSignalled()) {
-        closePort(false);
+        close(false);
         return;
     }
     m_lastCommand = command;
     const QByteArray frame = Frame::buildCommand(m_sequence, quint8(command), data);
     // The result is left unread: a frame that did not go out gets no answer, so the wait
     // ends with the silence result and the frame is sent again like any lost one.
-    writeBytes(frame.constData(), int(frame.size()));
+    m_port.writeBytes(frame.constData(), int(frame.size()));
 }
 
 Result::Code WSerial::execute(int command, const QByteArray& data)
 {
-    answerData.clear();
-    statusBytes.clear();
+    m_answerData.clear();
+    m_statusBytes.clear();
     const CommandClass kind = classifyCommand(command, data);
     if (command != 0) {
         m_lastCommand = command;
@@ -369,12 +368,12 @@ Result::Code WSerial::execute(int command, const QByteArray& data)
     Result::Code result = Result::CommError;
     for (int attempt = 1;; ++attempt) {
         if (command != 0) {
-            purge();
+            m_port.purge();
             sendFrame(command, data);
         }
         result = waitAnswer(kind.expectPassed, kind.checkPaper, &m_synCount);
         // A device-reported error is never retried: the command may have been done.
-        if (isFinal(result) || StatusBit::isSet(statusBytes, StatusBit::GeneralError))
+        if (isFinal(result) || StatusBit::isSet(m_statusBytes, StatusBit::GeneralError))
             break;
         if (attempt >= tries)
             break;
@@ -387,13 +386,13 @@ Result::Code WSerial::waitAnswer(bool expectPassed, bool checkPaper, quint16* sy
 {
     if (abortSignalled()) {
         if (removalSignalled()) {
-            closePort(true);
+            close(true);
             return Result::PortRemoved;
         }
-        closePort(false);
+        close(false);
         return Result::UserBreak;
     }
-    answerData.clear();
+    m_answerData.clear();
     quint16 ownCounter = 0;
     quint16& syns = synCounter ? *synCounter : ownCounter;
     QByteArray buffer(receiveBufferSize, '\0');
@@ -409,12 +408,12 @@ Result::Code WSerial::waitAnswer(bool expectPassed, bool checkPaper, quint16* sy
 
     for (;;) {
         // A closed port yields nothing; there is nothing to wait for.
-        if (!isDeviceOpen())
+        if (!m_port.isDeviceOpen())
             return Result::CommError;
         char byte = 0;
-        if (readBytes(&byte, 1, readSliceMs) == 0) {
-            if (removalSignalled() || deviceRemoved()) {
-                closePort(true);
+        if (m_port.readBytes(&byte, 1, readSliceMs) == 0) {
+            if (removalSignalled() || m_port.deviceRemoved()) {
+                close(true);
                 return Result::PortRemoved;
             }
             if (lastByte.elapsed() / 1000 > silenceLimitSeconds)
@@ -432,8 +431,8 @@ Result::Code WSerial::waitAnswer(bool expectPassed, bool checkPaper, quint16* sy
             buffer[index] = byte;
             // The received text ends at its first zero byte.
             const QByteArray text(buffer.constData());
-            statusBytes.clear();
-            return parseAnswer(text, check, answerData, statusBytes);
+            m_statusBytes.clear();
+            return parseAnswer(text, check, m_answerData, m_statusBytes);
         }
         if (byte == Frame::Syn) {
             ++syns;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/devicelink.h"
 #include "device/portdiscovery.h"
 #include "device/serial.h"
 #include "device/traymessage.h"
@@ -14,25 +15,10 @@
 
 #include <atomic>
 
-// Which answers a command needs: "P" at the start of the data, and/or paper checking.
-struct CommandClass
-{
-    bool expectPassed = false;
-    bool checkPaper = false;
-};
-
-CommandClass classifyCommand(int command, const QByteArray& data);
-
-// How many whole seconds the device may keep answering SYN within one try.
-int busyLimitSeconds(int command, const QByteArray& data);
-
-// The link to the fiscal device: opens the port named in the settings, frames one
-// command at a time, waits out SYN, checks the answer and turns the status bytes into
+// The link to the fiscal device over a serial port: opens the port it is given, frames
+// one command at a time, waits out SYN, checks the answer and turns the status bytes into
 // a result code. One thread at a time may use it; it holds no lock.
-//
-// Public interface used by the service, the window and the tools. (The raw port and
-// the private state belong to the implementation.)
-class WSerial : public QObject, private Serial
+class WSerial : public QObject, public DeviceLink
 {
     Q_OBJECT
 public:
@@ -41,25 +27,22 @@ public:
     explicit WSerial(QObject* parent = nullptr, MessageSink* sink = nullptr);
     ~WSerial() override;
 
-    // Opens AppSettings::PortName at the rate of AppSettings::BaudIndex.
-    bool openPort();
-    void closePort(bool portRemoved = false);
+    bool open(const QString& port, int baud) override;
+    void close(bool portRemoved = false) override;
     // False once the removal of its device was signalled, even before a wait closed it.
-    bool isOpen() const;
+    bool isOpen() const override;
 
-    Result::Code execute(int command, const QByteArray& data = QByteArray());
-    Result::Code waitAnswer(bool expectPassed, bool checkPaper, quint16* synCounter);
+    Result::Code execute(int command, const QByteArray& data = QByteArray()) override;
+    Result::Code waitAnswer(bool expectPassed, bool checkPaper, quint16* synCounter) override;
+    QByteArray answerData() const override { return m_answerData; }
+    QByteArray statusBytes() const override { return m_statusBytes; }
+    int lastCommand() const override;
+    int exchangeSynCount() const override;
 
-    QString resultText(quint16 code, bool withStatus) const;
+    QString devicePath() const override;
+    QString openError() const override;
 
-    QString devicePath() const;
-    QString openError() const;
-    int lastCommand() const;
-
-    void sleepWithEvents(int milliseconds);
-
-    // SYN bytes the device sent during the last (or current) `execute`, over all its tries.
-    int exchangeSynCount() const;
+    void sleepWithEvents(int milliseconds) override;
 
     // Set by the hot-plug watcher when the device behind the open port went away:
     // signals the abort and removal events of every open link. Each link owns its
@@ -73,14 +56,11 @@ public:
     // thread.
     bool hasBeenOpened() const { return m_hasBeenOpened.load(); }
 
-    QByteArray answerData;  // DATA of the last answer
-    QByteArray statusBytes; // S0..S5 of the last answer
-
 Q_SIGNALS:
     void synCount(int count);
 
 public Q_SLOTS:
-    void cancel();
+    void cancel() override;
 
 private:
     void sendFrame(int command, const QByteArray& data);
@@ -92,7 +72,10 @@ private:
     void showMessage(const QString& text);
     bool openFailed(const QString& text);
 
+    Serial m_port;
     MessageSink* m_sink = nullptr;
+    QByteArray m_answerData;
+    QByteArray m_statusBytes;
     quint8 m_sequence = 0;
     int m_lastCommand = 0;
     QByteArray m_lastData;
@@ -103,6 +86,10 @@ private:
     // port name.
     QString m_usbHardwareId;
     QString m_usbSerialNumber;
+    // The path was found among USB devices. Never reset once set: a USB device that stops
+    // working may drop out of the USB list and be found again only as a plain port, and
+    // its open failure should still get the advice to plug it in again.
+    bool m_usbDevice = false;
     QString m_openError;
     bool m_isOpen = false;
     std::atomic<bool> m_hasBeenOpened{false};

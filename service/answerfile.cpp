@@ -1,7 +1,7 @@
 #include "service/answerfile.h"
 
 #include "codecs/textencoding.h"
-#include "device/wserial.h"
+#include "device/devicelink.h"
 #include "protocol/devicecommand.h"
 #include "protocol/resultcode.h"
 #include "protocol/statusbits.h"

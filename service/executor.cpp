@@ -2,7 +2,7 @@
 
 #include "codecs/textencoding.h"
 #include "commandfile/recordcode.h"
-#include "device/wserial.h"
+#include "device/devicelink.h"
 #include "protocol/devicecommand.h"
 #include "protocol/resultcode.h"
 #include "protocol/statusbits.h"

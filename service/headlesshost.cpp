@@ -46,7 +46,7 @@ void HeadlessHost::attach(OutputThread& thread)
     // The answer-file messages need no second line: their tray message is logged.
 }
 
-WSerial& HeadlessHost::deviceLink()
+DeviceLink& HeadlessHost::deviceLink()
 {
     return *m_link;
 }
@@ -55,7 +55,7 @@ bool HeadlessHost::openDeviceLink()
 {
     if (m_settings.AlwaysOpenPort && m_link->isOpen())
         return true;
-    if (m_link->openPort())
+    if (m_link->open(m_settings.PortName, Serial::baudForIndex(m_settings.BaudIndex)))
         return true;
     showTrayMessage(translated("Failed to open device %1.").arg(m_settings.PortName),
                     TrayIcon::Critical, 10);
@@ -65,7 +65,7 @@ bool HeadlessHost::openDeviceLink()
 void HeadlessHost::closeDeviceLink()
 {
     if (m_link->isOpen())
-        m_link->closePort(false);
+        m_link->close(false);
 }
 
 void HeadlessHost::showTrayMessage(const QString& text, TrayIcon icon, int)

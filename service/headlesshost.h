@@ -12,6 +12,7 @@ class HotplugHandler;
 class HotplugWatcher;
 class OutputThread;
 struct AppSettings;
+class WSerial;
 
 // Owner of the output thread when the service runs without a window: owns the device
 // link, writes what would be tray balloons to the log and to standard error, and
@@ -40,7 +41,7 @@ public:
     // port is kept open.
     void watchHotplug(HotplugWatcher& watcher);
 
-    WSerial& deviceLink() override;
+    DeviceLink& deviceLink() override;
     bool openDeviceLink() override;
     void closeDeviceLink() override;
     void showTrayMessage(const QString& text, TrayIcon icon, int seconds) override;

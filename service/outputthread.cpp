@@ -1,6 +1,7 @@
 #include "service/outputthread.h"
 
-#include "device/wserial.h"
+#include "device/commandclass.h"
+#include "device/devicelink.h"
 #include "protocol/devicecommand.h"
 #include "protocol/resultcode.h"
 #include "protocol/statusbits.h"
@@ -113,7 +114,7 @@ QString OutputThread::answerFileName() const
 
 // ---- RunChannel ----
 
-WSerial& OutputThread::link()
+DeviceLink& OutputThread::link()
 {
     return m_host.deviceLink();
 }
@@ -155,11 +156,11 @@ Result::Code OutputThread::sendCommand(int command, const QByteArray& data)
 // One exchange with the paper-out handling.
 Result::Code OutputThread::exchange(int command, const QByteArray& data)
 {
-    WSerial& serial = link();
+    DeviceLink& serial = link();
     Result::Code result = serial.execute(command, data);
     if (result != Result::CommError) {
-        m_lastAnswer = serial.answerData;
-        m_lastStatus = serial.statusBytes;
+        m_lastAnswer = serial.answerData();
+        m_lastStatus = serial.statusBytes();
     }
     if (result != Result::PaperOut)
         return result;
@@ -175,8 +176,8 @@ Result::Code OutputThread::exchange(int command, const QByteArray& data)
     quint16 synCounter = 0;
     result = serial.waitAnswer(kind.expectPassed, kind.checkPaper, &synCounter);
     if (result == Result::Ok) {
-        m_lastAnswer = serial.answerData;
-        m_lastStatus = serial.statusBytes;
+        m_lastAnswer = serial.answerData();
+        m_lastStatus = serial.statusBytes();
     }
     return result;
 }

@@ -70,7 +70,7 @@ public:
     Result::Code sendCommand(int command, const QByteArray& data) override;
     QByteArray lastAnswer() const override { return m_lastAnswer; }
     QByteArray lastStatus() const override { return m_lastStatus; }
-    WSerial& link() override;
+    DeviceLink& link() override;
     bool fiscalReceiptOpen() const override { return m_fiscalReceiptOpen; }
     void setFiscalReceiptOpen(bool open) override { m_fiscalReceiptOpen = open; }
     bool nonFiscalReceiptOpen() const override { return m_nonFiscalReceiptOpen; }

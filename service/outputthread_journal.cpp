@@ -1,7 +1,7 @@
 // The output thread's side of the run journal: recovery of interrupted runs, and what a
 // disposal tells the journal.
 #include "commandfile/recordcode.h"
-#include "device/wserial.h"
+#include "device/devicelink.h"
 #include "protocol/devicecommand.h"
 #include "protocol/resultcode.h"
 #include "protocol/statusbits.h"
@@ -37,15 +37,15 @@ void OutputThread::reportFileProblem(const QString& text)
 // The device's last receipt number (0 when it has none) and the status of that read.
 Result::Code OutputThread::readLastReceiptNumber(qint64* number, QByteArray* status)
 {
-    WSerial& serial = link();
+    DeviceLink& serial = link();
     const Result::Code result = serial.execute(DeviceCommand::ReceiptRecord, QByteArray());
     if (result != Result::CommError) {
-        m_lastAnswer = serial.answerData;
-        m_lastStatus = serial.statusBytes;
+        m_lastAnswer = serial.answerData();
+        m_lastStatus = serial.statusBytes();
     }
     if (status)
-        *status = serial.statusBytes;
-    const QByteArray answer = serial.answerData;
+        *status = serial.statusBytes();
+    const QByteArray answer = serial.answerData();
     if (result == Result::NotPassed && answer.startsWith('F')) {
         *number = 0;
         return Result::Ok;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "commandfile/commandrecord.h"
+#include "device/devicelink.h"
 #include "device/traymessage.h"
-#include "device/wserial.h"
 #include "service/operatorquestion.h"
 
 #include <QByteArray>
@@ -22,7 +22,7 @@ public:
     virtual QByteArray lastAnswer() const = 0;
     virtual QByteArray lastStatus() const = 0;
 
-    virtual WSerial& link() = 0;
+    virtual DeviceLink& link() = 0;
     // Device command of the link's most recent exchange (the receipt-opening check
     // looks at it); a channel without a real link reports what it sent last.
     virtual int lastCommand() { return link().lastCommand(); }

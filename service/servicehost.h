@@ -2,7 +2,7 @@
 
 #include "device/traymessage.h"
 
-class WSerial;
+class DeviceLink;
 
 // What the output thread needs from the object that owns it: the main window or the
 // headless host (and test hosts). The host owns the device link; the thread uses it
@@ -32,7 +32,7 @@ public:
     // The link the host owns. The worker uses it during a run and while it serves the
     // request mailbox; the host itself only while the worker is paused and idle
     // (OutputThread::isPausedAndIdle).
-    virtual WSerial& deviceLink() = 0;
+    virtual DeviceLink& deviceLink() = 0;
 
     // True when the link is open or could be opened. On success the host asks for tray
     // state 2; a failure it reports itself (tray message while the service runs).

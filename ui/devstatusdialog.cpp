@@ -5,6 +5,7 @@
 #include "device/wserial.h"
 #include "protocol/devicecommand.h"
 #include "protocol/statusbits.h"
+#include "settings/appsettings.h"
 #include "ui/dpiscaler.h"
 #include "ui/mainwindow.h"
 #include "ui_devstatusdialog.h"
@@ -122,15 +123,16 @@ QString DevStatusDialog::askDevice(int code)
     auto* sink = dynamic_cast<MessageSink*>(m_mainWindow);
     WSerial link(nullptr, sink);
     // A port held by the service cannot be opened; the link has said so in the tray.
-    if (!link.openPort())
+    const AppSettings& settings = AppSettings::instance();
+    if (!link.open(settings.PortName, Serial::baudForIndex(settings.BaudIndex)))
         return QString();
     m_synTotal = 0;
     connect(&link, &WSerial::synCount, this, &DevStatusDialog::synCount);
     m_asking = &link;
     link.execute(DeviceCommand::ErrorText, QByteArray::number(code));
     m_asking = nullptr;
-    const QByteArray answer = deviceText(link.answerData, code);
-    link.closePort(false);
+    const QByteArray answer = deviceText(link.answerData(), code);
+    link.close(false);
     // The running counts come at every tenth SYN; the link knows the exact number.
     if (link.exchangeSynCount() > 0)
         synCount(link.exchangeSynCount());

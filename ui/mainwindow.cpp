@@ -135,7 +135,7 @@ MainWindow::~MainWindow()
     }
     if (m_link && m_link->isOpen()) {
         emit devconnect(false);
-        m_link->closePort(false);
+        m_link->close(false);
         emit changeTrayIcon(TrayState::Idle);
     }
     delete m_link;
@@ -338,7 +338,7 @@ void MainWindow::restore()
     activateWindow();
 }
 
-WSerial& MainWindow::deviceLink()
+DeviceLink& MainWindow::deviceLink()
 {
     return *m_link;
 }
@@ -348,7 +348,7 @@ bool MainWindow::openDeviceLink()
     const AppSettings& settings = AppSettings::instance();
     if (settings.AlwaysOpenPort && m_link->isOpen())
         return true;
-    if (m_link->openPort()) {
+    if (m_link->open(settings.PortName, Serial::baudForIndex(settings.BaudIndex))) {
         emit changeTrayIcon(TrayState::LinkOpen);
         return true;
     }
@@ -377,7 +377,7 @@ void MainWindow::closeDeviceLink()
 {
     if (m_link && m_link->isOpen()) {
         emit devconnect(false);
-        m_link->closePort(false);
+        m_link->close(false);
     }
     emit changeTrayIcon(TrayState::Idle);
 }

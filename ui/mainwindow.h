@@ -52,7 +52,7 @@ public:
     void setCallTaker(CallTaker takeCall) { m_takeCall = std::move(takeCall); }
 
     // ---- ServiceHost ----
-    WSerial& deviceLink() override;
+    DeviceLink& deviceLink() override;
     bool openDeviceLink() override;
     void closeDeviceLink() override;
     void showTrayMessage(const QString& text, TrayIcon icon, int seconds) override;

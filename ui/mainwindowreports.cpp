@@ -5,6 +5,7 @@
 #include "ui/mainwindow.h"
 
 #include "codecs/textencoding.h"
+#include "device/resulttext.h"
 #include "device/wserial.h"
 #include "protocol/devicecommand.h"
 #include "protocol/resultcode.h"
@@ -190,8 +191,7 @@ void MainWindow::showOperationResult(int code)
     } else if (code == Result::UnknownDevice) {
         text = tr("Unknown fiscal device.");
     } else {
-        m_link->statusBytes = m_thread->lastStatus();
-        text = m_link->resultText(quint16(code), true);
+        text = resultText(quint16(code), m_thread->lastStatus());
     }
     ui->label_RepResult->setText(text);
 }

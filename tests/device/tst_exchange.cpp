@@ -34,11 +34,11 @@ void TestExchange::identityAndVat()
     QVERIFY(e.start({QStringLiteral("--serial"), QStringLiteral("AB123456"),
                      QStringLiteral("--vat"), QStringLiteral("BG987654")}));
     QCOMPARE(int(e.link.execute(90)), int(Result::Ok));
-    QCOMPARE(e.link.answerData.split(',').value(4).left(8), QByteArray("AB123456"));
-    QCOMPARE(e.link.statusBytes, QByteArray(6, char(0x80)));
+    QCOMPARE(e.link.answerData().split(',').value(4).left(8), QByteArray("AB123456"));
+    QCOMPARE(e.link.statusBytes(), QByteArray(6, char(0x80)));
     QCOMPARE(int(e.link.execute(99)), int(Result::Ok));
-    QVERIFY2(e.link.answerData.startsWith("BG987654\r"), e.link.answerData.constData());
-    e.link.closePort(false);
+    QVERIFY2(e.link.answerData().startsWith("BG987654\r"), e.link.answerData().constData());
+    e.link.close(false);
 }
 
 void TestExchange::exchange_data()
@@ -118,7 +118,7 @@ void TestExchange::exchange()
         QCOMPARE(f, frames.first());
     QCOMPARE(quint8(frames.first().at(3)), quint8(command));
     QCOMPARE(frames.first().mid(4, data.size()), data);
-    e.link.closePort(false);
+    e.link.close(false);
 }
 
 void TestExchange::sequenceAdvancesAndWraps()
@@ -128,7 +128,7 @@ void TestExchange::sequenceAdvancesAndWraps()
     // 230 commands pass 0xFF whatever the counter started at.
     for (int i = 0; i < 230; ++i)
         QCOMPARE(int(e.link.execute(0x2C)), int(Result::Ok));
-    e.link.closePort(false);
+    e.link.close(false);
     const QList<QByteArray> frames = e.framesReceived();
     QCOMPARE(frames.size(), 230);
     bool wrapped = false;
@@ -157,7 +157,7 @@ void TestExchange::busyAnswerCountsSyn()
     for (int i = 0; i < counts.size(); ++i)
         QCOMPARE(counts.at(i), 10 * (i + 1));
     QCOMPARE(e.framesReceived().size(), 1);
-    e.link.closePort(false);
+    e.link.close(false);
 }
 
 void TestExchange::emulatorVanishes()

@@ -43,7 +43,7 @@ void TestExchangeSlow::silenceAndRecovery()
     // More than five whole seconds of silence end a try.
     QVERIFY2(elapsed >= 6000 * (sends - (result == 0 ? 1 : 0)),
              qPrintable(QString::number(elapsed)));
-    e.link.closePort(false);
+    e.link.close(false);
 }
 
 void TestExchangeSlow::busyBeyondLimit()
@@ -62,7 +62,7 @@ void TestExchangeSlow::busyBeyondLimit()
     QVERIFY(counts.size() >= 10);
     for (int i = 0; i < counts.size(); ++i)
         QCOMPARE(counts.at(i), 10 * (i + 1));
-    e.link.closePort(false);
+    e.link.close(false);
 }
 
 QTEST_GUILESS_MAIN(TestExchangeSlow)

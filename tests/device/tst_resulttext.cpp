@@ -87,10 +87,8 @@ void TestResultText::withStatus()
     QFETCH(int, code);
     QFETCH(QByteArray, status);
     QFETCH(QString, text);
-    WSerial link;
-    link.statusBytes = status;
-    QCOMPARE(link.resultText(quint16(code), true), text);
-    QVERIFY(text.startsWith(link.resultText(quint16(code), false)));
+    QCOMPARE(resultText(quint16(code), status), text);
+    QVERIFY(text.startsWith(resultText(quint16(code))));
 }
 
 QTEST_APPLESS_MAIN(TestResultText)

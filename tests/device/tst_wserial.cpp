@@ -1,3 +1,4 @@
+#include "device/commandclass.h"
 #include "device/frame.h"
 #include "device/wserial.h"
 #include "protocol/resultcode.h"
@@ -14,10 +15,19 @@ namespace {
 
 const QByteArray okStatus("\x80\x80\x80\x80\x80\x80", 6);
 
+// The port and rate that the next opens use.
+QString usedPort;
+int usedBaud = 0;
+
 void usePort(const QString& name, int baudIndex = 6)
 {
-    AppSettings::instance().PortName = name;
-    AppSettings::instance().BaudIndex = baudIndex;
+    usedPort = name;
+    usedBaud = Serial::baudForIndex(baudIndex);
+}
+
+bool openUsed(WSerial& link)
+{
+    return link.open(usedPort, usedBaud);
 }
 
 // A link opened on a pseudo-terminal whose far side the test plays.
@@ -30,7 +40,7 @@ struct PtyLink
         if (!device.isValid())
             return false;
         usePort(device.path());
-        return link.openPort();
+        return openUsed(link);
     }
 };
 
@@ -160,7 +170,7 @@ void TestWSerial::openMissingPort()
     usePort(name);
     RecordingSink sink;
     WSerial link(nullptr, &sink);
-    QVERIFY(!link.openPort());
+    QVERIFY(!openUsed(link));
     QVERIFY(!link.isOpen());
     const QString expected = QStringLiteral("Could not open communication device: "
                                             "%1 - Error %2 (%3).")
@@ -178,20 +188,20 @@ void TestWSerial::secondOpenRefused()
     QVERIFY(device.isValid());
     usePort(device.path());
     WSerial first;
-    QVERIFY(first.openPort());
+    QVERIFY(openUsed(first));
     RecordingSink sink;
     WSerial second(nullptr, &sink);
-    QVERIFY(!second.openPort());
+    QVERIFY(!openUsed(second));
     QVERIFY(second.openError().contains(QStringLiteral("(%1).").arg(EBUSY)));
     QVERIFY(second.openError().contains(QString::fromLocal8Bit(strerror(EBUSY))));
     QCOMPARE(sink.messages.size(), 1);
     QVERIFY(first.isOpen());
-    first.closePort(false);
+    first.close(false);
 
     // Once the port is free the open succeeds and the old failure no longer stands.
-    QVERIFY(second.openPort());
+    QVERIFY(openUsed(second));
     QVERIFY(second.openError().isEmpty());
-    second.closePort(false);
+    second.close(false);
 }
 
 void TestWSerial::openQuietDevice()
@@ -201,12 +211,12 @@ void TestWSerial::openQuietDevice()
     usePort(device.path(), 5);
     RecordingSink sink;
     WSerial link(nullptr, &sink);
-    QVERIFY(link.openPort());
+    QVERIFY(openUsed(link));
     QVERIFY(link.isOpen());
     QCOMPARE(link.devicePath(), device.path());
     QVERIFY(sink.messages.isEmpty());
     QVERIFY(link.openError().isEmpty());
-    link.closePort(false);
+    link.close(false);
     QVERIFY(!link.isOpen());
 }
 
@@ -231,13 +241,13 @@ void TestWSerial::openBusyDevice()
     QTest::qWait(50);
     RecordingSink sink;
     WSerial link(nullptr, &sink);
-    QVERIFY(link.openPort());
+    QVERIFY(openUsed(link));
     device.stopSyn();
     QCOMPARE(link.devicePath(), device.path());
     const QStringList expected{QStringLiteral("The previous operation is still running. 22")};
     QCOMPARE(sink.messages, warned ? expected : QStringList());
     QCOMPARE(sink.lastIcon, warned ? TrayIcon::Critical : TrayIcon::NoIcon);
-    link.closePort(false);
+    link.close(false);
 }
 
 void TestWSerial::reopenClosesFirst()
@@ -246,9 +256,9 @@ void TestWSerial::reopenClosesFirst()
     QVERIFY(pty.open());
     WSerial& link = pty.link;
     // A second open of the same link must not trip over its own lock.
-    QVERIFY(link.openPort());
+    QVERIFY(openUsed(link));
     QVERIFY(link.isOpen());
-    link.closePort(false);
+    link.close(false);
 }
 
 void TestWSerial::exchangeAndSequence()
@@ -262,8 +272,8 @@ void TestWSerial::exchangeAndSequence()
                                  QByteArray::fromHex("808080808088"), &sent)),
              int(Result::Ok));
     QCOMPARE(sent, Frame::buildCommand(quint8(sent.at(2)), 0x5A, QByteArray("1")));
-    QCOMPARE(link.answerData, QByteArray("12345678,ABC"));
-    QCOMPARE(link.statusBytes, QByteArray::fromHex("808080808088"));
+    QCOMPARE(link.answerData(), QByteArray("12345678,ABC"));
+    QCOMPARE(link.statusBytes(), QByteArray::fromHex("808080808088"));
     QCOMPARE(link.lastCommand(), 0x5A);
     const quint8 firstSeq = quint8(sent.at(2));
 
@@ -275,11 +285,11 @@ void TestWSerial::exchangeAndSequence()
     QCOMPARE(quint8(next.at(2)), expected);
 
     // A new link object moves the process-wide counter on by second + hour.
-    link.closePort(false);
+    link.close(false);
     const QTime before = QTime::currentTime();
     WSerial other;
     const QTime after = QTime::currentTime();
-    QVERIFY(other.openPort());
+    QVERIFY(openUsed(other));
     QByteArray third;
     QCOMPARE(
         int(answeredExecute(device, other, 0x2C, QByteArray(), QByteArray(), okStatus, &third)),
@@ -290,7 +300,7 @@ void TestWSerial::exchangeAndSequence()
         candidates.append(v < 0x20 ? 0x20 : v);
     }
     QVERIFY2(candidates.contains(quint8(third.at(2))), qPrintable(third.toHex()));
-    other.closePort(false);
+    other.close(false);
 }
 
 void TestWSerial::commandZeroOnlyWaits()
@@ -308,7 +318,7 @@ void TestWSerial::commandZeroOnlyWaits()
     // The answer the device gives once it is done (after paper was loaded, say).
     device.send(Frame::buildAnswer(seq, 0x31, QByteArray("late"), okStatus));
     QCOMPARE(int(link.execute(0)), int(Result::Ok));
-    QCOMPARE(link.answerData, QByteArray("late"));
+    QCOMPARE(link.answerData(), QByteArray("late"));
     QCOMPARE(link.lastCommand(), 0x31);
     QCOMPARE(device.readFor(50), QByteArray());
 
@@ -318,7 +328,7 @@ void TestWSerial::commandZeroOnlyWaits()
     device.send(Frame::buildAnswer(seq, 0x32, QByteArray(), okStatus));
     QCOMPARE(int(link.waitAnswer(false, false, nullptr)), int(Result::WrongCommand));
     QCOMPARE(device.readFor(50), QByteArray());
-    link.closePort(false);
+    link.close(false);
 }
 
 void TestWSerial::removalDuringWait_data()
@@ -355,9 +365,9 @@ void TestWSerial::removalDuringWait()
     if (!hangUp) {
         device.readFor(50);
         // A new open has fresh, unsignalled events.
-        QVERIFY(link.openPort());
+        QVERIFY(openUsed(link));
         QCOMPARE(int(answeredExecute(device, link, 0x2C)), int(Result::Ok));
-        link.closePort(false);
+        link.close(false);
     }
 }
 
@@ -372,9 +382,9 @@ void TestWSerial::removalSeenBeforeWaiting()
     QVERIFY(!link.isOpen());
     // Without an open link the events are gone: signalling them again changes nothing.
     WSerial::signalRemoval();
-    QVERIFY(link.openPort());
+    QVERIFY(openUsed(link));
     QCOMPARE(int(answeredExecute(device, link, 0x2C)), int(Result::Ok));
-    link.closePort(false);
+    link.close(false);
 }
 
 void TestWSerial::cancelEndsWait()
@@ -393,7 +403,7 @@ void TestWSerial::cancelEndsWait()
     QCOMPARE(int(link.execute(0x5A)), int(Result::UserBreak));
     device.stopSyn();
     QCOMPARE(counts, (QList<int>{10, 20}));
-    link.closePort(false);
+    link.close(false);
 }
 
 void TestWSerial::cancelEndsSilentWait()
@@ -406,7 +416,7 @@ void TestWSerial::cancelEndsSilentWait()
     // One try only: the frame went out once.
     const QByteArray sent = pty.device.readFor(50);
     QCOMPARE(sent.count(Frame::Start), 1);
-    pty.link.closePort(false);
+    pty.link.close(false);
 }
 
 void TestWSerial::closedLinkDoesNotWait()
@@ -463,7 +473,7 @@ void TestWSerial::synCountOfExchange()
     // The next exchange counts from zero.
     QCOMPARE(int(answeredExecute(pty.device, pty.link, 0x2C)), int(Result::Ok));
     QCOMPARE(pty.link.exchangeSynCount(), 0);
-    pty.link.closePort(false);
+    pty.link.close(false);
 }
 
 void TestWSerial::otherLinkKeepsRemoval_data()
@@ -490,8 +500,8 @@ void TestWSerial::otherLinkKeepsRemoval()
         // A short-lived second link, such as the status dialog's.
         usePort(samePort ? service.device.path() : otherDevice.path());
         WSerial other;
-        QCOMPARE(other.openPort(), !samePort);
-        other.closePort(false);
+        QCOMPARE(openUsed(other), !samePort);
+        other.close(false);
     }
     if (!signalFirst)
         WSerial::signalRemoval();
@@ -509,9 +519,9 @@ void TestWSerial::removalReachesEveryOpenLink()
     QCOMPARE(int(first.link.waitAnswer(false, false, nullptr)), int(Result::PortRemoved));
     QCOMPARE(int(second.link.waitAnswer(false, false, nullptr)), int(Result::PortRemoved));
     // Each link opens again with events of its own, unsignalled.
-    QVERIFY(second.link.openPort());
+    QVERIFY(openUsed(second.link));
     QCOMPARE(int(answeredExecute(second.device, second.link, 0x2C)), int(Result::Ok));
-    second.link.closePort(false);
+    second.link.close(false);
 }
 
 QTEST_GUILESS_MAIN(TestWSerial)

@@ -335,10 +335,11 @@ void TestAnswerFile::openErrorDiagnostics()
     QFETCH(QByteArray, separator);
     QFETCH(QByteArray, end);
     settings.AnswFileType = 2;
-    QTemporaryDir dir;
-    settings.PortName = dir.filePath(QStringLiteral("no-such-tty"));
     ScriptedChannel channel;
-    QVERIFY(!channel.link().openPort());
+    channel.link().openFailure = QStringLiteral(
+        "Could not open communication device: /dev/no-such-tty - Error No such file or "
+        "directory (2).");
+    QVERIFY(!channel.link().open(QStringLiteral("/dev/no-such-tty"), 19200));
     QByteArray openError = channel.link().openError().toLatin1();
     QVERIFY(!openError.isEmpty());
     openError.replace('\r', QByteArray()).replace('\n', QByteArray());

@@ -4,6 +4,7 @@
 #include "protocol/resultcode.h"
 #include "service/runchannel.h"
 #include "settings/appsettings.h"
+#include "support/scriptedlink.h"
 
 #include <QByteArray>
 #include <QList>
@@ -74,7 +75,7 @@ public:
     }
     QByteArray lastAnswer() const override { return m_lastAnswer; }
     QByteArray lastStatus() const override { return m_lastStatus; }
-    WSerial& link() override { return m_link; }
+    DeviceLink& link() override { return m_link; }
     int lastCommand() override { return m_lastCommand; }
     bool stopRequested() const override { return m_stop; }
     void requestStop() { m_stop = true; }
@@ -195,5 +196,5 @@ private:
     bool m_stop = false;
     bool m_fiscalFlag = false;
     bool m_nonFiscalFlag = false;
-    WSerial m_link;
+    ScriptedLink m_link;
 };

@@ -123,7 +123,7 @@ void TestHotplugHandler::removalEndsWait()
     OutputThread thread(host, AppSettings::instance());
     thread.start();
     QTRY_VERIFY(thread.isPausedAndIdle());
-    QVERIFY(host.link.openPort());
+    QVERIFY(openOnSettingsPort(host.link));
 
     const std::unique_ptr<HotplugWatcher> watcher = HotplugWatcher::createSystemWatcher();
     Calls calls;
@@ -176,7 +176,7 @@ void TestHotplugHandler::otherDevicesChangeNothing()
     QVERIFY2(emulator.start(), emulator.errorOutput().constData());
     settings.PortName = emulator.portPath();
     WSerial link;
-    QVERIFY(link.openPort());
+    QVERIFY(openOnSettingsPort(link));
 
     const std::unique_ptr<HotplugWatcher> watcher = HotplugWatcher::createSystemWatcher();
     Calls calls;
@@ -195,7 +195,7 @@ void TestHotplugHandler::otherDevicesChangeNothing()
     QCOMPARE(calls.reopens, 0);
     QVERIFY(link.isOpen());
     QCOMPARE(int(link.execute(0x5A)), int(Result::Ok));
-    link.closePort(false);
+    link.close(false);
 }
 
 void TestHotplugHandler::arrival_data()
@@ -225,8 +225,8 @@ void TestHotplugHandler::arrival()
     settings.AlwaysOpenPort = alwaysOpen;
     WSerial link;
     if (wasOpened) {
-        QVERIFY(link.openPort());
-        link.closePort(true);
+        QVERIFY(openOnSettingsPort(link));
+        link.close(true);
     }
     FakeHotplugWatcher watcher;
     Calls calls;
@@ -273,8 +273,8 @@ void TestHotplugHandler::stormOfEvents()
     settings.PortName = emulator.portPath();
     settings.AlwaysOpenPort = true;
     WSerial link;
-    QVERIFY(link.openPort());
-    link.closePort(true);
+    QVERIFY(openOnSettingsPort(link));
+    link.close(true);
 
     FakeHotplugWatcher watcher;
     Calls calls;

@@ -75,7 +75,7 @@ private Q_SLOTS:
             port = probe.serverPort();
         }
         s.HttpListen = QStringLiteral("127.0.0.1:%1").arg(port);
-        LinkHost host;
+        ScriptedHost host;
         OutputThread thread(host, AppSettings::instance());
         HttpInterface http(thread);
         http.setDeviceHeld([held]() { return held; });

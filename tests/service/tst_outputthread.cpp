@@ -5,6 +5,7 @@
 #include "service/servicehost.h"
 #include "settings/appsettings.h"
 #include "support/emulatorprocess.h"
+#include "support/linkhost.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -24,17 +25,18 @@ namespace {
 class TestHost : public ServiceHost
 {
 public:
-    WSerial& deviceLink() override { return link; }
+    DeviceLink& deviceLink() override { return link; }
     bool openDeviceLink() override
     {
         ++opens;
-        return (AppSettings::instance().AlwaysOpenPort && link.isOpen()) || link.openPort();
+        return (AppSettings::instance().AlwaysOpenPort && link.isOpen()) ||
+               openOnSettingsPort(link);
     }
     void closeDeviceLink() override
     {
         ++closes;
         if (link.isOpen())
-            link.closePort(false);
+            link.close(false);
     }
     void showTrayMessage(const QString& text, TrayIcon, int) override
     {

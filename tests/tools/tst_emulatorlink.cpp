@@ -32,16 +32,14 @@ bool TestEmulatorLink::startWith(const QStringList& arguments)
 {
     if (!emulator.start(arguments))
         return false;
-    AppSettings::instance().PortName = emulator.portPath();
-    AppSettings::instance().BaudIndex = 9;
     link = new WSerial;
-    return link->openPort();
+    return link->open(emulator.portPath(), Serial::baudForIndex(9));
 }
 
 void TestEmulatorLink::cleanup()
 {
     if (link) {
-        link->closePort();
+        link->close();
         delete link;
         link = nullptr;
     }
@@ -102,7 +100,7 @@ void TestEmulatorLink::lostSaleAnswerRegistersOnce()
     QVERIFY(ok);
     QCOMPARE(int(link->execute(0x31, "Tea\tB1.20*2")),
              int(Result::Ok)); // after about 5 s of silence
-    QCOMPARE(link->answerData, QByteArray("1,2.40"));
+    QCOMPARE(link->answerData(), QByteArray("1,2.40"));
     QCOMPARE(emulator.received(0x31).size(), 2);
     QCOMPARE(emulator.state("sales"), QByteArray("1"));
     QCOMPARE(emulator.state("sum"), QByteArray("2.40"));

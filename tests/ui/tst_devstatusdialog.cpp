@@ -8,6 +8,7 @@
 #include "device/wserial.h"
 #include "protocol/resultcode.h"
 #include "support/emulatorprocess.h"
+#include "support/linkhost.h"
 #include "ui/devstatusdialog.h"
 #include "ui/dpiscaler.h"
 #include "ui/modalanswerer.h"
@@ -347,8 +348,8 @@ private Q_SLOTS:
         QCOMPARE(emulator.received(0xAE).size(), 1);
         // The question is over: the port is free again.
         WSerial link;
-        QVERIFY(link.openPort());
-        link.closePort(false);
+        QVERIFY(openOnSettingsPort(link));
+        link.close(false);
     }
 
     void synCountOfBusyDevice()
@@ -416,8 +417,8 @@ private Q_SLOTS:
         QCOMPARE(dialog.errorCodeText(), QStringLiteral("33\r\n\r\nError"));
         // The port is free again.
         WSerial link;
-        QVERIFY(link.openPort());
-        link.closePort(false);
+        QVERIFY(openOnSettingsPort(link));
+        link.close(false);
     }
 
     // The service's link holds the port: the dialog falls back, and a removal still ends
@@ -429,7 +430,7 @@ private Q_SLOTS:
             {QStringLiteral("--fault"), QStringLiteral("silent cmd=44 count=always")}));
         AppSettings::instance().PortName = emulator.portPath();
         WSerial service;
-        QVERIFY(service.openPort());
+        QVERIFY(openOnSettingsPort(service));
         quint16 result = 0;
         std::thread worker([&] { result = service.execute(0x2C); });
         QTRY_COMPARE_WITH_TIMEOUT(emulator.received(0x2C).size(), 1, 5000);

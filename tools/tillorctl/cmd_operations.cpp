@@ -140,9 +140,13 @@ class ControlHost : public ServiceHost
 {
 public:
     ControlHost() : m_link(nullptr, this) {}
-    WSerial& deviceLink() override { return m_link; }
-    bool openDeviceLink() override { return m_link.openPort(); }
-    void closeDeviceLink() override { m_link.closePort(false); }
+    DeviceLink& deviceLink() override { return m_link; }
+    bool openDeviceLink() override
+    {
+        const AppSettings& settings = AppSettings::instance();
+        return m_link.open(settings.PortName, Serial::baudForIndex(settings.BaudIndex));
+    }
+    void closeDeviceLink() override { m_link.close(false); }
     void showTrayMessage(const QString& text, TrayIcon, int) override
     {
         // The open failure is told once, with what holds the port.
@@ -229,9 +233,8 @@ int runOperation(const Options& options, const Operation& operation)
     if (operation.answer)
         result = operation.answer(thread, result);
 
-    WSerial& link = host.deviceLink();
-    link.statusBytes = thread.lastStatus();
-    std::printf("result: %d%s\n", result, qPrintable(link.resultText(quint16(result), true)));
+    std::printf("result: %d%s\n", result,
+                qPrintable(resultText(quint16(result), thread.lastStatus())));
     std::fflush(stdout);
     host.closeDeviceLink();
     return result == Result::Ok ? 0 : 1;

@@ -6,6 +6,7 @@
 #include "protocol/devicecommand.h"
 #include "protocol/resultcode.h"
 #include "protocol/statusbits.h"
+#include "settings/appsettings.h"
 
 #include <QByteArray>
 #include <QString>
@@ -71,7 +72,7 @@ public:
 };
 
 // One exchange; prints the failure with its text and status bytes. True on success.
-bool exchange(WSerial& link, int command)
+bool exchange(DeviceLink& link, int command)
 {
     const quint16 result = link.execute(command, QByteArray());
     if (result == Result::Ok)
@@ -80,15 +81,15 @@ bool exchange(WSerial& link, int command)
     return false;
 }
 
-void printStatus(const WSerial& link)
+void printStatus(const DeviceLink& link)
 {
-    std::printf("receipt: %s\n", receiptText(receiptOf(link.statusBytes)));
-    std::printf("status: %s\n", link.statusBytes.toHex(' ').toUpper().constData());
+    std::printf("receipt: %s\n", receiptText(receiptOf(link.statusBytes())));
+    std::printf("status: %s\n", link.statusBytes().toHex(' ').toUpper().constData());
 }
 
-int clearReceipt(WSerial& link)
+int clearReceipt(DeviceLink& link)
 {
-    const Receipt open = receiptOf(link.statusBytes);
+    const Receipt open = receiptOf(link.statusBytes());
     if (open == Receipt::None) {
         printStatus(link);
         return 0;
@@ -103,7 +104,7 @@ int clearReceipt(WSerial& link)
     std::printf("%s\n", fiscal ? "fiscal receipt voided" : "non-fiscal receipt closed");
     // The answer's status is the device's own word on what is still open.
     printStatus(link);
-    return receiptOf(link.statusBytes) == Receipt::None ? 0 : 1;
+    return receiptOf(link.statusBytes()) == Receipt::None ? 0 : 1;
 }
 
 } // namespace
@@ -138,7 +139,8 @@ int runReceipt(const QStringList& args)
 
     CollectingSink sink;
     WSerial link(nullptr, &sink);
-    const bool opened = link.openPort();
+    const AppSettings& settings = AppSettings::instance();
+    const bool opened = link.open(settings.PortName, Serial::baudForIndex(settings.BaudIndex));
     if (!opened && !link.openError().isEmpty())
         sink.messages = QStringList{link.openError()};
     for (const QString& m : sink.messages)
@@ -150,6 +152,6 @@ int runReceipt(const QStringList& args)
     if (exchange(link, CommandReadStatus))
         status = action == QLatin1String("status") ? (printStatus(link), 0) : clearReceipt(link);
     std::fflush(stdout);
-    link.closePort(false);
+    link.close(false);
     return status;
 }

@@ -5,6 +5,7 @@
 #include "codecs/textencoding.h"
 #include "device/traymessage.h"
 #include "device/wserial.h"
+#include "settings/appsettings.h"
 
 #include <QByteArray>
 #include <QString>
@@ -159,17 +160,17 @@ QByteArray printable(const QByteArray& data)
     return text.toUtf8();
 }
 
-void printResult(const WSerial& link, quint16 result, bool json)
+void printResult(const DeviceLink& link, quint16 result, bool json)
 {
     if (json) {
         std::printf("{\"result\": %u, \"text\": %s, \"answer\": \"%s\", \"status\": \"%s\"}\n",
                     unsigned(result), jsonString(link.resultText(result, true)).constData(),
-                    link.answerData.toHex().constData(), link.statusBytes.toHex().constData());
+                    link.answerData().toHex().constData(), link.statusBytes().toHex().constData());
     } else {
         std::printf("result: %u%s\n", unsigned(result), qPrintable(link.resultText(result, true)));
-        std::printf("answer: %s\n", printable(link.answerData).constData());
-        std::printf("answer hex: %s\n", link.answerData.toHex(' ').constData());
-        std::printf("status: %s\n", link.statusBytes.toHex(' ').toUpper().constData());
+        std::printf("answer: %s\n", printable(link.answerData()).constData());
+        std::printf("answer hex: %s\n", link.answerData().toHex(' ').constData());
+        std::printf("status: %s\n", link.statusBytes().toHex(' ').toUpper().constData());
     }
     std::fflush(stdout);
 }
@@ -195,7 +196,8 @@ int runSend(const QStringList& args)
     useDeviceCodePage();
     CollectingSink sink;
     WSerial link(nullptr, &sink);
-    const bool opened = link.openPort();
+    const AppSettings& settings = AppSettings::instance();
+    const bool opened = link.open(settings.PortName, Serial::baudForIndex(settings.BaudIndex));
     // The open failure is both the stored error and a tray message: say it once.
     if (!opened && !link.openError().isEmpty())
         sink.messages = QStringList{link.openError()};
@@ -208,6 +210,6 @@ int runSend(const QStringList& args)
         allOk = allOk && result == 0;
         printResult(link, result, options.json);
     }
-    link.closePort(false);
+    link.close(false);
     return allOk ? 0 : 1;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "device/wserial.h"
-#include "settings/appsettings.h"
 #include "tests/support/emulatorprocess.h"
 
 #include <QFile>
@@ -20,9 +19,7 @@ public:
         m_transcript = m_dir.filePath(QStringLiteral("transcript.txt"));
         if (!emulator.start(QStringList{QStringLiteral("--transcript"), m_transcript} + arguments))
             return false;
-        AppSettings::instance().PortName = emulator.portPath();
-        AppSettings::instance().BaudIndex = 6;
-        return link.openPort();
+        return link.open(emulator.portPath(), Serial::baudForIndex(6));
     }
 
     // The frames the emulator received from the link, in order.

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "device/resulttext.h"
+#include "protocol/resultcode.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The link to the fiscal device as its users see it: a command code and data going in,
+// a result code, answer data and status bytes coming out. WSerial is the link over a
+// serial port; tests put a scripted one in its place. One thread at a time may use it.
+class DeviceLink
+{
+public:
+    virtual ~DeviceLink() = default;
+
+    // Opens `port` (a path, a port name or a friendly name) at `baud`, closing first.
+    virtual bool open(const QString& port, int baud) = 0;
+    // `portRemoved`: the device went away, so its settings are not put back.
+    virtual void close(bool portRemoved = false) = 0;
+    virtual bool isOpen() const = 0;
+
+    virtual Result::Code execute(int command, const QByteArray& data = QByteArray()) = 0;
+    // Waits for the answer to the last command without sending anything.
+    virtual Result::Code waitAnswer(bool expectPassed, bool checkPaper, quint16* synCounter) = 0;
+    // DATA and S0..S5 of the last answer.
+    virtual QByteArray answerData() const = 0;
+    virtual QByteArray statusBytes() const = 0;
+    virtual int lastCommand() const = 0;
+    // SYN bytes the device sent during the last (or current) `execute`, over all its tries.
+    virtual int exchangeSynCount() const = 0;
+
+    virtual QString devicePath() const = 0;
+    // Text of the last open failure; empty after a successful open.
+    virtual QString openError() const = 0;
+
+    // A pause that keeps the calling thread's events going.
+    virtual void sleepWithEvents(int milliseconds) = 0;
+    // Ends the exchange under way with the user-break result.
+    virtual void cancel() = 0;
+
+    // `withStatus`: with the status bytes of the last answer.
+    QString resultText(quint16 code, bool withStatus) const
+    {
+        return ::resultText(code, withStatus ? statusBytes() : QByteArray());
+    }
+};
