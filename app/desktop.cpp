@@ -57,7 +57,7 @@ int runDesktop(int argc, char* argv[])
 
     auto window = std::make_unique<MainWindow>();
     window->setCallTaker([&app]() { return app.takeCall(); });
-    auto http = std::make_unique<HttpInterface>(*window->outputThread());
+    auto http = std::make_unique<HttpInterface>(*window->outputThread(), AppSettings::instance());
     // The worker may be taking a request from the interface's queue: it stops first.
     const auto endHttp = [&window, &http]() {
         if (OutputThread* thread = window->outputThread()) {

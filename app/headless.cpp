@@ -132,7 +132,7 @@ int runHeadless(int argc, char* argv[])
     host.attach(thread);
     const std::unique_ptr<HotplugWatcher> hotplug = HotplugWatcher::createSystemWatcher();
     host.watchHotplug(*hotplug);
-    HttpInterface http(thread);
+    HttpInterface http(thread, settings);
     QString httpError;
     if (!http.start(&httpError)) {
         writeToLogFile(httpError);

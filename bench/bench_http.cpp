@@ -244,7 +244,7 @@ double throughHttp(const QString& folder, std::vector<double>* times, Parts* par
         port = probe.serverPort();
     }
     AppSettings::instance().HttpListen = QStringLiteral("127.0.0.1:%1").arg(port);
-    HttpInterface http(*service.thread);
+    HttpInterface http(*service.thread, AppSettings::instance());
     QString error;
     if (!http.start(&error)) {
         std::fprintf(stderr, "bench_http: %s\n", qPrintable(error));

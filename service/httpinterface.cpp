@@ -1,7 +1,7 @@
 #include "service/httpinterface.h"
 
 #include "codecs/textencoding.h"
-#include "device/wserial.h"
+#include "device/resulttext.h"
 #include "protocol/resultcode.h"
 #include "service/guardedtcpserver.h"
 #include "service/httpanswers.h"
@@ -42,12 +42,14 @@ bool sameSecret(const QByteArray& a, const QByteArray& b)
 
 } // namespace
 
-HttpInterface::HttpInterface(OutputThread& thread, QObject* parent)
-    : QObject(parent), m_thread(thread), m_texts(std::make_unique<WSerial>(nullptr, nullptr))
+HttpInterface::HttpInterface(OutputThread& thread, const AppSettings& settings, QObject* parent)
+    : QObject(parent), m_thread(thread), m_settings(settings)
 {
     m_thread.setRunQueue(&m_queue);
     m_queue.setHandlers(
         [this](qint64 id) {
+            // Called on the output thread right before the device hears of the run.
+            markOperationStarted(id);
             QMetaObject::invokeMethod(
                 this, [this, id]() { runStarted(id); }, Qt::QueuedConnection);
         },
@@ -98,7 +100,7 @@ bool HttpInterface::parseListen(const QString& text, QHostAddress* address, quin
 
 bool HttpInterface::start(QString* error)
 {
-    const AppSettings& settings = AppSettings::instance();
+    const AppSettings& settings = m_settings;
     if (settings.HttpListen.isEmpty())
         return true;
     if (!parseListen(settings.HttpListen, &m_address, &m_port)) {
@@ -192,7 +194,7 @@ HttpInterface::refused(const QHttpServerRequest& request) const
                        translated("The origin %1 is not in Http/AllowedOrigins.")
                            .arg(QString::fromLatin1(origin)),
                        QByteArray());
-    const QString token = AppSettings::instance().HttpToken;
+    const QString token = m_settings.HttpToken;
     if (token.isEmpty())
         return std::nullopt;
     const QByteArray authorization = header(request, "Authorization");
@@ -223,7 +225,7 @@ HttpInterface::Response HttpInterface::problem(int status, const QString& title,
 
 QString HttpInterface::resultText(int code) const
 {
-    return m_texts->resultText(quint16(code), false).trimmed();
+    return ::resultText(quint16(code)).trimmed();
 }
 
 HttpInterface::Future HttpInterface::ready(Response&& response)
@@ -332,9 +334,11 @@ void HttpInterface::runFinished(const QueuedRunOutcome& outcome)
             entry.answer = outcome.answer;
         // The answer file stays until its answer is recorded: a restart records it then.
         if (m_store->setDone(outcome.id, entry.result, entry.answer, entry.lineResults,
-                             entry.receiptNumber, entry.totalCents))
+                             entry.receiptNumber, entry.totalCents)) {
             file.remove();
-        else
+            if (entry.operation)
+                QFile::remove(spoolPath(outcome.id, "sent"));
+        } else
             writeToLogFile(translated("The answer of HTTP request %1 could not be recorded: %2")
                                .arg(outcome.id)
                                .arg(m_store->errorText()));
@@ -356,22 +360,41 @@ void HttpInterface::runFinished(const QueuedRunOutcome& outcome)
 void HttpInterface::recoverOperation(const RequestStore::Entry& entry)
 {
     const QString path = spoolPath(entry.id, "op");
-    QFile file(path);
-    if (entry.key.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+    const QString started = spoolPath(entry.id, "sent");
+    if (entry.key.isEmpty() || (!QFileInfo::exists(path) && !QFileInfo::exists(started))) {
         QFile::remove(path);
+        QFile::remove(started);
         m_store->remove(entry.id);
         return;
     }
-    const QByteArray content = file.readAll();
-    file.close();
-    const int end = content.indexOf('\n');
-    if (entry.state == RequestStore::Queued && end > 0) {
-        m_queue.enqueue({entry.id, path, QString(), entry.created, false, content.left(end).toInt(),
-                         content.mid(end + 1)});
-        return;
+    // Still under its queued name: the output thread never took it, so nothing was sent.
+    QFile file(path);
+    if (entry.state == RequestStore::Queued && file.open(QIODevice::ReadOnly)) {
+        const QByteArray content = file.readAll();
+        file.close();
+        const int end = content.indexOf('\n');
+        if (end > 0) {
+            m_queue.enqueue({entry.id, path, QString(), entry.created, false,
+                             content.left(end).toInt(), content.mid(end + 1)});
+            return;
+        }
     }
-    if (m_store->setDone(entry.id, Result::UserBreak, QByteArray(), {}))
+    if (m_store->setDone(entry.id, Result::UserBreak, QByteArray(), {})) {
         QFile::remove(path);
+        QFile::remove(started);
+    }
+}
+
+// On the output thread, before the operation's command goes out: its file takes another
+// name, which a restart reads as "may have been sent" even when the store's running entry,
+// written on the main thread, did not make it before a crash.
+void HttpInterface::markOperationStarted(qint64 id) const
+{
+    if (id < 0 || m_spool.isEmpty())
+        return;
+    const QString path = spoolPath(id, "op");
+    if (QFileInfo::exists(path))
+        QFile::rename(path, spoolPath(id, "sent"));
 }
 
 void HttpInterface::recoverRequests()

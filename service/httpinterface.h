@@ -20,7 +20,7 @@
 #include <memory>
 
 class OutputThread;
-class WSerial;
+struct AppSettings;
 
 // The HTTP interface of the service: requests become runs of the output thread, like a
 // command file found in the folder, and are answered with the run's answer lines. A
@@ -32,7 +32,8 @@ class HttpInterface : public QObject
 {
     Q_OBJECT
 public:
-    explicit HttpInterface(OutputThread& thread, QObject* parent = nullptr);
+    // `settings` is the record the service runs with; it outlives the interface.
+    HttpInterface(OutputThread& thread, const AppSettings& settings, QObject* parent = nullptr);
     ~HttpInterface() override;
 
     // Listens as Http/Listen says (nothing to do while it is empty). False, with the
@@ -108,6 +109,7 @@ private:
     Response deviceAnswer(const QByteArray& origin, bool fresh) const;
     void recoverRequests();
     void recoverOperation(const RequestStore::Entry& entry);
+    void markOperationStarted(qint64 id) const;
     Response answerOf(const RequestStore::Entry& entry, const QByteArray& origin, bool json) const;
     Response problem(int status, const QString& title, const QString& detail,
                      const QByteArray& origin, const QJsonObject& extra = {}) const;
@@ -119,10 +121,10 @@ private:
     static QByteArray header(const QHttpServerRequest& request, const char* name);
 
     OutputThread& m_thread;
+    const AppSettings& m_settings;
     QHttpServer m_server;
     RunQueue m_queue;
     std::unique_ptr<RequestStore> m_store;
-    std::unique_ptr<WSerial> m_texts; // result texts only; never opened
     QHash<qint64, QList<Waiter>> m_waiting;
     int m_runsUnderway = 0; // HTTP runs started and not finished
     // The device read under way (its id, below 0 so that it never meets a stored request),

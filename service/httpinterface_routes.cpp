@@ -153,7 +153,7 @@ HttpInterface::Future HttpInterface::postCommandFile(const QHttpServerRequest& r
 {
     const QByteArray origin = header(request, "Origin");
     const QByteArray body = request.body();
-    const int limit = AppSettings::instance().HttpMaxBodySize;
+    const int limit = m_settings.HttpMaxBodySize;
     if (body.size() > limit)
         return ready(problem(413, translated("Body too large"),
                              translated("The body has %1 bytes; Http/MaxBodySize allows %2.")
@@ -218,7 +218,7 @@ HttpInterface::Future HttpInterface::postReceipt(const QHttpServerRequest& reque
 {
     const QByteArray origin = header(request, "Origin");
     const QByteArray body = request.body();
-    const int limit = AppSettings::instance().HttpMaxBodySize;
+    const int limit = m_settings.HttpMaxBodySize;
     if (body.size() > limit)
         return ready(problem(413, translated("Body too large"),
                              translated("The body has %1 bytes; Http/MaxBodySize allows %2.")
@@ -285,7 +285,7 @@ HttpInterface::Future HttpInterface::postReport(const QHttpServerRequest& reques
     else if (kind == QLatin1String("plu"))
         op = DeviceOperations::report(Ops::Plu);
     else
-        op = DeviceOperations::operatorsReport(AppSettings::instance().OperPass);
+        op = DeviceOperations::operatorsReport(m_settings.OperPass);
     return submitOperation(request, "POST /v1/reports", op.command, op.data);
 }
 
@@ -371,7 +371,7 @@ HttpInterface::Future HttpInterface::submit(const QHttpServerRequest& request, c
     // Keys are kept Http/KeyDays days; looked at once a day.
     if (m_purged != QDate::currentDate()) {
         m_purged = QDate::currentDate();
-        m_store->purge(AppSettings::instance().HttpKeyDays);
+        m_store->purge(m_settings.HttpKeyDays);
     }
     if (!key.isEmpty()) {
         if (const std::optional<RequestStore::Entry> existing = m_store->byKey(key)) {
@@ -472,7 +472,7 @@ HttpInterface::Future HttpInterface::getStatus(const QHttpServerRequest& request
     object.insert(QStringLiteral("service"), !running              ? QStringLiteral("stopped")
                                              : m_thread.isPaused() ? QStringLiteral("paused")
                                                                    : QStringLiteral("running"));
-    object.insert(QStringLiteral("port"), AppSettings::instance().PortName);
+    object.insert(QStringLiteral("port"), m_settings.PortName);
     object.insert(QStringLiteral("queue"), m_queue.size());
     object.insert(QStringLiteral("lastFile"),
                   m_lastFile.isEmpty() ? QJsonValue() : QJsonValue(m_lastFile));

@@ -181,8 +181,11 @@ bool RequestStore::setDone(qint64 id, int result, const QByteArray& answer,
         " WHERE id = :id"));
     query.bindValue(QStringLiteral(":state"), int(Done));
     query.bindValue(QStringLiteral(":result"), result);
-    query.bindValue(QStringLiteral(":answer"), answer);
-    query.bindValue(QStringLiteral(":lines"), results.join(QLatin1Char(',')));
+    // Null values would be bound as NULL, which the columns refuse: an operation cut off
+    // by a crash has neither an answer nor answer lines.
+    query.bindValue(QStringLiteral(":answer"), answer.isNull() ? QByteArray("") : answer);
+    const QString lines = results.join(QLatin1Char(','));
+    query.bindValue(QStringLiteral(":lines"), lines.isNull() ? QStringLiteral("") : lines);
     query.bindValue(QStringLiteral(":receipt"), receiptNumber);
     query.bindValue(QStringLiteral(":total"),
                     totalCents ? QVariant(*totalCents) : QVariant(QMetaType(QMetaType::LongLong)));

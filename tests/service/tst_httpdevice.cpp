@@ -51,7 +51,7 @@ struct Service
         }
         s.HttpListen = QStringLiteral("127.0.0.1:%1").arg(port);
         thread = std::make_unique<OutputThread>(host, AppSettings::instance());
-        http = std::make_unique<HttpInterface>(*thread);
+        http = std::make_unique<HttpInterface>(*thread, AppSettings::instance());
         http->setDeviceHeld([this]() { return held; });
         QString error;
         if (!http->start(&error))

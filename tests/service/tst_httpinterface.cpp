@@ -19,6 +19,8 @@ private Q_SLOTS:
     void unusableStoreRefusesPrinting();
     void retryWithTheSameKey();
     void keyKeptAcrossRestartAndCrash();
+    void operationCutOffByACrash_data();
+    void operationCutOffByACrash();
     void tenClientsAtOnce();
     void keepsOrderWithFolderFiles();
 
@@ -477,6 +479,69 @@ void TestHttpInterface::keyKeptAcrossRestartAndCrash()
     }
     QSqlDatabase::removeDatabase(QStringLiteral("check"));
     QCOMPARE(httpRuns, 2);
+}
+
+void TestHttpInterface::operationCutOffByACrash_data()
+{
+    QTest::addColumn<QByteArray>("spoolName"); // the operation's file the crash left
+    QTest::addColumn<bool>("sentAgain");
+    // Queued and never taken by the output thread: nothing went out, it runs now.
+    QTest::newRow("never taken") << QByteArray("op") << true;
+    // Taken and maybe sent, the store's running entry lost with the crash: the file's new
+    // name tells, and a cash entry is not registered twice.
+    QTest::newRow("taken, its running entry lost") << QByteArray("sent") << false;
+}
+
+// A crash leaves an operation recorded as queued. The restart sends it only when the
+// output thread had not taken it yet.
+void TestHttpInterface::operationCutOffByACrash()
+{
+    QFETCH(QByteArray, spoolName);
+    QFETCH(bool, sentAgain);
+    const QString port = devicePort();
+    QVERIFY(!port.isEmpty());
+    Installation inst;
+    inst.configure(port);
+    const QByteArray body = R"({"direction": "in", "amount": 12})";
+    const Headers headers = withKey("cash-1", {{"Content-Type", "application/json"}});
+    const int before = int(device.received(70).size());
+    QProcess service;
+    QVERIFY(inst.startListening(service));
+    QCOMPARE(request(inst.url("/v1/cash"), "POST", body, headers).status, 200);
+    stop(service);
+    QCOMPARE(int(device.received(70).size()), before + 1);
+
+    // Put the store and the spool back as a crash during the run would have left them.
+    const QString data = inst.data + QStringLiteral("/Orvik Technology/Tillor Bulgaria");
+    qint64 id = -1;
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("crash"));
+        db.setDatabaseName(RunJournal::defaultPath(data));
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("UPDATE http_requests SET state = 0, answer = x'' "
+                                          "WHERE idem_key = 'cash-1'")));
+        QVERIFY(
+            query.exec(QStringLiteral("SELECT id FROM http_requests WHERE idem_key = 'cash-1'")));
+        QVERIFY(query.next());
+        id = query.value(0).toLongLong();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("crash"));
+    QFile spool(data + QStringLiteral("/http/") + QString::number(id) + QLatin1Char('.') +
+                QString::fromLatin1(spoolName));
+    QVERIFY(spool.open(QIODevice::WriteOnly));
+    spool.write("70\n12.00");
+    spool.close();
+
+    QProcess again;
+    QVERIFY(inst.startListening(again));
+    const Answer repeat = request(inst.url("/v1/cash"), "POST", body, headers);
+    stop(again);
+    QCOMPARE(int(device.received(70).size()), before + (sentAgain ? 2 : 1));
+    QVERIFY2(repeat.json().value("result").toInt(-1) == (sentAgain ? 0 : 201),
+             repeat.body.constData());
+    QVERIFY(!spool.exists());
 }
 
 // Ten clients, twenty receipts each, all at once: every one printed once and answered.

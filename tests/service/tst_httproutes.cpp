@@ -77,7 +77,7 @@ private Q_SLOTS:
         s.HttpListen = QStringLiteral("127.0.0.1:%1").arg(port);
         ScriptedHost host;
         OutputThread thread(host, AppSettings::instance());
-        HttpInterface http(thread);
+        HttpInterface http(thread, AppSettings::instance());
         http.setDeviceHeld([held]() { return held; });
         QString error;
         QVERIFY2(http.start(&error), qPrintable(error));
