@@ -1,13 +1,7 @@
 #include "device/hotplugwatcher.h"
 
 #include "device/portdiscovery.h"
-
-namespace {
-
-// The USB identities of the fiscal devices, as they appear in a hardware id.
-constexpr const char* knownIdentities[] = {"VID_0483&PID_5740", "VID_058F&PID_9720"};
-
-} // namespace
+#include "device/usbidentity.h"
 
 QString HotplugEvent::hardwareId() const
 {
@@ -16,13 +10,7 @@ QString HotplugEvent::hardwareId() const
 
 bool HotplugEvent::isKnownDevice() const
 {
-    const QString id = hardwareId().toUpper();
-    for (const char* identity : knownIdentities) {
-        // A match counts after the first character of the name.
-        if (id.indexOf(QLatin1String(identity)) > 0)
-            return true;
-    }
-    return false;
+    return UsbIdentity::isKnown(hardwareId().toStdString());
 }
 
 bool HotplugEvent::names(const QString& path) const

@@ -1,5 +1,7 @@
 // test-labels: udev
 #include "device/hotplugwatcher.h"
+#include "device/usbidentity.h"
+#include "support/layercases.h"
 #include "testbed/usbtestbed.h"
 
 #include <QSignalSpy>
@@ -14,6 +16,8 @@ private Q_SLOTS:
     void initTestCase();
     void eventsOfDevices_data();
     void eventsOfDevices();
+    void usbIdentities_data();
+    void usbIdentities();
 };
 
 void TestHotplugWatcher::initTestCase()
@@ -93,6 +97,35 @@ void TestHotplugWatcher::eventsOfDevices()
         QVERIFY(!event.names(QString()));
         QVERIFY(!event.names(QStringLiteral("/dev/ttyACM9")));
     }
+}
+
+// The table the Windows watcher's check decodes from device paths: the same ids give
+// the same hardware id and the same verdict on either system.
+void TestHotplugWatcher::usbIdentities_data()
+{
+    QTest::addColumn<int>("at");
+    for (int i = 0; i < int(std::size(LayerCases::usbDeviceCases)); ++i)
+        QTest::newRow(LayerCases::usbDeviceCases[i].name) << i;
+}
+
+void TestHotplugWatcher::usbIdentities()
+{
+    QFETCH(int, at);
+    const LayerCases::UsbDeviceCase& c = LayerCases::usbDeviceCases[at];
+    HotplugEvent event;
+    uint16_t vendor = 0;
+    uint16_t product = 0;
+    QCOMPARE(UsbIdentity::parseIds(c.devicePath, &vendor, &product), c.hasIds);
+    event.hasUsbIds = c.hasIds;
+    if (c.hasIds) {
+        QCOMPARE(int(vendor), c.vendorId);
+        QCOMPARE(int(product), c.productId);
+        event.vendorId = vendor;
+        event.productId = product;
+    }
+    QCOMPARE(event.hardwareId(), QLatin1String(c.hardwareId));
+    QCOMPARE(event.isKnownDevice(), c.known);
+    QCOMPARE(UsbIdentity::isKnown(c.devicePath), c.known);
 }
 
 QTEST_GUILESS_MAIN(TestHotplugWatcher)
