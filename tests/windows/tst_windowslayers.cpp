@@ -8,6 +8,7 @@
 
 #include <QtTest>
 
+#include <csignal>
 #include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -98,6 +99,9 @@ private Q_SLOTS:
     void secondInstanceRefused();
     void startupShortcut();
     void startupFolderNotWritable();
+    void stopOnInterrupt();
+    void stopSentThroughTheConsole_data();
+    void stopSentThroughTheConsole();
 
 private:
     bool startDevice(EmulatorProcess& device);
@@ -349,6 +353,53 @@ void TestWindowsLayers::startupFolderNotWritable()
     const int exitCode =
         m_prefix.run(QStringLiteral("autostartcheck"), {QStringLiteral("unwritable")}, &output);
     QVERIFY2(exitCode == 0, output.constData());
+}
+
+// Wine hands a SIGINT of the process to its console handlers as Ctrl+C, on a thread of
+// their own, as Windows does: the stop is reported once, and a second changes nothing.
+void TestWindowsLayers::stopOnInterrupt()
+{
+    QProcess check;
+    m_prefix.prepare(check, QStringLiteral("stopcheck"), {QStringLiteral("wait")});
+    check.start();
+    QVERIFY(check.waitForStarted());
+    QByteArray line;
+    QVERIFY2(waitForLine(check, &line, 30000), check.readAllStandardError().constData());
+    QCOMPARE(line, QByteArray("watching"));
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(::kill(pid_t(check.processId()), SIGINT), 0);
+        QTest::qWait(100);
+    }
+    QVERIFY(check.waitForFinished(30000));
+    QByteArray output = check.readAllStandardOutput();
+    QVERIFY2(check.exitCode() == 0, (output + check.readAllStandardError()).constData());
+    QCOMPARE(output.replace('\r', "").split('\n'),
+             QList<QByteArray>({"stop Ctrl+C", "stopped", ""}));
+}
+
+void TestWindowsLayers::stopSentThroughTheConsole_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("Ctrl+C") << QStringLiteral("c") << QByteArray("Ctrl+C");
+    QTest::newRow("Ctrl+Break") << QStringLiteral("break") << QByteArray("Ctrl+Break");
+}
+
+// Another Windows process sends the request with GenerateConsoleCtrlEvent.
+void TestWindowsLayers::stopSentThroughTheConsole()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, name);
+    QByteArray output;
+    const int exitCode =
+        m_prefix.run(QStringLiteral("stopcheck"), {QStringLiteral("send"), kind}, &output);
+    qInfo("%s", output.trimmed().constData());
+    QEXPECT_FAIL("",
+                 "Wine's console of a program without a terminal refuses "
+                 "GenerateConsoleCtrlEvent (error 12)",
+                 Abort);
+    QVERIFY2(exitCode == 0, output.constData());
+    QVERIFY2(output.contains("stop " + name), output.constData());
 }
 
 QTEST_GUILESS_MAIN(TestWindowsLayers)
