@@ -1,8 +1,9 @@
 // Checks of the Windows stop requests, run under Wine by tests/windows:
 //   stopcheck wait          installs the handler, prints "watching", waits for the first
 //                           request as the event loop does and prints "stop NAME" once
-//   stopcheck send c|break  starts "stopcheck wait" in a process group of its own, sends
-//                           it Ctrl+C or Ctrl+Break twice and passes on what it printed
+//   stopcheck send c|break|break-console
+//                           starts "stopcheck wait", sends it Ctrl+C or Ctrl+Break twice
+//                           and passes on what it printed
 #include "app/stopsignalsos.h"
 #include "check.h"
 
@@ -35,6 +36,11 @@ int wait()
     return 0;
 }
 
+BOOL WINAPI ignoreRequest(DWORD)
+{
+    return TRUE;
+}
+
 std::string readAll(HANDLE pipe)
 {
     std::string text;
@@ -48,6 +54,9 @@ std::string readAll(HANDLE pipe)
 int send(const std::string& kind)
 {
     const DWORD type = kind == "c" ? CTRL_C_EVENT : CTRL_BREAK_EVENT;
+    // Ctrl+C reaches only the whole console (group 0), this process too; Ctrl+Break goes
+    // to the child's own group, or with "break-console" to the whole console as well.
+    const bool ownGroup = kind == "break";
     // The requests travel through a console, which a program started from pipes lacks:
     // it gets one of its own, which the child shares. Refused when there already is one.
     const bool ownConsole = AllocConsole();
@@ -66,8 +75,9 @@ int send(const std::string& kind)
     startup.hStdOutput = writeEnd;
     startup.hStdError = writeEnd;
     PROCESS_INFORMATION child{};
-    CHECK(CreateProcessW(program, line.data(), nullptr, nullptr, TRUE, CREATE_NEW_PROCESS_GROUP,
-                         nullptr, nullptr, &startup, &child),
+    CHECK(CreateProcessW(program, line.data(), nullptr, nullptr, TRUE,
+                         ownGroup ? CREATE_NEW_PROCESS_GROUP : 0, nullptr, nullptr, &startup,
+                         &child),
           "not started: %lu", GetLastError());
     CloseHandle(writeEnd);
     // The child's first line says it watches.
@@ -77,10 +87,9 @@ int send(const std::string& kind)
     while (text.find('\n') == std::string::npos && ReadFile(readEnd, &c, 1, &got, nullptr) && got)
         text += c;
     CHECK(text.rfind("watching", 0) == 0, "the child said: %s", text.c_str());
-    // Ctrl+C reaches a group only through the whole console (group 0), this process too.
-    if (type == CTRL_C_EVENT)
-        SetConsoleCtrlHandler(nullptr, TRUE);
-    const DWORD group = type == CTRL_C_EVENT ? 0 : child.dwProcessId;
+    if (!ownGroup)
+        SetConsoleCtrlHandler(ignoreRequest, TRUE);
+    const DWORD group = ownGroup ? child.dwProcessId : 0;
     for (int i = 0; i < 2; ++i) {
         CHECK(GenerateConsoleCtrlEvent(type, group), "not sent: error %lu", GetLastError());
         Sleep(100);
@@ -92,6 +101,12 @@ int send(const std::string& kind)
     std::printf("%s%s", ownConsole ? "own console\n" : "", text.c_str());
     std::fflush(stdout);
     CHECK(code == 0, "the child ended with %lu", code);
+    // A console may show the lines in its own way: the check reads them here.
+    const std::string stop =
+        std::string("stop ") + (type == CTRL_C_EVENT ? "Ctrl+C" : "Ctrl+Break");
+    CHECK(text.find(stop + "\r\nstopped") != std::string::npos ||
+              text.find(stop + "\nstopped") != std::string::npos,
+          "not stopped once by %s", stop.c_str());
     return 0;
 }
 
@@ -104,6 +119,6 @@ int main(int argc, char** argv)
         return wait();
     if (check == "send" && argc > 2)
         return send(argv[2]);
-    std::fprintf(stderr, "usage: stopcheck wait | send c|break\n");
+    std::fprintf(stderr, "usage: stopcheck wait | send c|break|break-console\n");
     return 2;
 }

@@ -78,6 +78,17 @@ bool waitForLine(QProcess& process, QByteArray* line, int timeoutMs)
     return true;
 }
 
+// What Wine's console of a terminal wrote, as text: it moves the cursor over blanks and
+// hides it around each character.
+QByteArray consoleText(const QByteArray& output)
+{
+    QString text = QString::fromUtf8(output);
+    text.replace(QStringLiteral("\x1b[1C"), QStringLiteral(" "));
+    text.replace(QRegularExpression(QStringLiteral("\x1b\\[[0-9;?]*[A-Za-z]")), QString());
+    text.remove(QLatin1Char('\r'));
+    return text.toUtf8();
+}
+
 } // namespace
 
 class TestWindowsLayers : public QObject
@@ -380,26 +391,60 @@ void TestWindowsLayers::stopOnInterrupt()
 void TestWindowsLayers::stopSentThroughTheConsole_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<QByteArray>("name");
-    QTest::newRow("Ctrl+C") << QStringLiteral("c") << QByteArray("Ctrl+C");
-    QTest::newRow("Ctrl+Break") << QStringLiteral("break") << QByteArray("Ctrl+Break");
+    QTest::addColumn<bool>("terminal");
+    QTest::addColumn<QByteArray>("wineFault");
+    QTest::addColumn<QByteArray>("faultOutput");
+    // On a terminal Wine gives the programs a console of its own; without one the
+    // console it makes cannot carry the requests.
+    const QByteArray noTerminal("Wine's console of a program without a terminal refuses "
+                                "GenerateConsoleCtrlEvent (error 12)");
+    const QByteArray noBreak("Wine's GenerateConsoleCtrlEvent sends no Ctrl+Break (error 6)");
+    const QByteArray notSent("not sent: error ");
+    QTest::newRow("Ctrl+C on a terminal")
+        << QStringLiteral("c") << true << QByteArray() << QByteArray();
+    QTest::newRow("Ctrl+C without a terminal")
+        << QStringLiteral("c") << false << noTerminal << notSent + "12";
+    QTest::newRow("Ctrl+Break to its group")
+        << QStringLiteral("break") << true << noBreak << notSent + "6";
+    QTest::newRow("Ctrl+Break to the console")
+        << QStringLiteral("break-console") << true << noBreak << notSent + "6";
+    QTest::newRow("Ctrl+Break without a terminal")
+        << QStringLiteral("break") << false << noTerminal << notSent + "12";
 }
 
-// Another Windows process sends the request with GenerateConsoleCtrlEvent.
+// Another Windows process sends the request with GenerateConsoleCtrlEvent; the check
+// program tells whether the stop came once.
 void TestWindowsLayers::stopSentThroughTheConsole()
 {
     QFETCH(QString, kind);
-    QFETCH(QByteArray, name);
-    QByteArray output;
-    const int exitCode =
-        m_prefix.run(QStringLiteral("stopcheck"), {QStringLiteral("send"), kind}, &output);
+    QFETCH(bool, terminal);
+    QFETCH(QByteArray, wineFault);
+    QFETCH(QByteArray, faultOutput);
+    QProcess check;
+    m_prefix.prepare(check, QStringLiteral("stopcheck"), {QStringLiteral("send"), kind});
+    if (terminal) {
+        // script(1) runs it on a pseudo-terminal and passes its exit code on.
+        QStringList words{check.program()};
+        words += check.arguments();
+        for (QString& word : words)
+            word = QLatin1Char('\'') + word + QLatin1Char('\'');
+        check.setArguments(
+            {QStringLiteral("-qec"), words.join(QLatin1Char(' ')), QStringLiteral("/dev/null")});
+        check.setProgram(QStringLiteral("script"));
+    }
+    check.setProcessChannelMode(QProcess::MergedChannels);
+    check.start();
+    QVERIFY(check.waitForStarted());
+    QVERIFY(check.waitForFinished(60000));
+    const QByteArray output = consoleText(check.readAll());
     qInfo("%s", output.trimmed().constData());
-    QEXPECT_FAIL("",
-                 "Wine's console of a program without a terminal refuses "
-                 "GenerateConsoleCtrlEvent (error 12)",
-                 Abort);
-    QVERIFY2(exitCode == 0, output.constData());
-    QVERIFY2(output.contains("stop " + name), output.constData());
+    if (!wineFault.isEmpty()) {
+        // Failed for the known reason, not another; the console wraps long lines.
+        QVERIFY2(QByteArray(output).replace('\n', "").contains(faultOutput), output.constData());
+        QEXPECT_FAIL("", wineFault.constData(), Abort);
+    }
+    QVERIFY2(check.exitStatus() == QProcess::NormalExit && check.exitCode() == 0,
+             output.constData());
 }
 
 QTEST_GUILESS_MAIN(TestWindowsLayers)
