@@ -1,5 +1,6 @@
 #include "device/hotplugwatcher.h"
 
+#include "device/hotplugwatcheros.h"
 #include "device/portdiscovery.h"
 #include "device/usbidentity.h"
 
@@ -29,4 +30,23 @@ QString HotplugEvent::description() const
     if (!serialNumber.isEmpty())
         parts << QStringLiteral("serial number ") + serialNumber;
     return parts.join(QLatin1Char(' '));
+}
+
+HotplugEvent HotplugEvent::fromDeviceChange(const HotplugWatcherOs::DeviceChange& change)
+{
+    HotplugEvent event;
+    event.action = change.action == HotplugWatcherOs::DeviceChange::Arrival ? Added : Removed;
+    const QString name = QString::fromStdString(change.name);
+    if (change.kind == HotplugWatcherOs::DeviceChange::Port) {
+        event.node = QStringLiteral("\\\\.\\") + name;
+        event.symlinks << name;
+    } else {
+        event.symlinks << name;
+        if (name.toUpper() != name)
+            event.symlinks << name.toUpper();
+    }
+    event.hasUsbIds = change.hasUsbIds;
+    event.vendorId = change.vendorId;
+    event.productId = change.productId;
+    return event;
 }

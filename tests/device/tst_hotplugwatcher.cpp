@@ -1,5 +1,6 @@
 // test-labels: udev
 #include "device/hotplugwatcher.h"
+#include "device/hotplugwatcheros.h"
 #include "device/usbidentity.h"
 #include "support/layercases.h"
 #include "testbed/usbtestbed.h"
@@ -18,6 +19,7 @@ private Q_SLOTS:
     void eventsOfDevices();
     void usbIdentities_data();
     void usbIdentities();
+    void portChanges();
 };
 
 void TestHotplugWatcher::initTestCase()
@@ -126,6 +128,43 @@ void TestHotplugWatcher::usbIdentities()
     QCOMPARE(event.hardwareId(), QLatin1String(c.hardwareId));
     QCOMPARE(event.isKnownDevice(), c.known);
     QCOMPARE(UsbIdentity::isKnown(c.devicePath), c.known);
+
+    // As the Windows watcher reports the device's interface.
+    HotplugWatcherOs::DeviceChange change;
+    change.action = HotplugWatcherOs::DeviceChange::Removal;
+    change.kind = HotplugWatcherOs::DeviceChange::DeviceInterface;
+    change.name = c.devicePath;
+    change.hasUsbIds = c.hasIds;
+    change.vendorId = vendor;
+    change.productId = product;
+    const HotplugEvent removal = HotplugEvent::fromDeviceChange(change);
+    QCOMPARE(removal.action, HotplugEvent::Removed);
+    QVERIFY(removal.node.isEmpty());
+    QCOMPARE(removal.hardwareId(), QLatin1String(c.hardwareId));
+    QCOMPARE(removal.isKnownDevice(), c.known);
+    const QString path = QString::fromLatin1(c.devicePath);
+    QVERIFY(removal.names(path));
+    QVERIFY(removal.names(path.toUpper()));
+}
+
+// A port comes and goes by its COM name; the link has it open by its device path.
+void TestHotplugWatcher::portChanges()
+{
+    HotplugWatcherOs::DeviceChange change;
+    change.kind = HotplugWatcherOs::DeviceChange::Port;
+    change.name = "COM201";
+    const HotplugEvent arrival = HotplugEvent::fromDeviceChange(change);
+    QCOMPARE(arrival.action, HotplugEvent::Added);
+    change.action = HotplugWatcherOs::DeviceChange::Removal;
+    const HotplugEvent removal = HotplugEvent::fromDeviceChange(change);
+    QCOMPARE(removal.action, HotplugEvent::Removed);
+    for (const HotplugEvent& event : {arrival, removal}) {
+        QCOMPARE(event.node, QStringLiteral("\\\\.\\COM201"));
+        QVERIFY(event.names(QStringLiteral("COM201")));
+        QVERIFY(!event.names(QStringLiteral("\\\\.\\COM20")));
+        QVERIFY(!event.hasUsbIds);
+        QVERIFY(!event.isKnownDevice());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestHotplugWatcher)

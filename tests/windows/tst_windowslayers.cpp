@@ -4,6 +4,7 @@
 // the emulator on a pseudo-terminal mapped to a COM port of the prefix, and takes the
 // emulator's transcript as the evidence of what went over the line.
 #include "support/emulatorprocess.h"
+#include "support/x11session.h"
 #include "wineprefix.h"
 
 #include <QtTest>
@@ -113,6 +114,9 @@ private Q_SLOTS:
     void stopOnInterrupt();
     void stopSentThroughTheConsole_data();
     void stopSentThroughTheConsole();
+    void hotplugRegistration_data();
+    void hotplugRegistration();
+    void hotplugMessages();
 
 private:
     bool startDevice(EmulatorProcess& device);
@@ -445,6 +449,48 @@ void TestWindowsLayers::stopSentThroughTheConsole()
     }
     QVERIFY2(check.exitStatus() == QProcess::NormalExit && check.exitCode() == 0,
              output.constData());
+}
+
+void TestWindowsLayers::hotplugRegistration_data()
+{
+    QTest::addColumn<bool>("display");
+    QTest::addColumn<QByteArray>("window");
+    // Ports are announced only to top-level windows; without a display Wine makes none,
+    // and the watcher does with a message-only window.
+    QTest::newRow("a display") << true << QByteArray("registered, top-level window");
+    QTest::newRow("no display") << false << QByteArray("registered, message-only window");
+}
+
+void TestWindowsLayers::hotplugRegistration()
+{
+    QFETCH(bool, display);
+    QFETCH(QByteArray, window);
+    // The desktop of a prefix is made by its first program, with or without a display:
+    // the display gets a prefix of its own, made on it.
+    X11Session session;
+    WinePrefix onDisplay;
+    const WinePrefix* prefix = &m_prefix;
+    if (display) {
+        QString error;
+        QVERIFY2(session.start(false, &error), qPrintable(error));
+        onDisplay.setDisplay(session.display());
+        QVERIFY2(onDisplay.create(), qPrintable(onDisplay.errorText()));
+        prefix = &onDisplay;
+    }
+    QByteArray output;
+    const int exitCode =
+        prefix->run(QStringLiteral("hotplugcheck"), {QStringLiteral("register")}, &output);
+    QVERIFY2(exitCode == 0, output.constData());
+    QCOMPARE(output.trimmed(), window);
+}
+
+void TestWindowsLayers::hotplugMessages()
+{
+    QByteArray output;
+    const int exitCode =
+        m_prefix.run(QStringLiteral("hotplugcheck"), {QStringLiteral("messages")}, &output);
+    QVERIFY2(exitCode == 0, output.constData());
+    QVERIFY2(output.trimmed().endsWith("others"), output.constData());
 }
 
 QTEST_GUILESS_MAIN(TestWindowsLayers)
