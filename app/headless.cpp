@@ -142,7 +142,7 @@ int runHeadless(int argc, char* argv[])
 
     StopSignals stopSignals;
     const bool watched = stopSignals.watch([&]() {
-        host.log(QStringLiteral("Stop requested"));
+        host.log(QStringLiteral("Stop requested (%1)").arg(stopSignals.requestName()));
         thread.requestStop();
     });
     if (!watched) {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <functional>
 
-class QSocketNotifier;
-
-// The system's requests to stop the process (SIGTERM and SIGINT), delivered once to the
+// The system's requests to stop the process (SIGTERM and SIGINT; on Windows the
+// console's Ctrl+C, Ctrl+Break, close, log-off and shut-down), delivered once to the
 // event loop of the thread that watches them.
 class StopSignals : public QObject
 {
@@ -18,7 +18,12 @@ public:
     // when the requests cannot be watched.
     bool watch(std::function<void()> onStop);
 
+    // The first request ("SIGTERM", "Ctrl+C", ...), empty before one came.
+    QString requestName() const;
+
 private:
-    QSocketNotifier* m_notifier = nullptr;
+    void deliver();
+
+    QObject* m_notifier = nullptr;
     std::function<void()> m_onStop;
 };

@@ -1,13 +1,8 @@
 #include "device/hotplugwatcher.h"
 
+#include "device/hotplugwatcheros.h"
 #include "device/portdiscovery.h"
-
-namespace {
-
-// The USB identities of the fiscal devices, as they appear in a hardware id.
-constexpr const char* knownIdentities[] = {"VID_0483&PID_5740", "VID_058F&PID_9720"};
-
-} // namespace
+#include "device/usbidentity.h"
 
 QString HotplugEvent::hardwareId() const
 {
@@ -16,13 +11,7 @@ QString HotplugEvent::hardwareId() const
 
 bool HotplugEvent::isKnownDevice() const
 {
-    const QString id = hardwareId().toUpper();
-    for (const char* identity : knownIdentities) {
-        // A match counts after the first character of the name.
-        if (id.indexOf(QLatin1String(identity)) > 0)
-            return true;
-    }
-    return false;
+    return UsbIdentity::isKnown(hardwareId().toStdString());
 }
 
 bool HotplugEvent::names(const QString& path) const
@@ -41,4 +30,23 @@ QString HotplugEvent::description() const
     if (!serialNumber.isEmpty())
         parts << QStringLiteral("serial number ") + serialNumber;
     return parts.join(QLatin1Char(' '));
+}
+
+HotplugEvent HotplugEvent::fromDeviceChange(const HotplugWatcherOs::DeviceChange& change)
+{
+    HotplugEvent event;
+    event.action = change.action == HotplugWatcherOs::DeviceChange::Arrival ? Added : Removed;
+    const QString name = QString::fromStdString(change.name);
+    if (change.kind == HotplugWatcherOs::DeviceChange::Port) {
+        event.node = QStringLiteral("\\\\.\\") + name;
+        event.symlinks << name;
+    } else {
+        event.symlinks << name;
+        if (name.toUpper() != name)
+            event.symlinks << name.toUpper();
+    }
+    event.hasUsbIds = change.hasUsbIds;
+    event.vendorId = change.vendorId;
+    event.productId = change.productId;
+    return event;
 }

@@ -7,6 +7,10 @@
 
 #include <memory>
 
+namespace HotplugWatcherOs {
+struct DeviceChange;
+}
+
 // One hot-plug event of a serial (tty) device, as the system's device manager reports it.
 struct HotplugEvent
 {
@@ -29,6 +33,11 @@ struct HotplugEvent
     bool names(const QString& path) const;
     // How the log names the device: node, hardware id, model and serial number.
     QString description() const;
+
+    // A device change that the window of the Windows watcher decoded: a port is named by
+    // the path the link opens it by ("\\.\COM5") and its bare name, a device interface
+    // by its path as given and upper-cased.
+    static HotplugEvent fromDeviceChange(const HotplugWatcherOs::DeviceChange& change);
 };
 
 Q_DECLARE_METATYPE(HotplugEvent)

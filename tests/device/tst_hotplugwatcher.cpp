@@ -1,5 +1,8 @@
 // test-labels: udev
 #include "device/hotplugwatcher.h"
+#include "device/hotplugwatcheros.h"
+#include "device/usbidentity.h"
+#include "support/layercases.h"
 #include "testbed/usbtestbed.h"
 
 #include <QSignalSpy>
@@ -14,6 +17,9 @@ private Q_SLOTS:
     void initTestCase();
     void eventsOfDevices_data();
     void eventsOfDevices();
+    void usbIdentities_data();
+    void usbIdentities();
+    void portChanges();
 };
 
 void TestHotplugWatcher::initTestCase()
@@ -92,6 +98,72 @@ void TestHotplugWatcher::eventsOfDevices()
             QVERIFY(event.names(link));
         QVERIFY(!event.names(QString()));
         QVERIFY(!event.names(QStringLiteral("/dev/ttyACM9")));
+    }
+}
+
+// The table the Windows watcher's check decodes from device paths: the same ids give
+// the same hardware id and the same verdict on either system.
+void TestHotplugWatcher::usbIdentities_data()
+{
+    QTest::addColumn<int>("at");
+    for (int i = 0; i < int(std::size(LayerCases::usbDeviceCases)); ++i)
+        QTest::newRow(LayerCases::usbDeviceCases[i].name) << i;
+}
+
+void TestHotplugWatcher::usbIdentities()
+{
+    QFETCH(int, at);
+    const LayerCases::UsbDeviceCase& c = LayerCases::usbDeviceCases[at];
+    HotplugEvent event;
+    uint16_t vendor = 0;
+    uint16_t product = 0;
+    QCOMPARE(UsbIdentity::parseIds(c.devicePath, &vendor, &product), c.hasIds);
+    event.hasUsbIds = c.hasIds;
+    if (c.hasIds) {
+        QCOMPARE(int(vendor), c.vendorId);
+        QCOMPARE(int(product), c.productId);
+        event.vendorId = vendor;
+        event.productId = product;
+    }
+    QCOMPARE(event.hardwareId(), QLatin1String(c.hardwareId));
+    QCOMPARE(event.isKnownDevice(), c.known);
+    QCOMPARE(UsbIdentity::isKnown(c.devicePath), c.known);
+
+    // As the Windows watcher reports the device's interface.
+    HotplugWatcherOs::DeviceChange change;
+    change.action = HotplugWatcherOs::DeviceChange::Removal;
+    change.kind = HotplugWatcherOs::DeviceChange::DeviceInterface;
+    change.name = c.devicePath;
+    change.hasUsbIds = c.hasIds;
+    change.vendorId = vendor;
+    change.productId = product;
+    const HotplugEvent removal = HotplugEvent::fromDeviceChange(change);
+    QCOMPARE(removal.action, HotplugEvent::Removed);
+    QVERIFY(removal.node.isEmpty());
+    QCOMPARE(removal.hardwareId(), QLatin1String(c.hardwareId));
+    QCOMPARE(removal.isKnownDevice(), c.known);
+    const QString path = QString::fromLatin1(c.devicePath);
+    QVERIFY(removal.names(path));
+    QVERIFY(removal.names(path.toUpper()));
+}
+
+// A port comes and goes by its COM name; the link has it open by its device path.
+void TestHotplugWatcher::portChanges()
+{
+    HotplugWatcherOs::DeviceChange change;
+    change.kind = HotplugWatcherOs::DeviceChange::Port;
+    change.name = "COM201";
+    const HotplugEvent arrival = HotplugEvent::fromDeviceChange(change);
+    QCOMPARE(arrival.action, HotplugEvent::Added);
+    change.action = HotplugWatcherOs::DeviceChange::Removal;
+    const HotplugEvent removal = HotplugEvent::fromDeviceChange(change);
+    QCOMPARE(removal.action, HotplugEvent::Removed);
+    for (const HotplugEvent& event : {arrival, removal}) {
+        QCOMPARE(event.node, QStringLiteral("\\\\.\\COM201"));
+        QVERIFY(event.names(QStringLiteral("COM201")));
+        QVERIFY(!event.names(QStringLiteral("\\\\.\\COM20")));
+        QVERIFY(!event.hasUsbIds);
+        QVERIFY(!event.isKnownDevice());
     }
 }
 

@@ -246,6 +246,8 @@ void TestHeadlessService::stopDuringALongRun()
     for (int i = 0; i + 2 < lines.size(); ++i)
         QVERIFY2(lines.at(i).contains(",Ok;"), lines.at(i).constData());
     QVERIFY(!QFile::exists(inst.in + QStringLiteral("/long.txt")));
+    QVERIFY2(inst.logText().contains(QStringLiteral("Stop requested (SIGTERM)")),
+             qPrintable(inst.logText()));
 }
 
 void TestHeadlessService::killedServiceAnswersOnNextStart()

@@ -51,4 +51,35 @@ constexpr PortPathCase portPathCases[] = {
     {"ttyUSB0", "/dev/ttyUSB0", "\\\\.\\ttyUSB0"},
 };
 
+struct UsbDeviceCase
+{
+    const char* name;
+    const char* devicePath; // as a device-interface notification names the device
+    bool hasIds;
+    int vendorId;
+    int productId;
+    const char* hardwareId; // "" without ids
+    bool known;             // one of the fiscal devices' identities
+};
+
+// USB devices that come and go: the ids in their device path, and whether they are one
+// of the fiscal devices.
+constexpr UsbDeviceCase usbDeviceCases[] = {
+    {"first fiscal identity",
+     "\\\\?\\USB#VID_0483&PID_5740#A1#{a5dcbf10-6530-11d2-901f-00c04fb951ed}", true, 0x0483, 0x5740,
+     "USB\\VID_0483&PID_5740", true},
+    {"second fiscal identity, lower-case hex",
+     "\\\\?\\usb#vid_058f&pid_9720#5&2f1c0a3&0&2#{a5dcbf10-6530-11d2-901f-00c04fb951ed}", true,
+     0x058F, 0x9720, "USB\\VID_058F&PID_9720", true},
+    {"other USB serial device",
+     "\\\\?\\USB#VID_1A86&PID_7523#B2#{a5dcbf10-6530-11d2-901f-00c04fb951ed}", true, 0x1A86, 0x7523,
+     "USB\\VID_1A86&PID_7523", false},
+    {"no ids in the path", "\\\\?\\ACPI#PNP0501#1#{86e0d1e0-8089-11d0-9ce4-08003e301f73}", false, 0,
+     0, "", false},
+    {"ids that are no hex numbers",
+     "\\\\?\\USB#VID_ZZ83&PID_5740#A1#{a5dcbf10-6530-11d2-901f-00c04fb951ed}", false, 0, 0, "",
+     false},
+    {"product id cut short", "\\\\?\\USB#VID_0483&PID_57", false, 0, 0, "", false},
+};
+
 } // namespace LayerCases

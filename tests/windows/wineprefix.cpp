@@ -35,6 +35,8 @@ QProcessEnvironment WinePrefix::environment() const
     // No offer to download Mono or Gecko, no window: the checks need neither.
     env.insert(QStringLiteral("WINEDLLOVERRIDES"), QStringLiteral("mscoree,mshtml="));
     env.remove(QStringLiteral("DISPLAY"));
+    if (!m_display.isEmpty())
+        env.insert(QStringLiteral("DISPLAY"), m_display);
     return env;
 }
 

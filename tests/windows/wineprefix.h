@@ -34,10 +34,15 @@ public:
     int run(const QString& program, const QStringList& arguments, QByteArray* output,
             int timeoutMs = 60000) const;
 
+    // The X display of the prefix's programs, set before create(); none when empty (the
+    // default).
+    void setDisplay(const QString& display) { m_display = display; }
+
 private:
     QProcessEnvironment environment() const;
 
     QTemporaryDir m_dir;
     QString m_error;
     bool m_serverStarted = false;
+    QString m_display;
 };
