@@ -58,8 +58,8 @@ bool sameText(const std::wstring& a, const std::wstring& b)
 }
 
 // Why the file behind `file` may not be used, empty when it may. `folder`: the handle of
-// the folder it was opened in.
-std::string refusal(HANDLE file, HANDLE folder)
+// the folder it was opened in, `name` the name it was opened by.
+std::string refusal(HANDLE file, HANDLE folder, const std::wstring& name)
 {
     // A device name (NUL, CON, COM1) opens the device in any folder.
     if (GetFileType(file) != FILE_TYPE_DISK)
@@ -79,12 +79,15 @@ std::string refusal(HANDLE file, HANDLE folder)
     const size_t slash = path.find_last_of(L'\\');
     if (path.empty() || folderPath.empty() || slash == std::wstring::npos)
         return systemError(GetLastError());
-    std::wstring parent = path.substr(0, slash);
     std::wstring expected = folderPath;
     while (!expected.empty() && expected.back() == L'\\')
         expected.pop_back();
-    if (!sameText(parent, expected))
+    if (!sameText(path.substr(0, slash), expected))
         return "it lies outside its folder";
+    // A link the system followed all the same (Wine follows symbolic links to files)
+    // shows as another name.
+    if (!sameText(path.substr(slash + 1), name))
+        return "its name leads to another file";
     return std::string();
 }
 
@@ -140,7 +143,7 @@ int open(const std::string& folder, const std::string& name, Access access, std:
         CloseHandle(dir);
         return -1;
     }
-    error = refusal(file, dir);
+    error = refusal(file, dir, wideName);
     CloseHandle(dir);
     // Emptied only once it is known to be a regular file of its own.
     if (error.empty() && write && !SetEndOfFile(file))
