@@ -1,7 +1,7 @@
 // Checks of the Windows disposal check, run under Wine by tests/windows:
 //   disposalcheck remove FILE [readonly]   prints the verdict on FILE (after setting its
 //                                          read-only attribute), then deletes it and says
-//                                          whether that worked: "possible deleted"
+//                                          whether it is gone: "possible deleted"
 //   disposalcheck folder FOLDER            prints "takes" or "refuses"; the probe is gone
 //   disposalcheck writable FILE            prints "writable" or "not writable"
 #include "check.h"
@@ -47,8 +47,16 @@ int remove(const std::string& file, bool readOnly)
     if (readOnly)
         CHECK(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY), "%lu", GetLastError());
     const char* verdict = verdictName(DisposalCheckOs::removal(file, folderOf(file)));
-    const bool deleted = DeleteFileW(path.c_str());
-    say(std::string(verdict) + (deleted ? " deleted" : " kept"));
+    const bool existed = GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+    // Gone is what counts: Wine reports success also where the system kept the file.
+    const bool reported = DeleteFileW(path.c_str());
+    const bool gone = GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES &&
+                      GetLastError() == ERROR_FILE_NOT_FOUND;
+    const char* outcome = !existed   ? " absent"
+                          : gone     ? " deleted"
+                          : reported ? " kept though reported deleted"
+                                     : " kept";
+    say(std::string(verdict) + outcome);
     return 0;
 }
 
