@@ -43,10 +43,12 @@ QString whyNotDisposable(const QString& commandFile, const QString& moveFolder)
         return translated("it belongs to another user in a folder with the sticky bit, so it "
                           "could not be removed");
     case Removal::ReadOnly:
-        return translated("it is read-only, so it could not be removed");
+        return translated(
+            QT_TRANSLATE_NOOP("OutputThread", "it is read-only, so it could not be removed"));
     case Removal::NoDeleteRight:
-        return translated("neither it nor its folder %1 lets this user delete it, so it could "
-                          "not be removed")
+        return translated(QT_TRANSLATE_NOOP("OutputThread",
+                                            "neither it nor its folder %1 lets this user "
+                                            "delete it, so it could not be removed"))
             .arg(folder);
     }
     if (!moveFolder.isEmpty()) {
