@@ -117,6 +117,8 @@ private Q_SLOTS:
 private:
     bool startDevice(EmulatorProcess& device);
     bool otherUserReady();
+    // The file at a path of the prefix's drive C made afresh (with `text`), or removed.
+    bool freshFile(const QString& windowsPath, bool exists, const QByteArray& text);
 
     WinePrefix m_prefix;
     // For what only a user without root's rights shows.
@@ -261,14 +263,7 @@ void TestWindowsLayers::releaseCheck()
     QFETCH(bool, exists);
     QFETCH(QByteArray, whileHeld);
     const QString path = QStringLiteral("C:\\commands\\%1.txt").arg(QTest::currentDataTag());
-    const QString unixPath = m_prefix.unixPath(path);
-    QVERIFY(QDir().mkpath(QFileInfo(unixPath).absolutePath()));
-    QFile::remove(unixPath);
-    if (exists) {
-        QFile file(unixPath);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("S,1,______,_,__;\r\n");
-    }
+    QVERIFY(freshFile(path, exists, "S,1,______,_,__;\r\n"));
     QProcess other;
     if (!holder.isEmpty()) {
         m_prefix.prepare(other, QStringLiteral("releasecheck"),
@@ -368,6 +363,16 @@ void TestWindowsLayers::startupFolderNotWritable()
     const int exitCode =
         m_prefix.run(QStringLiteral("autostartcheck"), {QStringLiteral("unwritable")}, &output);
     QVERIFY2(exitCode == 0, output.constData());
+}
+
+bool TestWindowsLayers::freshFile(const QString& windowsPath, bool exists, const QByteArray& text)
+{
+    const QString unixPath = m_prefix.unixPath(windowsPath);
+    if (!QDir().mkpath(QFileInfo(unixPath).absolutePath()))
+        return false;
+    QFile::remove(unixPath);
+    QFile file(unixPath);
+    return !exists || (file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
 }
 
 bool TestWindowsLayers::otherUserReady()
@@ -473,14 +478,9 @@ void TestWindowsLayers::disposal()
     QFETCH(QByteArray, outcome);
     const QString path = QStringLiteral("C:\\disposal\\%1.txt").arg(QTest::currentDataTag());
     const QString unixPath = m_prefix.unixPath(path);
-    QVERIFY(QDir().mkpath(QFileInfo(unixPath).absolutePath()));
-    QFile::remove(unixPath);
-    if (exists) {
-        QFile file(unixPath);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.close();
+    QVERIFY(freshFile(path, exists, QByteArray()));
+    if (exists)
         QCOMPARE(::chmod(QFile::encodeName(unixPath).constData(), mode_t(mode)), 0);
-    }
     QStringList arguments{QStringLiteral("remove"), path};
     if (!option.isEmpty())
         arguments << option;
