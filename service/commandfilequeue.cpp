@@ -1,6 +1,7 @@
 #include "service/commandfilequeue.h"
 
 #include "service/answerfile.h"
+#include "service/commandfilequeueos.h"
 #include "service/disposalcheck.h"
 #include "service/filerelease.h"
 #include "service/pathsplit.h"
@@ -37,6 +38,27 @@ void CommandFileQueue::report(const QString& text) const
 {
     if (m_report)
         m_report(text);
+}
+
+Qt::CaseSensitivity CommandFileQueue::nameCase()
+{
+    return CommandFileQueueOs::caseSensitive() ? Qt::CaseSensitive : Qt::CaseInsensitive;
+}
+
+void CommandFileQueue::checkListedNames(const QString& folder, const QString& filter)
+{
+    const QRegularExpression pattern = QRegularExpression::fromWildcard(filter);
+    CommandFileQueueOs::forEachByteName(
+        QFile::encodeName(folder).toStdString(), [&](const std::string& bytes) {
+            const QByteArray name = QByteArray::fromStdString(bytes);
+            const QString decoded = QFile::decodeName(name);
+            if (QFile::encodeName(decoded) == name || !pattern.match(decoded).hasMatch())
+                return;
+            sayOnce(QStringLiteral("name:") + QString::fromLatin1(name.toHex()),
+                    translated("Command file %1 in %2 is not run: its name is not valid in the "
+                               "system's encoding.")
+                        .arg(QString::fromLatin1(name.toPercentEncoding("/.-_ ")), folder));
+        });
 }
 
 void CommandFileQueue::sayOnce(const QString& key, const QString& text)

@@ -1,41 +1,24 @@
-// The POSIX side of the command-file queue: names compared as the file system does, and
-// the listing of names as bytes, which the toolkit's listing cannot show undecoded.
-#include "service/commandfilequeue.h"
+// Names compared as the file system does, and the listing of names as bytes, which the
+// toolkit's listing cannot show undecoded.
+#include "service/commandfilequeueos.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QRegularExpression>
 #include <dirent.h>
 
-namespace {
+namespace CommandFileQueueOs {
 
-QString translated(const char* text)
+bool caseSensitive()
 {
-    return QCoreApplication::translate("OutputThread", text);
+    return true;
 }
 
-} // namespace
-
-Qt::CaseSensitivity CommandFileQueue::nameCase()
+void forEachByteName(const std::string& folder, const std::function<void(const std::string&)>& take)
 {
-    return Qt::CaseSensitive;
-}
-
-void CommandFileQueue::checkListedNames(const QString& folder, const QString& filter)
-{
-    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    DIR* dir = ::opendir(folder.c_str());
     if (!dir)
         return;
-    const QRegularExpression pattern = QRegularExpression::fromWildcard(filter);
-    while (const dirent* entry = ::readdir(dir)) {
-        const QByteArray name(entry->d_name);
-        const QString decoded = QFile::decodeName(name);
-        if (QFile::encodeName(decoded) == name || !pattern.match(decoded).hasMatch())
-            continue;
-        sayOnce(QStringLiteral("name:") + QString::fromLatin1(name.toHex()),
-                translated("Command file %1 in %2 is not run: its name is not valid in the "
-                           "system's encoding.")
-                    .arg(QString::fromLatin1(name.toPercentEncoding("/.-_ ")), folder));
-    }
+    while (const dirent* entry = ::readdir(dir))
+        take(entry->d_name);
     ::closedir(dir);
 }
+
+} // namespace CommandFileQueueOs

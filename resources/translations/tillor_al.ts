@@ -1400,6 +1400,14 @@ dhe shtypni Nis.</translation>
         <source>The run journal %1 cannot be used: %2</source>
         <translation>Ditari i ekzekutimeve %1 nuk mund të përdoret: %2</translation>
     </message>
+    <message>
+        <source>it is read-only, so it could not be removed</source>
+        <translation>është vetëm për lexim, prandaj nuk mund të hiqej</translation>
+    </message>
+    <message>
+        <source>neither it nor its folder %1 lets this user delete it, so it could not be removed</source>
+        <translation>as ai, as dosja e tij %1 nuk e lejojnë këtë përdorues ta fshijë, prandaj nuk mund të hiqej</translation>
+    </message>
 </context>
 <context>
     <name>PassDialog</name>

@@ -1400,6 +1400,14 @@ and press Start.</source>
         <source>The run journal %1 cannot be used: %2</source>
         <translation>Գործարկումների %1 մատյանը հնարավոր չէ օգտագործել՝ %2</translation>
     </message>
+    <message>
+        <source>it is read-only, so it could not be removed</source>
+        <translation>այն միայն կարդալու համար է, ուստի չէր կարող հեռացվել</translation>
+    </message>
+    <message>
+        <source>neither it nor its folder %1 lets this user delete it, so it could not be removed</source>
+        <translation>ո՛չ այն, ո՛չ էլ դրա %1 թղթապանակը թույլ չեն տալիս այս օգտատիրոջը ջնջել այն, ուստի այն չէր կարող հեռացվել</translation>
+    </message>
 </context>
 <context>
     <name>PassDialog</name>

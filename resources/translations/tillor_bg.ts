@@ -1400,6 +1400,14 @@ and press Start.</source>
         <source>The run journal %1 cannot be used: %2</source>
         <translation>Дневникът на изпълненията %1 не може да бъде използван: %2</translation>
     </message>
+    <message>
+        <source>it is read-only, so it could not be removed</source>
+        <translation>файлът е само за четене, затова не може да бъде премахнат</translation>
+    </message>
+    <message>
+        <source>neither it nor its folder %1 lets this user delete it, so it could not be removed</source>
+        <translation>нито той, нито папката му %1 позволяват на този потребител да го изтрие, затова не може да бъде премахнат</translation>
+    </message>
 </context>
 <context>
     <name>PassDialog</name>

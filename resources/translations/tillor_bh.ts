@@ -1400,6 +1400,14 @@ i pritisnite Pokreni.</translation>
         <source>The run journal %1 cannot be used: %2</source>
         <translation>Dnevnik izvršavanja %1 ne može se koristiti: %2</translation>
     </message>
+    <message>
+        <source>it is read-only, so it could not be removed</source>
+        <translation>samo je za čitanje, pa nije mogao biti uklonjen</translation>
+    </message>
+    <message>
+        <source>neither it nor its folder %1 lets this user delete it, so it could not be removed</source>
+        <translation>ni on ni njegova fascikla %1 ne dozvoljavaju ovom korisniku da ga obriše, pa nije mogao biti uklonjen</translation>
+    </message>
 </context>
 <context>
     <name>PassDialog</name>

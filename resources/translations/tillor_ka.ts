@@ -1400,6 +1400,14 @@ and press Start.</source>
         <source>The run journal %1 cannot be used: %2</source>
         <translation>გაშვებების ჟურნალი %1 ვერ გამოიყენება: %2</translation>
     </message>
+    <message>
+        <source>it is read-only, so it could not be removed</source>
+        <translation>ის მხოლოდ წაკითხვადია, ამიტომ ვერ წაიშლებოდა</translation>
+    </message>
+    <message>
+        <source>neither it nor its folder %1 lets this user delete it, so it could not be removed</source>
+        <translation>არც ის და არც მისი საქაღალდე %1 არ აძლევს ამ მომხმარებელს მისი წაშლის უფლებას, ამიტომ ვერ წაიშლებოდა</translation>
+    </message>
 </context>
 <context>
     <name>PassDialog</name>

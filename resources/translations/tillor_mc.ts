@@ -1400,6 +1400,14 @@ and press Start.</source>
         <source>The run journal %1 cannot be used: %2</source>
         <translation>Дневникот на извршувања %1 не може да се користи: %2</translation>
     </message>
+    <message>
+        <source>it is read-only, so it could not be removed</source>
+        <translation>тој е само за читање, па не можеше да се отстрани</translation>
+    </message>
+    <message>
+        <source>neither it nor its folder %1 lets this user delete it, so it could not be removed</source>
+        <translation>ниту тој ниту неговата папка %1 не му дозволуваат на овој корисник да го избрише, па не можеше да се отстрани</translation>
+    </message>
 </context>
 <context>
     <name>PassDialog</name>

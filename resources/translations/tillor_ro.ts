@@ -1400,6 +1400,14 @@ Pentru a relua, alegeți Restaurează în meniul contextual al pictogramei din z
         <source>The run journal %1 cannot be used: %2</source>
         <translation>Jurnalul de rulări %1 nu poate fi folosit: %2</translation>
     </message>
+    <message>
+        <source>it is read-only, so it could not be removed</source>
+        <translation>este doar în citire, deci nu a putut fi eliminat</translation>
+    </message>
+    <message>
+        <source>neither it nor its folder %1 lets this user delete it, so it could not be removed</source>
+        <translation>nici el, nici dosarul său %1 nu îi permit acestui utilizator să îl șteargă, deci nu a putut fi eliminat</translation>
+    </message>
 </context>
 <context>
     <name>PassDialog</name>

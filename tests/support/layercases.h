@@ -82,4 +82,79 @@ constexpr UsbDeviceCase usbDeviceCases[] = {
     {"product id cut short", "\\\\?\\USB#VID_0483&PID_57", false, 0, 0, "", false},
 };
 
+// What a test puts under the name before a confined open; "outside" is a file in another
+// folder that must come out of every case as it was.
+enum class Planted {
+    Nothing,
+    RegularFile,
+    Folder,
+    HardLinkOut,
+    SymbolicLinkOut,
+    SymbolicLinkInside,
+    FolderLinkOut,
+    DanglingLink
+};
+
+struct ConfinedOpenCase
+{
+    const char* name;
+    const char* fileName;
+    Planted planted;
+    bool forWriting;
+    bool opens;
+};
+
+// The confined open of a name in a folder: created or replaced only as a regular file of
+// that folder with no other link.
+constexpr ConfinedOpenCase confinedOpenCases[] = {
+    {"new file", "ejt.txt", Planted::Nothing, true, true},
+    {"regular file replaced", "ejt.txt", Planted::RegularFile, true, true},
+    {"regular file read", "ejt.txt", Planted::RegularFile, false, true},
+    {"missing file read", "ejt.txt", Planted::Nothing, false, false},
+    {"a folder", "ejt.txt", Planted::Folder, true, false},
+    {"hard link to a file outside", "ejt.txt", Planted::HardLinkOut, true, false},
+    {"symbolic link to a file outside", "ejt.txt", Planted::SymbolicLinkOut, true, false},
+    {"symbolic link read", "ejt.txt", Planted::SymbolicLinkOut, false, false},
+    {"symbolic link to a file beside it", "ejt.txt", Planted::SymbolicLinkInside, true, false},
+    {"symbolic link to a folder outside", "ejt.txt", Planted::FolderLinkOut, true, false},
+    {"dangling symbolic link", "ejt.txt", Planted::DanglingLink, true, false},
+    {"name ..", "..", Planted::Nothing, true, false},
+    {"name .", ".", Planted::Nothing, true, false},
+};
+constexpr const char confinedOutsideText[] = "outside\r\n";
+constexpr const char confinedWrittenText[] = "written\r\n";
+
+struct NameCaseCase
+{
+    const char* name;
+    const char* created;
+    const char* looked;
+};
+
+// A command file written under one name and looked for under another: found only where
+// the file system ignores case, as the queue's name rule says.
+constexpr NameCaseCase nameCaseCases[] = {
+    {"same name", "Sale.TXT", "Sale.TXT"},
+    {"lower case", "Sale.TXT", "sale.txt"},
+    {"upper case", "Sale.TXT", "SALE.TXT"},
+};
+
+enum class FolderKind { Writable, Missing, AFile, WithoutWriteAccess };
+
+struct FolderChangeCase
+{
+    const char* name;
+    FolderKind kind;
+    bool takesChanges;
+};
+
+// Whether a folder takes a new file (an answer, a moved command file).
+// WithoutWriteAccess: a folder of another user, looked at as a user without rights to it.
+constexpr FolderChangeCase folderChangeCases[] = {
+    {"writable folder", FolderKind::Writable, true},
+    {"missing folder", FolderKind::Missing, false},
+    {"a file, not a folder", FolderKind::AFile, false},
+    {"folder without write access", FolderKind::WithoutWriteAccess, false},
+};
+
 } // namespace LayerCases

@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <pwd.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr int bootTimeoutMs = 180000;
@@ -15,7 +18,28 @@ QString checkProgram(const QString& name)
 
 } // namespace
 
-WinePrefix::WinePrefix() : m_dir(QDir::tempPath() + QStringLiteral("/wine-XXXXXX")) {}
+WinePrefix::WinePrefix(const QString& user)
+    : m_dir(QDir::tempPath() + QStringLiteral("/wine-XXXXXX")), m_user(user)
+{
+}
+
+void WinePrefix::setCommand(QProcess& process, const QString& program,
+                            const QStringList& arguments) const
+{
+    if (m_user.isEmpty()) {
+        process.setProgram(program);
+        process.setArguments(arguments);
+        return;
+    }
+    // The user's own group: "nobody" has none of that name on Debian.
+    const passwd* entry = ::getpwnam(qPrintable(m_user));
+    const QString group = entry ? QString::number(entry->pw_gid) : m_user;
+    process.setProgram(QStringLiteral("setpriv"));
+    process.setArguments(QStringList{QStringLiteral("--reuid=") + m_user,
+                                     QStringLiteral("--regid=") + group,
+                                     QStringLiteral("--clear-groups"), program} +
+                         arguments);
+}
 
 WinePrefix::~WinePrefix()
 {
@@ -23,7 +47,8 @@ WinePrefix::~WinePrefix()
         return;
     QProcess server;
     server.setProcessEnvironment(environment());
-    server.start(QStringLiteral(TILLOR_WINESERVER_PATH), {QStringLiteral("-k")});
+    setCommand(server, QStringLiteral(TILLOR_WINESERVER_PATH), {QStringLiteral("-k")});
+    server.start();
     server.waitForFinished(10000);
 }
 
@@ -37,6 +62,11 @@ QProcessEnvironment WinePrefix::environment() const
     env.remove(QStringLiteral("DISPLAY"));
     if (!m_display.isEmpty())
         env.insert(QStringLiteral("DISPLAY"), m_display);
+    // The user's own folders: the test's temporary folder belongs to root.
+    if (!m_user.isEmpty()) {
+        env.insert(QStringLiteral("HOME"), m_dir.path());
+        env.insert(QStringLiteral("TMPDIR"), m_dir.path());
+    }
     return env;
 }
 
@@ -46,24 +76,35 @@ bool WinePrefix::create()
         m_error = QStringLiteral("no temporary folder");
         return false;
     }
+    if (!m_user.isEmpty()) {
+        // Wine runs only in a prefix of the user who runs it.
+        const passwd* entry = ::getpwnam(qPrintable(m_user));
+        if (!entry || ::chown(QFile::encodeName(m_dir.path()).constData(), entry->pw_uid,
+                              entry->pw_gid) != 0) {
+            m_error = QStringLiteral("the prefix cannot be given to ") + m_user;
+            return false;
+        }
+    }
     // One server for the whole run spares every program its start; its own messages
     // are of no use here.
     QProcess server;
     server.setProcessEnvironment(environment());
-    server.setStandardOutputFile(QProcess::nullDevice());
-    server.setStandardErrorFile(QProcess::nullDevice());
+    server.setProcessChannelMode(QProcess::MergedChannels);
     // It ends by itself half a minute after its last program, should this test be killed.
-    server.start(QStringLiteral(TILLOR_WINESERVER_PATH), {QStringLiteral("-p30")});
+    setCommand(server, QStringLiteral(TILLOR_WINESERVER_PATH), {QStringLiteral("-p30")});
+    server.start();
     if (!server.waitForFinished(10000) || server.exitCode() != 0) {
-        m_error = QStringLiteral("wineserver did not start");
+        m_error =
+            QStringLiteral("wineserver did not start: ") + QString::fromLocal8Bit(server.readAll());
         return false;
     }
     m_serverStarted = true;
     QProcess boot;
     boot.setProcessEnvironment(environment());
     boot.setProcessChannelMode(QProcess::MergedChannels);
-    boot.start(QStringLiteral(TILLOR_WINE_PATH),
+    setCommand(boot, QStringLiteral(TILLOR_WINE_PATH),
                {QStringLiteral("wineboot"), QStringLiteral("-i")});
+    boot.start();
     if (!boot.waitForFinished(bootTimeoutMs) || boot.exitCode() != 0) {
         m_error = QStringLiteral("wineboot failed: ") + QString::fromLocal8Bit(boot.readAll());
         boot.kill();
@@ -90,8 +131,8 @@ void WinePrefix::prepare(QProcess& process, const QString& program,
                          const QStringList& arguments) const
 {
     process.setProcessEnvironment(environment());
-    process.setProgram(QStringLiteral(TILLOR_WINE_PATH));
-    process.setArguments(QStringList{checkProgram(program)} + arguments);
+    setCommand(process, QStringLiteral(TILLOR_WINE_PATH),
+               QStringList{checkProgram(program)} + arguments);
 }
 
 int WinePrefix::run(const QString& program, const QStringList& arguments, QByteArray* output,

@@ -12,7 +12,8 @@
 class WinePrefix
 {
 public:
-    WinePrefix();
+    // `user`: the programs run as that user (setpriv), in a prefix of their own.
+    explicit WinePrefix(const QString& user = QString());
     ~WinePrefix();
     WinePrefix(const WinePrefix&) = delete;
     WinePrefix& operator=(const WinePrefix&) = delete;
@@ -40,9 +41,12 @@ public:
 
 private:
     QProcessEnvironment environment() const;
+    // Sets `process` up to run `program` as the prefix's user.
+    void setCommand(QProcess& process, const QString& program, const QStringList& arguments) const;
 
     QTemporaryDir m_dir;
     QString m_error;
     bool m_serverStarted = false;
     QString m_display;
+    QString m_user;
 };
