@@ -1,116 +1,21 @@
 // test-labels: slow
 #include "support/ctlprocess.h"
 #include "support/emulatorprocess.h"
+#include "support/serviceinstallation.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
 
 namespace {
 
-// One service installation in a temporary folder: settings, data folder, command and
-// answer folders, and the emulator as its device.
-class Installation
+// Finished command files are moved aside rather than removed.
+struct Installation : ServiceInstallation
 {
-public:
-    Installation()
-        : config(root.filePath(QStringLiteral("config"))),
-          data(root.filePath(QStringLiteral("data"))), in(root.filePath(QStringLiteral("in"))),
-          out(root.filePath(QStringLiteral("out"))), moved(root.filePath(QStringLiteral("moved")))
-    {
-        for (const QString& d : {config, data, in, out, moved})
-            QDir().mkpath(d);
-    }
-
-    QString settingsFile() const
-    {
-        return config + QStringLiteral("/Orvik Technology/Tillor.exe.conf");
-    }
-
-    void configure(const QVariantMap& values, const QString& instance = QString())
-    {
-        QSettings store(settingsFile(), QSettings::IniFormat);
-        const QString prefix = instance.isEmpty() ? QString() : instance + QLatin1Char('/');
-        QVariantMap all = {
-            {"Files/ExecFileName", in},  {"Files/ExecFileNameParam", false},
-            {"Files/AnswFileName", out}, {"Files/AnswFileOpts", 2},
-            {"Files/AnswFileType", 0},   {"Files/ExecMoveDir", moved},
-            {"Other/ScanTime", 100},     {"Device/BaudIndex", 5},
-        };
-        for (auto it = values.begin(); it != values.end(); ++it)
-            all[it.key()] = it.value();
-        for (auto it = all.begin(); it != all.end(); ++it)
-            store.setValue(prefix + it.key(), it.value());
-        store.sync();
-    }
-
-    QProcessEnvironment environment() const
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
-        env.insert(QStringLiteral("XDG_DATA_HOME"), data);
-        return env;
-    }
-
-    // Starts `tillor --headless` with `args`.
-    void start(QProcess& process, const QStringList& args = QStringList()) const
-    {
-        process.setProcessEnvironment(environment());
-        process.setProgram(QStringLiteral(TILLOR_APP_PATH));
-        process.setArguments(QStringList{QStringLiteral("--headless")} + args);
-        process.start();
-    }
-
-    // Places a command file in one step, as a host should.
-    void drop(const QString& name, const QByteArray& content) const
-    {
-        const QString staging = root.filePath(name + QStringLiteral(".part"));
-        QFile file(staging);
-        file.open(QIODevice::WriteOnly);
-        file.write(content);
-        file.close();
-        QFile::rename(staging, in + QLatin1Char('/') + name);
-    }
-
-    QString logText() const
-    {
-        QString text;
-        const QString folder = data + QStringLiteral("/Orvik Technology/Tillor Bulgaria");
-        for (const QFileInfo& f : QDir(folder).entryInfoList({"*.log"}, QDir::Files)) {
-            QFile file(f.absoluteFilePath());
-            if (file.open(QIODevice::ReadOnly))
-                text += QString::fromUtf8(file.readAll());
-        }
-        return text;
-    }
-
-    QTemporaryDir root;
-    QString config, data, in, out, moved;
+    Installation() : ServiceInstallation(MoveFolder) {}
 };
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Waits up to `ms` for `condition`, polling every 20 ms.
-template <typename F> bool waitFor(F condition, int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > ms)
-            return false;
-        QTest::qWait(20);
-    }
-    return true;
-}
 
 QByteArray commandLines(int count)
 {
@@ -118,16 +23,6 @@ QByteArray commandLines(int count)
     for (int i = 1; i <= count; ++i)
         content += "163," + QByteArray::number((i - 1) % 199 + 1) + ",______,_,__;\n";
     return content;
-}
-
-void stop(QProcess& process)
-{
-    if (process.state() == QProcess::NotRunning)
-        return;
-    ::kill(pid_t(process.processId()), SIGTERM);
-    if (!process.waitForFinished(15000))
-        process.kill();
-    process.waitForFinished(2000);
 }
 
 } // namespace

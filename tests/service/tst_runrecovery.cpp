@@ -2,15 +2,13 @@
 // The headless service against the emulator: a run cut off at each of its commit points
 // and a restart, and files the service could not finish, which it must not run.
 #include "support/emulatorprocess.h"
+#include "support/serviceinstallation.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QtTest>
-#include <csignal>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,115 +20,23 @@ const QByteArray ThreeSales = "S,1,______,_,__;Bread;1.20;;;;1;;;\n"
                               "S,3,______,_,__;Salt;0.50;;;;1;;;\n"
                               "T,4,______,_,__;0;;\n";
 
-QByteArray readAll(const QString& path)
+// A service installation with the emulator as its device and a lock of its own.
+struct Installation : ServiceInstallation
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+    Installation() : ServiceInstallation(OwnTempFolders) {}
 
-template <typename F> bool waitFor(F condition, int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > ms)
-            return false;
-        QTest::qWait(20);
-    }
-    return true;
-}
-
-// A service installation in a temporary folder with the emulator as its device.
-struct Installation
-{
-    QTemporaryDir root;
-
-    Installation()
-        : config(root.filePath(QStringLiteral("config"))),
-          data(root.filePath(QStringLiteral("data"))), in(root.filePath(QStringLiteral("in"))),
-          out(root.filePath(QStringLiteral("out")))
+    // `port` as the device and operator 1 signed in, `more` over it all.
+    void configure(const QString& port, const QVariantMap& more = QVariantMap()) const
     {
-        for (const QString& d : {config, data, in, out})
-            QDir().mkpath(d);
-    }
-
-    void configure(const QString& port, const QVariantMap& more = QVariantMap())
-    {
-        QSettings store(config + QStringLiteral("/Orvik Technology/Tillor.exe.conf"),
-                        QSettings::IniFormat);
-        const QVariantMap values = {
-            {"Files/ExecFileName", in},  {"Files/ExecFileNameParam", false},
-            {"Files/AnswFileName", out}, {"Files/AnswFileOpts", 2},
-            {"Files/AnswFileType", 0},   {"Other/ScanTime", 100},
-            {"Device/BaudIndex", 5},     {"Device/PortName", port},
-            {"Device/OperName", "1"},    {"Device/OperPass", "1"},
+        QVariantMap values = {
+            {"Device/PortName", port},
+            {"Device/OperName", "1"},
+            {"Device/OperPass", "1"},
         };
-        for (auto it = values.begin(); it != values.end(); ++it)
-            store.setValue(it.key(), it.value());
-        for (auto it = more.begin(); it != more.end(); ++it)
-            store.setValue(it.key(), it.value());
-        store.sync();
+        values.insert(more);
+        ServiceInstallation::configure(values);
     }
-
-    // Starts `tillor --headless`, with `exitAfter` as the crash point (none when empty)
-    // and as user `uid` when not negative.
-    void start(QProcess& process, const QByteArray& exitAfter = QByteArray(), int uid = -1) const
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
-        env.insert(QStringLiteral("XDG_DATA_HOME"), data);
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), data);
-        // The single-instance lock lives in the temporary folder: one of its own keeps
-        // this service apart from those of other tests running at the same time.
-        env.insert(QStringLiteral("TMPDIR"), data);
-        if (!exitAfter.isEmpty())
-            env.insert(QStringLiteral("TILLOR_EXIT_AFTER_COMMIT"), QString::fromLatin1(exitAfter));
-        process.setProcessEnvironment(env);
-        QStringList args = {QStringLiteral("--headless")};
-        if (uid < 0) {
-            process.setProgram(QStringLiteral(TILLOR_APP_PATH));
-        } else {
-            process.setProgram(QStringLiteral("setpriv"));
-            args = QStringList{QStringLiteral("--reuid=%1").arg(uid),
-                               QStringLiteral("--regid=%1").arg(uid),
-                               QStringLiteral("--clear-groups"), QStringLiteral(TILLOR_APP_PATH)} +
-                   args;
-        }
-        process.setArguments(args);
-        process.start();
-    }
-
-    void drop(const QString& name, const QByteArray& content) const
-    {
-        const QString staging = root.filePath(name + QStringLiteral(".part"));
-        QFile file(staging);
-        file.open(QIODevice::WriteOnly);
-        file.write(content);
-        file.close();
-        QFile::rename(staging, in + QLatin1Char('/') + name);
-    }
-
-    QString logText() const
-    {
-        QString text;
-        const QString folder = data + QStringLiteral("/Orvik Technology/Tillor Bulgaria");
-        for (const QFileInfo& f : QDir(folder).entryInfoList({"*.log"}, QDir::Files))
-            text += QString::fromUtf8(readAll(f.absoluteFilePath()));
-        return text;
-    }
-
-    QString config, data, in, out;
 };
-
-void stop(QProcess& process)
-{
-    if (process.state() == QProcess::NotRunning)
-        return;
-    ::kill(pid_t(process.processId()), SIGTERM);
-    if (!process.waitForFinished(15000))
-        process.kill();
-    process.waitForFinished(2000);
-}
 
 // What keeps a file from being finished.
 enum Obstacle { Undeletable, AnswerFolderUnwritable, MoveFolderMissing };

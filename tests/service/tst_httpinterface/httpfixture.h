@@ -4,9 +4,7 @@
 // the interface on a loopback port of its own, and a small blocking HTTP client.
 #include "service/runjournal.h"
 #include "support/emulatorprocess.h"
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
+#include "support/serviceinstallation.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,13 +12,10 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QProcess>
-#include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTcpServer>
-#include <QTemporaryDir>
 #include <QtTest>
-#include <csignal>
 #include <memory>
 
 inline const QByteArray ThreeSales = "S,1,______,_,__;Bread;1.20;;;;1;;;\n"
@@ -34,24 +29,6 @@ inline QByteArray sale(const QByteArray& item)
     return "S,1,______,_,__;" + item + ";1.00;;;;1;;;\nT,2,______,_,__;0;;\n";
 }
 
-inline QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-template <typename F> bool waitFor(F condition, int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > ms)
-            return false;
-        QTest::qWait(20);
-    }
-    return true;
-}
-
 inline quint16 freePort()
 {
     QTcpServer server;
@@ -59,71 +36,26 @@ inline quint16 freePort()
     return server.serverPort();
 }
 
-inline void stop(QProcess& process)
-{
-    if (process.state() == QProcess::NotRunning)
-        return;
-    ::kill(pid_t(process.processId()), SIGTERM);
-    if (!process.waitForFinished(15000))
-        process.kill();
-    process.waitForFinished(2000);
-}
-
 // A service installation in a temporary folder, the emulator as its device and the HTTP
 // interface on a loopback port of its own.
-struct Installation
+struct Installation : ServiceInstallation
 {
-    QTemporaryDir root;
-    QString config, data, in, out;
     quint16 port = freePort();
 
-    Installation()
-        : config(root.filePath(QStringLiteral("config"))),
-          data(root.filePath(QStringLiteral("data"))), in(root.filePath(QStringLiteral("in"))),
-          out(root.filePath(QStringLiteral("out")))
-    {
-        for (const QString& d : {config, data, in, out})
-            QDir().mkpath(d);
-    }
+    Installation() : ServiceInstallation(OwnTempFolders) {}
 
-    void configure(const QString& device, const QVariantMap& more = QVariantMap())
+    // `device` as the device and the interface on `port`, `more` over it all.
+    void configure(const QString& device, const QVariantMap& more = QVariantMap()) const
     {
-        QSettings store(config + QStringLiteral("/Orvik Technology/Tillor.exe.conf"),
-                        QSettings::IniFormat);
         QVariantMap values = {
-            {"Files/ExecFileName", in},
-            {"Files/ExecFileNameParam", false},
-            {"Files/AnswFileName", out},
-            {"Files/AnswFileOpts", 2},
-            {"Files/AnswFileType", 0},
-            {"Other/ScanTime", 100},
-            {"Device/BaudIndex", 5},
             {"Device/PortName", device},
             {"Http/Listen", QStringLiteral("127.0.0.1:%1").arg(port)},
             {"Http/Token", QString::fromLatin1(Token)},
             {"Http/AllowedOrigins", "https://pos.example"},
             {"Http/MaxBodySize", 4096},
         };
-        for (auto it = more.begin(); it != more.end(); ++it)
-            values[it.key()] = it.value();
-        for (auto it = values.begin(); it != values.end(); ++it)
-            store.setValue(it.key(), it.value());
-        store.sync();
-    }
-
-    void start(QProcess& process, const QByteArray& exitAfter = QByteArray()) const
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
-        env.insert(QStringLiteral("XDG_DATA_HOME"), data);
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), data);
-        env.insert(QStringLiteral("TMPDIR"), data);
-        if (!exitAfter.isEmpty())
-            env.insert(QStringLiteral("TILLOR_EXIT_AFTER_COMMIT"), QString::fromLatin1(exitAfter));
-        process.setProcessEnvironment(env);
-        process.setProgram(QStringLiteral(TILLOR_APP_PATH));
-        process.setArguments({QStringLiteral("--headless")});
-        process.start();
+        values.insert(more);
+        ServiceInstallation::configure(values);
     }
 
     // Starts the service and waits until it answers on its port.
@@ -137,16 +69,6 @@ struct Installation
                 return socket.waitForConnected(200);
             },
             15000);
-    }
-
-    void drop(const QString& name, const QByteArray& content) const
-    {
-        const QString staging = root.filePath(name + QStringLiteral(".part"));
-        QFile file(staging);
-        file.open(QIODevice::WriteOnly);
-        file.write(content);
-        file.close();
-        QFile::rename(staging, in + QLatin1Char('/') + name);
     }
 
     QUrl url(const QString& path) const
