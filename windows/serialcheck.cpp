@@ -1,5 +1,5 @@
 // Checks of the Windows port layer, run under Wine against the emulator by
-// tests/windows/tst_windowslayers. Usage: serialcheck <check> [port name].
+// tests/windows/tst_windowsport. Usage: serialcheck <check> [port name].
 #include "check.h"
 #include "device/portpath.h"
 #include "device/serial.h"
