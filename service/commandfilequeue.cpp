@@ -55,8 +55,10 @@ void CommandFileQueue::checkListedNames(const QString& folder, const QString& fi
             if (QFile::encodeName(decoded) == name || !pattern.match(decoded).hasMatch())
                 return;
             sayOnce(QStringLiteral("name:") + QString::fromLatin1(name.toHex()),
-                    translated("Command file %1 in %2 is not run: its name is not valid in the "
-                               "system's encoding.")
+                    translated(QT_TRANSLATE_NOOP(
+                                   "OutputThread",
+                                   "Command file %1 in %2 is not run: its name is not valid in the "
+                                   "system's encoding."))
                         .arg(QString::fromLatin1(name.toPercentEncoding("/.-_ ")), folder));
         });
 }
@@ -156,7 +158,8 @@ bool CommandFileQueue::leftAlone(const QString& path) const
 void CommandFileQueue::leaveAlone(const QString& path, const QString& reason)
 {
     m_leftAlone.insert(path, sizeAndTime(path));
-    report(translated("Command file %1 is not run: %2.").arg(path, reason));
+    report(translated(QT_TRANSLATE_NOOP("OutputThread", "Command file %1 is not run: %2."))
+               .arg(path, reason));
 }
 
 QString CommandFileQueue::whyNotRunnable(const QString& path, const QString& queuedAnswerPath) const
@@ -213,11 +216,15 @@ bool CommandFileQueue::afterDisposal(const QString& path, bool ran)
     if (m_settings.WaitAppCall || !QFileInfo::exists(path))
         return true;
     m_leftAlone.insert(path, sizeAndTime(path));
-    report(ran ? translated("Command file %1 was run and answered but could not be removed; it "
-                            "is not run again.")
+    report(ran ? translated(QT_TRANSLATE_NOOP(
+                                "OutputThread",
+                                "Command file %1 was run and answered but could not be removed; it "
+                                "is not run again."))
                      .arg(path)
-               : translated("Command file %1 was answered but could not be removed; it is left "
-                            "alone.")
+               : translated(QT_TRANSLATE_NOOP(
+                                "OutputThread",
+                                "Command file %1 was answered but could not be removed; it is left "
+                                "alone."))
                      .arg(path));
     return false;
 }

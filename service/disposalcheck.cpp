@@ -36,12 +36,16 @@ QString whyNotDisposable(const QString& commandFile, const QString& moveFolder)
     case Removal::Possible:
         break;
     case Removal::Unexaminable:
-        return translated("it cannot be examined");
+        return translated(QT_TRANSLATE_NOOP("OutputThread", "it cannot be examined"));
     case Removal::FolderNotWritable:
-        return translated("its folder %1 is not writable, so it could not be removed").arg(folder);
+        return translated(
+                   QT_TRANSLATE_NOOP("OutputThread",
+                                     "its folder %1 is not writable, so it could not be removed"))
+            .arg(folder);
     case Removal::StickyFolder:
-        return translated("it belongs to another user in a folder with the sticky bit, so it "
-                          "could not be removed");
+        return translated(QT_TRANSLATE_NOOP(
+            "OutputThread", "it belongs to another user in a folder with the sticky bit, so it "
+                            "could not be removed"));
     case Removal::ReadOnly:
         return translated(
             QT_TRANSLATE_NOOP("OutputThread", "it is read-only, so it could not be removed"));
@@ -53,9 +57,13 @@ QString whyNotDisposable(const QString& commandFile, const QString& moveFolder)
     }
     if (!moveFolder.isEmpty()) {
         if (!QFileInfo(moveFolder).isDir())
-            return translated("the move folder %1 does not exist").arg(moveFolder);
+            return translated(
+                       QT_TRANSLATE_NOOP("OutputThread", "the move folder %1 does not exist"))
+                .arg(moveFolder);
         if (!folderTakesChanges(moveFolder))
-            return translated("the move folder %1 is not writable").arg(moveFolder);
+            return translated(
+                       QT_TRANSLATE_NOOP("OutputThread", "the move folder %1 is not writable"))
+                .arg(moveFolder);
     }
     return QString();
 }
@@ -66,18 +74,24 @@ QString whyNotWritable(const QString& answerPath)
     const QString folder = answer.absolutePath();
     if (answer.exists()) {
         if (!DisposalCheckOs::fileWritable(systemPath(answer.absoluteFilePath())))
-            return translated("its answer file %1 is not writable").arg(answerPath);
+            return translated(
+                       QT_TRANSLATE_NOOP("OutputThread", "its answer file %1 is not writable"))
+                .arg(answerPath);
         return QString();
     }
     if (QFileInfo(folder).isDir()) {
         if (!folderTakesChanges(folder))
-            return translated("its answer folder %1 is not writable").arg(folder);
+            return translated(
+                       QT_TRANSLATE_NOOP("OutputThread", "its answer folder %1 is not writable"))
+                .arg(folder);
         return QString();
     }
     // The answer's folder is made when missing, one level only.
     const QString parent = QFileInfo(folder).absolutePath();
     if (!QFileInfo(parent).isDir() || !folderTakesChanges(parent))
-        return translated("its answer folder %1 cannot be created").arg(folder);
+        return translated(
+                   QT_TRANSLATE_NOOP("OutputThread", "its answer folder %1 cannot be created"))
+            .arg(folder);
     return QString();
 }
 

@@ -2,7 +2,6 @@
 
 #include "service/httpanswers.h"
 
-#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QTcpSocket>
 #include <QTimer>
@@ -11,10 +10,8 @@ namespace {
 
 constexpr char HeadEnd[] = "\r\n\r\n";
 
-QString translated(const char* text)
-{
-    return QCoreApplication::translate("HttpInterface", text);
-}
+// The titles and details of a refusal are read by client programs: English, whatever
+// the operator's language.
 
 QByteArray reasonOf(int status)
 {
@@ -91,8 +88,8 @@ void GuardedTcpServer::bytesArrived(QTcpSocket* socket)
             const qsizetype end = watch.head.indexOf(HeadEnd, from);
             if (end < 0) {
                 if (watch.head.size() > MaxHeadSize)
-                    refuse(socket, 431, translated("Head too large"),
-                           translated("The request's head is over %1 bytes.").arg(MaxHeadSize));
+                    refuse(socket, 431, QStringLiteral("Head too large"),
+                           QStringLiteral("The request's head is over %1 bytes.").arg(MaxHeadSize));
                 return;
             }
             bytes = watch.head.mid(end + 4);
@@ -117,8 +114,8 @@ void GuardedTcpServer::bytesArrived(QTcpSocket* socket)
 bool GuardedTcpServer::headComplete(QTcpSocket* socket, Watch& watch)
 {
     if (!headerValues(watch.head, "Transfer-Encoding").isEmpty()) {
-        refuse(socket, 411, translated("Length required"),
-               translated("A body is sent with a Content-Length."));
+        refuse(socket, 411, QStringLiteral("Length required"),
+               QStringLiteral("A body is sent with a Content-Length."));
         return false;
     }
     const QList<QByteArray> lengths = headerValues(watch.head, "Content-Length");
@@ -127,15 +124,15 @@ bool GuardedTcpServer::headComplete(QTcpSocket* socket, Watch& watch)
         bool ok = false;
         const qint64 declared = value.toLongLong(&ok);
         if (!ok || declared < 0 || (length != 0 && declared != length)) {
-            refuse(socket, 411, translated("Length required"),
-                   translated("A body is sent with a Content-Length."));
+            refuse(socket, 411, QStringLiteral("Length required"),
+                   QStringLiteral("A body is sent with a Content-Length."));
             return false;
         }
         length = declared;
     }
     if (length > m_maxBodySize) {
-        refuse(socket, 413, translated("Body too large"),
-               translated("The body has %1 bytes; Http/MaxBodySize allows %2.")
+        refuse(socket, 413, QStringLiteral("Body too large"),
+               QStringLiteral("The body has %1 bytes; Http/MaxBodySize allows %2.")
                    .arg(length)
                    .arg(m_maxBodySize));
         return false;
@@ -168,8 +165,8 @@ void GuardedTcpServer::timedOut(QTcpSocket* socket)
         socket->disconnectFromHost();
         return;
     }
-    refuse(socket, 408, translated("Request timed out"),
-           translated("The request did not arrive whole within %1 ms (Http/BodyTimeout).")
+    refuse(socket, 408, QStringLiteral("Request timed out"),
+           QStringLiteral("The request did not arrive whole within %1 ms (Http/BodyTimeout).")
                .arg(m_timeoutMs));
 }
 

@@ -57,7 +57,8 @@ bool HeadlessHost::openDeviceLink()
         return true;
     if (m_link->open(m_settings.PortName, Serial::baudForIndex(m_settings.BaudIndex)))
         return true;
-    showTrayMessage(translated("Failed to open device %1.").arg(m_settings.PortName),
+    showTrayMessage(translated(QT_TRANSLATE_NOOP("OutputThread", "Failed to open device %1."))
+                        .arg(m_settings.PortName),
                     TrayIcon::Critical, 10);
     return false;
 }
@@ -109,9 +110,11 @@ QString HeadlessHost::openReceiptHint(const QString& instance)
     const QString command =
         instance.isEmpty() ? QStringLiteral("tillorctl receipt void")
                            : QStringLiteral("tillorctl receipt void --instance %1").arg(instance);
-    return translated("A fiscal receipt is open on the device and no sale can be registered "
-                      "until it is closed. Void it with \"%1\" (or start the service with "
-                      "--void-open-receipt).")
+    return translated(QT_TRANSLATE_NOOP(
+                          "OutputThread",
+                          "A fiscal receipt is open on the device and no sale can be registered "
+                          "until it is closed. Void it with \"%1\" (or start the service with "
+                          "--void-open-receipt)."))
         .arg(command);
 }
 

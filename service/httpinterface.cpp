@@ -25,6 +25,8 @@ constexpr char ProblemType[] = "application/problem+json";
 constexpr char JsonType[] = "application/json";
 constexpr char SpoolFolder[] = "http";
 
+// For the operator's texts (start errors, log lines); problem answers stay in English for
+// the client programs that read them.
 QString translated(const char* text)
 {
     return QCoreApplication::translate("HttpInterface", text);
@@ -104,16 +106,21 @@ bool HttpInterface::start(QString* error)
     if (settings.HttpListen.isEmpty())
         return true;
     if (!parseListen(settings.HttpListen, &m_address, &m_port)) {
-        *error = translated("The HTTP interface is not started: Http/Listen \"%1\" is not an "
-                            "address and port such as 127.0.0.1:4567.")
+        *error = translated(QT_TRANSLATE_NOOP(
+                                "HttpInterface",
+                                "The HTTP interface is not started: Http/Listen \"%1\" is not an "
+                                "address and port such as 127.0.0.1:4567."))
                      .arg(settings.HttpListen);
         return false;
     }
     if (!m_address.isLoopback() && settings.HttpToken.isEmpty()) {
-        *error = translated("The HTTP interface is not started: Http/Listen %1 is not a loopback "
-                            "address and Http/Token is empty. Set a token (tillorctl config set "
-                            "Http/Token ...) or listen on 127.0.0.1.")
-                     .arg(settings.HttpListen);
+        *error =
+            translated(QT_TRANSLATE_NOOP(
+                           "HttpInterface",
+                           "The HTTP interface is not started: Http/Listen %1 is not a loopback "
+                           "address and Http/Token is empty. Set a token (tillorctl config set "
+                           "Http/Token ...) or listen on 127.0.0.1."))
+                .arg(settings.HttpListen);
         return false;
     }
     m_origins = settings.HttpAllowedOrigins.split(QRegularExpression(QStringLiteral("[\\s,]+")),
@@ -124,9 +131,11 @@ bool HttpInterface::start(QString* error)
         QFile::setPermissions(m_spool, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         m_store = std::make_unique<RequestStore>(RunJournal::defaultPath(settings.DataFolder));
         if (!m_store->isOpen())
-            writeToLogFile(translated("The HTTP request store cannot be used (%1): printing "
-                                      "requests are refused.")
-                               .arg(m_store->errorText()));
+            writeToLogFile(
+                translated(QT_TRANSLATE_NOOP("HttpInterface",
+                                             "The HTTP request store cannot be used (%1): printing "
+                                             "requests are refused."))
+                    .arg(m_store->errorText()));
         else {
             recoverRequests();
         }
@@ -140,8 +149,10 @@ bool HttpInterface::start(QString* error)
     else
         delete tcp;
     if (bound == 0) {
-        *error = translated("The HTTP interface is not started: cannot listen on %1.")
-                     .arg(settings.HttpListen);
+        *error =
+            translated(QT_TRANSLATE_NOOP("HttpInterface",
+                                         "The HTTP interface is not started: cannot listen on %1."))
+                .arg(settings.HttpListen);
         return false;
     }
     m_port = bound;
@@ -190,8 +201,8 @@ HttpInterface::refused(const QHttpServerRequest& request) const
 {
     const QByteArray origin = header(request, "Origin");
     if (!origin.isEmpty() && !originAllowed(origin))
-        return problem(403, translated("Origin not allowed"),
-                       translated("The origin %1 is not in Http/AllowedOrigins.")
+        return problem(403, QStringLiteral("Origin not allowed"),
+                       QStringLiteral("The origin %1 is not in Http/AllowedOrigins.")
                            .arg(QString::fromLatin1(origin)),
                        QByteArray());
     const QString token = m_settings.HttpToken;
@@ -204,8 +215,8 @@ HttpInterface::refused(const QHttpServerRequest& request) const
         sameSecret(authorization.mid(scheme.size()).trimmed(), token.toUtf8()))
         return std::nullopt;
     Response response =
-        problem(401, translated("Token required"),
-                translated("Send the token as \"Authorization: Bearer TOKEN\"."), origin);
+        problem(401, QStringLiteral("Token required"),
+                QStringLiteral("Send the token as \"Authorization: Bearer TOKEN\"."), origin);
     response.setHeader("WWW-Authenticate", "Bearer");
     return response;
 }
@@ -252,7 +263,7 @@ HttpInterface::Response HttpInterface::answerOf(const RequestStore::Entry& entry
         if (entry.result != 0) {
             QJsonObject extra;
             extra.insert(QStringLiteral("result"), entry.result);
-            return problem(502, translated("The operation ended with an error"),
+            return problem(502, QStringLiteral("The operation ended with an error"),
                            resultText(entry.result), origin, extra);
         }
         QJsonObject object;
@@ -269,7 +280,7 @@ HttpInterface::Response HttpInterface::answerOf(const RequestStore::Entry& entry
         extra.insert(QStringLiteral("result"), entry.result);
         extra.insert(QStringLiteral("lines"),
                      HttpAnswers::answerLines(entry.answer, entry.lineResults, text));
-        return problem(502, translated("The run ended with an error"), resultText(entry.result),
+        return problem(502, QStringLiteral("The run ended with an error"), resultText(entry.result),
                        origin, extra);
     }
     if (json) {
@@ -339,9 +350,12 @@ void HttpInterface::runFinished(const QueuedRunOutcome& outcome)
             if (entry.operation)
                 QFile::remove(spoolPath(outcome.id, "sent"));
         } else
-            writeToLogFile(translated("The answer of HTTP request %1 could not be recorded: %2")
-                               .arg(outcome.id)
-                               .arg(m_store->errorText()));
+            writeToLogFile(
+                translated(
+                    QT_TRANSLATE_NOOP("HttpInterface",
+                                      "The answer of HTTP request %1 could not be recorded: %2"))
+                    .arg(outcome.id)
+                    .arg(m_store->errorText()));
     }
     const QList<Waiter> waiters = m_waiting.take(outcome.id);
     for (const Waiter& waiter : waiters) {

@@ -8,7 +8,6 @@
 #include "service/receiptrecords.h"
 #include "settings/appsettings.h"
 
-#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QJsonDocument>
@@ -27,10 +26,8 @@ constexpr char JsonType[] = "application/json";
 constexpr int MaxKeyLength = 255;
 constexpr int MaxWaitSeconds = 600;
 
-QString translated(const char* text)
-{
-    return QCoreApplication::translate("HttpInterface", text);
-}
+// The titles and details of a problem answer are read by client programs: English,
+// whatever the operator's language.
 
 QString methodName(Method method)
 {
@@ -133,8 +130,8 @@ void HttpInterface::answerMissing(const QHttpServerRequest& request,
         return;
     }
     const QJsonObject body =
-        HttpAnswers::problem(404, translated("Not found"),
-                             translated("No route %1 %2.")
+        HttpAnswers::problem(404, QStringLiteral("Not found"),
+                             QStringLiteral("No route %1 %2.")
                                  .arg(QString::fromLatin1(QMetaEnum::fromType<Method>().valueToKey(
                                           int(request.method()))),
                                       request.url().path()));
@@ -155,20 +152,20 @@ HttpInterface::Future HttpInterface::postCommandFile(const QHttpServerRequest& r
     const QByteArray body = request.body();
     const int limit = m_settings.HttpMaxBodySize;
     if (body.size() > limit)
-        return ready(problem(413, translated("Body too large"),
-                             translated("The body has %1 bytes; Http/MaxBodySize allows %2.")
+        return ready(problem(413, QStringLiteral("Body too large"),
+                             QStringLiteral("The body has %1 bytes; Http/MaxBodySize allows %2.")
                                  .arg(body.size())
                                  .arg(limit),
                              origin));
     if (body.trimmed().isEmpty())
-        return ready(problem(400, translated("Empty command file"),
-                             translated("The body holds no command line."), origin));
+        return ready(problem(400, QStringLiteral("Empty command file"),
+                             QStringLiteral("The body holds no command line."), origin));
 
     const QByteArray type = header(request, "Content-Type").toLower();
     const QByteArray mime = type.split(';').first().trimmed();
     if (!mime.isEmpty() && mime != "text/plain")
-        return ready(problem(415, translated("Unsupported media type"),
-                             translated("A command file is sent as text/plain."), origin));
+        return ready(problem(415, QStringLiteral("Unsupported media type"),
+                             QStringLiteral("A command file is sent as text/plain."), origin));
     QByteArray charset;
     for (const QByteArray& parameter : type.split(';').mid(1)) {
         const QByteArray p = parameter.trimmed();
@@ -181,9 +178,9 @@ HttpInterface::Future HttpInterface::postCommandFile(const QHttpServerRequest& r
     shortName.replace(QLatin1String("windows-"), QLatin1String("cp"));
     const QString asked = QString::fromLatin1(charset);
     if (!charset.isEmpty() && !utf8 && asked != installed && asked != shortName)
-        return ready(problem(415, translated("Unsupported character set"),
-                             translated("The body is taken in UTF-8 or in the device's code "
-                                        "page %1.")
+        return ready(problem(415, QStringLiteral("Unsupported character set"),
+                             QStringLiteral("The body is taken in UTF-8 or in the device's code "
+                                            "page %1.")
                                  .arg(TextEncoding::installedEncoding()),
                              origin));
     QByteArray commandFile = body;
@@ -191,22 +188,23 @@ HttpInterface::Future HttpInterface::postCommandFile(const QHttpServerRequest& r
         QStringDecoder decoder(QStringDecoder::Utf8);
         const QString text = decoder(body);
         if (decoder.hasError())
-            return ready(problem(400, translated("Not UTF-8"),
-                                 translated("The body is declared UTF-8 and is not."), origin));
+            return ready(problem(400, QStringLiteral("Not UTF-8"),
+                                 QStringLiteral("The body is declared UTF-8 and is not."), origin));
         commandFile = TextEncoding::toDevice(text);
     }
     if (const int line = lineWithControlByte(commandFile)) {
         QJsonObject extra;
         extra.insert(QStringLiteral("line"), line);
-        return ready(problem(400, translated("Not a command file"),
-                             translated("Line %1 holds a control character.").arg(line), origin,
+        return ready(problem(400, QStringLiteral("Not a command file"),
+                             QStringLiteral("Line %1 holds a control character.").arg(line), origin,
                              extra));
     }
 
     const QByteArray key = header(request, "Idempotency-Key");
     if (!key.isEmpty() && !validKey(key))
-        return ready(problem(400, translated("Invalid Idempotency-Key"),
-                             translated("A key is 1 to 255 visible ASCII characters."), origin));
+        return ready(problem(400, QStringLiteral("Invalid Idempotency-Key"),
+                             QStringLiteral("A key is 1 to 255 visible ASCII characters."),
+                             origin));
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(QByteArrayLiteral("POST /v1/command-files\n"));
     hash.addData(utf8 ? QByteArrayLiteral("utf-8\n") : QByteArrayLiteral("device\n"));
@@ -220,8 +218,8 @@ HttpInterface::Future HttpInterface::postReceipt(const QHttpServerRequest& reque
     const QByteArray body = request.body();
     const int limit = m_settings.HttpMaxBodySize;
     if (body.size() > limit)
-        return ready(problem(413, translated("Body too large"),
-                             translated("The body has %1 bytes; Http/MaxBodySize allows %2.")
+        return ready(problem(413, QStringLiteral("Body too large"),
+                             QStringLiteral("The body has %1 bytes; Http/MaxBodySize allows %2.")
                                  .arg(body.size())
                                  .arg(limit),
                              origin));
@@ -230,10 +228,10 @@ HttpInterface::Future HttpInterface::postReceipt(const QHttpServerRequest& reque
     if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
         QJsonObject extra;
         extra.insert(QStringLiteral("offset"), parseError.offset);
-        return ready(problem(400, translated("Not a JSON receipt"),
+        return ready(problem(400, QStringLiteral("Not a JSON receipt"),
                              parseError.error != QJsonParseError::NoError
                                  ? parseError.errorString()
-                                 : translated("The body is not a JSON object."),
+                                 : QStringLiteral("The body is not a JSON object."),
                              origin, extra));
     }
     const QJsonObject receipt = document.object();
@@ -241,14 +239,15 @@ HttpInterface::Future HttpInterface::postReceipt(const QHttpServerRequest& reque
     if (!records.error.isEmpty()) {
         QJsonObject extra;
         extra.insert(QStringLiteral("pointer"), records.pointer);
-        return ready(problem(400, translated("Invalid receipt"), records.error, origin, extra));
+        return ready(problem(400, QStringLiteral("Invalid receipt"), records.error, origin, extra));
     }
     QByteArray key = header(request, "Idempotency-Key");
     if (key.isEmpty() && receipt.value(QLatin1String("saleNumber")).isString())
         key = "sale:" + receipt.value(QLatin1String("saleNumber")).toString().toUtf8();
     if (!key.isEmpty() && !validKey(key))
-        return ready(problem(400, translated("Invalid Idempotency-Key"),
-                             translated("A key is 1 to 255 visible ASCII characters."), origin));
+        return ready(problem(400, QStringLiteral("Invalid Idempotency-Key"),
+                             QStringLiteral("A key is 1 to 255 visible ASCII characters."),
+                             origin));
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(QByteArrayLiteral("POST /v1/receipts\n"));
     hash.addData(QJsonDocument(receipt).toJson(QJsonDocument::Compact));
@@ -262,8 +261,8 @@ HttpInterface::Future HttpInterface::submitOperation(const QHttpServerRequest& r
 {
     const QByteArray key = header(request, "Idempotency-Key");
     if (!key.isEmpty() && !validKey(key))
-        return ready(problem(400, translated("Invalid Idempotency-Key"),
-                             translated("A key is 1 to 255 visible ASCII characters."),
+        return ready(problem(400, QStringLiteral("Invalid Idempotency-Key"),
+                             QStringLiteral("A key is 1 to 255 visible ASCII characters."),
                              header(request, "Origin")));
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(QByteArray(route) + '\n' + QByteArray::number(command) + '\n' + data);
@@ -310,23 +309,24 @@ HttpInterface::Future HttpInterface::postCash(const QHttpServerRequest& request)
     QString error;
     const std::optional<QJsonObject> body = bodyObject(request.body(), &error);
     if (!body)
-        return ready(problem(400, translated("Not a JSON object"), error, origin));
+        return ready(problem(400, QStringLiteral("Not a JSON object"), error, origin));
     const QString direction = body->value(QLatin1String("direction")).toString();
     const QJsonValue amount = body->value(QLatin1String("amount"));
     if (direction != QLatin1String("in") && direction != QLatin1String("out")) {
         QJsonObject extra;
         extra.insert(QStringLiteral("pointer"), QStringLiteral("/direction"));
-        return ready(problem(400, translated("Invalid cash operation"),
-                             translated("direction is \"in\" or \"out\"."), origin, extra));
+        return ready(problem(400, QStringLiteral("Invalid cash operation"),
+                             QStringLiteral("direction is \"in\" or \"out\"."), origin, extra));
     }
     const double value = amount.toDouble(-1);
     if (!amount.isDouble() || !(value > 0) || value > 99999999.99 ||
         std::fabs(value * 100 - std::round(value * 100)) > 1e-6) {
         QJsonObject extra;
         extra.insert(QStringLiteral("pointer"), QStringLiteral("/amount"));
-        return ready(problem(400, translated("Invalid cash operation"),
-                             translated("amount is a positive number with at most two decimals."),
-                             origin, extra));
+        return ready(
+            problem(400, QStringLiteral("Invalid cash operation"),
+                    QStringLiteral("amount is a positive number with at most two decimals."),
+                    origin, extra));
     }
     const DeviceOperations::Request op =
         DeviceOperations::amount(QString::number(value, 'f', 2), direction == QLatin1String("out"));
@@ -339,7 +339,7 @@ HttpInterface::Future HttpInterface::postClock(const QHttpServerRequest& request
     QString error;
     const std::optional<QJsonObject> body = bodyObject(request.body(), &error);
     if (!body)
-        return ready(problem(400, translated("Not a JSON object"), error, origin));
+        return ready(problem(400, QStringLiteral("Not a JSON object"), error, origin));
     QDateTime time = QDateTime::currentDateTime();
     const QJsonValue given = body->value(QLatin1String("time"));
     if (!given.isUndefined()) {
@@ -347,8 +347,8 @@ HttpInterface::Future HttpInterface::postClock(const QHttpServerRequest& request
         if (!time.isValid()) {
             QJsonObject extra;
             extra.insert(QStringLiteral("pointer"), QStringLiteral("/time"));
-            return ready(problem(400, translated("Invalid time"),
-                                 translated("time is \"dd-MM-yy hh:mm:ss\"."), origin, extra));
+            return ready(problem(400, QStringLiteral("Invalid time"),
+                                 QStringLiteral("time is \"dd-MM-yy hh:mm:ss\"."), origin, extra));
         }
         time = time.addYears(100); // two-digit years are this century's
     }
@@ -364,9 +364,9 @@ HttpInterface::Future HttpInterface::submit(const QHttpServerRequest& request, c
     const QByteArray origin = header(request, "Origin");
     if (!m_store || !m_store->isOpen())
         return ready(
-            problem(503, translated("Requests cannot be recorded"),
-                    translated("The request store cannot be used: %1")
-                        .arg(m_store ? m_store->errorText() : translated("no data folder")),
+            problem(503, QStringLiteral("Requests cannot be recorded"),
+                    QStringLiteral("The request store cannot be used: %1")
+                        .arg(m_store ? m_store->errorText() : QStringLiteral("no data folder")),
                     origin));
     // Keys are kept Http/KeyDays days; looked at once a day.
     if (m_purged != QDate::currentDate()) {
@@ -377,8 +377,8 @@ HttpInterface::Future HttpInterface::submit(const QHttpServerRequest& request, c
         if (const std::optional<RequestStore::Entry> existing = m_store->byKey(key)) {
             if (existing->digest != digest)
                 return ready(problem(
-                    422, translated("Idempotency-Key reused"),
-                    translated("The key %1 was used for another request.").arg(key), origin));
+                    422, QStringLiteral("Idempotency-Key reused"),
+                    QStringLiteral("The key %1 was used for another request.").arg(key), origin));
             if (existing->state == RequestStore::Done)
                 return ready(
                     answerOf(*existing, origin, wantsJson(request, header(request, "Accept"))));
@@ -386,19 +386,20 @@ HttpInterface::Future HttpInterface::submit(const QHttpServerRequest& request, c
         }
     }
     if (m_deviceHeld && m_deviceHeld())
-        return ready(problem(409, translated("Device in use"),
-                             translated("An operation of the window holds the device; send the "
-                                        "request again when it has ended."),
+        return ready(problem(409, QStringLiteral("Device in use"),
+                             QStringLiteral("An operation of the window holds the device; send the "
+                                            "request again when it has ended."),
                              origin));
     if (m_thread.isPaused() || m_thread.stopRequested() || !m_thread.isRunning())
-        return ready(problem(503, translated("Service paused"),
-                             translated("The service does not run command files now."), origin));
+        return ready(problem(503, QStringLiteral("Service paused"),
+                             QStringLiteral("The service does not run command files now."),
+                             origin));
     const qint64 id = m_store->add(key, digest, utf8, command != 0);
     if (id < 0)
-        return ready(
-            problem(503, translated("Requests cannot be recorded"),
-                    translated("The request store cannot record it: %1").arg(m_store->errorText()),
-                    origin));
+        return ready(problem(
+            503, QStringLiteral("Requests cannot be recorded"),
+            QStringLiteral("The request store cannot record it: %1").arg(m_store->errorText()),
+            origin));
     // An operation's file holds its command and data, for a restart to tell what it was.
     const QString path = spoolPath(id, command != 0 ? "op" : "txt");
     const QByteArray content =
@@ -408,8 +409,9 @@ HttpInterface::Future HttpInterface::submit(const QHttpServerRequest& request, c
         !file.commit()) {
         m_store->remove(id);
         return ready(problem(
-            503, translated("Request cannot be queued"),
-            translated("Its command file cannot be written: %1").arg(file.errorString()), origin));
+            503, QStringLiteral("Request cannot be queued"),
+            QStringLiteral("Its command file cannot be written: %1").arg(file.errorString()),
+            origin));
     }
     const QueuedRun run{
         id,      path, spoolPath(id, "ans"), QDateTime::currentMSecsSinceEpoch(), receipt,
@@ -450,9 +452,9 @@ HttpInterface::Future HttpInterface::waitFor(qint64 id, const QHttpServerRequest
             QJsonObject extra;
             extra.insert(QStringLiteral("request"), id);
             waiter.promise->reportAndMoveResult(
-                problem(504, translated("The run has not ended"),
-                        translated("The run goes on; send the request again with the same "
-                                   "Idempotency-Key for its answer."),
+                problem(504, QStringLiteral("The run has not ended"),
+                        QStringLiteral("The run goes on; send the request again with the same "
+                                       "Idempotency-Key for its answer."),
                         waiter.origin, extra));
             waiter.promise->reportFinished();
             waiter.timer->deleteLater();

@@ -19,7 +19,6 @@
 
 namespace {
 
-
 QString translated(const char* text)
 {
     return QCoreApplication::translate("OutputThread", text);
@@ -91,7 +90,10 @@ OutputThread::Recovery OutputThread::recoverInterruptedRun(const RunJournal::Run
         // The service's own receipt, cut off by the interruption: nobody is asked.
         const int voided = sendCommand(DeviceCommand::VoidFiscalReceipt, QByteArray());
         writeToLogFile(
-            translated("Voided the receipt that the interrupted run of %1 left open (result %2)")
+            translated(
+                QT_TRANSLATE_NOOP(
+                    "OutputThread",
+                    "Voided the receipt that the interrupted run of %1 left open (result %2)"))
                 .arg(m_commandFile)
                 .arg(voided));
         if (voided != Result::Ok)
@@ -198,9 +200,12 @@ void OutputThread::completeFromJournal(const RunJournal::Run& run, bool allLines
     m_answerFile->publishAnswerFile();
     m_journal->resume(run.id);
     m_journal->answerPublished();
-    writeToLogFile(translated("The interrupted run of %1 had its receipt registered: its answer "
-                              "%2 was completed from the run journal and nothing was sent again")
-                       .arg(m_commandFile, path));
+    writeToLogFile(
+        translated(
+            QT_TRANSLATE_NOOP("OutputThread",
+                              "The interrupted run of %1 had its receipt registered: its answer "
+                              "%2 was completed from the run journal and nothing was sent again"))
+            .arg(m_commandFile, path));
     disposeCommandFile();
     finishDisposal(true);
 }
@@ -215,8 +220,10 @@ void OutputThread::abandonRun(const RunJournal::Run& run)
         QFile::remove(run.answerPath);
         QFile::remove(AnswerFile::tempTwin(run.answerPath));
     }
-    writeToLogFile(translated("The interrupted run of %1 had no receipt registered: the file "
-                              "runs again from the start")
+    writeToLogFile(translated(QT_TRANSLATE_NOOP(
+                                  "OutputThread",
+                                  "The interrupted run of %1 had no receipt registered: the file "
+                                  "runs again from the start"))
                        .arg(m_commandFile));
 }
 

@@ -565,6 +565,29 @@
     </message>
 </context>
 <context>
+    <name>HttpInterface</name>
+    <message>
+        <source>The HTTP interface is not started: Http/Listen &quot;%1&quot; is not an address and port such as 127.0.0.1:4567.</source>
+        <translation>Ndërfaqja HTTP nuk është nisur: Http/Listen &quot;%1&quot; nuk është adresë dhe port si 127.0.0.1:4567.</translation>
+    </message>
+    <message>
+        <source>The HTTP interface is not started: Http/Listen %1 is not a loopback address and Http/Token is empty. Set a token (tillorctl config set Http/Token ...) or listen on 127.0.0.1.</source>
+        <translation>Ndërfaqja HTTP nuk është nisur: Http/Listen %1 nuk është adresë loopback dhe Http/Token është bosh. Vendosni një token (tillorctl config set Http/Token ...) ose dëgjoni në 127.0.0.1.</translation>
+    </message>
+    <message>
+        <source>The HTTP request store cannot be used (%1): printing requests are refused.</source>
+        <translation>Depoja e kërkesave HTTP nuk mund të përdoret (%1): kërkesat për printim refuzohen.</translation>
+    </message>
+    <message>
+        <source>The HTTP interface is not started: cannot listen on %1.</source>
+        <translation>Ndërfaqja HTTP nuk është nisur: nuk mund të dëgjojë në %1.</translation>
+    </message>
+    <message>
+        <source>The answer of HTTP request %1 could not be recorded: %2</source>
+        <translation>Përgjigjja e kërkesës HTTP %1 nuk mund të regjistrohej: %2</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Settings</source>
@@ -1407,6 +1430,74 @@ dhe shtypni Nis.</translation>
     <message>
         <source>neither it nor its folder %1 lets this user delete it, so it could not be removed</source>
         <translation>as ai, as dosja e tij %1 nuk e lejojnë këtë përdorues ta fshijë, prandaj nuk mund të hiqej</translation>
+    </message>
+    <message>
+        <source>Command file %1 in %2 is not run: its name is not valid in the system&apos;s encoding.</source>
+        <translation>Skedari i komandave %1 në %2 nuk ekzekutohet: emri i tij nuk është i vlefshëm në kodimin e sistemit.</translation>
+    </message>
+    <message>
+        <source>Command file %1 is not run: %2.</source>
+        <translation>Skedari i komandave %1 nuk ekzekutohet: %2.</translation>
+    </message>
+    <message>
+        <source>Command file %1 was run and answered but could not be removed; it is not run again.</source>
+        <translation>Skedari i komandave %1 u ekzekutua dhe mori përgjigje, por nuk mund të hiqej; nuk ekzekutohet përsëri.</translation>
+    </message>
+    <message>
+        <source>Command file %1 was answered but could not be removed; it is left alone.</source>
+        <translation>Skedari i komandave %1 mori përgjigje, por nuk mund të hiqej; lihet i paprekur.</translation>
+    </message>
+    <message>
+        <source>it cannot be examined</source>
+        <translation>nuk mund të shqyrtohet</translation>
+    </message>
+    <message>
+        <source>its folder %1 is not writable, so it could not be removed</source>
+        <translation>dosja e tij %1 nuk lejon shkrim, prandaj nuk mund të hiqej</translation>
+    </message>
+    <message>
+        <source>it belongs to another user in a folder with the sticky bit, so it could not be removed</source>
+        <translation>i përket një përdoruesi tjetër në një dosje me bitin sticky, prandaj nuk mund të hiqej</translation>
+    </message>
+    <message>
+        <source>the move folder %1 does not exist</source>
+        <translation>dosja e zhvendosjes %1 nuk ekziston</translation>
+    </message>
+    <message>
+        <source>the move folder %1 is not writable</source>
+        <translation>dosja e zhvendosjes %1 nuk lejon shkrim</translation>
+    </message>
+    <message>
+        <source>its answer file %1 is not writable</source>
+        <translation>skedari i tij i përgjigjes %1 nuk lejon shkrim</translation>
+    </message>
+    <message>
+        <source>its answer folder %1 is not writable</source>
+        <translation>dosja e tij e përgjigjeve %1 nuk lejon shkrim</translation>
+    </message>
+    <message>
+        <source>its answer folder %1 cannot be created</source>
+        <translation>dosja e tij e përgjigjeve %1 nuk mund të krijohet</translation>
+    </message>
+    <message>
+        <source>Failed to open device %1.</source>
+        <translation>Pajisja %1 nuk u hap.</translation>
+    </message>
+    <message>
+        <source>A fiscal receipt is open on the device and no sale can be registered until it is closed. Void it with &quot;%1&quot; (or start the service with --void-open-receipt).</source>
+        <translation>Një kupon fiskal është i hapur në pajisje dhe asnjë shitje nuk mund të regjistrohet derisa të mbyllet. Anulojeni me &quot;%1&quot; (ose nisni shërbimin me --void-open-receipt).</translation>
+    </message>
+    <message>
+        <source>Voided the receipt that the interrupted run of %1 left open (result %2)</source>
+        <translation>U anulua kuponi që ekzekutimi i ndërprerë i %1 la të hapur (rezultati %2)</translation>
+    </message>
+    <message>
+        <source>The interrupted run of %1 had its receipt registered: its answer %2 was completed from the run journal and nothing was sent again</source>
+        <translation>Ekzekutimi i ndërprerë i %1 kishte kuponin të regjistruar: përgjigjja e tij %2 u plotësua nga ditari i ekzekutimeve dhe asgjë nuk u dërgua përsëri</translation>
+    </message>
+    <message>
+        <source>The interrupted run of %1 had no receipt registered: the file runs again from the start</source>
+        <translation>Ekzekutimi i ndërprerë i %1 nuk kishte kupon të regjistruar: skedari ekzekutohet përsëri nga fillimi</translation>
     </message>
 </context>
 <context>

@@ -565,6 +565,29 @@
     </message>
 </context>
 <context>
+    <name>HttpInterface</name>
+    <message>
+        <source>The HTTP interface is not started: Http/Listen &quot;%1&quot; is not an address and port such as 127.0.0.1:4567.</source>
+        <translation>HTTP միջերեսը չի գործարկվել՝ Http/Listen &quot;%1&quot;-ը 127.0.0.1:4567-ի նման հասցե և պորտ չէ։</translation>
+    </message>
+    <message>
+        <source>The HTTP interface is not started: Http/Listen %1 is not a loopback address and Http/Token is empty. Set a token (tillorctl config set Http/Token ...) or listen on 127.0.0.1.</source>
+        <translation>HTTP միջերեսը չի գործարկվել՝ Http/Listen %1-ը loopback հասցե չէ, իսկ Http/Token-ը դատարկ է։ Սահմանեք տոկեն (tillorctl config set Http/Token ...) կամ լսեք 127.0.0.1-ում։</translation>
+    </message>
+    <message>
+        <source>The HTTP request store cannot be used (%1): printing requests are refused.</source>
+        <translation>HTTP հարցումների պահոցը հնարավոր չէ օգտագործել (%1)՝ տպման հարցումները մերժվում են։</translation>
+    </message>
+    <message>
+        <source>The HTTP interface is not started: cannot listen on %1.</source>
+        <translation>HTTP միջերեսը չի գործարկվել՝ հնարավոր չէ լսել %1-ում։</translation>
+    </message>
+    <message>
+        <source>The answer of HTTP request %1 could not be recorded: %2</source>
+        <translation>HTTP հարցման %1 պատասխանը հնարավոր չեղավ գրանցել՝ %2</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Settings</source>
@@ -1407,6 +1430,74 @@ and press Start.</source>
     <message>
         <source>neither it nor its folder %1 lets this user delete it, so it could not be removed</source>
         <translation>ո՛չ այն, ո՛չ էլ դրա %1 թղթապանակը թույլ չեն տալիս այս օգտատիրոջը ջնջել այն, ուստի այն չէր կարող հեռացվել</translation>
+    </message>
+    <message>
+        <source>Command file %1 in %2 is not run: its name is not valid in the system&apos;s encoding.</source>
+        <translation>Հրամանների ֆայլը %1 %2-ում չի գործարկվում՝ դրա անունը վավեր չէ համակարգի կոդավորման մեջ։</translation>
+    </message>
+    <message>
+        <source>Command file %1 is not run: %2.</source>
+        <translation>Հրամանների ֆայլը %1 չի գործարկվում՝ %2։</translation>
+    </message>
+    <message>
+        <source>Command file %1 was run and answered but could not be removed; it is not run again.</source>
+        <translation>Հրամանների ֆայլը %1 գործարկվեց և պատասխան ստացավ, բայց հնարավոր չեղավ հեռացնել. այն նորից չի գործարկվում։</translation>
+    </message>
+    <message>
+        <source>Command file %1 was answered but could not be removed; it is left alone.</source>
+        <translation>Հրամանների ֆայլը %1 պատասխան ստացավ, բայց հնարավոր չեղավ հեռացնել. այն թողնվում է անփոփոխ։</translation>
+    </message>
+    <message>
+        <source>it cannot be examined</source>
+        <translation>այն հնարավոր չէ զննել</translation>
+    </message>
+    <message>
+        <source>its folder %1 is not writable, so it could not be removed</source>
+        <translation>դրա %1 թղթապանակը գրելի չէ, ուստի այն չէր կարող հեռացվել</translation>
+    </message>
+    <message>
+        <source>it belongs to another user in a folder with the sticky bit, so it could not be removed</source>
+        <translation>այն պատկանում է մեկ այլ օգտատիրոջ sticky բիթով թղթապանակում, ուստի այն չէր կարող հեռացվել</translation>
+    </message>
+    <message>
+        <source>the move folder %1 does not exist</source>
+        <translation>տեղափոխման %1 թղթապանակը գոյություն չունի</translation>
+    </message>
+    <message>
+        <source>the move folder %1 is not writable</source>
+        <translation>տեղափոխման %1 թղթապանակը գրելի չէ</translation>
+    </message>
+    <message>
+        <source>its answer file %1 is not writable</source>
+        <translation>դրա պատասխանի %1 ֆայլը գրելի չէ</translation>
+    </message>
+    <message>
+        <source>its answer folder %1 is not writable</source>
+        <translation>դրա պատասխանների %1 թղթապանակը գրելի չէ</translation>
+    </message>
+    <message>
+        <source>its answer folder %1 cannot be created</source>
+        <translation>դրա պատասխանների %1 թղթապանակը հնարավոր չէ ստեղծել</translation>
+    </message>
+    <message>
+        <source>Failed to open device %1.</source>
+        <translation>Չհաջողվեց բացել %1 սարքը։</translation>
+    </message>
+    <message>
+        <source>A fiscal receipt is open on the device and no sale can be registered until it is closed. Void it with &quot;%1&quot; (or start the service with --void-open-receipt).</source>
+        <translation>Սարքում բաց ՀԴՄ կտրոն կա, և ոչ մի վաճառք չի կարող գրանցվել, մինչև այն չփակվի։ Չեղարկեք այն &quot;%1&quot;-ով (կամ գործարկեք ծառայությունը --void-open-receipt-ով)։</translation>
+    </message>
+    <message>
+        <source>Voided the receipt that the interrupted run of %1 left open (result %2)</source>
+        <translation>Չեղարկվեց այն կտրոնը, որը %1-ի ընդհատված գործարկումը թողել էր բաց (արդյունք %2)</translation>
+    </message>
+    <message>
+        <source>The interrupted run of %1 had its receipt registered: its answer %2 was completed from the run journal and nothing was sent again</source>
+        <translation>%1-ի ընդհատված գործարկման կտրոնը գրանցված էր՝ դրա %2 պատասխանը լրացվեց գործարկումների մատյանից, և ոչինչ նորից չուղարկվեց</translation>
+    </message>
+    <message>
+        <source>The interrupted run of %1 had no receipt registered: the file runs again from the start</source>
+        <translation>%1-ի ընդհատված գործարկման կտրոնը գրանցված չէր՝ ֆայլը նորից գործարկվում է սկզբից</translation>
     </message>
 </context>
 <context>

@@ -565,6 +565,29 @@
     </message>
 </context>
 <context>
+    <name>HttpInterface</name>
+    <message>
+        <source>The HTTP interface is not started: Http/Listen &quot;%1&quot; is not an address and port such as 127.0.0.1:4567.</source>
+        <translation>HTTP интерфейсът не е стартиран: Http/Listen &quot;%1&quot; не е адрес и порт като 127.0.0.1:4567.</translation>
+    </message>
+    <message>
+        <source>The HTTP interface is not started: Http/Listen %1 is not a loopback address and Http/Token is empty. Set a token (tillorctl config set Http/Token ...) or listen on 127.0.0.1.</source>
+        <translation>HTTP интерфейсът не е стартиран: Http/Listen %1 не е локален (loopback) адрес, а Http/Token е празно. Задайте токен (tillorctl config set Http/Token ...) или слушайте на 127.0.0.1.</translation>
+    </message>
+    <message>
+        <source>The HTTP request store cannot be used (%1): printing requests are refused.</source>
+        <translation>Хранилището на HTTP заявките не може да се използва (%1): заявките за печат се отказват.</translation>
+    </message>
+    <message>
+        <source>The HTTP interface is not started: cannot listen on %1.</source>
+        <translation>HTTP интерфейсът не е стартиран: не може да слуша на %1.</translation>
+    </message>
+    <message>
+        <source>The answer of HTTP request %1 could not be recorded: %2</source>
+        <translation>Отговорът на HTTP заявка %1 не може да бъде записан: %2</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Settings</source>
@@ -1407,6 +1430,74 @@ and press Start.</source>
     <message>
         <source>neither it nor its folder %1 lets this user delete it, so it could not be removed</source>
         <translation>нито той, нито папката му %1 позволяват на този потребител да го изтрие, затова не може да бъде премахнат</translation>
+    </message>
+    <message>
+        <source>Command file %1 in %2 is not run: its name is not valid in the system&apos;s encoding.</source>
+        <translation>Командният файл %1 в %2 не се изпълнява: името му не е валидно в кодировката на системата.</translation>
+    </message>
+    <message>
+        <source>Command file %1 is not run: %2.</source>
+        <translation>Командният файл %1 не се изпълнява: %2.</translation>
+    </message>
+    <message>
+        <source>Command file %1 was run and answered but could not be removed; it is not run again.</source>
+        <translation>Командният файл %1 беше изпълнен и получи отговор, но не може да бъде премахнат; не се изпълнява отново.</translation>
+    </message>
+    <message>
+        <source>Command file %1 was answered but could not be removed; it is left alone.</source>
+        <translation>Командният файл %1 получи отговор, но не може да бъде премахнат; оставя се непокътнат.</translation>
+    </message>
+    <message>
+        <source>it cannot be examined</source>
+        <translation>той не може да бъде проверен</translation>
+    </message>
+    <message>
+        <source>its folder %1 is not writable, so it could not be removed</source>
+        <translation>папката му %1 не позволява запис, затова не може да бъде премахнат</translation>
+    </message>
+    <message>
+        <source>it belongs to another user in a folder with the sticky bit, so it could not be removed</source>
+        <translation>той принадлежи на друг потребител в папка със sticky бит, затова не може да бъде премахнат</translation>
+    </message>
+    <message>
+        <source>the move folder %1 does not exist</source>
+        <translation>папката за преместване %1 не съществува</translation>
+    </message>
+    <message>
+        <source>the move folder %1 is not writable</source>
+        <translation>папката за преместване %1 не позволява запис</translation>
+    </message>
+    <message>
+        <source>its answer file %1 is not writable</source>
+        <translation>файлът му с отговор %1 не позволява запис</translation>
+    </message>
+    <message>
+        <source>its answer folder %1 is not writable</source>
+        <translation>папката му за отговори %1 не позволява запис</translation>
+    </message>
+    <message>
+        <source>its answer folder %1 cannot be created</source>
+        <translation>папката му за отговори %1 не може да бъде създадена</translation>
+    </message>
+    <message>
+        <source>Failed to open device %1.</source>
+        <translation>Устройството %1 не може да бъде отворено.</translation>
+    </message>
+    <message>
+        <source>A fiscal receipt is open on the device and no sale can be registered until it is closed. Void it with &quot;%1&quot; (or start the service with --void-open-receipt).</source>
+        <translation>В устройството има отворен фискален бон и не може да се регистрира продажба, докато не бъде затворен. Анулирайте го с &quot;%1&quot; (или стартирайте услугата с --void-open-receipt).</translation>
+    </message>
+    <message>
+        <source>Voided the receipt that the interrupted run of %1 left open (result %2)</source>
+        <translation>Анулиран е бонът, оставен отворен от прекъснатото изпълнение на %1 (резултат %2)</translation>
+    </message>
+    <message>
+        <source>The interrupted run of %1 had its receipt registered: its answer %2 was completed from the run journal and nothing was sent again</source>
+        <translation>Прекъснатото изпълнение на %1 имаше регистриран бон: отговорът му %2 беше допълнен от журнала на изпълненията и нищо не беше изпратено отново</translation>
+    </message>
+    <message>
+        <source>The interrupted run of %1 had no receipt registered: the file runs again from the start</source>
+        <translation>Прекъснатото изпълнение на %1 нямаше регистриран бон: файлът се изпълнява отново от началото</translation>
     </message>
 </context>
 <context>

@@ -565,6 +565,29 @@
     </message>
 </context>
 <context>
+    <name>HttpInterface</name>
+    <message>
+        <source>The HTTP interface is not started: Http/Listen &quot;%1&quot; is not an address and port such as 127.0.0.1:4567.</source>
+        <translation>HTTP sučelje nije pokrenuto: Http/Listen &quot;%1&quot; nije adresa i port poput 127.0.0.1:4567.</translation>
+    </message>
+    <message>
+        <source>The HTTP interface is not started: Http/Listen %1 is not a loopback address and Http/Token is empty. Set a token (tillorctl config set Http/Token ...) or listen on 127.0.0.1.</source>
+        <translation>HTTP sučelje nije pokrenuto: Http/Listen %1 nije loopback adresa, a Http/Token je prazno. Postavite token (tillorctl config set Http/Token ...) ili slušajte na 127.0.0.1.</translation>
+    </message>
+    <message>
+        <source>The HTTP request store cannot be used (%1): printing requests are refused.</source>
+        <translation>Spremište HTTP zahtjeva ne može se koristiti (%1): zahtjevi za štampanje se odbijaju.</translation>
+    </message>
+    <message>
+        <source>The HTTP interface is not started: cannot listen on %1.</source>
+        <translation>HTTP sučelje nije pokrenuto: nije moguće slušati na %1.</translation>
+    </message>
+    <message>
+        <source>The answer of HTTP request %1 could not be recorded: %2</source>
+        <translation>Odgovor HTTP zahtjeva %1 nije mogao biti zabilježen: %2</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Settings</source>
@@ -1407,6 +1430,74 @@ i pritisnite Pokreni.</translation>
     <message>
         <source>neither it nor its folder %1 lets this user delete it, so it could not be removed</source>
         <translation>ni on ni njegova fascikla %1 ne dozvoljavaju ovom korisniku da ga obriše, pa nije mogao biti uklonjen</translation>
+    </message>
+    <message>
+        <source>Command file %1 in %2 is not run: its name is not valid in the system&apos;s encoding.</source>
+        <translation>Komandna datoteka %1 u %2 se ne pokreće: njen naziv nije valjan u kodiranju sistema.</translation>
+    </message>
+    <message>
+        <source>Command file %1 is not run: %2.</source>
+        <translation>Komandna datoteka %1 se ne pokreće: %2.</translation>
+    </message>
+    <message>
+        <source>Command file %1 was run and answered but could not be removed; it is not run again.</source>
+        <translation>Komandna datoteka %1 je izvršena i dobila je odgovor, ali nije mogla biti uklonjena; ne pokreće se ponovo.</translation>
+    </message>
+    <message>
+        <source>Command file %1 was answered but could not be removed; it is left alone.</source>
+        <translation>Komandna datoteka %1 je dobila odgovor, ali nije mogla biti uklonjena; ostavlja se netaknuta.</translation>
+    </message>
+    <message>
+        <source>it cannot be examined</source>
+        <translation>ne može se pregledati</translation>
+    </message>
+    <message>
+        <source>its folder %1 is not writable, so it could not be removed</source>
+        <translation>njegova fascikla %1 ne dozvoljava pisanje, pa nije mogao biti uklonjen</translation>
+    </message>
+    <message>
+        <source>it belongs to another user in a folder with the sticky bit, so it could not be removed</source>
+        <translation>pripada drugom korisniku u fascikli sa sticky bitom, pa nije mogao biti uklonjen</translation>
+    </message>
+    <message>
+        <source>the move folder %1 does not exist</source>
+        <translation>fascikla za premještanje %1 ne postoji</translation>
+    </message>
+    <message>
+        <source>the move folder %1 is not writable</source>
+        <translation>fascikla za premještanje %1 ne dozvoljava pisanje</translation>
+    </message>
+    <message>
+        <source>its answer file %1 is not writable</source>
+        <translation>njegova datoteka odgovora %1 ne dozvoljava pisanje</translation>
+    </message>
+    <message>
+        <source>its answer folder %1 is not writable</source>
+        <translation>njegova fascikla odgovora %1 ne dozvoljava pisanje</translation>
+    </message>
+    <message>
+        <source>its answer folder %1 cannot be created</source>
+        <translation>njegova fascikla odgovora %1 ne može se kreirati</translation>
+    </message>
+    <message>
+        <source>Failed to open device %1.</source>
+        <translation>Nije moguće otvoriti uređaj %1.</translation>
+    </message>
+    <message>
+        <source>A fiscal receipt is open on the device and no sale can be registered until it is closed. Void it with &quot;%1&quot; (or start the service with --void-open-receipt).</source>
+        <translation>Na uređaju je otvoren fiskalni račun i nijedna prodaja ne može se registrovati dok se ne zatvori. Poništite ga sa &quot;%1&quot; (ili pokrenite servis sa --void-open-receipt).</translation>
+    </message>
+    <message>
+        <source>Voided the receipt that the interrupted run of %1 left open (result %2)</source>
+        <translation>Poništen je račun koji je prekinuto izvršavanje %1 ostavilo otvorenim (rezultat %2)</translation>
+    </message>
+    <message>
+        <source>The interrupted run of %1 had its receipt registered: its answer %2 was completed from the run journal and nothing was sent again</source>
+        <translation>Prekinuto izvršavanje %1 imalo je registrovan račun: njegov odgovor %2 dopunjen je iz dnevnika izvršavanja i ništa nije ponovo poslano</translation>
+    </message>
+    <message>
+        <source>The interrupted run of %1 had no receipt registered: the file runs again from the start</source>
+        <translation>Prekinuto izvršavanje %1 nije imalo registrovan račun: datoteka se ponovo izvršava od početka</translation>
     </message>
 </context>
 <context>

@@ -565,6 +565,29 @@
     </message>
 </context>
 <context>
+    <name>HttpInterface</name>
+    <message>
+        <source>The HTTP interface is not started: Http/Listen &quot;%1&quot; is not an address and port such as 127.0.0.1:4567.</source>
+        <translation>HTTP ინტერფეისი არ გაეშვა: Http/Listen &quot;%1&quot; არ არის მისამართი და პორტი, მაგალითად 127.0.0.1:4567.</translation>
+    </message>
+    <message>
+        <source>The HTTP interface is not started: Http/Listen %1 is not a loopback address and Http/Token is empty. Set a token (tillorctl config set Http/Token ...) or listen on 127.0.0.1.</source>
+        <translation>HTTP ინტერფეისი არ გაეშვა: Http/Listen %1 არ არის loopback მისამართი და Http/Token ცარიელია. დააყენეთ ტოკენი (tillorctl config set Http/Token ...) ან მოუსმინეთ 127.0.0.1-ზე.</translation>
+    </message>
+    <message>
+        <source>The HTTP request store cannot be used (%1): printing requests are refused.</source>
+        <translation>HTTP მოთხოვნების საცავი ვერ გამოიყენება (%1): ბეჭდვის მოთხოვნები უარყოფილია.</translation>
+    </message>
+    <message>
+        <source>The HTTP interface is not started: cannot listen on %1.</source>
+        <translation>HTTP ინტერფეისი არ გაეშვა: %1-ზე მოსმენა ვერ ხერხდება.</translation>
+    </message>
+    <message>
+        <source>The answer of HTTP request %1 could not be recorded: %2</source>
+        <translation>HTTP მოთხოვნის %1 პასუხი ვერ ჩაიწერა: %2</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Settings</source>
@@ -1407,6 +1430,74 @@ and press Start.</source>
     <message>
         <source>neither it nor its folder %1 lets this user delete it, so it could not be removed</source>
         <translation>არც ის და არც მისი საქაღალდე %1 არ აძლევს ამ მომხმარებელს მისი წაშლის უფლებას, ამიტომ ვერ წაიშლებოდა</translation>
+    </message>
+    <message>
+        <source>Command file %1 in %2 is not run: its name is not valid in the system&apos;s encoding.</source>
+        <translation>ბრძანებების ფაილი %1 საქაღალდეში %2 არ ეშვება: მისი სახელი არ არის სწორი სისტემის კოდირებაში.</translation>
+    </message>
+    <message>
+        <source>Command file %1 is not run: %2.</source>
+        <translation>ბრძანებების ფაილი %1 არ ეშვება: %2.</translation>
+    </message>
+    <message>
+        <source>Command file %1 was run and answered but could not be removed; it is not run again.</source>
+        <translation>ბრძანებების ფაილი %1 გაეშვა და პასუხი მიიღო, მაგრამ ვერ წაიშალა; ის აღარ გაეშვება.</translation>
+    </message>
+    <message>
+        <source>Command file %1 was answered but could not be removed; it is left alone.</source>
+        <translation>ბრძანებების ფაილმა %1 პასუხი მიიღო, მაგრამ ვერ წაიშალა; ის ხელუხლებლად რჩება.</translation>
+    </message>
+    <message>
+        <source>it cannot be examined</source>
+        <translation>მისი შემოწმება ვერ ხერხდება</translation>
+    </message>
+    <message>
+        <source>its folder %1 is not writable, so it could not be removed</source>
+        <translation>მისი საქაღალდე %1 არ არის ჩაწერადი, ამიტომ ვერ წაიშლებოდა</translation>
+    </message>
+    <message>
+        <source>it belongs to another user in a folder with the sticky bit, so it could not be removed</source>
+        <translation>ის ეკუთვნის სხვა მომხმარებელს sticky ბიტის მქონე საქაღალდეში, ამიტომ ვერ წაიშლებოდა</translation>
+    </message>
+    <message>
+        <source>the move folder %1 does not exist</source>
+        <translation>გადატანის საქაღალდე %1 არ არსებობს</translation>
+    </message>
+    <message>
+        <source>the move folder %1 is not writable</source>
+        <translation>გადატანის საქაღალდე %1 არ არის ჩაწერადი</translation>
+    </message>
+    <message>
+        <source>its answer file %1 is not writable</source>
+        <translation>მისი პასუხის ფაილი %1 არ არის ჩაწერადი</translation>
+    </message>
+    <message>
+        <source>its answer folder %1 is not writable</source>
+        <translation>მისი პასუხების საქაღალდე %1 არ არის ჩაწერადი</translation>
+    </message>
+    <message>
+        <source>its answer folder %1 cannot be created</source>
+        <translation>მისი პასუხების საქაღალდე %1 ვერ იქმნება</translation>
+    </message>
+    <message>
+        <source>Failed to open device %1.</source>
+        <translation>მოწყობილობა %1 ვერ გაიხსნა.</translation>
+    </message>
+    <message>
+        <source>A fiscal receipt is open on the device and no sale can be registered until it is closed. Void it with &quot;%1&quot; (or start the service with --void-open-receipt).</source>
+        <translation>აპარატზე ღიაა ფისკალური ჩეკი და გაყიდვის რეგისტრაცია შეუძლებელია, სანამ ის არ დაიხურება. გააუქმეთ ის &quot;%1&quot;-ით (ან გაუშვით სერვისი --void-open-receipt-ით).</translation>
+    </message>
+    <message>
+        <source>Voided the receipt that the interrupted run of %1 left open (result %2)</source>
+        <translation>გაუქმდა ჩეკი, რომელიც %1-ის შეწყვეტილმა გაშვებამ ღიად დატოვა (შედეგი %2)</translation>
+    </message>
+    <message>
+        <source>The interrupted run of %1 had its receipt registered: its answer %2 was completed from the run journal and nothing was sent again</source>
+        <translation>%1-ის შეწყვეტილ გაშვებას ჩეკი რეგისტრირებული ჰქონდა: მისი პასუხი %2 შეივსო გაშვებების ჟურნალიდან და არაფერი გაიგზავნა ხელახლა</translation>
+    </message>
+    <message>
+        <source>The interrupted run of %1 had no receipt registered: the file runs again from the start</source>
+        <translation>%1-ის შეწყვეტილ გაშვებას ჩეკი არ ჰქონდა რეგისტრირებული: ფაილი თავიდან ეშვება</translation>
     </message>
 </context>
 <context>

@@ -565,6 +565,29 @@
     </message>
 </context>
 <context>
+    <name>HttpInterface</name>
+    <message>
+        <source>The HTTP interface is not started: Http/Listen &quot;%1&quot; is not an address and port such as 127.0.0.1:4567.</source>
+        <translation>HTTP интерфејсот не е стартуван: Http/Listen &quot;%1&quot; не е адреса и порта како 127.0.0.1:4567.</translation>
+    </message>
+    <message>
+        <source>The HTTP interface is not started: Http/Listen %1 is not a loopback address and Http/Token is empty. Set a token (tillorctl config set Http/Token ...) or listen on 127.0.0.1.</source>
+        <translation>HTTP интерфејсот не е стартуван: Http/Listen %1 не е loopback адреса, а Http/Token е празно. Поставете токен (tillorctl config set Http/Token ...) или слушајте на 127.0.0.1.</translation>
+    </message>
+    <message>
+        <source>The HTTP request store cannot be used (%1): printing requests are refused.</source>
+        <translation>Складиштето на HTTP барања не може да се користи (%1): барањата за печатење се одбиваат.</translation>
+    </message>
+    <message>
+        <source>The HTTP interface is not started: cannot listen on %1.</source>
+        <translation>HTTP интерфејсот не е стартуван: не може да слуша на %1.</translation>
+    </message>
+    <message>
+        <source>The answer of HTTP request %1 could not be recorded: %2</source>
+        <translation>Одговорот на HTTP барањето %1 не можеше да се запише: %2</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Settings</source>
@@ -1407,6 +1430,74 @@ and press Start.</source>
     <message>
         <source>neither it nor its folder %1 lets this user delete it, so it could not be removed</source>
         <translation>ниту тој ниту неговата папка %1 не му дозволуваат на овој корисник да го избрише, па не можеше да се отстрани</translation>
+    </message>
+    <message>
+        <source>Command file %1 in %2 is not run: its name is not valid in the system&apos;s encoding.</source>
+        <translation>Командната датотека %1 во %2 не се извршува: нејзиното име не е валидно во кодирањето на системот.</translation>
+    </message>
+    <message>
+        <source>Command file %1 is not run: %2.</source>
+        <translation>Командната датотека %1 не се извршува: %2.</translation>
+    </message>
+    <message>
+        <source>Command file %1 was run and answered but could not be removed; it is not run again.</source>
+        <translation>Командната датотека %1 беше извршена и доби одговор, но не можеше да се отстрани; не се извршува повторно.</translation>
+    </message>
+    <message>
+        <source>Command file %1 was answered but could not be removed; it is left alone.</source>
+        <translation>Командната датотека %1 доби одговор, но не можеше да се отстрани; се остава недопрена.</translation>
+    </message>
+    <message>
+        <source>it cannot be examined</source>
+        <translation>тој не може да се испита</translation>
+    </message>
+    <message>
+        <source>its folder %1 is not writable, so it could not be removed</source>
+        <translation>неговата папка %1 не дозволува запишување, па не можеше да се отстрани</translation>
+    </message>
+    <message>
+        <source>it belongs to another user in a folder with the sticky bit, so it could not be removed</source>
+        <translation>му припаѓа на друг корисник во папка со sticky бит, па не можеше да се отстрани</translation>
+    </message>
+    <message>
+        <source>the move folder %1 does not exist</source>
+        <translation>папката за преместување %1 не постои</translation>
+    </message>
+    <message>
+        <source>the move folder %1 is not writable</source>
+        <translation>папката за преместување %1 не дозволува запишување</translation>
+    </message>
+    <message>
+        <source>its answer file %1 is not writable</source>
+        <translation>неговата датотека со одговор %1 не дозволува запишување</translation>
+    </message>
+    <message>
+        <source>its answer folder %1 is not writable</source>
+        <translation>неговата папка за одговори %1 не дозволува запишување</translation>
+    </message>
+    <message>
+        <source>its answer folder %1 cannot be created</source>
+        <translation>неговата папка за одговори %1 не може да се создаде</translation>
+    </message>
+    <message>
+        <source>Failed to open device %1.</source>
+        <translation>Уредот %1 не може да се отвори.</translation>
+    </message>
+    <message>
+        <source>A fiscal receipt is open on the device and no sale can be registered until it is closed. Void it with &quot;%1&quot; (or start the service with --void-open-receipt).</source>
+        <translation>На апаратот има отворена фискална сметка и ниедна продажба не може да се регистрира додека не се затвори. Поништете ја со &quot;%1&quot; (или стартувајте ја услугата со --void-open-receipt).</translation>
+    </message>
+    <message>
+        <source>Voided the receipt that the interrupted run of %1 left open (result %2)</source>
+        <translation>Поништена е сметката што прекинатото извршување на %1 ја остави отворена (резултат %2)</translation>
+    </message>
+    <message>
+        <source>The interrupted run of %1 had its receipt registered: its answer %2 was completed from the run journal and nothing was sent again</source>
+        <translation>Прекинатото извршување на %1 имаше регистрирана сметка: неговиот одговор %2 беше дополнет од дневникот на извршувања и ништо не беше испратено повторно</translation>
+    </message>
+    <message>
+        <source>The interrupted run of %1 had no receipt registered: the file runs again from the start</source>
+        <translation>Прекинатото извршување на %1 немаше регистрирана сметка: датотеката се извршува повторно од почеток</translation>
     </message>
 </context>
 <context>

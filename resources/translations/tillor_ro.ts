@@ -565,6 +565,29 @@
     </message>
 </context>
 <context>
+    <name>HttpInterface</name>
+    <message>
+        <source>The HTTP interface is not started: Http/Listen &quot;%1&quot; is not an address and port such as 127.0.0.1:4567.</source>
+        <translation>Interfața HTTP nu este pornită: Http/Listen &quot;%1&quot; nu este o adresă și un port precum 127.0.0.1:4567.</translation>
+    </message>
+    <message>
+        <source>The HTTP interface is not started: Http/Listen %1 is not a loopback address and Http/Token is empty. Set a token (tillorctl config set Http/Token ...) or listen on 127.0.0.1.</source>
+        <translation>Interfața HTTP nu este pornită: Http/Listen %1 nu este o adresă loopback, iar Http/Token este gol. Setați un token (tillorctl config set Http/Token ...) sau ascultați pe 127.0.0.1.</translation>
+    </message>
+    <message>
+        <source>The HTTP request store cannot be used (%1): printing requests are refused.</source>
+        <translation>Depozitul cererilor HTTP nu poate fi folosit (%1): cererile de tipărire sunt refuzate.</translation>
+    </message>
+    <message>
+        <source>The HTTP interface is not started: cannot listen on %1.</source>
+        <translation>Interfața HTTP nu este pornită: nu se poate asculta pe %1.</translation>
+    </message>
+    <message>
+        <source>The answer of HTTP request %1 could not be recorded: %2</source>
+        <translation>Răspunsul cererii HTTP %1 nu a putut fi înregistrat: %2</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Settings</source>
@@ -1407,6 +1430,74 @@ Pentru a relua, alegeți Restaurează în meniul contextual al pictogramei din z
     <message>
         <source>neither it nor its folder %1 lets this user delete it, so it could not be removed</source>
         <translation>nici el, nici dosarul său %1 nu îi permit acestui utilizator să îl șteargă, deci nu a putut fi eliminat</translation>
+    </message>
+    <message>
+        <source>Command file %1 in %2 is not run: its name is not valid in the system&apos;s encoding.</source>
+        <translation>Fișierul de comenzi %1 din %2 nu este rulat: numele său nu este valid în codificarea sistemului.</translation>
+    </message>
+    <message>
+        <source>Command file %1 is not run: %2.</source>
+        <translation>Fișierul de comenzi %1 nu este rulat: %2.</translation>
+    </message>
+    <message>
+        <source>Command file %1 was run and answered but could not be removed; it is not run again.</source>
+        <translation>Fișierul de comenzi %1 a fost rulat și a primit răspuns, dar nu a putut fi eliminat; nu este rulat din nou.</translation>
+    </message>
+    <message>
+        <source>Command file %1 was answered but could not be removed; it is left alone.</source>
+        <translation>Fișierul de comenzi %1 a primit răspuns, dar nu a putut fi eliminat; este lăsat neatins.</translation>
+    </message>
+    <message>
+        <source>it cannot be examined</source>
+        <translation>nu poate fi examinat</translation>
+    </message>
+    <message>
+        <source>its folder %1 is not writable, so it could not be removed</source>
+        <translation>dosarul său %1 nu permite scrierea, deci nu a putut fi eliminat</translation>
+    </message>
+    <message>
+        <source>it belongs to another user in a folder with the sticky bit, so it could not be removed</source>
+        <translation>aparține altui utilizator într-un dosar cu bitul sticky, deci nu a putut fi eliminat</translation>
+    </message>
+    <message>
+        <source>the move folder %1 does not exist</source>
+        <translation>dosarul de mutare %1 nu există</translation>
+    </message>
+    <message>
+        <source>the move folder %1 is not writable</source>
+        <translation>dosarul de mutare %1 nu permite scrierea</translation>
+    </message>
+    <message>
+        <source>its answer file %1 is not writable</source>
+        <translation>fișierul său de răspuns %1 nu permite scrierea</translation>
+    </message>
+    <message>
+        <source>its answer folder %1 is not writable</source>
+        <translation>dosarul său de răspunsuri %1 nu permite scrierea</translation>
+    </message>
+    <message>
+        <source>its answer folder %1 cannot be created</source>
+        <translation>dosarul său de răspunsuri %1 nu poate fi creat</translation>
+    </message>
+    <message>
+        <source>Failed to open device %1.</source>
+        <translation>Nu se poate deschide dispozitivul %1.</translation>
+    </message>
+    <message>
+        <source>A fiscal receipt is open on the device and no sale can be registered until it is closed. Void it with &quot;%1&quot; (or start the service with --void-open-receipt).</source>
+        <translation>Pe casa de marcat este deschis un bon fiscal și nicio vânzare nu poate fi înregistrată până când nu este închis. Anulați-l cu &quot;%1&quot; (sau porniți serviciul cu --void-open-receipt).</translation>
+    </message>
+    <message>
+        <source>Voided the receipt that the interrupted run of %1 left open (result %2)</source>
+        <translation>A fost anulat bonul pe care rularea întreruptă a %1 l-a lăsat deschis (rezultat %2)</translation>
+    </message>
+    <message>
+        <source>The interrupted run of %1 had its receipt registered: its answer %2 was completed from the run journal and nothing was sent again</source>
+        <translation>Rularea întreruptă a %1 avea bonul înregistrat: răspunsul său %2 a fost completat din jurnalul de rulări și nimic nu a fost trimis din nou</translation>
+    </message>
+    <message>
+        <source>The interrupted run of %1 had no receipt registered: the file runs again from the start</source>
+        <translation>Rularea întreruptă a %1 nu avea niciun bon înregistrat: fișierul rulează din nou de la început</translation>
     </message>
 </context>
 <context>

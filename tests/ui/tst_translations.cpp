@@ -1,8 +1,11 @@
 // The translation files: every text of the program translated in every language, with
 // the same placeholders, accelerators and edge blanks as its source, compiled into the
-// resources as it stands in the source file, and no text of the code missing from them.
+// resources as it stands in the source file, and no text of the code missing from them or
+// hidden from lupdate.
 #include "ui/languages.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -258,6 +261,36 @@ private Q_SLOTS:
                                                         "translation files (listed above); run "
                                                         "the tillor_lupdate target")
                                              .arg(faults)));
+    }
+
+    // lupdate does not see a text handed to a translate() wrapper: each one is marked with
+    // QT_TRANSLATE_NOOP in the call.
+    void marked()
+    {
+        static const QRegularExpression bare(QStringLiteral("\\btranslated\\(\\s*\""));
+        QStringList unmarked;
+        for (const char* folder : {"app", "ui", "service", "device", "settings", "codecs"}) {
+            QDirIterator it(QStringLiteral(TILLOR_SOURCE_DIR "/") + QLatin1String(folder),
+                            {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                QFile file(it.next());
+                QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+                const QString code = QString::fromUtf8(file.readAll());
+                for (auto m = bare.globalMatch(code); m.hasNext();) {
+                    const qsizetype at = m.next().capturedStart();
+                    unmarked << QStringLiteral("%1:%2").arg(
+                        QDir(QStringLiteral(TILLOR_SOURCE_DIR)).relativeFilePath(file.fileName()),
+                        QString::number(code.left(at).count(u'\n') + 1));
+                }
+            }
+        }
+        for (const QString& place : std::as_const(unmarked))
+            qWarning().noquote() << QStringLiteral("unmarked text given to translated(): ") + place;
+        QVERIFY2(unmarked.isEmpty(), qPrintable(QStringLiteral("%1 texts given to translated() "
+                                                               "without QT_TRANSLATE_NOOP (listed "
+                                                               "above)")
+                                                    .arg(unmarked.size())));
     }
 };
 
