@@ -81,6 +81,7 @@ private:
     void answerMissing(const QHttpServerRequest& request, QHttpServerResponder&& responder);
     // Origin and token checks; an empty optional when the request may go on.
     std::optional<Response> refused(const QHttpServerRequest& request) const;
+    std::optional<Response> bodyTooLarge(const QByteArray& body, const QByteArray& origin) const;
     Future checked(const QHttpServerRequest& request, Handler handler);
     Future postCommandFile(const QHttpServerRequest& request);
     Future postReceipt(const QHttpServerRequest& request);

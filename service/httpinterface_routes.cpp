@@ -146,17 +146,27 @@ HttpInterface::Future HttpInterface::checked(const QHttpServerRequest& request, 
     return (this->*handler)(request);
 }
 
+// A body over Http/MaxBodySize. The connection guard refuses a declared length over it
+// before the body arrives; this holds for whatever got past it.
+std::optional<HttpInterface::Response> HttpInterface::bodyTooLarge(const QByteArray& body,
+                                                                   const QByteArray& origin) const
+{
+    const int limit = m_settings.HttpMaxBodySize;
+    if (body.size() <= limit)
+        return std::nullopt;
+    return problem(413, QStringLiteral("Body too large"),
+                   QStringLiteral("The body has %1 bytes; Http/MaxBodySize allows %2.")
+                       .arg(body.size())
+                       .arg(limit),
+                   origin);
+}
+
 HttpInterface::Future HttpInterface::postCommandFile(const QHttpServerRequest& request)
 {
     const QByteArray origin = header(request, "Origin");
     const QByteArray body = request.body();
-    const int limit = m_settings.HttpMaxBodySize;
-    if (body.size() > limit)
-        return ready(problem(413, QStringLiteral("Body too large"),
-                             QStringLiteral("The body has %1 bytes; Http/MaxBodySize allows %2.")
-                                 .arg(body.size())
-                                 .arg(limit),
-                             origin));
+    if (std::optional<Response> tooLarge = bodyTooLarge(body, origin))
+        return ready(std::move(*tooLarge));
     if (body.trimmed().isEmpty())
         return ready(problem(400, QStringLiteral("Empty command file"),
                              QStringLiteral("The body holds no command line."), origin));
@@ -216,13 +226,8 @@ HttpInterface::Future HttpInterface::postReceipt(const QHttpServerRequest& reque
 {
     const QByteArray origin = header(request, "Origin");
     const QByteArray body = request.body();
-    const int limit = m_settings.HttpMaxBodySize;
-    if (body.size() > limit)
-        return ready(problem(413, QStringLiteral("Body too large"),
-                             QStringLiteral("The body has %1 bytes; Http/MaxBodySize allows %2.")
-                                 .arg(body.size())
-                                 .arg(limit),
-                             origin));
+    if (std::optional<Response> tooLarge = bodyTooLarge(body, origin))
+        return ready(std::move(*tooLarge));
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(body, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
