@@ -9,6 +9,7 @@
 // the receipt's own exchanges goes, each part timed alone: the identification before every
 // file and the receipt-number read over the same link, the run journal's writes for such a
 // receipt, the request store's records of a request, and an HTTP exchange without a run.
+#include "bench/benchreceipt.h"
 #include "device/wserial.h"
 #include "protocol/devicecommand.h"
 #include "service/httpinterface.h"
@@ -37,20 +38,10 @@
 namespace {
 
 constexpr int Receipts = 100;
-constexpr int ItemsPerReceipt = 10;
-constexpr int Baud = 115200;
-constexpr int BaudIndex115200 = 9;
-
-QByteArray receipt(int number)
-{
-    QByteArray lines;
-    for (int i = 1; i <= ItemsPerReceipt; ++i) {
-        lines += "S," + QByteArray::number(i) + ",______,_,__;Item " + QByteArray::number(number) +
-                 "-" + QByteArray::number(i) + ";1.00;1;;;1;;;\n";
-    }
-    lines += "T," + QByteArray::number(ItemsPerReceipt + 1) + ",______,_,__;0;10.00;;\n";
-    return lines;
-}
+using BenchReceipt::Baud;
+using BenchReceipt::BaudIndex115200;
+using BenchReceipt::ItemsPerReceipt;
+using BenchReceipt::receipt;
 
 double percentile(std::vector<double> values, double share)
 {

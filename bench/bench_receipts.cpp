@@ -6,6 +6,7 @@
 // Both service cases run with the run journal and without it, for its cost: the two
 // alternate for a few rounds and the best time of each counts, so that the load of the
 // machine weighs on both alike.
+#include "bench/benchreceipt.h"
 #include "device/wserial.h"
 #include "service/outputthread.h"
 #include "service/servicehost.h"
@@ -23,21 +24,11 @@
 namespace {
 
 constexpr int Receipts = 100;
-constexpr int ItemsPerReceipt = 10;
-constexpr int Baud = 115200;
-constexpr int BaudIndex115200 = 9;
 constexpr int Rounds = 3;
-
-QByteArray receipt(int number)
-{
-    QByteArray lines;
-    for (int i = 1; i <= ItemsPerReceipt; ++i) {
-        lines += "S," + QByteArray::number(i) + ",______,_,__;Item " + QByteArray::number(number) +
-                 "-" + QByteArray::number(i) + ";1.00;1;;;1;;;\n";
-    }
-    lines += "T," + QByteArray::number(ItemsPerReceipt + 1) + ",______,_,__;0;10.00;;\n";
-    return lines;
-}
+using BenchReceipt::Baud;
+using BenchReceipt::BaudIndex115200;
+using BenchReceipt::ItemsPerReceipt;
+using BenchReceipt::receipt;
 
 bool writeFile(const QString& path, const QByteArray& content)
 {
