@@ -198,8 +198,7 @@ void OutputThread::completeFromJournal(const RunJournal::Run& run, bool allLines
         }
     }
     m_answerFile->publishAnswerFile();
-    m_journal->resume(run.id);
-    m_journal->answerPublished();
+    m_journal->answerPublished(); // the recovery resumed the run before it began
     writeToLogFile(
         translated(
             QT_TRANSLATE_NOOP("OutputThread",
