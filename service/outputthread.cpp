@@ -342,6 +342,11 @@ void OutputThread::scanOnce()
             break;
         runQueued(file.lastModified().toMSecsSinceEpoch());
         processCommandFile(file.absoluteFilePath());
+        // An interrupted run that could not be recovered yet may have left its receipt
+        // open: nothing else runs before it, or it would take that receipt for somebody
+        // else's. The next scan starts with it again.
+        if (m_interruptedLeft)
+            return;
     }
     runQueued();
 }
@@ -409,6 +414,7 @@ void OutputThread::prepareAnswer()
 
 void OutputThread::processCommandFile(const QString& path)
 {
+    m_interruptedLeft = false;
     m_commandFile = path;
     if (!QFileInfo::exists(path) || !m_files.isFileReleased(path) || m_files.leftAlone(path))
         return;
@@ -469,6 +475,7 @@ void OutputThread::processCommandFile(const QString& path)
             recovery = recoverInterruptedRun(*interrupted);
         if (interrupted && m_runResult != Result::Ok)
             recovery = Recovery::LeaveForLater; // its receipt may be registered: no failure answer
+        m_interruptedLeft = recovery == Recovery::LeaveForLater;
         if (recovery == Recovery::RunAgain) {
             if (m_runResult == Result::Ok) {
                 runCommandFile();
@@ -480,6 +487,7 @@ void OutputThread::processCommandFile(const QString& path)
         }
     } else if (interrupted) {
         m_runResult = Result::PortOpenFailed; // left for a later scan, see above
+        m_interruptedLeft = true;
     } else {
         m_runResult = Result::PortOpenFailed;
         writeFailureAnswer();

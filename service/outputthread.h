@@ -185,6 +185,7 @@ private:
     bool m_fiscalReceiptOpen = false;
     bool m_nonFiscalReceiptOpen = false;
     bool m_receiptOpenedByRun = false;
+    bool m_interruptedLeft = false; // the last file was an interrupted run left for later
     // Exchanges started by sendCommand (those a stop did not refuse).
     quint64 m_exchanges = 0;
     DeviceIdentity m_identity;

@@ -63,6 +63,7 @@ private Q_SLOTS:
     void killAtACommitPoint();
     void fileThatCannotBeFinished_data();
     void fileThatCannotBeFinished();
+    void interruptedFileGoesFirst_data();
     void interruptedFileGoesFirst();
     void keptPortAfterTheDeviceCameBack();
     void runFileThatCannotBeRemoved();
@@ -245,8 +246,18 @@ void TestRunRecovery::fileThatCannotBeFinished()
 
 // The receipt a killed run left open is the service's own even when newer files come
 // first in the folder: none of them may take it for somebody else's and fail.
+void TestRunRecovery::interruptedFileGoesFirst_data()
+{
+    QTest::addColumn<bool>("silentAtRestart");
+    QTest::newRow("device answers") << false;
+    // The interrupted run cannot be recovered while the device is silent: the newer file
+    // waits for it instead of running when the device is back.
+    QTest::newRow("device silent at the restart") << true;
+}
+
 void TestRunRecovery::interruptedFileGoesFirst()
 {
+    QFETCH(bool, silentAtRestart);
     EmulatorProcess device;
     QVERIFY2(device.start(), device.errorOutput().constData());
     Installation inst;
@@ -260,9 +271,22 @@ void TestRunRecovery::interruptedFileGoesFirst()
     QTest::qWait(1100); // newer by a second: listed before sale.txt
     inst.drop(QStringLiteral("later.txt"), "S,1,______,_,__;Tea;2.10;;;;1;;;\n"
                                            "T,2,______,_,__;0;;\n");
+    const int identities = int(device.received(0x5A).size());
+    if (silentAtRestart) {
+        bool ok = false;
+        device.control("fault silent count=always", &ok);
+        QVERIFY(ok);
+    }
     QProcess again;
     inst.start(again);
-    QVERIFY2(waitFor([&] { return QDir(inst.in).entryList(QDir::Files).isEmpty(); }, 30000),
+    if (silentAtRestart) {
+        // Past the link's three tries for the interrupted file, then the device is back.
+        QVERIFY(waitFor([&] { return device.received(0x5A).size() >= identities + 4; }, 40000));
+        bool ok = false;
+        device.control("clear-faults", &ok);
+        QVERIFY(ok);
+    }
+    QVERIFY2(waitFor([&] { return QDir(inst.in).entryList(QDir::Files).isEmpty(); }, 60000),
              again.readAllStandardError().constData());
     stop(again);
 
