@@ -31,6 +31,8 @@ struct AppSettings
     int ScanTime = 0;  // ms
     int ExecDelay = 0; // ms
     int ProcPaperErr = 0;
+    int PaperWaitTime = SettingsDefaults::PaperWaitTime; // s
+    bool ConfirmZReport = SettingsDefaults::ConfirmZReport;
     int EncoIndex = 0;
     int LangIndex = 0;
     bool DontAskMe = false;

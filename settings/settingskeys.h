@@ -23,6 +23,8 @@ inline constexpr char ExecFileMaxSize[] = "Files/ExecFileMaxSize";
 inline constexpr char WaitAppCall[] = "Other/WaitAppCall";
 inline constexpr char AutoStart[] = "Other/AutoStart";
 inline constexpr char ProcPaperErr[] = "Other/ProcPaperErr";
+inline constexpr char PaperWaitTime[] = "Other/PaperWaitTime";
+inline constexpr char ConfirmZReport[] = "Other/ConfirmZReport";
 inline constexpr char ScanTime[] = "Other/ScanTime";
 inline constexpr char ExecDelay[] = "Other/ExecDelay";
 inline constexpr char EncoIndex[] = "Other/EncoIndex";
@@ -65,6 +67,12 @@ inline constexpr int ExecFileMaxSize = 16 * 1024 * 1024;
 inline constexpr int WaitAppCall = 0;
 inline constexpr int AutoStart = 0;
 inline constexpr int ProcPaperErr = 1;
+// Seconds the service waits for paper to be loaded (with ProcPaperErr) before it gives up.
+inline constexpr int PaperWaitTime = 300;
+inline constexpr int PaperWaitTimeMin = 5;
+inline constexpr int PaperWaitTimeMax = 24 * 3600;
+// The Z report cannot be taken back: the window asks before it prints one.
+inline constexpr bool ConfirmZReport = true;
 inline constexpr int ScanTime = 100;
 inline constexpr int ExecDelay = 0;
 inline constexpr int LangIndex = 0; // English

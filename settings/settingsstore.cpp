@@ -167,6 +167,8 @@ const StoredField storedFields[] = {
     {K::WaitAppCall, &AppSettings::WaitAppCall, 0, 1},
     {K::AutoStart, &AppSettings::AutoStart, 0, 1},
     {K::ProcPaperErr, &AppSettings::ProcPaperErr, 0, 1},
+    {K::PaperWaitTime, &AppSettings::PaperWaitTime, D::PaperWaitTimeMin, D::PaperWaitTimeMax},
+    {K::ConfirmZReport, &AppSettings::ConfirmZReport},
     {K::ScanTime, &AppSettings::ScanTime, D::ScanTimeMin, D::ScanTimeMax},
     {K::ExecDelay, &AppSettings::ExecDelay, D::ExecDelayMin, D::ExecDelayMax},
     {K::EncoIndex, &AppSettings::EncoIndex, 0, TextEncoding::encodingCount - 1, true},
@@ -331,6 +333,9 @@ QList<SettingsNote> loadSettings(const QString& keyPrefix)
     s.WaitAppCall = r.integer(K::WaitAppCall, D::WaitAppCall);
     s.AutoStart = r.integer(K::AutoStart, D::AutoStart);
     s.ProcPaperErr = r.integer(K::ProcPaperErr, D::ProcPaperErr);
+    s.PaperWaitTime = std::clamp(r.integer(K::PaperWaitTime, D::PaperWaitTime), D::PaperWaitTimeMin,
+                                 D::PaperWaitTimeMax);
+    s.ConfirmZReport = r.boolean(K::ConfirmZReport, D::ConfirmZReport);
     s.ScanTime = std::clamp(r.integer(K::ScanTime, D::ScanTime), D::ScanTimeMin, D::ScanTimeMax);
     s.ExecDelay =
         std::clamp(r.integer(K::ExecDelay, D::ExecDelay), D::ExecDelayMin, D::ExecDelayMax);

@@ -103,6 +103,8 @@ private slots:
         row("WaitAppCall", FIELD(WaitAppCall), 0);
         row("AutoStart", FIELD(AutoStart), 0);
         row("ProcPaperErr", FIELD(ProcPaperErr), 1);
+        row("PaperWaitTime", FIELD(PaperWaitTime), 300);
+        row("ConfirmZReport", FIELD(ConfirmZReport), true);
         row("ScanTime", FIELD(ScanTime), 100);
         row("ExecDelay", FIELD(ExecDelay), 0);
         row("EncoIndex", FIELD(EncoIndex), 2);
@@ -280,12 +282,14 @@ private slots:
         s.HttpKeyDays = 3;
         s.HttpMaxBodySize = 2048;
         s.HttpBodyTimeout = 500;
+        s.PaperWaitTime = 45;
+        s.ConfirmZReport = false;
         const AppSettings saved = s;
         QVERIFY(writeSettings(QString()));
         QVERIFY(store().value(K::HttpToken).toString() != saved.HttpToken);
 
         QStringList keys = store().allKeys();
-        QCOMPARE(keys.size(), 36);
+        QCOMPARE(keys.size(), 38);
         s = AppSettings();
         loadSettings(QString());
         QCOMPARE(s.DeviceIndex, saved.DeviceIndex);
@@ -318,6 +322,8 @@ private slots:
         QCOMPARE(s.DontAskMe, saved.DontAskMe);
         QCOMPARE(s.OpenDrawer, saved.OpenDrawer);
         QCOMPARE(s.AlwaysOpenPort, saved.AlwaysOpenPort);
+        QCOMPARE(s.PaperWaitTime, saved.PaperWaitTime);
+        QCOMPARE(s.ConfirmZReport, saved.ConfirmZReport);
         QCOMPARE(s.AmountEntered, saved.AmountEntered);
         QCOMPARE(s.ExportDir, saved.ExportDir);
         QCOMPARE(s.JournalDays, saved.JournalDays);

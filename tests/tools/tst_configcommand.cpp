@@ -91,7 +91,7 @@ private slots:
         QVERIFY(!list.out.contains("8642"));
         QVERIFY(!list.out.contains("tok-97531"));
         QVERIFY(list.out.contains("Device/PortName=COM1\n"));
-        QCOMPARE(list.out.count('\n') + 1, 36);
+        QCOMPARE(list.out.count('\n') + 1, 38);
         // The service reads the token back as it was set.
         QCOMPARE(ctl({"get", "Http/Token"}).out.trimmed(), QByteArray("tok-97531"));
     }
