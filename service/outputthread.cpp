@@ -174,7 +174,9 @@ Result::Code OutputThread::exchange(int command, const QByteArray& data)
     // instead of sending it again.
     const CommandClass kind = classifyCommand(command, data);
     quint16 synCounter = 0;
+    Q_EMIT paperWaitChanged(true);
     result = serial.waitAnswer(kind.expectPassed, kind.checkPaper, &synCounter);
+    Q_EMIT paperWaitChanged(false);
     if (result == Result::Ok) {
         m_lastAnswer = serial.answerData();
         m_lastStatus = serial.statusBytes();

@@ -130,6 +130,9 @@ Q_SIGNALS:
     void identityChanged(const QByteArray& serialNumber, const QByteArray& fmNumber,
                          const QByteArray& vatNumber);
     void answerFileMessage(const QString& text);
+    // The device ran out of paper during an exchange and the thread waits for it to be
+    // loaded (true), or the wait is over, whatever its outcome (false).
+    void paperWaitChanged(bool waiting);
     // After each command file: its name, the command lines read from it (0 when it did
     // not get that far) and the result of the run (the first failure ends it).
     void commandFileDone(const QString& fileName, int lines, int result);
