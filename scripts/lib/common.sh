@@ -49,8 +49,9 @@ configure_build() {
     cmake -S "$TILLOR_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
 }
 
+# TILLOR_JOBS limits the compiler processes (default: one per core).
 build_targets() {
     local dir=$1
     shift
-    cmake --build "$dir" --parallel "$(nproc)" "$@"
+    cmake --build "$dir" --parallel "${TILLOR_JOBS:-$(nproc)}" "$@"
 }
