@@ -1,5 +1,6 @@
 #include "app/singleinstance.h"
 #include "settings/appidentity.h"
+#include "support/reachabletempdir.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -45,6 +46,8 @@ class TestSingleInstance : public QObject
     Q_OBJECT
 private:
     QTemporaryDir m_tmp;
+    // The folders of the checks that run as nobody.
+    ReachableTempDir m_others;
 
     struct Child
     {
@@ -229,10 +232,8 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(int, mode);
         // As nobody, so that an unreadable file really is unreadable to the next start.
-        QVERIFY(QFile::setPermissions(m_tmp.path(), QFile::ReadOwner | QFile::WriteOwner |
-                                                        QFile::ExeOwner | QFile::ExeGroup |
-                                                        QFile::ExeOther));
-        const QString folder = m_tmp.filePath(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY2(m_others.isValid(), qPrintable(m_others.errorString()));
+        const QString folder = m_others.filePath(QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(::chown(QFile::encodeName(folder).constData(), 65534, 65534) == 0);
         qputenv("TMPDIR", QFile::encodeName(folder));

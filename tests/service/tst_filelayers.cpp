@@ -5,6 +5,7 @@
 #include "service/disposalcheckos.h"
 #include "support/confinedplant.h"
 #include "support/layercases.h"
+#include "support/reachabletempdir.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,6 +50,8 @@ private Q_SLOTS:
 
 private:
     QTemporaryDir m_dir;
+    // For what nobody looks at.
+    ReachableTempDir m_others;
 };
 
 void TestFileLayers::confinedOpen_data()
@@ -100,9 +103,12 @@ void TestFileLayers::folderTakesChanges()
 {
     QFETCH(int, kind);
     QFETCH(bool, takes);
-    const QString folder = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()));
     const bool otherUser =
         LayerCases::FolderKind(kind) == LayerCases::FolderKind::WithoutWriteAccess;
+    if (otherUser)
+        QVERIFY2(m_others.isValid(), qPrintable(m_others.errorString()));
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+    const QString folder = otherUser ? m_others.filePath(tag) : m_dir.filePath(tag);
     switch (LayerCases::FolderKind(kind)) {
     case LayerCases::FolderKind::Writable:
         QVERIFY(QDir().mkpath(folder));
@@ -119,17 +125,19 @@ void TestFileLayers::folderTakesChanges()
             QSKIP("needs root to look as another user");
         // Root's folder, open to others for reading only.
         QVERIFY(QDir().mkpath(folder));
-        QVERIFY(::chmod(QFile::encodeName(m_dir.path()).constData(), 0755) == 0);
         QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
         break;
     }
     // access() asks as the real user: both ids change, the saved one brings root back.
     if (otherUser)
         QVERIFY(::setresuid(nobody, nobody, 0) == 0);
+    // A folder out of the user's reach refuses as well, for another reason.
+    const bool reached = !otherUser || ::access(systemPath(folder).c_str(), X_OK) == 0;
     const bool said = DisposalCheckOs::folderTakesChanges(systemPath(folder));
     const bool made = fileCanBeMade(folder);
     if (otherUser)
         QVERIFY(::setresuid(0, 0, 0) == 0);
+    QVERIFY(reached);
     QCOMPARE(said, takes);
     QCOMPARE(made, takes);
 }

@@ -6,13 +6,13 @@
 #include "settings/appsettings.h"
 #include "support/emulatorprocess.h"
 #include "support/linkhost.h"
+#include "support/reachabletempdir.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -120,7 +120,8 @@ private:
     void useEmulator();
     EmulatorProcess emulator;
     AppSettings& settings = AppSettings::instance();
-    QTemporaryDir dir;
+    // Some cases look at it as nobody.
+    ReachableTempDir dir;
 };
 
 void TestOutputThread::init()
@@ -131,6 +132,7 @@ void TestOutputThread::init()
     settings.AnswFileOpts = 2;
     settings.AnswFileType = 0;
     settings.ProcPaperErr = 1;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
     QDir(dir.path()).removeRecursively();
     QVERIFY(QDir().mkpath(dir.path()));
 }

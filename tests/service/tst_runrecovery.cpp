@@ -2,6 +2,7 @@
 // The headless service against the emulator: a run cut off at each of its commit points
 // and a restart, and files the service could not finish, which it must not run.
 #include "support/emulatorprocess.h"
+#include "support/reachabletempdir.h"
 #include "support/serviceinstallation.h"
 
 #include <QDir>
@@ -23,7 +24,10 @@ const QByteArray ThreeSales = "S,1,______,_,__;Bread;1.20;;;;1;;;\n"
 // A service installation with the emulator as its device and a lock of its own.
 struct Installation : ServiceInstallation
 {
-    Installation() : ServiceInstallation(OwnTempFolders) {}
+    explicit Installation(const QString& parent = QString())
+        : ServiceInstallation(OwnTempFolders, parent)
+    {
+    }
 
     // `port` as the device and operator 1 signed in, `more` over it all.
     void configure(const QString& port, const QVariantMap& more = QVariantMap()) const
@@ -197,7 +201,9 @@ void TestRunRecovery::fileThatCannotBeFinished()
 
     EmulatorProcess device;
     QVERIFY2(device.start(), device.errorOutput().constData());
-    Installation inst;
+    const ReachableTempDir others;
+    QVERIFY2(others.isValid(), qPrintable(others.errorString()));
+    Installation inst(others.path());
     inst.configure(device.portPath(),
                    obstacle == MoveFolderMissing
                        ? QVariantMap{{"Files/ExecFileOpts", 1},

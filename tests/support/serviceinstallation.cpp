@@ -1,5 +1,6 @@
 #include "serviceinstallation.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,10 +8,20 @@
 #include <QSettings>
 #include <csignal>
 
-ServiceInstallation::ServiceInstallation(Options options)
-    : config(root.filePath(QStringLiteral("config"))), data(root.filePath(QStringLiteral("data"))),
-      in(root.filePath(QStringLiteral("in"))), out(root.filePath(QStringLiteral("out"))),
-      options(options)
+namespace {
+
+QString rootTemplate(const QString& parent)
+{
+    return (parent.isEmpty() ? QDir::tempPath() : parent) + QLatin1Char('/') +
+           QCoreApplication::applicationName() + QStringLiteral("-XXXXXX");
+}
+
+} // namespace
+
+ServiceInstallation::ServiceInstallation(Options options, const QString& parent)
+    : root(rootTemplate(parent)), config(root.filePath(QStringLiteral("config"))),
+      data(root.filePath(QStringLiteral("data"))), in(root.filePath(QStringLiteral("in"))),
+      out(root.filePath(QStringLiteral("out"))), options(options)
 {
     if (options & MoveFolder)
         moved = root.filePath(QStringLiteral("moved"));

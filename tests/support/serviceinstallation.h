@@ -28,7 +28,9 @@ public:
     };
     Q_DECLARE_FLAGS(Options, Option)
 
-    explicit ServiceInstallation(Options options = NoOption);
+    // Made in `parent` (a ReachableTempDir for a service run as another user), in the
+    // temporary folder when it is empty.
+    explicit ServiceInstallation(Options options = NoOption, const QString& parent = QString());
 
     QString settingsFile() const;
 

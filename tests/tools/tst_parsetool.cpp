@@ -32,7 +32,7 @@ const char* const commandFiles = TILLOR_TESTS_DIR "/commandfile/data";
 
 QString fixture(const char* name)
 {
-    return QLatin1String(commandFiles) + QLatin1Char('/') + QLatin1String(name);
+    return QString::fromUtf8(commandFiles) + QLatin1Char('/') + QLatin1String(name);
 }
 
 } // namespace
@@ -139,7 +139,7 @@ void TestParseTool::failures_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::newRow("missing file") << QStringList{"/nonexistent/cmd.txt"};
-    QTest::newRow("a folder") << QStringList{QLatin1String(commandFiles)};
+    QTest::newRow("a folder") << QStringList{QString::fromUtf8(commandFiles)};
     QTest::newRow("no file") << QStringList{};
     QTest::newRow("bad parameter") << QStringList{fixture("mixed.txt"), "--param", "3"};
     QTest::newRow("bad modifier") << QStringList{fixture("mixed.txt"), "--modifier", "7"};

@@ -57,7 +57,12 @@ private Q_SLOTS:
         const QByteArray entry = read(entryPath(instance));
         QVERIFY(entry.startsWith("[Desktop Entry]\n"));
         QVERIFY(entry.contains("\nType=Application\n"));
-        QCOMPARE(execLine(entry), QCoreApplication::applicationFilePath().toUtf8() + arguments);
+        // The program in the entry's quoting (a blank in its path is quoted).
+        const QByteArray exec = execLine(entry);
+        QCOMPARE(exec,
+                 Autostart::startupCommandLine(QCoreApplication::applicationFilePath(), instance)
+                     .toUtf8());
+        QVERIFY(exec.endsWith(arguments));
         QVERIFY(entry.contains(
             "\nPath=" + QFileInfo(QCoreApplication::applicationFilePath()).absolutePath().toUtf8() +
             "\n"));

@@ -94,7 +94,10 @@ private Q_SLOTS:
         QVERIFY2(testbed.isMocked(), "run with the umockdev preload library");
         EmulatorProcess emulator;
         QVERIFY2(emulator.start(), emulator.errorOutput().constData());
-        QTemporaryDir dir;
+        // udev separates a device's links by blanks and names none with one: a folder
+        // apart from the checkout, whose path may hold blanks.
+        QTemporaryDir dir(QStringLiteral("/tmp/tst_mainwindowhotplug-XXXXXX"));
+        QVERIFY(dir.isValid());
         const QString stable = dir.filePath(QStringLiteral("usb-Orvik_FP_F7-if00"));
         QVERIFY(QFile::link(emulator.portPath(), stable));
         QSettings().setValue("Device/PortName", stable);

@@ -1,5 +1,7 @@
 #include "wineprefix.h"
 
+#include "support/reachabletempdir.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,16 +13,29 @@ namespace {
 
 constexpr int bootTimeoutMs = 180000;
 
-QString checkProgram(const QString& name)
+const QString builtPrograms = QStringLiteral(TILLOR_WINDOWS_BIN_DIR);
+
+// The prefix's own folder for the check programs of another user, who may not reach the
+// build tree.
+QString programsFolder(const QString& prefix)
 {
-    return QStringLiteral(TILLOR_WINDOWS_BIN_DIR "/") + name + QStringLiteral(".exe");
+    return prefix + QStringLiteral("/programs");
 }
 
 } // namespace
 
 WinePrefix::WinePrefix(const QString& user)
-    : m_dir(QDir::tempPath() + QStringLiteral("/wine-XXXXXX")), m_user(user)
+    : m_others(user.isEmpty() ? nullptr : std::make_unique<ReachableTempDir>()),
+      m_dir((m_others && m_others->isValid() ? m_others->path() : QDir::tempPath()) +
+            QStringLiteral("/wine-XXXXXX")),
+      m_user(user)
 {
+}
+
+QString WinePrefix::checkProgram(const QString& name) const
+{
+    return (m_user.isEmpty() ? builtPrograms : programsFolder(m_dir.path())) + QLatin1Char('/') +
+           name + QStringLiteral(".exe");
 }
 
 void WinePrefix::setCommand(QProcess& process, const QString& program,
@@ -34,6 +49,8 @@ void WinePrefix::setCommand(QProcess& process, const QString& program,
     // The user's own group: "nobody" has none of that name on Debian.
     const passwd* entry = ::getpwnam(qPrintable(m_user));
     const QString group = entry ? QString::number(entry->pw_gid) : m_user;
+    // The test's own working folder may be out of the user's reach.
+    process.setWorkingDirectory(m_dir.path());
     process.setProgram(QStringLiteral("setpriv"));
     process.setArguments(QStringList{QStringLiteral("--reuid=") + m_user,
                                      QStringLiteral("--regid=") + group,
@@ -77,12 +94,29 @@ bool WinePrefix::create()
         return false;
     }
     if (!m_user.isEmpty()) {
+        if (!m_others->isValid()) {
+            m_error = m_others->errorString();
+            return false;
+        }
         // Wine runs only in a prefix of the user who runs it.
         const passwd* entry = ::getpwnam(qPrintable(m_user));
         if (!entry || ::chown(QFile::encodeName(m_dir.path()).constData(), entry->pw_uid,
                               entry->pw_gid) != 0) {
             m_error = QStringLiteral("the prefix cannot be given to ") + m_user;
             return false;
+        }
+        // Copies the user can read; they stay root's, the prefix's user only runs them.
+        const QString programs = programsFolder(m_dir.path());
+        if (!QDir().mkpath(programs)) {
+            m_error = QStringLiteral("cannot make ") + programs;
+            return false;
+        }
+        for (const QString& name : QDir(builtPrograms).entryList({QStringLiteral("*.exe")})) {
+            if (!QFile::copy(builtPrograms + QLatin1Char('/') + name,
+                             programs + QLatin1Char('/') + name)) {
+                m_error = QStringLiteral("cannot copy ") + name + QStringLiteral(" to ") + programs;
+                return false;
+            }
         }
     }
     // One server for the whole run spares every program its start; its own messages

@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <memory>
+
+class ReachableTempDir;
 
 // A throw-away Wine prefix for one test run: created (wineboot) once, with one wine
 // server kept running for all the programs of the run and ended with the object.
@@ -43,7 +46,12 @@ private:
     QProcessEnvironment environment() const;
     // Sets `process` up to run `program` as the prefix's user.
     void setCommand(QProcess& process, const QString& program, const QStringList& arguments) const;
+    // Where the prefix's user finds the check program `name`.
+    QString checkProgram(const QString& name) const;
 
+    // Holds the prefix of another user, who must reach it whatever the modes of the
+    // folders above the build tree.
+    std::unique_ptr<ReachableTempDir> m_others;
     QTemporaryDir m_dir;
     QString m_error;
     bool m_serverStarted = false;
