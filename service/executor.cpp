@@ -22,6 +22,30 @@ bool isComment(const CommandRecord& record)
     return record.command == RecordCode::Percentage && record.result == Result::Ok;
 }
 
+// P and Y print nothing without their first line.
+bool lacksFirstTextLine(const CommandRecord& record)
+{
+    return (record.command == RecordCode::ReceiptText ||
+            record.command == RecordCode::NonFiscalText) &&
+           (record.data.isEmpty() || record.data.startsWith('\t'));
+}
+
+// Why a line's header was refused, for its answer line.
+QString headerFaultText(CommandFileParser::HeaderFault fault)
+{
+    using Fault = CommandFileParser::HeaderFault;
+    switch (fault) {
+    case Fault::Sequence:
+        return QCoreApplication::translate("OutputThread",
+                                           "malformed header: SEQ must be a number from 0 to 199");
+    case Fault::Form:
+    case Fault::None:
+        break;
+    }
+    return QCoreApplication::translate("OutputThread",
+                                       "malformed header: write it as CMD,SEQ,______,_,__;");
+}
+
 } // namespace
 
 Executor::Executor(RunChannel& channel, AppSettings& settings)
@@ -87,9 +111,15 @@ bool Executor::executeRecord(int index)
         return true;
     if (!m_channel.fiscalReceiptOpen())
         m_receiptSum.reset();
+    if (record.command == RecordCode::BrokenHeader)
+        record.answer = ' ' + TextEncoding::toDevice(
+                                  headerFaultText(CommandFileParser::headerFault(record.line)));
 
     if (record.result == Result::Ok && RecordCode::isNotExecuted(record.command)) {
         record.result = Result::NotPassed;
+    } else if (record.result == Result::Ok && lacksFirstTextLine(record)) {
+        // The host's own mistake: refused before a receipt is opened for it.
+        record.result = Result::ValueOutOfRange;
     } else if (record.result == Result::Ok) {
         const Result::Code opened = prepareReceipt(index);
         if (opened == Result::UserBreak) {
@@ -265,12 +295,10 @@ Result::Code Executor::sendRepeated(int command, const QByteArray& data, int att
 }
 
 // Up to five TAB-separated text lines, empty ones skipped, stopping at the first
-// failure. Without a first line nothing is printed.
+// failure (a record without a first line never comes here).
 Result::Code Executor::sendLines(int deviceCommand, const QByteArray& data)
 {
     const QList<QByteArray> lines = data.split('\t');
-    if (lines.first().isEmpty())
-        return Result::CommError;
     Result::Code result = Result::Ok;
     for (const QByteArray& line : lines) {
         if (line.isEmpty())

@@ -286,12 +286,18 @@ void TestExecutorRun::textAndKeywordRecords()
     QCOMPARE(m_emulator.received(0x27).size(), 2);
     QCOMPARE(m_emulator.state("receipt"), QByteArray("none"));
 
+    // Text lines without a first line: the host's own mistake, refused before a receipt
+    // is opened for it.
     const QList<QByteArray> empty = runFile("P,1,______,_,__;;;;;;\n"
                                             "X,2,______,_,__;LASTQR;\n");
-    QCOMPARE(empty.size(), 2);
-    QVERIFY2(empty.first().startsWith("P,1,000001,_,Sd;"), empty.first().constData());
+    QCOMPARE(empty, QList<QByteArray>{"P,1,000001,_,Er;;;;;;"});
     QVERIFY(m_emulator.received(0x36).isEmpty());
-    QCOMPARE(empty.last(), QByteArray("V,1,000001,1,Ok;Receipt voided"));
+    QVERIFY(m_emulator.received(0x30).isEmpty());
+    QVERIFY(m_emulator.received(0x82).isEmpty());
+    const qsizetype openings = m_emulator.received(0x26).size();
+    const QList<QByteArray> emptyY = runFile("Y,1,______,_,__;;two;;;;\n");
+    QCOMPARE(emptyY, QList<QByteArray>{"Y,1,000001,_,Er;;two;;;;"});
+    QCOMPARE(m_emulator.received(0x26).size(), openings);
 
     const QList<QByteArray> qr = runFile(TwoSales + "X,4,______,_,__;LASTQR;\n");
     QCOMPARE(qr.size(), 4);
