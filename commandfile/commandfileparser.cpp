@@ -67,11 +67,14 @@ CommandFileParser::HeaderFault takeHeader(QByteArray& line, QByteArray& cmd, QBy
     return Fault::None;
 }
 
-// An empty line, or one of blanks only: nothing of a command is lost with it.
+// An empty line, or one of blanks only: nothing of a command is lost with it. The DOS
+// end-of-file mark (Ctrl-Z) that some hosts still append counts as a blank: answered
+// with 221 after the total, it would make a registered receipt look failed.
 bool isBlankLine(const QByteArray& line)
 {
+    constexpr char dosEndOfFile = '\x1A';
     for (char c : line) {
-        if (c != ' ' && c != '\t' && c != '\n')
+        if (c != ' ' && c != '\t' && c != '\n' && c != dosEndOfFile)
             return false;
     }
     return true;

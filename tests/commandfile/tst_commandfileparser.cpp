@@ -135,6 +135,7 @@ void TestCommandFileParser::header_data()
     // Empty and blank lines and comments hold no command: only they give no record.
     QTest::newRow("empty line") << QByteArray("") << false << 221 << QByteArray();
     QTest::newRow("blank line") << QByteArray(" \t ") << false << 221 << QByteArray();
+    QTest::newRow("DOS end-of-file mark") << QByteArray("\x1A") << false << 221 << QByteArray();
     QTest::newRow("text without a header") << QByteArray("Bread 1.20") << true << 221
                                            << QByteArray();
     QTest::newRow("comment") << QByteArray("#39,1,______,_,__;x;") << false << 0 << QByteArray();
