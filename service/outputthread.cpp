@@ -552,7 +552,10 @@ void OutputThread::publishAndDispose(bool ran)
 {
     if (answerLost()) {
         // The host cannot learn what happened: the file stays, and the run's unfinished
-        // entry in the journal tells a later start what reached the device.
+        // entry in the journal tells a later start what reached the device. A host that
+        // hears of the run otherwise (HTTP) learns that its answer is not whole.
+        if (m_runResult == Result::Ok)
+            m_runResult = Result::FileIoError;
         reportLostLines();
         if (m_journal && m_journal->active())
             m_journal->end();

@@ -704,8 +704,15 @@ void TestExecutorRun::answerBecomesUnwritable()
     const QByteArray content = "S,1,______,_,__;Milk;1.20;2;;;1;;;\n"
                                "P,2,______,_,__;Thank you;\n"
                                "T,3,______,_,__;0;3.20;;\n";
-    runFile(content, [](OutputThread& thread) { thread.setJournalEnabled(true); });
+    int runResult = -1;
+    runFile(content, [&runResult](OutputThread& thread) {
+        thread.setJournalEnabled(true);
+        QObject::connect(&thread, &OutputThread::commandFileDone,
+                         [&runResult](const QString&, int, int result) { runResult = result; });
+    });
     diskFills.join();
+
+    QCOMPARE(runResult, 211); // the run did not end as its answer says
 
     QCOMPARE(readAll(answer + QStringLiteral(".first")),
              QByteArray("S,1,000001,1,Ok;Milk;1.20;2;;;1;;;\n"));
