@@ -41,6 +41,45 @@ bool isUnderscores(const QByteArray& field, int maxLength)
     return field.size() <= maxLength && CommandFileParser::isAllChar(field, '_');
 }
 
+// Takes the header "CMD,SEQ,F3,F4,F5;" off the front of `line`, checking each field as
+// it is taken; the first fault ends it.
+CommandFileParser::HeaderFault takeHeader(QByteArray& line, QByteArray& cmd, QByteArray& seq,
+                                          QByteArray& f3, QByteArray& f4, QByteArray& f5)
+{
+    using Fault = CommandFileParser::HeaderFault;
+    using P = CommandFileParser;
+    if (!P::takeField(line, cmd, ',') || !P::takeField(line, seq, ','))
+        return Fault::Form;
+    if (!isSequence(seq))
+        return Fault::Sequence;
+    const struct
+    {
+        QByteArray& field;
+        char separator;
+        int maxLength;
+    } placeholders[] = {{f3, ',', maxF3}, {f4, ',', maxF4}, {f5, ';', maxF5}};
+    for (const auto& p : placeholders) {
+        if (!P::takeField(line, p.field, p.separator))
+            return Fault::Form;
+        if (!isUnderscores(p.field, p.maxLength))
+            return Fault::Form;
+    }
+    return Fault::None;
+}
+
+// An empty line, or one of blanks only: nothing of a command is lost with it. The DOS
+// end-of-file mark (Ctrl-Z) that some hosts still append counts as a blank: answered
+// with 221 after the total, it would make a registered receipt look failed.
+bool isBlankLine(const QByteArray& line)
+{
+    constexpr char dosEndOfFile = '\x1A';
+    for (char c : line) {
+        if (c != ' ' && c != '\t' && c != '\n' && c != dosEndOfFile)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 CommandFileParser::CommandFileParser(AppSettings& settings) : m_settings(settings)
@@ -69,6 +108,7 @@ quint32 CommandFileParser::deviceParameter(int position) const
 int CommandFileParser::parseFile(QIODevice* file)
 {
     m_tooLarge = false;
+    m_validLines = 0;
     setFile(file);
     // A file over the limit is not read at all; one that grows past it while it is read
     // is given up there.
@@ -166,6 +206,7 @@ int CommandFileParser::countLines()
 void CommandFileParser::parseAllLines()
 {
     m_count = 0;
+    m_validLines = 0;
     while (readLine()) {
         if (!parseCommand())
             break;
@@ -179,15 +220,19 @@ bool CommandFileParser::parseLine()
     m_work.result = Result::Ok;
     m_work.line = m_lineBuffer;
 
-    const bool ok = takeField(m_lineBuffer, m_cmd, ',') && takeField(m_lineBuffer, m_seq, ',') &&
-                    isSequence(m_seq) && takeField(m_lineBuffer, m_f3, ',') &&
-                    isUnderscores(m_f3, maxF3) && takeField(m_lineBuffer, m_f4, ',') &&
-                    isUnderscores(m_f4, maxF4) && takeField(m_lineBuffer, m_f5, ';') &&
-                    isUnderscores(m_f5, maxF5);
+    const bool ok =
+        takeHeader(m_lineBuffer, m_cmd, m_seq, m_f3, m_f4, m_f5) == HeaderFault::None;
     if (!ok)
         m_work.result = Result::SyntaxError;
     m_dataPart = m_lineBuffer;
     return ok;
+}
+
+CommandFileParser::HeaderFault CommandFileParser::headerFault(const QByteArray& line)
+{
+    QByteArray rest = line;
+    QByteArray cmd, seq, f3, f4, f5;
+    return takeHeader(rest, cmd, seq, f3, f4, f5);
 }
 
 bool CommandFileParser::parseCommand()
@@ -196,8 +241,16 @@ bool CommandFileParser::parseCommand()
     if (!hasRecords() || m_count >= capacity())
         return false;
     m_work = CommandRecord();
-    if (!parseLine())
-        return true;
+    if (!parseLine()) {
+        // A broken header ends the file where it stands, answered, instead of leaving
+        // the lines after it to run without it.
+        if (m_work.result != Result::SyntaxError || isBlankLine(m_work.line))
+            return true;
+        m_work.command = RecordCode::BrokenHeader;
+        m_records.append(m_work);
+        ++m_count;
+        return m_count < capacity();
+    }
 
     const char key = m_cmd.isEmpty() ? '\0' : m_cmd.back();
     const CommandHandlers::Key* handler = CommandHandlers::forLetter(key);
@@ -217,6 +270,7 @@ bool CommandFileParser::parseCommand()
             m_customerLines = customerLines;
             m_settings.operatorOverride = override;
         }
+        ++m_validLines;
     } else {
         m_work.result = Result::UnknownCommand;
     }

@@ -88,8 +88,19 @@ public:
     bool parseLine();
     // The line buffer into one record; false when parsing must end (array full or none).
     // A record whose fields hold a byte that frames the protocol, or whose frames would
-    // not carry its data (recordlimits.h), is stored with 223.
+    // not carry its data (recordlimits.h), is stored with 223. A line that breaks the
+    // header is stored as a BrokenHeader record with 221; only comments and empty (or
+    // blank) lines give no record.
     bool parseCommand();
+    // Lines of the last file with a good header and a key that names a command. A file
+    // without one is no command file (binary, header-less): the run answers it as a
+    // whole instead of line by line.
+    int validLines() const { return m_validLines; }
+    // What breaks the header of a line (as the reader hands it on): a SEQ outside 0 to
+    // 199, or another fault of its form (a separator missing, a placeholder field with
+    // other bytes than underscores or too many). None for a good header.
+    enum class HeaderFault { None, Sequence, Form };
+    static HeaderFault headerFault(const QByteArray& line);
 
     // Bytes before the first `separator` of `source` into `destination`, removing them
     // and the separator from `source`. Without a separator: false, nothing changed.
@@ -155,6 +166,7 @@ private:
     int m_count = 0;
     // Lines of the last count that have the separators of a header.
     int m_headerLines = 0;
+    int m_validLines = 0;
 
     ReceiptOpening m_opening;
     QByteArray m_customerLines;

@@ -29,12 +29,17 @@ void prefixedField(HandlerContext& p, int command, int deviceCommand, const char
     H::work(p).data = prefix + f1;
 }
 
-// P and Y: five text lines, always four TABs between them.
+// P and Y: five text lines, always four TABs between them. Without a first line the
+// record prints nothing: refused here, before a receipt is opened for it.
 void textLines(HandlerContext& p, int command)
 {
     H::begin(p, command, 0);
     QByteArray f[5];
     H::optionalFields(p, f, 5);
+    if (f[0].isEmpty()) {
+        H::fail(p, Result::ValueOutOfRange);
+        return;
+    }
     H::work(p).data = f[0] + '\t' + f[1] + '\t' + f[2] + '\t' + f[3] + '\t' + f[4];
 }
 

@@ -9,6 +9,9 @@
 // command number. The codes the executor tells apart are named here.
 namespace RecordCode {
 constexpr quint8 Nothing = 0; // the line is accepted, nothing is executed
+// A line that is neither empty nor a comment but breaks the header: answered with 221,
+// so that it ends the file instead of vanishing. No key: '?' is no letter or number key.
+constexpr quint8 BrokenHeader = '?';
 
 // Sales: a fiscal receipt is opened before the first of them.
 constexpr quint8 ItemSale = 'W';

@@ -184,9 +184,31 @@ void AnswerFile::reportCreationError(const QString& trayText, const QString& lab
         m_labelReporter(labelText);
 }
 
+QString AnswerFile::uniqueAnswerPath(const QString& finalPath, const AppSettings& settings)
+{
+    const bool stamped =
+        settings.AnswFileOpts == 1 || (settings.AnswFileOpts == 2 && settings.ExecFileNameParam);
+    const auto taken = [&settings](const QString& path) {
+        return QFileInfo::exists(path) || (settings.AnswTempFile && QFileInfo::exists(tempTwin(path)));
+    };
+    if (!stamped || !taken(finalPath))
+        return finalPath;
+    const PathSplit split = PathSplit::of(finalPath);
+    const QString folder = finalPath.left(finalPath.size() - split.name.size());
+    const QString base = baseName(split.name);
+    const QString extension = split.name.mid(base.size());
+    for (int suffix = 1;; ++suffix) {
+        const QString path =
+            folder + base + QLatin1Char('_') + QString::number(suffix) + extension;
+        if (!taken(path))
+            return path;
+    }
+}
+
 void AnswerFile::prepareAnswerFile(const QString& commandFile)
 {
-    prepareAnswerFileAt(answerPath(commandFile, m_settings, QDateTime::currentDateTime()));
+    prepareAnswerFileAt(uniqueAnswerPath(
+        answerPath(commandFile, m_settings, QDateTime::currentDateTime()), m_settings));
 }
 
 void AnswerFile::prepareAnswerFileAt(const QString& finalPath)
@@ -295,23 +317,29 @@ QByteArray AnswerFile::answerLine(const CommandRecord& record, const QByteArray&
     return line;
 }
 
-void AnswerFile::writeAnswerLine(const CommandRecord& record, const QByteArray& status,
+bool AnswerFile::writeAnswerLine(const CommandRecord& record, const QByteArray& status,
                                  const QByteArray& deviceErrorText)
 {
-    QFile file(m_workingPath);
-    if (m_workingPath.isEmpty() || !file.open(QIODevice::Append | QIODevice::Text)) {
-        m_lastLine.clear();
-        return;
-    }
+    // Made whether or not it can be written: the run journal keeps it for a later answer.
     m_lastLine = answerLine(record, status, deviceErrorText);
-    file.write(m_lastLine);
+    return writeRawLine(m_lastLine);
 }
 
-void AnswerFile::writeRawLine(const QByteArray& line)
+bool AnswerFile::writeRawLine(const QByteArray& line)
 {
+    m_writeError.clear();
     QFile file(m_workingPath);
-    if (!m_workingPath.isEmpty() && file.open(QIODevice::Append | QIODevice::Text))
-        file.write(line);
+    if (m_workingPath.isEmpty()) {
+        m_writeError = QStringLiteral("no answer file");
+        return false;
+    }
+    // A full disk or a file made read-only shows at the write or at the flush.
+    if (!file.open(QIODevice::Append | QIODevice::Text) || file.write(line) != line.size() ||
+        !file.flush()) {
+        m_writeError = file.errorString();
+        return false;
+    }
+    return true;
 }
 
 void AnswerFile::publishAnswerFile()

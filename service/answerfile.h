@@ -33,13 +33,15 @@ public:
     // The same with a final path given (an interrupted run's answer is rewritten in place).
     void prepareAnswerFileAt(const QString& finalPath);
     // `status` is the status bytes of the record's exchange, `deviceErrorText` what
-    // readDeviceErrorText gave for their error code (see deviceErrorCode).
-    void writeAnswerLine(const CommandRecord& record, const QByteArray& status,
+    // readDeviceErrorText gave for their error code (see deviceErrorCode). False when
+    // the line did not reach the file whole; writeError() then says why.
+    bool writeAnswerLine(const CommandRecord& record, const QByteArray& status,
                          const QByteArray& deviceErrorText);
-    // Appends a line as it stands (one recorded earlier).
-    void writeRawLine(const QByteArray& line);
+    // Appends a line as it stands (one recorded earlier); false as above.
+    bool writeRawLine(const QByteArray& line);
     // The line the last writeAnswerLine made, written or not.
     QByteArray lastLine() const { return m_lastLine; }
+    QString writeError() const { return m_writeError; }
     void setLineDigit(quint8 digit) { m_lineDigit = digit % 10; }
     // With AnswTempFile: replaces the final file by the finished Temp twin.
     void publishAnswerFile();
@@ -63,6 +65,11 @@ public:
     // The final answer path for a command file (absolute path) at time `now`.
     static QString answerPath(const QString& commandFile, const AppSettings& settings,
                               const QDateTime& now);
+    // A name stamped with the second (AnswFileOpts 1, and 2 outside folder mode) is made
+    // unique: an answer already there (or its Temp twin) gets "_1", "_2", ... added to the
+    // new name before its extension, so that two answers of one second never overwrite
+    // each other. Other names are meant to be replaced and come back unchanged.
+    static QString uniqueAnswerPath(const QString& finalPath, const AppSettings& settings);
     // The final path with "/Temp" before its last '/'; unchanged without a '/'.
     static QString tempTwin(const QString& finalPath);
     // The second-to-last '.'-separated section; empty without a '.'.
@@ -83,4 +90,5 @@ private:
     bool m_temp = false;
     quint8 m_lineDigit = 0;
     QByteArray m_lastLine;
+    QString m_writeError;
 };

@@ -24,12 +24,6 @@ QString translated(const char* text)
     return QCoreApplication::translate("OutputThread", text);
 }
 
-QPair<qint64, qint64> sizeAndTime(const QString& path)
-{
-    const QFileInfo info(path);
-    return {info.size(), info.lastModified().toMSecsSinceEpoch()};
-}
-
 } // namespace
 
 CommandFileQueue::CommandFileQueue(const AppSettings& settings) : m_settings(settings) {}
@@ -149,17 +143,29 @@ bool CommandFileQueue::isFileReleased(const QString& path) const
     return FileRelease::isReleased(path);
 }
 
+CommandFileQueue::Seen CommandFileQueue::seen(const QString& path)
+{
+    const QFileInfo info(path);
+    return {info.size(), info.lastModified().toMSecsSinceEpoch(),
+            info.metadataChangeTime().toMSecsSinceEpoch()};
+}
+
 bool CommandFileQueue::leftAlone(const QString& path) const
 {
     const auto it = m_leftAlone.constFind(path);
-    return it != m_leftAlone.constEnd() && it.value() == sizeAndTime(path);
+    return it != m_leftAlone.constEnd() && it.value() == seen(path);
 }
 
 void CommandFileQueue::leaveAlone(const QString& path, const QString& reason)
 {
-    m_leftAlone.insert(path, sizeAndTime(path));
+    markLeftAlone(path);
     report(translated(QT_TRANSLATE_NOOP("OutputThread", "Command file %1 is not run: %2."))
                .arg(path, reason));
+}
+
+void CommandFileQueue::markLeftAlone(const QString& path)
+{
+    m_leftAlone.insert(path, seen(path));
 }
 
 QString CommandFileQueue::whyNotRunnable(const QString& path, const QString& queuedAnswerPath) const
@@ -181,41 +187,72 @@ QString CommandFileQueue::whyNotRunnable(const QString& path, const QString& que
 
 // ---- Disposing ----
 
-void CommandFileQueue::dispose(const QString& path, bool queued) const
+QString CommandFileQueue::dispose(const QString& path, bool queued) const
 {
-    if (queued) {
-        // A queued run's file is the service's own: it goes once answered.
-        QFile::remove(path);
-        return;
-    }
-    if (m_settings.WaitAppCall)
-        return;
-    if (m_settings.ExecFileOpts == MoveToDirectory) {
-        const QString name = QFileInfo(path).fileName();
-        QString stem = name;
-        QString extension;
-        if (name.contains(QLatin1Char('.'))) {
-            extension = name.mid(name.lastIndexOf(QLatin1Char('.')) + 1);
-            stem = AnswerFile::stem(name);
-        }
+    const QString whyKept = copyToMoveFolder(path, queued);
+    if (whyKept.isEmpty())
+        remove(path, queued);
+    return whyKept;
+}
+
+QString CommandFileQueue::copyToMoveFolder(const QString& path, bool queued) const
+{
+    // A queued run's file is the service's own: it only goes once answered.
+    if (queued || m_settings.WaitAppCall || m_settings.ExecFileOpts != MoveToDirectory)
+        return QString();
+    const QString name = QFileInfo(path).fileName();
+    const QString base = AnswerFile::baseName(name);
+    const QString extension = name.mid(base.size()); // with its '.', or empty
+    const QString stamped = m_settings.ExecMoveDir + QLatin1Char('/') + base +
+                            QDateTime::currentDateTime().toString(QStringLiteral("_yyMMdd_hhmmss"));
+    // A copy that the next scan would take for a command file (the move folder is the
+    // command folder) is not made: it would run the same commands again at every scan.
+    const auto isOwnOrCandidate = [&](const QString& target) {
+        return QFileInfo(target).absoluteFilePath() == QFileInfo(path).absoluteFilePath() ||
+               isCandidate(target);
+    };
+    if (isOwnOrCandidate(stamped + extension))
+        return QString();
+    // Files of one second get names of their own; an existing copy is never replaced.
+    for (int suffix = 0;; ++suffix) {
         const QString target =
-            m_settings.ExecMoveDir + QLatin1Char('/') + stem +
-            QDateTime::currentDateTime().toString(QStringLiteral("_yyMMdd_hhmmss.")) + extension;
-        // QFile::copy never overwrites an existing target. A copy that the next scan
-        // would take for a command file (the move folder is the command folder) is not
-        // made: it would run the same commands again at every scan.
-        if (QFileInfo(target).absoluteFilePath() != QFileInfo(path).absoluteFilePath() &&
-            !isCandidate(target))
-            QFile::copy(path, target);
+            stamped + (suffix == 0 ? QString() : QLatin1Char('_') + QString::number(suffix)) +
+            extension;
+        if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
+            continue;
+        QFile file(path);
+        if (file.copy(target))
+            return QString();
+        if (!QFileInfo::exists(target))
+            return translated(QT_TRANSLATE_NOOP("OutputThread", "the copy to %1 failed: %2"))
+                .arg(QDir::toNativeSeparators(target), file.errorString());
     }
+}
+
+QString CommandFileQueue::notMovedText(const QString& whyKept)
+{
+    return translated(QT_TRANSLATE_NOOP("OutputThread",
+                                        "Command file not moved (%1): it stays in place and is "
+                                        "not run again"))
+        .arg(whyKept);
+}
+
+void CommandFileQueue::remove(const QString& path, bool queued) const
+{
+    if (!queued && m_settings.WaitAppCall)
+        return;
     QFile::remove(path);
 }
 
-bool CommandFileQueue::afterDisposal(const QString& path, bool ran)
+bool CommandFileQueue::afterDisposal(const QString& path, bool ran, const QString& whyKept)
 {
     if (m_settings.WaitAppCall || !QFileInfo::exists(path))
         return true;
-    m_leftAlone.insert(path, sizeAndTime(path));
+    markLeftAlone(path);
+    if (!whyKept.isEmpty()) {
+        report(path + QStringLiteral(": ") + notMovedText(whyKept));
+        return false;
+    }
     report(ran ? translated(QT_TRANSLATE_NOOP(
                                 "OutputThread",
                                 "Command file %1 was run and answered but could not be removed; it "

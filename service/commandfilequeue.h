@@ -2,7 +2,6 @@
 
 #include <QFileInfoList>
 #include <QHash>
-#include <QPair>
 #include <QSet>
 #include <QString>
 #include <functional>
@@ -38,21 +37,37 @@ public:
     // Whether no other process still has the file open (see filerelease.h for a file
     // system without leases). With WaitAppCall set: always true.
     bool isFileReleased(const QString& path) const;
-    // A file left alone is looked at again only when its size or time changes.
+    // A file left alone is looked at again only when its size or one of its times (the
+    // content's or the metadata's: a chmod that makes it readable) changes.
     bool leftAlone(const QString& path) const;
     void leaveAlone(const QString& path, const QString& reason);
+    // The same without a word (the caller has said why).
+    void markLeftAlone(const QString& path);
     // Why the run of `path` could not be finished (empty when it can): its disposal, and
     // its answer at the path it would get. A queued run gives its own answer path and is
     // only removed afterwards.
     QString whyNotRunnable(const QString& path, const QString& queuedAnswerPath) const;
 
     // ---- Disposing ----
-    // Removes the file (moving a copy first with ExecFileOpts 1); a queued run's file is
-    // only removed. With WaitAppCall set a command file stays.
-    void dispose(const QString& path, bool queued) const;
+    // Removes the file, moving a copy first with ExecFileOpts 1: a file whose copy fails
+    // stays where it is. A queued run's file is only removed; with WaitAppCall set a
+    // command file stays. Returns why the file was kept (empty when it went, or stays by
+    // WaitAppCall).
+    QString dispose(const QString& path, bool queued) const;
+    // The two steps of dispose, for a run that must say in its answer that the copy
+    // failed before it publishes it.
+    // With ExecFileOpts 1: the copy into ExecMoveDir, named after the file's whole base
+    // name and the second ("shop.v2.txt" -> "shop.v2_yyMMdd_hhmmss.txt"), with "_1",
+    // "_2", ... added when that name is taken. Returns why it failed, empty otherwise.
+    QString copyToMoveFolder(const QString& path, bool queued) const;
+    void remove(const QString& path, bool queued) const;
     // After a disposal: true when the file is gone (or stays by WaitAppCall); a file that
-    // is still there is left alone from now on and the operator hears of it.
-    bool afterDisposal(const QString& path, bool ran);
+    // is still there is left alone from now on and the operator hears of it (and of
+    // `whyKept`, the failed copy).
+    bool afterDisposal(const QString& path, bool ran, const QString& whyKept = QString());
+
+    // What the answer and the operator are told of a file kept because its copy failed.
+    static QString notMovedText(const QString& whyKept);
 
     // Says `text` once for `key` until forget(key).
     void sayOnce(const QString& key, const QString& text);
@@ -69,8 +84,20 @@ private:
 
     const AppSettings& m_settings;
     Reporter m_report;
-    // Files left alone, by path, with the size and time they had then.
-    QHash<QString, QPair<qint64, qint64>> m_leftAlone;
+    // Files left alone, by path, with the size and times they had then.
+    struct Seen
+    {
+        qint64 size = -1;
+        qint64 modifiedMs = 0;
+        qint64 changedMs = 0;
+        bool operator==(const Seen& other) const
+        {
+            return size == other.size && modifiedMs == other.modifiedMs &&
+                   changedMs == other.changedMs;
+        }
+    };
+    static Seen seen(const QString& path);
+    QHash<QString, Seen> m_leftAlone;
     // Things said once (an empty file name, an undecodable name).
     QSet<QString> m_said;
 };

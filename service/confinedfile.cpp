@@ -39,4 +39,18 @@ bool openForReading(const QString& folder, const QString& name, QFile& file, QSt
     return openWrapped(folder, name, ConfinedFileOs::Access::Read, file, error);
 }
 
+bool flushToDisk(QFile& file, QString& error)
+{
+    if (!file.flush()) {
+        error = file.errorString();
+        return false;
+    }
+    std::string why;
+    if (!ConfinedFileOs::sync(file.handle(), why)) {
+        error = QString::fromStdString(why);
+        return false;
+    }
+    return true;
+}
+
 } // namespace ConfinedFile

@@ -17,4 +17,7 @@ bool openForWriting(const QString& folder, const QString& name, QFile& file, QSt
 // Opens it for reading, under the same rules.
 bool openForReading(const QString& folder, const QString& name, QFile& file, QString& error);
 
+// Writes out the file's buffer and makes it durable on the disk; false with `error`.
+bool flushToDisk(QFile& file, QString& error);
+
 } // namespace ConfinedFile

@@ -61,4 +61,12 @@ void close(int fd)
     ::close(fd);
 }
 
+bool sync(int fd, std::string& error)
+{
+    if (::fsync(fd) == 0)
+        return true;
+    error = systemError(errno);
+    return false;
+}
+
 } // namespace ConfinedFileOs

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <io.h>
 
@@ -164,6 +166,14 @@ int open(const std::string& folder, const std::string& name, Access access, std:
 void close(int fd)
 {
     _close(fd);
+}
+
+bool sync(int fd, std::string& error)
+{
+    if (_commit(fd) == 0)
+        return true;
+    error = std::strerror(errno);
+    return false;
 }
 
 } // namespace ConfinedFileOs

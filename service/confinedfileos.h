@@ -22,4 +22,8 @@ int open(const std::string& folder, const std::string& name, Access access, std:
 // Closes a descriptor that open() gave and nobody took over.
 void close(int fd);
 
+// Makes what was written through `fd` durable on the disk (fsync, _commit); false with
+// `error` when the system refuses.
+bool sync(int fd, std::string& error);
+
 } // namespace ConfinedFileOs

@@ -22,6 +22,30 @@ bool isComment(const CommandRecord& record)
     return record.command == RecordCode::Percentage && record.result == Result::Ok;
 }
 
+// P and Y print nothing without their first line.
+bool lacksFirstTextLine(const CommandRecord& record)
+{
+    return (record.command == RecordCode::ReceiptText ||
+            record.command == RecordCode::NonFiscalText) &&
+           (record.data.isEmpty() || record.data.startsWith('\t'));
+}
+
+// Why a line's header was refused, for its answer line.
+QString headerFaultText(CommandFileParser::HeaderFault fault)
+{
+    using Fault = CommandFileParser::HeaderFault;
+    switch (fault) {
+    case Fault::Sequence:
+        return QCoreApplication::translate("OutputThread",
+                                           "malformed header: SEQ must be a number from 0 to 199");
+    case Fault::Form:
+    case Fault::None:
+        break;
+    }
+    return QCoreApplication::translate("OutputThread",
+                                       "malformed header: write it as CMD,SEQ,______,_,__;");
+}
+
 } // namespace
 
 Executor::Executor(RunChannel& channel, AppSettings& settings)
@@ -56,7 +80,7 @@ void Executor::executeRecords(QList<CommandRecord>& records, int count, ReceiptO
     m_voidReason.clear();
     bool completed = true;
     for (int j = 0; j < m_count && !m_channel.stopRequested() && runResult == Result::Ok; ++j) {
-        if (!executeRecord(j)) {
+        if (!executeRecord(j) || m_channel.answerLost()) {
             completed = false;
             break;
         }
@@ -87,9 +111,15 @@ bool Executor::executeRecord(int index)
         return true;
     if (!m_channel.fiscalReceiptOpen())
         m_receiptSum.reset();
+    if (record.command == RecordCode::BrokenHeader)
+        record.answer = ' ' + TextEncoding::toDevice(
+                                  headerFaultText(CommandFileParser::headerFault(record.line)));
 
     if (record.result == Result::Ok && RecordCode::isNotExecuted(record.command)) {
         record.result = Result::NotPassed;
+    } else if (record.result == Result::Ok && lacksFirstTextLine(record)) {
+        // The host's own mistake: refused before a receipt is opened for it.
+        record.result = Result::ValueOutOfRange;
     } else if (record.result == Result::Ok) {
         const Result::Code opened = prepareReceipt(index);
         if (opened == Result::UserBreak) {
@@ -121,6 +151,10 @@ bool Executor::executeRecord(int index)
             if (record.result == Result::Ok && m_channel.fiscalReceiptOpen())
                 countInReceipt(record);
             // A total that failed does not close its receipt: the run has failed.
+            if (record.result == Result::Ok && index == m_lastTotal) {
+                closeAfterTotal(record, index);
+                return record.result == Result::Ok;
+            }
             if (record.result == Result::Ok)
                 afterRecord(index);
         }
@@ -129,6 +163,31 @@ bool Executor::executeRecord(int index)
     if (!record.special)
         m_channel.writeAnswerLine(record);
     return record.result == Result::Ok;
+}
+
+// The closing after the file's last total decides the total's line: a receipt that the
+// closing left open is not registered, so the total fails and the receipt is voided. A
+// closing refused because no receipt is open any more (a repeat whose first sending was
+// carried out, or a device that closes on its total) left the receipt registered: the
+// total's line then shows the total's own status, not the refusal's error. A closing that
+// got no answer at all tells neither.
+void Executor::closeAfterTotal(CommandRecord& record, int index)
+{
+    const QByteArray totalStatus = m_channel.lastStatus();
+    const bool fiscal = m_channel.fiscalReceiptOpen();
+    const Result::Code closed = afterRecord(index);
+    // Without an answer nothing is known of the receipt: the line stays as it was.
+    const bool failed = fiscal && closed != Result::Ok && !m_channel.lastStatus().isEmpty();
+    if (failed && m_channel.fiscalReceiptOpen()) {
+        record.result = closed;
+        m_voidReason = QCoreApplication::translate("OutputThread",
+                                                   "the device did not close it (%1)")
+                           .arg(m_channel.link().resultText(quint16(closed), false).trimmed());
+    }
+    if (failed && !m_channel.fiscalReceiptOpen())
+        m_channel.writeAnswerLine(record, totalStatus);
+    else
+        m_channel.writeAnswerLine(record);
 }
 
 Result::Code Executor::prepareReceipt(int index)
@@ -265,12 +324,10 @@ Result::Code Executor::sendRepeated(int command, const QByteArray& data, int att
 }
 
 // Up to five TAB-separated text lines, empty ones skipped, stopping at the first
-// failure. Without a first line nothing is printed.
+// failure (a record without a first line never comes here).
 Result::Code Executor::sendLines(int deviceCommand, const QByteArray& data)
 {
     const QList<QByteArray> lines = data.split('\t');
-    if (lines.first().isEmpty())
-        return Result::CommError;
     Result::Code result = Result::Ok;
     for (const QByteArray& line : lines) {
         if (line.isEmpty())

@@ -57,6 +57,7 @@ public:
 
 private:
     bool executeRecord(int index);
+    void closeAfterTotal(CommandRecord& record, int index);
     Result::Code carryOut(CommandRecord& record, int index);
     Result::Code sendLines(int deviceCommand, const QByteArray& data);
     Result::Code sendRepeated(int command, const QByteArray& data, int attempts);

@@ -3,6 +3,7 @@
 #include "codecs/textencoding.h"
 #include "protocol/devicecommand.h"
 #include "protocol/resultcode.h"
+#include "service/commandfilequeue.h"
 #include "service/confinedfile.h"
 #include "settings/appsettings.h"
 #include "settings/logfile.h"
@@ -135,16 +136,53 @@ Result::Code digestOfFile(const ExportTarget& target, QByteArray& digest)
     return Result::Ok;
 }
 
+bool sameFile(const ExportTarget& a, const ExportTarget& b)
+{
+    return a.folder == b.folder &&
+           a.name.compare(b.name, CommandFileQueue::nameCase()) == 0;
+}
+
+// Makes what was written to the file durable and closes it; false when a step fails.
+bool flushed(const ExportTarget& target, QFile& file)
+{
+    QString why;
+    const bool ok = ConfinedFile::flushToDisk(file, why);
+    if (!ok)
+        logRefusal(target.requested, why);
+    file.close();
+    return ok && file.error() == QFileDevice::NoError;
+}
+
+// What the digest file holds, read back.
+bool readBack(const ExportTarget& target, QByteArray& content)
+{
+    QFile file;
+    QString why;
+    if (!ConfinedFile::openForReading(target.folder, target.name, file, why))
+        return false;
+    content = file.readAll();
+    return file.error() == QFileDevice::NoError;
+}
+
 Result::Code exportFiles(RunChannel& channel, const QString& exportDir, const QByteArray fields[3])
 {
+    // Both names are checked before the device is asked: a digest written over the
+    // journal would leave nothing of the export behind the device's erased copy.
     ExportTarget journalTarget;
-    QFile journal;
+    ExportTarget digestTarget;
     if (!resolveTarget(exportDir, TextEncoding::fromDevice(fields[0]), journalTarget) ||
-        !openTarget(journalTarget, journal))
+        !resolveTarget(exportDir, TextEncoding::fromDevice(fields[1]), digestTarget))
+        return Result::JournalFileError;
+    if (sameFile(journalTarget, digestTarget)) {
+        logRefusal(digestTarget.requested, QStringLiteral("it is the journal file itself"));
+        return Result::JournalFileError;
+    }
+
+    QFile journal;
+    if (!openTarget(journalTarget, journal))
         return Result::JournalFileError;
     Result::Code result = copyJournal(channel, journal);
-    journal.close();
-    if (result == Result::Ok && journal.error() != QFileDevice::NoError)
+    if (!flushed(journalTarget, journal) && result == Result::Ok)
         result = Result::JournalFileError;
     if (result != Result::Ok)
         return result;
@@ -154,16 +192,22 @@ Result::Code exportFiles(RunChannel& channel, const QString& exportDir, const QB
     if (result != Result::Ok)
         return result;
 
-    ExportTarget digestTarget;
     QFile digestFile;
-    if (!resolveTarget(exportDir, TextEncoding::fromDevice(fields[1]), digestTarget) ||
-        !openTarget(digestTarget, digestFile))
+    if (!openTarget(digestTarget, digestFile))
         return Result::JournalFileError;
     const bool written = digestFile.write(digest) == digest.size();
-    digestFile.close();
-    if (!written || digestFile.error() != QFileDevice::NoError)
+    if (!flushed(digestTarget, digestFile) || !written)
         return Result::JournalFileError;
 
+    // The device's copy goes only when both files on the disk are what was read.
+    QByteArray onDisk;
+    QByteArray journalAgain;
+    if (!readBack(digestTarget, onDisk) || onDisk != digest ||
+        digestOfFile(journalTarget, journalAgain) != Result::Ok || journalAgain != digest) {
+        logRefusal(journalTarget.requested,
+                   QStringLiteral("the files read back do not match the journal read"));
+        return Result::ErrorSha1;
+    }
     if (asksForErase(fields[2]))
         result = channel.sendCommand(DeviceCommand::EraseJournal, digest);
     return result;

@@ -1,5 +1,6 @@
 #include "service/outputthread.h"
 
+#include "codecs/textencoding.h"
 #include "device/commandclass.h"
 #include "device/devicelink.h"
 #include "protocol/devicecommand.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -218,21 +220,29 @@ OperatorQuestion::Choice OutputThread::stopAndWait(OperatorQuestion::Question qu
 
 void OutputThread::writeAnswerLine(const CommandRecord& record)
 {
-    appendAnswerLine(record);
+    writeAnswerLine(record, m_lastStatus);
+}
+
+void OutputThread::writeAnswerLine(const CommandRecord& record, const QByteArray& status)
+{
+    appendAnswerLine(record, status);
     if (m_queued)
         m_queuedResults.append(record.result);
     if (m_journal && m_journal->active())
         m_journal->line(record.result, record.line, m_answerFile->lastLine());
 }
 
-void OutputThread::appendAnswerLine(const CommandRecord& record)
+// `status` is taken by value: the explanation of its error code replaces the last status.
+void OutputThread::appendAnswerLine(const CommandRecord& record, QByteArray status)
 {
-    // The status of the record's own exchange: the explanation replaces the last status.
-    const QByteArray status = m_lastStatus;
     const int errorCode = m_answerFile->deviceErrorCode(record, status);
     const QByteArray errorText =
         errorCode != 0 ? readDeviceErrorText(*this, errorCode) : QByteArray();
-    m_answerFile->writeAnswerLine(record, status, errorText);
+    if (!m_answerFile->writeAnswerLine(record, status, errorText)) {
+        if (m_lostLines.isEmpty())
+            m_lostError = m_answerFile->writeError();
+        m_lostLines.append(m_answerFile->lastLine());
+    }
 }
 
 void OutputThread::showTrayMessage(const QString& text, TrayIcon icon, int seconds)
@@ -436,8 +446,7 @@ void OutputThread::processCommandFile(const QString& path)
     if (interrupted && interrupted->state == RunJournal::AnswerPublished) {
         // Run and answered before: only its disposal is missing.
         journal->resume(interrupted->id);
-        disposeCommandFile();
-        finishDisposal(true);
+        finishDisposal(true, disposeCommandFile());
         return;
     }
     // Nothing is sent for a file that could not be disposed of or answered afterwards:
@@ -453,6 +462,17 @@ void OutputThread::processCommandFile(const QString& path)
     // Status of an earlier file must not stand for this one in its answer.
     m_lastAnswer.clear();
     m_lastStatus.clear();
+    m_lostLines.clear();
+    m_lostError.clear();
+    // A file that cannot be read costs the device nothing: answered before the link opens.
+    if (!interrupted) {
+        QFile probe(path);
+        if (!probe.open(QIODevice::ReadOnly)) {
+            answerUnreadable(probe.errorString());
+            emit commandFileDone(QFileInfo(path).fileName(), 0, m_runResult);
+            return;
+        }
+    }
     const AppSettings& settings = m_settings;
     int lines = 0;
     if (m_host.openDeviceLink()) {
@@ -500,25 +520,87 @@ void OutputThread::processCommandFile(const QString& path)
     emit commandFileDone(QFileInfo(path).fileName(), lines, m_runResult);
 }
 
-void OutputThread::writeFailureAnswer()
+void OutputThread::writeFailureAnswer(const QString& reason, bool keepFile)
 {
     prepareAnswer();
     CommandRecord failure;
     failure.line = FailureLine;
     failure.result = m_runResult;
-    appendAnswerLine(failure);
+    if (!reason.isEmpty())
+        failure.answer = ' ' + TextEncoding::toDevice(reason);
+    appendAnswerLine(failure, m_lastStatus);
     if (m_queued)
         m_queuedResults.append(m_runResult);
+    if (keepFile && !answerLost()) {
+        m_answerFile->publishAnswerFile();
+        return;
+    }
+    publishAndDispose(false);
+}
+
+void OutputThread::answerUnreadable(const QString& why)
+{
+    m_runResult = Result::CommandFileOpenError;
+    const QString reason =
+        QCoreApplication::translate("OutputThread", "the command file cannot be read: %1").arg(why);
+    writeFailureAnswer(reason, true);
+    // Looked at again when it changes (its content, its time or its mode).
+    m_files.leaveAlone(m_commandFile, reason);
+}
+
+void OutputThread::publishAndDispose(bool ran)
+{
+    if (answerLost()) {
+        // The host cannot learn what happened: the file stays, and the run's unfinished
+        // entry in the journal tells a later start what reached the device. A host that
+        // hears of the run otherwise (HTTP) learns that its answer is not whole.
+        if (m_runResult == Result::Ok)
+            m_runResult = Result::FileIoError;
+        reportLostLines();
+        if (m_journal && m_journal->active())
+            m_journal->end();
+        m_files.markLeftAlone(m_commandFile);
+        return;
+    }
+    const QString whyKept = m_files.copyToMoveFolder(m_commandFile, m_queued != nullptr);
+    if (!whyKept.isEmpty())
+        m_answerFile->writeRawLine(TextEncoding::toDevice(CommandFileQueue::notMovedText(whyKept)) +
+                                   '\n');
     m_answerFile->publishAnswerFile();
-    disposeCommandFile();
-    finishDisposal(false);
+    if (m_journal && m_journal->active())
+        m_journal->answerPublished();
+    if (whyKept.isEmpty())
+        m_files.remove(m_commandFile, m_queued != nullptr);
+    finishDisposal(ran, whyKept);
+}
+
+void OutputThread::reportLostLines()
+{
+    QStringList lines;
+    for (const QByteArray& line : std::as_const(m_lostLines))
+        lines.append(TextEncoding::fromDevice(line.trimmed()));
+    const QString text =
+        QCoreApplication::translate(
+            "OutputThread", "The answer file %1 lacks %2 line(s) that could not be written (%3); "
+                            "the run was stopped before its next command and the command file "
+                            "%4 is kept. Lines missing: %5")
+            .arg(QDir::toNativeSeparators(m_answerFile->workingPath()))
+            .arg(m_lostLines.size())
+            .arg(m_lostError, QDir::toNativeSeparators(m_commandFile),
+                 lines.join(QStringLiteral(" | ")));
+    reportFileProblem(text);
+    // A window shows it as a balloon, which may go unseen; the headless host prints it.
+    if (!m_host.logsTrayMessages()) {
+        std::fprintf(stderr, "tillor: %s\n", text.toLocal8Bit().constData());
+        std::fflush(stderr);
+    }
 }
 
 void OutputThread::runCommandFile()
 {
     QFile file(m_commandFile);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        m_runResult = Result::CommandFileOpenError;
+        answerUnreadable(file.errorString());
         return;
     }
     m_fiscalReceiptOpen = false;
@@ -540,6 +622,15 @@ void OutputThread::runCommandFile()
             TrayIcon::Warning, 600);
         m_runResult = Result::ValueOutOfRange;
         writeFailureAnswer();
+        return;
+    }
+    if (m_parser.validLines() == 0) {
+        // Binary or header-less: not a command file. Answered as a whole, never with an
+        // empty answer that a host cannot tell from one still to come.
+        m_runResult = Result::ValueOutOfRange;
+        writeFailureAnswer(QCoreApplication::translate(
+            "OutputThread", "the file holds no command line (CMD,SEQ,______,_,__;DATA with a "
+                            "known command)"));
         return;
     }
     prepareAnswer();
@@ -574,16 +665,12 @@ void OutputThread::runCommandFile()
         readLastReceiptNumber(&m_queuedReceipt, nullptr);
         m_lastStatus = status; // the run's own status stands for it
     }
-    m_answerFile->publishAnswerFile();
-    if (journal)
-        journal->answerPublished();
-    disposeCommandFile();
-    finishDisposal(true);
+    publishAndDispose(true);
 }
 
-void OutputThread::disposeCommandFile()
+QString OutputThread::disposeCommandFile()
 {
-    m_files.dispose(m_commandFile, m_queued != nullptr);
+    return m_files.dispose(m_commandFile, m_queued != nullptr);
 }
 
 RunJournal* OutputThread::runJournal()

@@ -80,6 +80,8 @@ public:
     Result::Code closeNonFiscalReceipt() override;
     OperatorQuestion::Choice stopAndWait(OperatorQuestion::Question question) override;
     void writeAnswerLine(const CommandRecord& record) override;
+    void writeAnswerLine(const CommandRecord& record, const QByteArray& status) override;
+    bool answerLost() const override { return !m_lostLines.isEmpty(); }
     void showTrayMessage(const QString& text, TrayIcon icon, int seconds) override;
 
     // ---- Steps of the polling loop (worker thread; public so they can be driven
@@ -96,7 +98,8 @@ public:
     // identification, the run or the failure answer, closing the link.
     void processCommandFile(const QString& path);
     void runCommandFile();
-    void disposeCommandFile();
+    // Removes (or moves) the command file; why it was kept, empty when it went.
+    QString disposeCommandFile();
 
     // Result of the whole run of the current file (0, 222, 225, 227, ...).
     Result::Code runResult() const { return m_runResult; }
@@ -145,10 +148,19 @@ protected:
 
 private:
     void serveRequest();
-    void writeFailureAnswer();
+    // The answer of a file that is not run line by line: one line "?,1,...;" with
+    // runResult and `reason` after it. The file is then disposed of, unless `keepFile`.
+    void writeFailureAnswer(const QString& reason = QString(), bool keepFile = false);
+    // A command file that cannot be read is answered once and left alone until it changes.
+    void answerUnreadable(const QString& why);
     // One answer line with its diagnostics: with the answer type "Status Bytes" a device
     // error code in the status bytes is first explained by the device (command 174).
-    void appendAnswerLine(const CommandRecord& record);
+    void appendAnswerLine(const CommandRecord& record, QByteArray status);
+    // Publishes the answer and disposes of the command file; a copy into the move folder
+    // that fails keeps the file, and the answer says so first.
+    void publishAndDispose(bool ran);
+    // The lines a run could not write: the operator hears which, the file is kept.
+    void reportLostLines();
     Result::Code exchange(int command, const QByteArray& data);
 
     // What a recovery did with a file that matches an interrupted run.
@@ -160,7 +172,7 @@ private:
     Result::Code readReceiptVoided(qint64 number, bool* voided);
     void completeFromJournal(const RunJournal::Run& run, bool allLines);
     void abandonRun(const RunJournal::Run& run);
-    void finishDisposal(bool ran);
+    void finishDisposal(bool ran, const QString& whyKept = QString());
     void prepareAnswer();
     void runOperation(const QueuedRun& run, QueuedRunOutcome* outcome);
 
@@ -188,6 +200,9 @@ private:
     bool m_fiscalReceiptOpen = false;
     bool m_nonFiscalReceiptOpen = false;
     bool m_receiptOpenedByRun = false;
+    // Answer lines of the current run that could not be written, and why the first failed.
+    QList<QByteArray> m_lostLines;
+    QString m_lostError;
     bool m_interruptedLeft = false; // the last file was an interrupted run left for later
     // Exchanges started by sendCommand (those a stop did not refuse).
     quint64 m_exchanges = 0;

@@ -155,7 +155,11 @@ void OutputThread::completeFromJournal(const RunJournal::Run& run, bool allLines
     m_answerFile->prepareAnswerFileAt(path);
     int okLines = 0;
     for (const RunJournal::Line& line : lines) {
-        m_answerFile->writeRawLine(line.answer);
+        if (!m_answerFile->writeRawLine(line.answer)) {
+            if (m_lostLines.isEmpty())
+                m_lostError = m_answerFile->writeError();
+            m_lostLines.append(line.answer);
+        }
         if (m_queued)
             m_queuedResults.append(line.result);
         if (line.result == Result::Ok)
@@ -190,23 +194,21 @@ void OutputThread::completeFromJournal(const RunJournal::Run& run, bool allLines
                     total.result = Result::Ok;
                     total.answer.clear();
                     m_answerFile->setLineDigit(quint8(okLines % 10));
-                    appendAnswerLine(total);
+                    appendAnswerLine(total, m_lastStatus);
                     if (m_queued)
                         m_queuedResults.append(Result::Ok);
                 }
             }
         }
     }
-    m_answerFile->publishAnswerFile();
-    m_journal->answerPublished(); // the recovery resumed the run before it began
     writeToLogFile(
         translated(
             QT_TRANSLATE_NOOP("OutputThread",
                               "The interrupted run of %1 had its receipt registered: its answer "
                               "%2 was completed from the run journal and nothing was sent again"))
             .arg(m_commandFile, path));
-    disposeCommandFile();
-    finishDisposal(true);
+    // The recovery resumed the run before it began: publishing finishes it.
+    publishAndDispose(true);
 }
 
 void OutputThread::abandonRun(const RunJournal::Run& run)
@@ -228,9 +230,9 @@ void OutputThread::abandonRun(const RunJournal::Run& run)
 
 // After a disposal: the journal learns that the file went; a file that is still there
 // is left alone from now on (a finished run's entry also keeps it from running again).
-void OutputThread::finishDisposal(bool ran)
+void OutputThread::finishDisposal(bool ran, const QString& whyKept)
 {
-    const bool gone = m_files.afterDisposal(m_commandFile, ran);
+    const bool gone = m_files.afterDisposal(m_commandFile, ran, whyKept);
     if (m_journal && m_journal->active()) {
         if (gone)
             m_journal->disposed();

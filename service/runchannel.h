@@ -48,6 +48,16 @@ public:
 
     // Appends one answer line for `record` to the answer file of the run.
     virtual void writeAnswerLine(const CommandRecord& record) = 0;
+    // The same with the status bytes that stand for the record in its line, when they are
+    // not those of the last exchange.
+    virtual void writeAnswerLine(const CommandRecord& record, const QByteArray& status)
+    {
+        Q_UNUSED(status);
+        writeAnswerLine(record);
+    }
+    // True once a line of the run could not be written: the run must send nothing more,
+    // as the host would not hear of it.
+    virtual bool answerLost() const { return false; }
 
     virtual void showTrayMessage(const QString& text, TrayIcon icon, int seconds) = 0;
 };

@@ -1499,6 +1499,38 @@ dhe shtypni Nis.</translation>
         <source>The interrupted run of %1 had no receipt registered: the file runs again from the start</source>
         <translation>Ekzekutimi i ndërprerë i %1 nuk kishte kupon të regjistruar: skedari ekzekutohet përsëri nga fillimi</translation>
     </message>
+    <message>
+        <source>the copy to %1 failed: %2</source>
+        <translation>kopjimi në %1 dështoi: %2</translation>
+    </message>
+    <message>
+        <source>malformed header: SEQ must be a number from 0 to 199</source>
+        <translation>kokë e gabuar: SEQ duhet të jetë një numër nga 0 deri në 199</translation>
+    </message>
+    <message>
+        <source>the device did not close it (%1)</source>
+        <translation>pajisja nuk e mbylli (%1)</translation>
+    </message>
+    <message>
+        <source>the command file cannot be read: %1</source>
+        <translation>skedari i komandave nuk mund të lexohet: %1</translation>
+    </message>
+    <message>
+        <source>Command file not moved (%1): it stays in place and is not run again</source>
+        <translation>Skedari i komandave nuk u zhvendos (%1): mbetet në vend dhe nuk ekzekutohet përsëri</translation>
+    </message>
+    <message>
+        <source>The answer file %1 lacks %2 line(s) that could not be written (%3); the run was stopped before its next command and the command file %4 is kept. Lines missing: %5</source>
+        <translation>Skedarit të përgjigjes %1 i mungojnë %2 rresht(a) që nuk mund të shkruheshin (%3); ekzekutimi u ndal para komandës së radhës dhe skedari i komandave %4 ruhet. Rreshtat që mungojnë: %5</translation>
+    </message>
+    <message>
+        <source>the file holds no command line (CMD,SEQ,______,_,__;DATA with a known command)</source>
+        <translation>skedari nuk përmban asnjë rresht komande (CMD,SEQ,______,_,__;DATA me një komandë të njohur)</translation>
+    </message>
+    <message>
+        <source>malformed header: write it as CMD,SEQ,______,_,__;</source>
+        <translation>kokë e gabuar: shkruajeni si CMD,SEQ,______,_,__;</translation>
+    </message>
 </context>
 <context>
     <name>PassDialog</name>

@@ -1499,6 +1499,38 @@ and press Start.</source>
         <source>The interrupted run of %1 had no receipt registered: the file runs again from the start</source>
         <translation>%1-ի ընդհատված գործարկման կտրոնը գրանցված չէր՝ ֆայլը նորից գործարկվում է սկզբից</translation>
     </message>
+    <message>
+        <source>the copy to %1 failed: %2</source>
+        <translation>%1-ում պատճենումը ձախողվեց. %2</translation>
+    </message>
+    <message>
+        <source>malformed header: SEQ must be a number from 0 to 199</source>
+        <translation>սխալ վերնագիր. SEQ-ը պետք է լինի թիվ 0-ից 199</translation>
+    </message>
+    <message>
+        <source>the device did not close it (%1)</source>
+        <translation>սարքը այն չփակեց (%1)</translation>
+    </message>
+    <message>
+        <source>the command file cannot be read: %1</source>
+        <translation>հրամանների ֆայլը հնարավոր չէ կարդալ. %1</translation>
+    </message>
+    <message>
+        <source>Command file not moved (%1): it stays in place and is not run again</source>
+        <translation>Հրամանների ֆայլը չտեղափոխվեց (%1). այն մնում է տեղում և կրկին չի կատարվում</translation>
+    </message>
+    <message>
+        <source>The answer file %1 lacks %2 line(s) that could not be written (%3); the run was stopped before its next command and the command file %4 is kept. Lines missing: %5</source>
+        <translation>Պատասխանների %1 ֆայլում բացակայում են %2 տող(եր), որոնք հնարավոր չեղավ գրել (%3). կատարումը դադարեցվեց հաջորդ հրամանից առաջ, և հրամանների %4 ֆայլը պահպանված է։ Բացակայող տողեր. %5</translation>
+    </message>
+    <message>
+        <source>the file holds no command line (CMD,SEQ,______,_,__;DATA with a known command)</source>
+        <translation>ֆայլը հրամանի տող չի պարունակում (CMD,SEQ,______,_,__;DATA հայտնի հրամանով)</translation>
+    </message>
+    <message>
+        <source>malformed header: write it as CMD,SEQ,______,_,__;</source>
+        <translation>սխալ վերնագիր. գրեք այն որպես CMD,SEQ,______,_,__;</translation>
+    </message>
 </context>
 <context>
     <name>PassDialog</name>

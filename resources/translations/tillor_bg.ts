@@ -1499,6 +1499,38 @@ and press Start.</source>
         <source>The interrupted run of %1 had no receipt registered: the file runs again from the start</source>
         <translation>Прекъснатото изпълнение на %1 нямаше регистриран бон: файлът се изпълнява отново от началото</translation>
     </message>
+    <message>
+        <source>the copy to %1 failed: %2</source>
+        <translation>копирането в %1 не успя: %2</translation>
+    </message>
+    <message>
+        <source>malformed header: SEQ must be a number from 0 to 199</source>
+        <translation>грешно заглавие: SEQ трябва да е число от 0 до 199</translation>
+    </message>
+    <message>
+        <source>the device did not close it (%1)</source>
+        <translation>устройството не го затвори (%1)</translation>
+    </message>
+    <message>
+        <source>the command file cannot be read: %1</source>
+        <translation>командният файл не може да бъде прочетен: %1</translation>
+    </message>
+    <message>
+        <source>Command file not moved (%1): it stays in place and is not run again</source>
+        <translation>Командният файл не е преместен (%1): остава на мястото си и не се изпълнява отново</translation>
+    </message>
+    <message>
+        <source>The answer file %1 lacks %2 line(s) that could not be written (%3); the run was stopped before its next command and the command file %4 is kept. Lines missing: %5</source>
+        <translation>Във файла с отговори %1 липсват %2 ред(а), които не можаха да бъдат записани (%3); изпълнението беше спряно преди следващата команда и командният файл %4 е запазен. Липсващи редове: %5</translation>
+    </message>
+    <message>
+        <source>the file holds no command line (CMD,SEQ,______,_,__;DATA with a known command)</source>
+        <translation>файлът не съдържа команден ред (CMD,SEQ,______,_,__;DATA с известна команда)</translation>
+    </message>
+    <message>
+        <source>malformed header: write it as CMD,SEQ,______,_,__;</source>
+        <translation>грешно заглавие: пишете го като CMD,SEQ,______,_,__;</translation>
+    </message>
 </context>
 <context>
     <name>PassDialog</name>

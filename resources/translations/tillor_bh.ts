@@ -1499,6 +1499,38 @@ i pritisnite Pokreni.</translation>
         <source>The interrupted run of %1 had no receipt registered: the file runs again from the start</source>
         <translation>Prekinuto izvršavanje %1 nije imalo registrovan račun: datoteka se ponovo izvršava od početka</translation>
     </message>
+    <message>
+        <source>the copy to %1 failed: %2</source>
+        <translation>kopiranje u %1 nije uspjelo: %2</translation>
+    </message>
+    <message>
+        <source>malformed header: SEQ must be a number from 0 to 199</source>
+        <translation>neispravno zaglavlje: SEQ mora biti broj od 0 do 199</translation>
+    </message>
+    <message>
+        <source>the device did not close it (%1)</source>
+        <translation>uređaj ga nije zatvorio (%1)</translation>
+    </message>
+    <message>
+        <source>the command file cannot be read: %1</source>
+        <translation>komandna datoteka se ne može pročitati: %1</translation>
+    </message>
+    <message>
+        <source>Command file not moved (%1): it stays in place and is not run again</source>
+        <translation>Komandna datoteka nije premještena (%1): ostaje na mjestu i ne izvršava se ponovo</translation>
+    </message>
+    <message>
+        <source>The answer file %1 lacks %2 line(s) that could not be written (%3); the run was stopped before its next command and the command file %4 is kept. Lines missing: %5</source>
+        <translation>U datoteci odgovora %1 nedostaje %2 red(ova) koji se nisu mogli zapisati (%3); izvršavanje je zaustavljeno prije sljedeće komande i komandna datoteka %4 je zadržana. Redovi koji nedostaju: %5</translation>
+    </message>
+    <message>
+        <source>the file holds no command line (CMD,SEQ,______,_,__;DATA with a known command)</source>
+        <translation>datoteka ne sadrži nijedan komandni red (CMD,SEQ,______,_,__;DATA s poznatom komandom)</translation>
+    </message>
+    <message>
+        <source>malformed header: write it as CMD,SEQ,______,_,__;</source>
+        <translation>neispravno zaglavlje: napišite ga kao CMD,SEQ,______,_,__;</translation>
+    </message>
 </context>
 <context>
     <name>PassDialog</name>

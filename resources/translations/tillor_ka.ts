@@ -1499,6 +1499,38 @@ and press Start.</source>
         <source>The interrupted run of %1 had no receipt registered: the file runs again from the start</source>
         <translation>%1-ის შეწყვეტილ გაშვებას ჩეკი არ ჰქონდა რეგისტრირებული: ფაილი თავიდან ეშვება</translation>
     </message>
+    <message>
+        <source>the copy to %1 failed: %2</source>
+        <translation>%1-ში კოპირება ვერ მოხერხდა: %2</translation>
+    </message>
+    <message>
+        <source>malformed header: SEQ must be a number from 0 to 199</source>
+        <translation>არასწორი სათაური: SEQ უნდა იყოს რიცხვი 0-დან 199-მდე</translation>
+    </message>
+    <message>
+        <source>the device did not close it (%1)</source>
+        <translation>მოწყობილობამ ის არ დახურა (%1)</translation>
+    </message>
+    <message>
+        <source>the command file cannot be read: %1</source>
+        <translation>ბრძანებების ფაილის წაკითხვა შეუძლებელია: %1</translation>
+    </message>
+    <message>
+        <source>Command file not moved (%1): it stays in place and is not run again</source>
+        <translation>ბრძანებების ფაილი არ გადაიტანა (%1): ის რჩება ადგილზე და ხელახლა არ შესრულდება</translation>
+    </message>
+    <message>
+        <source>The answer file %1 lacks %2 line(s) that could not be written (%3); the run was stopped before its next command and the command file %4 is kept. Lines missing: %5</source>
+        <translation>პასუხების ფაილს %1 აკლია %2 სტრიქონი, რომელთა ჩაწერაც ვერ მოხერხდა (%3); შესრულება შეჩერდა შემდეგ ბრძანებამდე და ბრძანებების ფაილი %4 შენახულია. დაკარგული სტრიქონები: %5</translation>
+    </message>
+    <message>
+        <source>the file holds no command line (CMD,SEQ,______,_,__;DATA with a known command)</source>
+        <translation>ფაილი არ შეიცავს ბრძანების სტრიქონს (CMD,SEQ,______,_,__;DATA ცნობილი ბრძანებით)</translation>
+    </message>
+    <message>
+        <source>malformed header: write it as CMD,SEQ,______,_,__;</source>
+        <translation>არასწორი სათაური: დაწერეთ როგორც CMD,SEQ,______,_,__;</translation>
+    </message>
 </context>
 <context>
     <name>PassDialog</name>

@@ -1499,6 +1499,38 @@ and press Start.</source>
         <source>The interrupted run of %1 had no receipt registered: the file runs again from the start</source>
         <translation>Прекинатото извршување на %1 немаше регистрирана сметка: датотеката се извршува повторно од почеток</translation>
     </message>
+    <message>
+        <source>the copy to %1 failed: %2</source>
+        <translation>копирањето во %1 не успеа: %2</translation>
+    </message>
+    <message>
+        <source>malformed header: SEQ must be a number from 0 to 199</source>
+        <translation>погрешно заглавје: SEQ мора да биде број од 0 до 199</translation>
+    </message>
+    <message>
+        <source>the device did not close it (%1)</source>
+        <translation>уредот не ја затвори (%1)</translation>
+    </message>
+    <message>
+        <source>the command file cannot be read: %1</source>
+        <translation>командната датотека не може да се прочита: %1</translation>
+    </message>
+    <message>
+        <source>Command file not moved (%1): it stays in place and is not run again</source>
+        <translation>Командната датотека не е преместена (%1): останува на место и не се извршува повторно</translation>
+    </message>
+    <message>
+        <source>The answer file %1 lacks %2 line(s) that could not be written (%3); the run was stopped before its next command and the command file %4 is kept. Lines missing: %5</source>
+        <translation>Во датотеката со одговори %1 недостасуваат %2 ред(ови) што не можеа да се запишат (%3); извршувањето беше запрено пред следната команда и командната датотека %4 е задржана. Редови што недостасуваат: %5</translation>
+    </message>
+    <message>
+        <source>the file holds no command line (CMD,SEQ,______,_,__;DATA with a known command)</source>
+        <translation>датотеката не содржи команден ред (CMD,SEQ,______,_,__;DATA со позната команда)</translation>
+    </message>
+    <message>
+        <source>malformed header: write it as CMD,SEQ,______,_,__;</source>
+        <translation>погрешно заглавје: напишете го како CMD,SEQ,______,_,__;</translation>
+    </message>
 </context>
 <context>
     <name>PassDialog</name>

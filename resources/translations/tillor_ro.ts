@@ -1499,6 +1499,38 @@ Pentru a relua, alegeți Restaurează în meniul contextual al pictogramei din z
         <source>The interrupted run of %1 had no receipt registered: the file runs again from the start</source>
         <translation>Rularea întreruptă a %1 nu avea niciun bon înregistrat: fișierul rulează din nou de la început</translation>
     </message>
+    <message>
+        <source>the copy to %1 failed: %2</source>
+        <translation>copierea în %1 a eșuat: %2</translation>
+    </message>
+    <message>
+        <source>malformed header: SEQ must be a number from 0 to 199</source>
+        <translation>antet greșit: SEQ trebuie să fie un număr de la 0 la 199</translation>
+    </message>
+    <message>
+        <source>the device did not close it (%1)</source>
+        <translation>dispozitivul nu l-a închis (%1)</translation>
+    </message>
+    <message>
+        <source>the command file cannot be read: %1</source>
+        <translation>fișierul de comenzi nu poate fi citit: %1</translation>
+    </message>
+    <message>
+        <source>Command file not moved (%1): it stays in place and is not run again</source>
+        <translation>Fișierul de comenzi nu a fost mutat (%1): rămâne pe loc și nu este rulat din nou</translation>
+    </message>
+    <message>
+        <source>The answer file %1 lacks %2 line(s) that could not be written (%3); the run was stopped before its next command and the command file %4 is kept. Lines missing: %5</source>
+        <translation>Fișierului de răspuns %1 îi lipsesc %2 rând(uri) care nu au putut fi scrise (%3); rularea a fost oprită înaintea comenzii următoare, iar fișierul de comenzi %4 este păstrat. Rânduri lipsă: %5</translation>
+    </message>
+    <message>
+        <source>the file holds no command line (CMD,SEQ,______,_,__;DATA with a known command)</source>
+        <translation>fișierul nu conține nicio linie de comandă (CMD,SEQ,______,_,__;DATA cu o comandă cunoscută)</translation>
+    </message>
+    <message>
+        <source>malformed header: write it as CMD,SEQ,______,_,__;</source>
+        <translation>antet greșit: scrieți-l ca CMD,SEQ,______,_,__;</translation>
+    </message>
 </context>
 <context>
     <name>PassDialog</name>

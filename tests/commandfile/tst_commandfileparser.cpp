@@ -1,5 +1,6 @@
 #include "codecs/textencoding.h"
 #include "commandfile/commandfileparser.h"
+#include "commandfile/recordcode.h"
 #include "protocol/resultcode.h"
 
 #include <QBuffer>
@@ -115,23 +116,28 @@ void TestCommandFileParser::header_data()
         << QByteArray("39,1,,,;x;") << true << 0 << QByteArray("x");
     QTest::newRow("SEQ 0") << QByteArray("39,0,,,;x;") << true << 0 << QByteArray("x");
     QTest::newRow("SEQ 199") << QByteArray("39,199,,,;x;") << true << 0 << QByteArray("x");
-    QTest::newRow("SEQ 200") << QByteArray("39,200,______,_,__;x;") << false << 221 << QByteArray();
-    QTest::newRow("SEQ 32768") << QByteArray("39,32768,,,;x;") << false << 221 << QByteArray();
-    QTest::newRow("SEQ 65537") << QByteArray("39,65537,,,;x;") << false << 221 << QByteArray();
-    QTest::newRow("SEQ empty") << QByteArray("39,,______,_,__;x;") << false << 221 << QByteArray();
-    QTest::newRow("SEQ negative") << QByteArray("39,-1,,,;x;") << false << 221 << QByteArray();
-    QTest::newRow("SEQ letters") << QByteArray("39,1a,,,;x;") << false << 221 << QByteArray();
+    QTest::newRow("SEQ 200") << QByteArray("39,200,______,_,__;x;") << true << 221 << QByteArray();
+    QTest::newRow("SEQ 32768") << QByteArray("39,32768,,,;x;") << true << 221 << QByteArray();
+    QTest::newRow("SEQ 65537") << QByteArray("39,65537,,,;x;") << true << 221 << QByteArray();
+    QTest::newRow("SEQ empty") << QByteArray("39,,______,_,__;x;") << true << 221 << QByteArray();
+    QTest::newRow("SEQ negative") << QByteArray("39,-1,,,;x;") << true << 221 << QByteArray();
+    QTest::newRow("SEQ letters") << QByteArray("39,1a,,,;x;") << true << 221 << QByteArray();
     QTest::newRow("F3 eight") << QByteArray("39,1,________,_,__;x;") << true << 0
                               << QByteArray("x");
-    QTest::newRow("F3 nine") << QByteArray("39,1,_________,_,__;x;") << false << 221
+    QTest::newRow("F3 nine") << QByteArray("39,1,_________,_,__;x;") << true << 221
                              << QByteArray();
-    QTest::newRow("F4 two") << QByteArray("39,1,______,__,__;x;") << false << 221 << QByteArray();
-    QTest::newRow("F5 three") << QByteArray("39,1,______,_,___;x;") << false << 221 << QByteArray();
+    QTest::newRow("F4 two") << QByteArray("39,1,______,__,__;x;") << true << 221 << QByteArray();
+    QTest::newRow("F5 three") << QByteArray("39,1,______,_,___;x;") << true << 221 << QByteArray();
     QTest::newRow("F3 other byte")
-        << QByteArray("39,1,___x__,_,__;x;") << false << 221 << QByteArray();
-    QTest::newRow("no semicolon") << QByteArray("39,1,______,_,__") << false << 221 << QByteArray();
-    QTest::newRow("too few commas") << QByteArray("39,1,______;x;") << false << 221 << QByteArray();
+        << QByteArray("39,1,___x__,_,__;x;") << true << 221 << QByteArray();
+    QTest::newRow("no semicolon") << QByteArray("39,1,______,_,__") << true << 221 << QByteArray();
+    QTest::newRow("too few commas") << QByteArray("39,1,______;x;") << true << 221 << QByteArray();
+    // Empty and blank lines and comments hold no command: only they give no record.
     QTest::newRow("empty line") << QByteArray("") << false << 221 << QByteArray();
+    QTest::newRow("blank line") << QByteArray(" \t ") << false << 221 << QByteArray();
+    QTest::newRow("DOS end-of-file mark") << QByteArray("\x1A") << false << 221 << QByteArray();
+    QTest::newRow("text without a header") << QByteArray("Bread 1.20") << true << 221
+                                           << QByteArray();
     QTest::newRow("comment") << QByteArray("#39,1,______,_,__;x;") << false << 0 << QByteArray();
     QTest::newRow("separators inside DATA")
         << QByteArray("39,1,,,;a,b;c;") << true << 0 << QByteArray("a,b");
@@ -156,6 +162,9 @@ void TestCommandFileParser::header()
     if (stored) {
         const CommandRecord& r = parser.record(0);
         QCOMPARE(r.result, result);
+        // A broken header is answered (and ends the file) instead of vanishing.
+        QCOMPARE(r.command == RecordCode::BrokenHeader, result == Result::SyntaxError);
+        QCOMPARE(parser.validLines(), result == Result::SyntaxError ? 0 : 1);
         QCOMPARE(r.data, data);
         QCOMPARE(r.line, QByteArray(line).replace('\r', QByteArray()) + '\n');
         QVERIFY(r.answer.isEmpty());
@@ -300,15 +309,18 @@ void TestCommandFileParser::capacityFollowsLineCount()
     CommandFileParser parser(settings);
     QCOMPARE(parser.capacity(), 10);
     const int stored = parser.parseFile(&file);
-    // 12 lines: a comment, an empty line and a broken header give no record.
+    // 12 lines: a comment and an empty line give no record; the broken header (SEQ 200)
+    // is kept, to be answered with its failure.
     QCOMPARE(parser.capacity(), 13);
-    QCOMPARE(stored, 9);
+    QCOMPARE(stored, 10);
     QList<int> commands;
     for (int i = 0; i < stored; ++i)
         commands << parser.record(i).command;
-    QCOMPARE(commands, (QList<int>{'D', 'S', 'S', 'C', 'T', 0, 'Z', 'X', 139}));
+    QCOMPARE(commands, (QList<int>{'D', 'S', 'S', 'C', 'T', 0, '?', 'Z', 'X', 139}));
     QCOMPARE(parser.record(5).result, int(Result::UnknownCommand));
-    QCOMPARE(parser.record(8).line, QByteArray("39,9,______,_,__;last line\xC0;\n"));
+    QCOMPARE(parser.record(6).result, int(Result::SyntaxError));
+    QCOMPARE(parser.validLines(), 8);
+    QCOMPARE(parser.record(9).line, QByteArray("39,9,______,_,__;last line\xC0;\n"));
 
     // A second file of another length gets an array of its own size.
     QByteArray small("D,1,,,;\n");
@@ -343,12 +355,12 @@ void TestCommandFileParser::badInput_data()
     QTest::newRow("megabytes of header")
         << QByteArray(megabytes + ",1,,,;\n") << 1 << 220 << qsizetype(0);
     QTest::newRow("field far too long")
-        << QByteArray("A," + megabytes + ",,,;\n") << 0 << 0 << qsizetype(0);
+        << QByteArray("A," + megabytes + ",,,;\n") << 1 << 221 << qsizetype(0);
     QTest::newRow("NUL in CMD") << QByteArray("D\0,1,,,;\n", 9) << 1 << 220 << qsizetype(0);
     // A NUL would end the frame's data early: the record is refused.
     QTest::newRow("NUL in data") << QByteArray("39,1,,,;a\0b;\n", 13) << 1 << 223 << qsizetype(0);
     QTest::newRow("binary header")
-        << QByteArray("\x01\x02\xFF,\x80,\x00,,;\n", 11) << 0 << 0 << qsizetype(0);
+        << QByteArray("\x01\x02\xFF,\x80,\x00,,;\n", 11) << 1 << 221 << qsizetype(0);
     QTest::newRow("signed number fields")
         << QByteArray("I,1,,,;-1;+5;\n") << 1 << 223 << qsizetype(0);
     QTest::newRow("blank in a sign") << QByteArray("I,1,,,; 1 ;5;\n") << 1 << 0 << qsizetype(2);

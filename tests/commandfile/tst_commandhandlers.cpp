@@ -131,9 +131,12 @@ void TestCommandHandlers::handler_data()
     row("L negative", "L", "-1;;text;", {'L', 0, range, ""});
     row("L missing F3", "L", "4;;", {'L', 0, syntax, ""});
     row("P", "P", "a;b;", {'P', 0, 0, "a\tb\t\t\t"});
-    row("P no fields", "P", "", {'P', 0, 0, "\t\t\t\t"});
+    // Without a first line nothing would be printed: refused before a receipt is opened.
+    row("P no fields", "P", "", {'P', 0, range, ""});
+    row("P first line empty", "P", ";b;", {'P', 0, range, ""});
     row("P six fields", "P", "1;2;3;4;5;6;", {'P', 0, 0, "1\t2\t3\t4\t5"});
     row("Y", "Y", "a;", {'Y', 0, 0, "a\t\t\t\t"});
+    row("Y first line empty", "Y", ";;c;", {'Y', 0, range, ""});
     row("U empty lines", "U", "h;l1;;;;",
         {'U', 0, 0, "h;l1;" + dots + ';' + dots + ';' + dots + ';'});
     row("U full", "U", ";;c;d;e;", {'U', 0, 0, ";;c;d;e;"});

@@ -37,6 +37,8 @@ private Q_SLOTS:
     void statusCode();
     void answerPath_data();
     void answerPath();
+    void uniqueAnswerPath_data();
+    void uniqueAnswerPath();
     void tempTwin();
     void answerLine_data();
     void answerLine();
@@ -167,6 +169,58 @@ void TestAnswerFile::answerPath()
     settings.AnswFileName = answerName;
     const QDateTime now(QDate(2026, 12, 24), QTime(3, 4, 5));
     QCOMPARE(AnswerFile::answerPath(commandFile, settings, now), expected);
+}
+
+void TestAnswerFile::uniqueAnswerPath_data()
+{
+    QTest::addColumn<bool>("fileMode");
+    QTest::addColumn<int>("option");
+    QTest::addColumn<bool>("temp");
+    QTest::addColumn<QStringList>("taken"); // names already in the folder (a Temp/ prefix: there)
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected");
+    const QString stamp = QStringLiteral("261224_030405.txt");
+    QTest::newRow("date and time, free") << true << 1 << false << QStringList{} << stamp << stamp;
+    QTest::newRow("date and time, taken")
+        << true << 1 << false << QStringList{stamp} << stamp << "261224_030405_1.txt";
+    QTest::newRow("date and time, two taken")
+        << true << 1 << false << QStringList{stamp, "261224_030405_1.txt"} << stamp
+        << "261224_030405_2.txt";
+    QTest::newRow("date and time, folder mode")
+        << false << 1 << false << QStringList{"261224_030405.rep"} << "261224_030405.rep"
+        << "261224_030405_1.rep";
+    QTest::newRow("date and time, taken in Temp")
+        << true << 1 << true << QStringList{"Temp/" + stamp} << stamp << "261224_030405_1.txt";
+    QTest::newRow("extended, file mode")
+        << true << 2 << false << QStringList{"answer_sale_" + stamp} << "answer_sale_" + stamp
+        << "answer_sale_261224_030405_1.txt";
+    // Names that are meant to be replaced by the next answer.
+    QTest::newRow("extended, folder mode")
+        << false << 2 << false << QStringList{"sale.rep"} << "sale.rep" << "sale.rep";
+    QTest::newRow("fixed") << true << 0 << false << QStringList{"reply.txt"} << "reply.txt"
+                           << "reply.txt";
+}
+
+// Answers stamped with the same second replaced each other.
+void TestAnswerFile::uniqueAnswerPath()
+{
+    QFETCH(bool, fileMode);
+    QFETCH(int, option);
+    QFETCH(bool, temp);
+    QFETCH(QStringList, taken);
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("Temp"))));
+    for (const QString& file : taken) {
+        QFile f(dir.filePath(file));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    settings.ExecFileNameParam = fileMode;
+    settings.AnswFileOpts = option;
+    settings.AnswTempFile = temp;
+    QCOMPARE(AnswerFile::uniqueAnswerPath(dir.filePath(name), settings), dir.filePath(expected));
 }
 
 void TestAnswerFile::tempTwin()

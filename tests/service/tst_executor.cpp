@@ -326,15 +326,16 @@ void TestExecutor::textLines_data()
     QTest::newRow("P in a fiscal receipt")
         << int('P') << QByteArray("one\t\tthree\t\tfive") << QList<int>{48, 54, 54, 54}
         << QList<QByteArray>{"one", "three", "five"} << 0;
-    // A failure inside the receipt the record opened voids it.
+    // Without a first line nothing would be printed: refused before a receipt was opened
+    // (and voided) for it, and before a device fault could be blamed.
     QTest::newRow("P five empty lines")
-        << int('P') << QByteArray("\t\t\t\t") << QList<int>{48, 130} << QList<QByteArray>{} << 200;
-    QTest::newRow("P first line empty") << int('P') << QByteArray("\ttwo\t\t\t")
-                                        << QList<int>{48, 130} << QList<QByteArray>{} << 200;
+        << int('P') << QByteArray("\t\t\t\t") << QList<int>{} << QList<QByteArray>{} << 223;
+    QTest::newRow("P first line empty") << int('P') << QByteArray("\ttwo\t\t\t") << QList<int>{}
+                                        << QList<QByteArray>{} << 223;
     QTest::newRow("Y") << int('Y') << QByteArray("one\ttwo\t\t\t") << QList<int>{38, 42, 42}
                        << QList<QByteArray>{"one", "two"} << 0;
-    QTest::newRow("Y empty") << int('Y') << QByteArray("\t\t\t\t") << QList<int>{38}
-                             << QList<QByteArray>{} << 200;
+    QTest::newRow("Y empty") << int('Y') << QByteArray("\t\t\t\t") << QList<int>{}
+                             << QList<QByteArray>{} << 223;
 }
 
 void TestExecutor::textLines()

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -21,10 +22,12 @@ namespace {
 
 using Command = EmulatorProcess::Command;
 
+// The content of a regular file; a device planted under the name (/dev/full) is never read.
 QByteArray readAll(const QString& path)
 {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly) ? file.readAll()
+                                                                      : QByteArray("<missing>");
 }
 
 QList<quint8> codesOf(const QList<Command>& commands)
@@ -69,9 +72,15 @@ private Q_SLOTS:
     void powerCycleDoublesASale();
     void openingAnswerLost_data();
     void openingAnswerLost();
+    void brokenHeaderEndsFile_data();
+    void brokenHeaderEndsFile();
+    void answerBecomesUnwritable();
+    void moveCopyFails();
+    void closingRepeatFindsReceiptClosed();
 
 private:
     bool startEmulator(const QStringList& arguments = QStringList());
+    std::thread loseAnswerThenPowerCycle(quint8 command);
     QList<QByteArray> runFile(const QByteArray& content,
                               const std::function<void(OutputThread&)>& setUp = {});
 
@@ -99,6 +108,23 @@ void TestExecutorRun::init()
 void TestExecutorRun::cleanup()
 {
     m_emulator.stop();
+}
+
+// The device loses its answer to the first `command` and is switched off and on before
+// the link repeats it, so that it carries the repeat out again.
+std::thread TestExecutorRun::loseAnswerThenPowerCycle(quint8 command)
+{
+    bool ok = false;
+    m_emulator.control("lose cmd=0x" + QByteArray::number(command, 16) + " count=1", &ok);
+    if (!ok)
+        qWarning("the emulator did not take the fault");
+    return std::thread([this, command] {
+        QElapsedTimer timer;
+        timer.start();
+        while (m_emulator.received(command).isEmpty() && timer.elapsed() < 10000)
+            QThread::msleep(10);
+        m_emulator.control("power-cycle 0");
+    });
 }
 
 bool TestExecutorRun::startEmulator(const QStringList& arguments)
@@ -286,12 +312,18 @@ void TestExecutorRun::textAndKeywordRecords()
     QCOMPARE(m_emulator.received(0x27).size(), 2);
     QCOMPARE(m_emulator.state("receipt"), QByteArray("none"));
 
+    // Text lines without a first line: the host's own mistake, refused before a receipt
+    // is opened for it.
     const QList<QByteArray> empty = runFile("P,1,______,_,__;;;;;;\n"
                                             "X,2,______,_,__;LASTQR;\n");
-    QCOMPARE(empty.size(), 2);
-    QVERIFY2(empty.first().startsWith("P,1,000001,_,Sd;"), empty.first().constData());
+    QCOMPARE(empty, QList<QByteArray>{"P,1,000001,_,Er;;;;;;"});
     QVERIFY(m_emulator.received(0x36).isEmpty());
-    QCOMPARE(empty.last(), QByteArray("V,1,000001,1,Ok;Receipt voided"));
+    QVERIFY(m_emulator.received(0x30).isEmpty());
+    QVERIFY(m_emulator.received(0x82).isEmpty());
+    const qsizetype openings = m_emulator.received(0x26).size();
+    const QList<QByteArray> emptyY = runFile("Y,1,______,_,__;;two;;;;\n");
+    QCOMPARE(emptyY, QList<QByteArray>{"Y,1,000001,_,Er;;two;;;;"});
+    QCOMPARE(m_emulator.received(0x26).size(), openings);
 
     const QList<QByteArray> qr = runFile(TwoSales + "X,4,______,_,__;LASTQR;\n");
     QCOMPARE(qr.size(), 4);
@@ -517,16 +549,7 @@ void TestExecutorRun::lostAnswer()
 void TestExecutorRun::powerCycleDoublesASale()
 {
     QVERIFY2(startEmulator(), m_emulator.errorOutput().constData());
-    bool ok = false;
-    m_emulator.control("lose cmd=0x34 count=1", &ok);
-    QVERIFY(ok);
-    std::thread powerCut([this] {
-        QElapsedTimer timer;
-        timer.start();
-        while (m_emulator.received(0x34).isEmpty() && timer.elapsed() < 10000)
-            QThread::msleep(10);
-        m_emulator.control("power-cycle 0");
-    });
+    std::thread powerCut = loseAnswerThenPowerCycle(0x34);
     const QList<QByteArray> lines = runFile(TwoSales);
     powerCut.join();
 
@@ -604,6 +627,208 @@ void TestExecutorRun::openingAnswerLost()
     QCOMPARE(openings.at(1).raw, openings.at(0).raw);
     QCOMPARE(m_emulator.state("receipts"), QByteArray("1"));
     QCOMPARE(m_emulator.state("total-sales"), QByteArray("2"));
+    QCOMPARE(m_emulator.state("receipt"), QByteArray("none"));
+}
+
+void TestExecutorRun::brokenHeaderEndsFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("sales");      // sales sent before the broken line
+    QTest::addColumn<QByteArray>("fault"); // the broken line's answer, after its status
+
+    // A host numbering its lines past 199: the lines from 200 on, the total among them,
+    // were dropped and the receipt closed with 199 sales, every line answered Ok.
+    QByteArray numbered;
+    for (int n = 1; n <= 300; ++n)
+        numbered += "S," + QByteArray::number(n) + ",______,_,__;Item;0.01;1;;;1;;;\n";
+    numbered += "T,301,______,_,__;0;;\n";
+    QTest::newRow("301 records") << numbered << 199
+                                 << QByteArray(" malformed header: SEQ must be a number from 0 to 199");
+    QTest::newRow("line without a header")
+        << QByteArray("S,1,______,_,__;Milk;1.20;2;;;1;;;\nBread 0.80\n"
+                      "T,3,______,_,__;0;3.20;;\n")
+        << 1 << QByteArray(" malformed header: write it as CMD,SEQ,______,_,__;");
+    QTest::newRow("placeholder too long")
+        << QByteArray("S,1,______,_,__;Milk;1.20;2;;;1;;;\nS,2,_________,_,__;Bread;0.80;1;;;1;;;\n"
+                      "T,3,______,_,__;0;3.20;;\n")
+        << 1 << QByteArray(" malformed header: write it as CMD,SEQ,______,_,__;");
+}
+
+// A line that breaks the header ends the file like any refused line: the receipt it
+// stands in is voided, so nothing of the file is registered, and its line says why.
+void TestExecutorRun::brokenHeaderEndsFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, sales);
+    QFETCH(QByteArray, fault);
+
+    QVERIFY2(startEmulator(), m_emulator.errorOutput().constData());
+    const QList<QByteArray> lines = runFile(content);
+    QCOMPARE(lines.size(), sales + 2);
+    for (int i = 0; i < sales; ++i)
+        QVERIFY2(lines.at(i).contains(",Ok;"), lines.at(i).constData());
+    const QByteArray broken = content.split('\n').at(sales);
+    QVERIFY2(lines.at(sales).endsWith(fault), lines.at(sales).constData());
+    QVERIFY2(lines.at(sales).contains(",Er;") || !broken.contains(",__;"),
+             lines.at(sales).constData());
+    QVERIFY2(lines.last().startsWith("V,1,000001,") && lines.last().endsWith(",Ok;Receipt voided"),
+             lines.last().constData());
+    QCOMPARE(m_emulator.received(0x34).size(), sales);
+    QVERIFY(m_emulator.received(0x35).isEmpty());
+    QVERIFY(m_emulator.received(0x38).isEmpty());
+    QVERIFY2(m_emulator.tape().contains("RECEIPT 1 VOIDED"), m_emulator.tape().constData());
+    QCOMPARE(m_emulator.state("receipt"), QByteArray("none"));
+    QVERIFY(!m_commandFileLeft);
+}
+
+// The answer file stops taking lines after its first (a disk that is full): the run stops
+// before its next command and voids its receipt, the operator hears which lines are
+// missing, and the command file stays, since its answer cannot tell the host.
+void TestExecutorRun::answerBecomesUnwritable()
+{
+    QVERIFY2(startEmulator({QStringLiteral("--fault"), QStringLiteral("syn:800 cmd=0x36 count=1")}),
+             m_emulator.errorOutput().constData());
+    if (!QFileInfo(QStringLiteral("/dev/full")).exists())
+        QSKIP("needs /dev/full");
+    AppSettings::instance().DataFolder = m_dir.filePath(QStringLiteral("data"));
+    QVERIFY(QDir().mkpath(AppSettings::instance().DataFolder));
+    const QString answer = AppSettings::instance().ExecFileName + QStringLiteral("/sale.rep");
+    std::thread diskFills([&answer] {
+        QElapsedTimer timer;
+        timer.start();
+        while (!readAll(answer).contains('\n') && timer.elapsed() < 10000)
+            QThread::msleep(2);
+        QFile::rename(answer, answer + QStringLiteral(".first"));
+        QFile::link(QStringLiteral("/dev/full"), answer);
+    });
+    const QByteArray content = "S,1,______,_,__;Milk;1.20;2;;;1;;;\n"
+                               "P,2,______,_,__;Thank you;\n"
+                               "T,3,______,_,__;0;3.20;;\n";
+    int runResult = -1;
+    runFile(content, [&runResult](OutputThread& thread) {
+        thread.setJournalEnabled(true);
+        QObject::connect(&thread, &OutputThread::commandFileDone,
+                         [&runResult](const QString&, int, int result) { runResult = result; });
+    });
+    diskFills.join();
+
+    QCOMPARE(runResult, 211); // the run did not end as its answer says
+
+    QCOMPARE(readAll(answer + QStringLiteral(".first")),
+             QByteArray("S,1,000001,1,Ok;Milk;1.20;2;;;1;;;\n"));
+    QVERIFY(m_emulator.received(0x35).isEmpty());
+    QVERIFY(m_emulator.received(0x38).isEmpty());
+    QVERIFY2(m_emulator.tape().contains("RECEIPT 1 VOIDED"), m_emulator.tape().constData());
+    QCOMPARE(m_emulator.state("receipt"), QByteArray("none"));
+    QVERIFY(m_commandFileLeft);
+    const QString told = m_messages.join(u'\n');
+    QVERIFY2(told.contains(QStringLiteral("lacks 2 line(s)")) &&
+                 told.contains(QStringLiteral("P,2,000001,2,Ok;Thank you;")) &&
+                 told.contains(QStringLiteral("Receipt voided")),
+             qPrintable(told));
+
+    // Space again, and a restart: nothing of the run was registered, so the file runs
+    // once more and is answered whole.
+    QVERIFY(QFile::remove(answer));
+    LinkHost host;
+    OutputThread restarted(host, AppSettings::instance());
+    restarted.setJournalEnabled(true);
+    restarted.scanOnce();
+    const QList<QByteArray> lines = readAll(answer).split('\n');
+    QCOMPARE(lines.size(), 4);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY2(lines.at(i).contains(",Ok;"), lines.at(i).constData());
+    QVERIFY(!QFile::exists(AppSettings::instance().ExecFileName + QStringLiteral("/sale.txt")));
+    QCOMPARE(m_emulator.received(0x38).size(), 1);
+    QCOMPARE(m_emulator.state("receipt"), QByteArray("none"));
+}
+
+// The copy into the move folder fails at the end of the run: the command file stays, the
+// answer says so, and neither this service nor a restarted one runs it again; once the
+// folder is back the file is moved without a second receipt.
+void TestExecutorRun::moveCopyFails()
+{
+    QVERIFY2(startEmulator({QStringLiteral("--fault"), QStringLiteral("syn:800 cmd=0x35 count=1")}),
+             m_emulator.errorOutput().constData());
+    AppSettings& settings = AppSettings::instance();
+    settings.DataFolder = m_dir.filePath(QStringLiteral("data"));
+    QVERIFY(QDir().mkpath(settings.DataFolder));
+    const QString moved = m_dir.filePath(QStringLiteral("moved"));
+    QDir(moved).removeRecursively();
+    QFile::remove(moved);
+    QVERIFY(QDir().mkpath(moved));
+    settings.ExecFileOpts = 1;
+    settings.ExecMoveDir = moved;
+    std::thread folderGoes([this, &moved] {
+        QElapsedTimer timer;
+        timer.start();
+        while (m_emulator.received(0x35).isEmpty() && timer.elapsed() < 10000)
+            QThread::msleep(5);
+        QDir(moved).removeRecursively();
+        QFile plain(moved);
+        if (plain.open(QIODevice::WriteOnly))
+            plain.write("not a folder");
+    });
+    const auto withJournal = [](OutputThread& thread) { thread.setJournalEnabled(true); };
+    const QList<QByteArray> lines = runFile(TwoSales, withJournal);
+    folderGoes.join();
+
+    QCOMPARE(lines.size(), 4);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY2(lines.at(i).contains(",Ok;"), lines.at(i).constData());
+    QVERIFY2(lines.at(3).startsWith("Command file not moved (the copy to ") &&
+                 lines.at(3).endsWith("): it stays in place and is not run again"),
+             lines.at(3).constData());
+    QVERIFY(m_commandFileLeft);
+    QCOMPARE(m_emulator.state("receipts"), QByteArray("1"));
+
+    // A restart finds the run answered in its journal: only the disposal is tried again.
+    const QString in = settings.ExecFileName;
+    const QString command = in + QStringLiteral("/sale.txt");
+    const QByteArray answered = readAll(in + QStringLiteral("/sale.rep"));
+    for (bool folderBack : {false, true}) {
+        if (folderBack) {
+            QVERIFY(QFile::remove(moved));
+            QVERIFY(QDir().mkpath(moved));
+        }
+        LinkHost host;
+        OutputThread restarted(host, settings);
+        withJournal(restarted);
+        restarted.scanOnce();
+        QCOMPARE(QFile::exists(command), !folderBack);
+        QCOMPARE(readAll(in + QStringLiteral("/sale.rep")), answered);
+    }
+    QCOMPARE(m_emulator.received(0x30).size(), 1);
+    QCOMPARE(m_emulator.state("receipts"), QByteArray("1"));
+    const QStringList copies = QDir(moved).entryList(QDir::Files);
+    QCOMPARE(copies.size(), 1);
+    QVERIFY2(copies.first().startsWith(QStringLiteral("sale_")), qPrintable(copies.first()));
+    QCOMPARE(readAll(moved + u'/' + copies.first()), TwoSales);
+}
+
+// The answer to the closing is lost and the device switched off before the link's
+// repeat: the repeat finds the receipt closed and is refused ("No receipt is open").
+// The receipt is registered, so the total is Ok, and its line shows the total's own
+// status, not the refusal's error.
+void TestExecutorRun::closingRepeatFindsReceiptClosed()
+{
+    QVERIFY2(startEmulator(), m_emulator.errorOutput().constData());
+    AppSettings::instance().AnswFileType = 2;
+    std::thread powerCut = loseAnswerThenPowerCycle(0x38);
+    const QList<QByteArray> lines = runFile(TwoSales);
+    powerCut.join();
+
+    QCOMPARE(m_emulator.received(0x38).size(), 2);
+    QCOMPARE(lines.size(), 3);
+    for (const QByteArray& line : lines) {
+        QVERIFY2(line.contains(",Ok;"), line.constData());
+        // No error flag (S0 bit 5) in the status bytes of any line.
+        const int at = line.lastIndexOf('[');
+        QVERIFY2(at > 0, line.constData());
+        const int s0 = line.mid(at + 1, 2).toInt(nullptr, 16);
+        QVERIFY2((s0 & 0x20) == 0, line.constData());
+    }
+    QCOMPARE(m_emulator.state("receipts"), QByteArray("1"));
     QCOMPARE(m_emulator.state("receipt"), QByteArray("none"));
 }
 

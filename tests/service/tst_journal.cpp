@@ -138,9 +138,18 @@ void TestJournal::failures_data()
     QTest::newRow("journal folder missing")
         << QByteArray("@/missing/ejt.txt;@/ejt.sha;1;") << onePiece << 0 << 212 << QList<int>{}
         << QByteArray("<missing>") << false;
+    // Both names are checked before the device is asked.
     QTest::newRow("digest folder missing")
-        << QByteArray("@/ejt.txt;@/missing/ejt.sha;1;") << onePiece << 0 << 212
-        << QList<int>{177, 177} << QByteArray("x\r\n") << false;
+        << QByteArray("@/ejt.txt;@/missing/ejt.sha;1;") << onePiece << 0 << 212 << QList<int>{}
+        << QByteArray("<missing>") << false;
+    // The digest written over the journal left nothing of the export, and the device's
+    // copy was erased after it.
+    QTest::newRow("digest path is the journal path")
+        << QByteArray("@/ejt.txt;@/ejt.txt;erase;") << onePiece << 0 << 212 << QList<int>{}
+        << QByteArray("<missing>") << false;
+    QTest::newRow("digest path is the journal by another spelling")
+        << QByteArray("@/ejt.txt;./ejt.txt;1;") << onePiece << 0 << 212 << QList<int>{}
+        << QByteArray("<missing>") << false;
     QTest::newRow("device stops answering")
         << QByteArray("@/ejt.txt;@/ejt.sha;1;")
         << QList<Reply>{Reply{Result::Ok, "x", {}}, Reply{Result::CommError, {}, {}}} << 0 << 200
@@ -237,7 +246,13 @@ void TestJournal::confined_data()
     QTest::newRow("digest name is a link out")
         << QByteArray("ejt.txt;ejt.sha;;") << link("target", "ejt.sha") << 212 << read;
     QTest::newRow("digest path outside")
-        << QByteArray("ejt.txt;@O/ejt.sha;;") << nothing << 212 << read;
+        << QByteArray("ejt.txt;@O/ejt.sha;;") << nothing << 212 << none;
+    // A folder beside the export folder whose name begins with the export folder's.
+    QTest::newRow("sibling folder with the same start")
+        << QByteArray("@E2/ejt.txt;ejt.sha;;") << Plant([](const QString& exportDir, const QString&) {
+               QVERIFY(QDir().mkpath(exportDir + QStringLiteral("2")));
+           })
+        << 212 << none;
     QTest::newRow("hard link to a file outside")
         << QByteArray("ejt.txt;ejt.sha;;")
         << Plant([](const QString& exportDir, const QString& outside) {

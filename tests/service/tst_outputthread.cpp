@@ -106,7 +106,11 @@ private Q_SLOTS:
     void closeFiscalReceipt();
     void fileLevelFailure_data();
     void fileLevelFailure();
+    void unreadableFileStaysWhileTheNextRuns_data();
     void unreadableFileStaysWhileTheNextRuns();
+    void reusedNameKeepsScanOrder_data();
+    void reusedNameKeepsScanOrder();
+    void stampedAnswerNames();
     void badInput_data();
     void badInput();
     void sizeLimit_data();
@@ -320,12 +324,27 @@ void TestOutputThread::dispose_data()
     QTest::addColumn<bool>("waitAppCall");
     QTest::addColumn<bool>("targetExists");
     QTest::addColumn<bool>("intoCommandFolder"); // ExecMoveDir is the folder scanned
-    QTest::newRow("delete") << 0 << false << false << false;
-    QTest::newRow("move") << 1 << false << false << false;
-    QTest::newRow("move onto an existing target") << 1 << false << true << false;
-    QTest::newRow("waiting for calls keeps it") << 1 << true << false << false;
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("copyBase"); // the copy's name before its time stamp
+    QTest::addColumn<bool>("moveFolderIsFile"); // the copy cannot be made
+    const QString sale = QStringLiteral("sale.txt");
+    QTest::newRow("delete") << 0 << false << false << false << sale << QString() << false;
+    QTest::newRow("move") << 1 << false << false << false << sale << "sale" << false;
+    // A second file of the same second got no copy: the first copy kept the name.
+    QTest::newRow("move onto an existing target")
+        << 1 << false << true << false << sale << "sale" << false;
+    QTest::newRow("waiting for calls keeps it")
+        << 1 << true << false << false << sale << QString() << false;
     // The copy would be taken for a new command file at the next scan.
-    QTest::newRow("move into the command folder") << 1 << false << false << true;
+    QTest::newRow("move into the command folder")
+        << 1 << false << false << true << sale << QString() << false;
+    // Named after the second-to-last dot section, shop.v2.txt became v2_...txt, and
+    // a.sale.txt and b.sale.txt of one second shared one copy.
+    QTest::newRow("whole base name") << 1 << false << false << false << "shop.v2.txt"
+                                     << "shop.v2" << false;
+    QTest::newRow("no extension") << 1 << false << false << false << "sale" << "sale" << false;
+    // The command file was deleted although its copy was never made.
+    QTest::newRow("copy fails") << 1 << false << false << false << sale << QString() << true;
 }
 
 void TestOutputThread::dispose()
@@ -334,42 +353,66 @@ void TestOutputThread::dispose()
     QFETCH(bool, waitAppCall);
     QFETCH(bool, targetExists);
     QFETCH(bool, intoCommandFolder);
+    QFETCH(QString, name);
+    QFETCH(QString, copyBase);
+    QFETCH(bool, moveFolderIsFile);
     const QString moved = dir.filePath(QStringLiteral("done"));
-    QVERIFY(QDir().mkpath(moved));
+    if (moveFolderIsFile)
+        writeFile(moved, "a plain file");
+    else
+        QVERIFY(QDir().mkpath(moved));
     settings.ExecFileOpts = option;
     settings.ExecMoveDir = moved;
     settings.WaitAppCall = waitAppCall;
     settings.ExecFileName = intoCommandFolder ? moved : dir.path();
-    const QString path = (intoCommandFolder ? moved : dir.path()) + QStringLiteral("/sale.txt");
+    const QString path = (intoCommandFolder ? moved : dir.path()) + u'/' + name;
     writeFile(path, "content");
+    const QString extension = name.contains(u'.') ? QStringLiteral(".txt") : QString();
 
     TestHost host;
     OutputThread thread(host, AppSettings::instance());
     thread.setCommandFileName(path);
     // The target is named after the second of the move: take both candidate seconds.
     const QDateTime now = QDateTime::currentDateTime();
-    QStringList targets;
+    QStringList stamped;
     for (int s = 0; s < 2; ++s)
-        targets.append(moved + QStringLiteral("/sale") +
-                       now.addSecs(s).toString(QStringLiteral("_yyMMdd_hhmmss.")) + "txt");
+        stamped.append(moved + u'/' + copyBase +
+                       now.addSecs(s).toString(QStringLiteral("_yyMMdd_hhmmss")));
     if (targetExists) {
-        for (const QString& t : targets)
-            writeFile(t, "earlier");
+        for (const QString& t : stamped)
+            writeFile(t + extension, "earlier");
     }
-    thread.disposeCommandFile();
+    const QString whyKept = thread.disposeCommandFile();
 
-    QCOMPARE(QFile::exists(path), waitAppCall);
-    const QStringList inMoved = QDir(moved).entryList(QDir::Files);
-    if (option == 1 && !waitAppCall && !intoCommandFolder) {
-        QCOMPARE(inMoved.size(), targetExists ? 2 : 1);
-        for (const QString& name : inMoved) {
-            QVERIFY(targets.contains(moved + QLatin1Char('/') + name));
-            QCOMPARE(readAll(moved + QLatin1Char('/') + name),
-                     targetExists ? QByteArray("earlier") : QByteArray("content"));
-        }
-    } else {
-        QVERIFY(inMoved.isEmpty());
+    QCOMPARE(QFile::exists(path), waitAppCall || moveFolderIsFile);
+    QCOMPARE(whyKept.isEmpty(), !moveFolderIsFile);
+    if (moveFolderIsFile) {
+        QCOMPARE(readAll(moved), QByteArray("a plain file"));
+        return;
     }
+    const QStringList inMoved = QDir(moved).entryList(QDir::Files);
+    if (copyBase.isEmpty()) {
+        QVERIFY(inMoved.isEmpty());
+        return;
+    }
+    QCOMPARE(inMoved.size(), targetExists ? 3 : 1);
+    int copies = 0;
+    for (const QString& file : inMoved) {
+        const QString full = moved + u'/' + file;
+        const bool planted = targetExists && stamped.contains(full.chopped(extension.size()));
+        if (planted) {
+            QCOMPARE(readAll(full), QByteArray("earlier"));
+            continue;
+        }
+        // An earlier copy of the same second is never replaced: this one gets a suffix.
+        const QString expected = targetExists ? QStringLiteral("_1") + extension : extension;
+        QVERIFY2(std::any_of(stamped.begin(), stamped.end(),
+                             [&](const QString& t) { return full == t + expected; }),
+                 qPrintable(file));
+        QCOMPARE(readAll(full), QByteArray("content"));
+        ++copies;
+    }
+    QCOMPARE(copies, 1);
 }
 
 void TestOutputThread::useEmulator()
@@ -512,14 +555,26 @@ void TestOutputThread::fileLevelFailure()
     QVERIFY(!host.link.isOpen());
 }
 
+void TestOutputThread::unreadableFileStaysWhileTheNextRuns_data()
+{
+    QTest::addColumn<bool>("rewritten"); // the host writes it again, or only mends its mode
+    QTest::newRow("made readable") << false;
+    QTest::newRow("rewritten") << true;
+}
+
+// A file the service cannot read was tried again at every scan, each time with the
+// device's identification, and never answered. It is answered once with 222 and the
+// reason, left alone, and run once it changes.
 void TestOutputThread::unreadableFileStaysWhileTheNextRuns()
 {
+    QFETCH(bool, rewritten);
     useEmulator();
     if (QTest::currentTestFailed())
         return;
     const QDateTime base = QDateTime::currentDateTime().addSecs(-60);
     const QString locked = dir.filePath(QStringLiteral("a.txt"));
     const QString next = dir.filePath(QStringLiteral("b.txt"));
+    const QString lockedAnswer = dir.filePath(QStringLiteral("a.rep"));
     writeFile(locked, "163,1,______,_,__;\n", base.addSecs(10));
     writeFile(next, "163,1,______,_,__;\n", base);
     // Run as an unprivileged user: root would read a file of mode 000 all the same.
@@ -535,39 +590,144 @@ void TestOutputThread::unreadableFileStaysWhileTheNextRuns()
     settings.AlwaysOpenPort = true;
     QVERIFY(host.openDeviceLink()); // the pseudo-terminal belongs to root
     OutputThread thread(host, AppSettings::instance());
-    if (root)
-        QVERIFY(::seteuid(nobody) == 0);
-    thread.scanOnce();
-    if (root)
-        QVERIFY(::seteuid(0) == 0);
+    const auto scanAsNobody = [&] {
+        if (root)
+            QVERIFY(::seteuid(nobody) == 0);
+        thread.scanOnce();
+        if (root)
+            QVERIFY(::seteuid(0) == 0);
+    };
+    scanAsNobody();
     QVERIFY(QFile::exists(locked));
-    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("a.rep"))));
+    const QByteArray answered = readAll(lockedAnswer);
+    // Answered before the device is asked: its serial number is not known yet.
+    QVERIFY2(answered == "?,1,------,_,Er; the command file cannot be read: Permission denied",
+             answered.constData());
     QVERIFY(!QFile::exists(next));
     QVERIFY2(readAll(dir.filePath(QStringLiteral("b.rep"))).contains(",1,Ok;"),
              readAll(dir.filePath(QStringLiteral("b.rep"))).constData());
+    QCOMPARE(host.opens, 2); // the test's own and b.txt's: a.txt never asked the device
+    QCOMPARE(host.messages.size(), 1);
+    QVERIFY2(host.messages.first().contains(locked), qPrintable(host.messages.first()));
+
+    // Left alone: neither answered nor looked at again while it stays as it is.
+    QVERIFY(QFile::remove(lockedAnswer));
+    scanAsNobody();
+    QVERIFY(!QFile::exists(lockedAnswer));
+    QCOMPARE(host.opens, 2);
+    QCOMPARE(host.messages.size(), 1);
+
+    // Once it changes it runs.
+    if (rewritten)
+        writeFile(locked, "163,1,______,_,__;\n162,2,______,_,__;\n");
+    QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    scanAsNobody();
+    QVERIFY(!QFile::exists(locked));
+    const QByteArray ran = readAll(lockedAnswer);
+    QVERIFY2(ran.startsWith("163,1,000001,1,Ok;"), ran.constData());
+    QCOMPARE(int(ran.count('\n')), rewritten ? 2 : 1);
     host.closeDeviceLink();
+}
+
+// A file that reuses the name of a finished run waits like any other: the scan goes
+// newest first, whichever of the two has the name.
+void TestOutputThread::reusedNameKeepsScanOrder_data()
+{
+    QTest::addColumn<bool>("newerReusesName");
+    QTest::newRow("the newer reuses the name") << true;
+    QTest::newRow("the older reuses the name") << false;
+}
+
+void TestOutputThread::reusedNameKeepsScanOrder()
+{
+    QFETCH(bool, newerReusesName);
+    useEmulator();
+    if (QTest::currentTestFailed())
+        return;
+    settings.DataFolder = dir.filePath(QStringLiteral("data"));
+    QVERIFY(QDir().mkpath(settings.DataFolder));
+    const QString reused = dir.filePath(QStringLiteral("a.txt"));
+    const QString other = dir.filePath(QStringLiteral("b.txt"));
+    TestHost host;
+    OutputThread thread(host, AppSettings::instance());
+    thread.setJournalEnabled(true);
+    writeFile(reused, "163,1,______,_,__;\n");
+    thread.scanOnce();
+    QVERIFY(!QFile::exists(reused));
+
+    const QDateTime base = QDateTime::currentDateTime().addSecs(-60);
+    writeFile(reused, "162,1,______,_,__;\n", base.addSecs(newerReusesName ? 10 : 0));
+    writeFile(other, "163,1,______,_,__;\n", base.addSecs(newerReusesName ? 0 : 10));
+    QStringList order;
+    connect(&thread, &OutputThread::commandFileDone, this,
+            [&order](const QString& name, int, int result) {
+                order.append(name + u' ' + QString::number(result));
+            });
+    thread.scanOnce();
+    const QStringList expected = newerReusesName ? QStringList{"a.txt 0", "b.txt 0"}
+                                                 : QStringList{"b.txt 0", "a.txt 0"};
+    QCOMPARE(order, expected);
+    QVERIFY2(readAll(dir.filePath(QStringLiteral("a.rep"))).startsWith("162,1,000001,1,Ok;"),
+             readAll(dir.filePath(QStringLiteral("a.rep"))).constData());
+}
+
+// "Use Date & Time as File Name": answers of one second overwrote each other (four files,
+// two answers). Each answer now has a name of its own.
+void TestOutputThread::stampedAnswerNames()
+{
+    useEmulator();
+    if (QTest::currentTestFailed())
+        return;
+    const QString answers = dir.filePath(QStringLiteral("answers"));
+    QVERIFY(QDir().mkpath(answers));
+    settings.ExecFileNameParam = true;
+    settings.ExecFileName = dir.path() + QStringLiteral("/*.txt");
+    settings.AnswFileOpts = 1;
+    settings.AnswFileName = answers;
+    settings.AlwaysOpenPort = true;
+    for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt"})
+        writeFile(dir.filePath(QLatin1String(name)), "163,1,______,_,__;\n162,2,______,_,__;\n");
+    TestHost host;
+    OutputThread thread(host, AppSettings::instance());
+    thread.scanOnce();
+    host.closeDeviceLink();
+    const QStringList written = QDir(answers).entryList(QDir::Files);
+    QCOMPARE(written.size(), 4);
+    for (const QString& name : written) {
+        const QByteArray content = readAll(answers + u'/' + name);
+        QVERIFY2(content.startsWith("163,1,000001,1,Ok;") && content.count('\n') == 2,
+                 content.constData());
+    }
 }
 
 void TestOutputThread::badInput_data()
 {
     QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QByteArray>("answer"); // what the answer file begins with
     QTest::addColumn<int>("lines");
-    QTest::newRow("empty") << QByteArray() << 0;
+    // A file without a single command line got an empty answer file, which a host
+    // cannot tell from one still being written.
+    const QByteArray none = "?,1,000001,_,Er; the file holds no command line";
+    QTest::newRow("empty") << QByteArray() << none << 0;
     static const char binary[] = "\x00\x01\xff\xfe;;,,\x00\n\x7f\x80";
-    QTest::newRow("binary") << QByteArray(binary, sizeof binary - 1) << 0;
+    QTest::newRow("binary") << QByteArray(binary, sizeof binary - 1) << none << 0;
+    QTest::newRow("text without headers") << QByteArray("Bread 1.20\nMilk 0.80\n") << none << 0;
+    QTest::newRow("comments only") << QByteArray("# nothing\n\n# to do\n") << none << 0;
+    QTest::newRow("unknown commands only") << QByteArray("F,1,______,_,__;\n") << none << 0;
     QByteArray huge(8 * 1024 * 1024, 'x');
     huge.prepend("163,1,______,_,__;");
-    QTest::newRow("one huge line") << huge << 1;
+    QTest::newRow("one huge line") << huge << QByteArray("163,1,000001,1,Ok;") << 1;
     QByteArray many;
     for (int i = 0; i < 200000; ++i)
         many += "# comment line\n";
     many += "163,1,______,_,__;\n";
-    QTest::newRow("many lines") << many << 1;
+    QTest::newRow("many lines") << many << QByteArray("163,1,000001,1,Ok;") << 1;
 }
 
 void TestOutputThread::badInput()
 {
     QFETCH(QByteArray, content);
+    QFETCH(QByteArray, answer);
     QFETCH(int, lines);
     useEmulator();
     if (QTest::currentTestFailed())
@@ -578,8 +738,11 @@ void TestOutputThread::badInput()
     OutputThread thread(host, AppSettings::instance());
     thread.scanOnce();
     QVERIFY(!QFile::exists(path));
-    const QByteArray answer = readAll(dir.filePath(QStringLiteral("bad.rep")));
-    QCOMPARE(int(answer.count('\n')), lines);
+    const QByteArray written = readAll(dir.filePath(QStringLiteral("bad.rep")));
+    QVERIFY2(written.startsWith(answer), written.left(200).constData());
+    QCOMPARE(int(written.count('\n')), lines);
+    if (lines == 0)
+        QCOMPARE(thread.runResult(), 223);
 
     // The service answers the next file as usual.
     writeFile(dir.filePath(QStringLiteral("good.txt")), "163,1,______,_,__;\n");
