@@ -123,6 +123,8 @@ Result::Code OutputThread::sendCommand(int command, const QByteArray& data)
 {
     if (stopFlag.load())
         return Result::UserBreak;
+    if (m_alive)
+        m_alive();
     ++m_exchanges;
     m_lastAnswer.clear();
     m_lastStatus.clear();
@@ -253,6 +255,8 @@ bool OutputThread::waitScanInterval()
     for (int i = 0; i < slices; ++i) {
         if (stopFlag.load())
             return false;
+        if (m_alive)
+            m_alive();
         // A queued run does not wait for the scan interval: the slice ends when one comes.
         RunQueue* queue = m_queue.load();
         if (queue && !pauseFlag.load()) {
@@ -449,6 +453,7 @@ void OutputThread::processCommandFile(const QString& path)
         return;
     }
 
+    emit commandFileStarted(QFileInfo(path).fileName());
     m_runResult = Result::Ok;
     // Status of an earlier file must not stand for this one in its answer.
     m_lastAnswer.clear();
