@@ -7,6 +7,7 @@
 #include "service/headlesshost.h"
 #include "service/httpinterface.h"
 #include "service/outputthread.h"
+#include "service/servicemetrics.h"
 #include "service/servicenotifier.h"
 #include "service/servicenotifyos.h"
 #include "settings/appidentity.h"
@@ -122,7 +123,8 @@ int runHeadless(int argc, char* argv[])
     if (journal)
         DailyLog::instance().setMirror([](const QString& text) {
             QString line = ServiceNotifier::journalLine(text);
-            line.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+            line.replace(QLatin1Char('\r'), QLatin1Char(' '))
+                .replace(QLatin1Char('\n'), QLatin1Char(' '));
             std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
             std::fflush(stderr);
         });
@@ -143,6 +145,8 @@ int runHeadless(int argc, char* argv[])
     host.setStderrIsJournal(journal);
     OutputThread thread(host, settings);
     host.attach(thread);
+    ServiceMetrics metrics;
+    thread.setMetrics(&metrics);
     ServiceNotifier notifier;
     notifier.attach(thread);
     QObject::connect(&host, &HeadlessHost::deviceLinkOpened, &notifier,
@@ -153,6 +157,7 @@ int runHeadless(int argc, char* argv[])
     const std::unique_ptr<HotplugWatcher> hotplug = HotplugWatcher::createSystemWatcher();
     host.watchHotplug(*hotplug);
     HttpInterface http(thread, settings);
+    http.setMetrics(&metrics);
     QString httpError;
     if (!http.start(&httpError)) {
         writeToLogFile(httpError);

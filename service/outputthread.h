@@ -19,6 +19,7 @@
 
 class AnswerFile;
 class ServiceHost;
+class ServiceMetrics;
 struct AppSettings;
 
 // The worker that runs the command-file service: polls for command files, opens the
@@ -129,6 +130,9 @@ public:
     // exchange, as a sign that the loop goes on (a watchdog's ping). Set before the
     // thread starts.
     void setAliveHook(std::function<void()> hook) { m_alive = std::move(hook); }
+    // The figures this thread keeps up to date (none by default). Set before the thread
+    // starts.
+    void setMetrics(ServiceMetrics* metrics) { m_metrics = metrics; }
 
 Q_SIGNALS:
     void othr_stop(int code);
@@ -208,6 +212,9 @@ private:
     FileIdentity m_fileIdentity;
 
     std::function<void()> m_alive;
+    ServiceMetrics* m_metrics = nullptr;
+    void countExchange(int command, const QByteArray& data, Result::Code result, qint64 ns);
+    void countRecovery(const char* outcome);
     std::atomic<RunQueue*> m_queue{nullptr};
     // The queued run in progress (null for a command file) and its answer lines' results.
     const QueuedRun* m_queued = nullptr;

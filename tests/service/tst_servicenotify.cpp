@@ -34,8 +34,8 @@ public:
         address.sun_family = AF_UNIX;
         const QByteArray bytes = QFile::encodeName(path);
         qstrncpy(address.sun_path, bytes.constData(), sizeof(address.sun_path));
-        m_bound = m_fd >= 0 && ::bind(m_fd, reinterpret_cast<sockaddr*>(&address),
-                                      sizeof(address)) == 0;
+        m_bound =
+            m_fd >= 0 && ::bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
         m_clock.start();
         // Each message is taken (and timed) as it comes, also while the test waits.
         if (m_bound) {
@@ -121,7 +121,8 @@ void TestServiceNotify::lifecycle()
     inst.configure({{"Device/PortName", emulator.portPath()}});
     NotifyListener listener(inst.root.filePath(QStringLiteral("notify")));
     QVERIFY(listener.bound());
-    inst.setEnvironment(QStringLiteral("NOTIFY_SOCKET"), inst.root.filePath(QStringLiteral("notify")));
+    inst.setEnvironment(QStringLiteral("NOTIFY_SOCKET"),
+                        inst.root.filePath(QStringLiteral("notify")));
     inst.setEnvironment(QStringLiteral("WATCHDOG_USEC"), QString::number(WatchdogMs * 1000));
     QProcess service;
     inst.start(service);
@@ -140,16 +141,19 @@ void TestServiceNotify::lifecycle()
     }
     QVERIFY2(pings.size() >= 3, listener.all().constData());
     for (int i = 1; i < pings.size(); ++i)
-        QVERIFY2(pings.at(i) - pings.at(i - 1) <= WatchdogMs,
-                 qPrintable(QStringLiteral("pings %1 ms apart").arg(pings.at(i) - pings.at(i - 1))));
+        QVERIFY2(
+            pings.at(i) - pings.at(i - 1) <= WatchdogMs,
+            qPrintable(QStringLiteral("pings %1 ms apart").arg(pings.at(i) - pings.at(i - 1))));
 
     // A file, run while the paper is out: the status says which file and the wait.
     emulator.control("paper out");
     const int before = listener.messages.size();
-    inst.drop(QStringLiteral("sale.txt"), "S,1,______,_,__;Milk;1.20;1;;;1;;;\nT,2,______,_,__;0;;\n");
+    inst.drop(QStringLiteral("sale.txt"),
+              "S,1,______,_,__;Milk;1.20;1;;;1;;;\nT,2,______,_,__;0;;\n");
     const int running = listener.waitFor("STATUS=running sale.txt", 15000, before);
     QVERIFY2(running >= 0, listener.all().constData());
-    const int paper = listener.waitFor("STATUS=waiting for paper (running sale.txt)", 15000, running);
+    const int paper =
+        listener.waitFor("STATUS=waiting for paper (running sale.txt)", 15000, running);
     QVERIFY2(paper >= 0, listener.all().constData());
     // Pings go on while the device holds the command for paper.
     QTest::qWait(int(2 * WatchdogMs));
@@ -174,7 +178,8 @@ void TestServiceNotify::deviceMissing()
     inst.configure({{"Device/PortName", inst.root.filePath(QStringLiteral("no-such-port"))}});
     NotifyListener listener(inst.root.filePath(QStringLiteral("notify")));
     QVERIFY(listener.bound());
-    inst.setEnvironment(QStringLiteral("NOTIFY_SOCKET"), inst.root.filePath(QStringLiteral("notify")));
+    inst.setEnvironment(QStringLiteral("NOTIFY_SOCKET"),
+                        inst.root.filePath(QStringLiteral("notify")));
     QProcess service;
     inst.start(service);
     const int ready = listener.waitFor("READY=1", 15000);
@@ -197,8 +202,9 @@ void TestServiceNotify::journalPriorities()
     QFile(errorFile).open(QIODevice::WriteOnly);
     struct stat info = {};
     QCOMPARE(::stat(QFile::encodeName(errorFile).constData(), &info), 0);
-    inst.setEnvironment(QStringLiteral("JOURNAL_STREAM"),
-                        QStringLiteral("%1:%2").arg(quint64(info.st_dev)).arg(quint64(info.st_ino)));
+    inst.setEnvironment(
+        QStringLiteral("JOURNAL_STREAM"),
+        QStringLiteral("%1:%2").arg(quint64(info.st_dev)).arg(quint64(info.st_ino)));
     QProcess service;
     service.setStandardErrorFile(errorFile, QIODevice::Append);
     inst.start(service);

@@ -24,8 +24,11 @@ void TestServiceCommand::installWritesTheUserUnit_data()
     QTest::addColumn<QString>("instance");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("execStart");
-    QTest::newRow("plain") << QString() << "tillor-headless.service" << "--headless\n";
-    QTest::newRow("instance") << "5" << "tillor-headless@.service" << "--headless %I\n";
+    QTest::newRow("plain") << QString() << "tillor-headless.service"
+                           << "--headless\n";
+    QTest::newRow("instance") << "5"
+                              << "tillor-headless@.service"
+                              << "--headless %I\n";
 }
 
 // As a user without a service manager: the unit is written with the program beside
@@ -41,7 +44,7 @@ void TestServiceCommand::installWritesTheUserUnit()
     QProcessEnvironment env = CtlProcess::environment(home.path());
     QStringList args = {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
                         QStringLiteral("--clear-groups"), QStringLiteral(TILLOR_CTL_PATH),
-                        QStringLiteral("service"), QStringLiteral("install")};
+                        QStringLiteral("service"),        QStringLiteral("install")};
     if (!instance.isEmpty())
         args << QStringLiteral("--instance") << instance;
     QProcess ctl;
@@ -74,7 +77,8 @@ void TestServiceCommand::systemUnitNeedsRoot()
          QStringLiteral("3"), QStringLiteral("--system")},
         CtlProcess::environment(home.path()));
     QCOMPARE(run.exitCode, 0);
-    QVERIFY2(run.out.contains("systemctl enable --now tillor-headless@3.service"), run.out.constData());
+    QVERIFY2(run.out.contains("systemctl enable --now tillor-headless@3.service"),
+             run.out.constData());
     QVERIFY(!QFile::exists(home.filePath(QStringLiteral("config/systemd"))));
 }
 
@@ -94,7 +98,8 @@ void TestServiceCommand::statusOfARunningService()
     QProcess service;
     inst.start(service);
     inst.drop(QStringLiteral("sale.txt"), "S,1,______,_,__;Milk;1.20;1;;;1;;;\n");
-    QVERIFY(waitFor([&]() { return !QFile::exists(inst.in + QStringLiteral("/sale.txt")); }, 20000));
+    QVERIFY(
+        waitFor([&]() { return !QFile::exists(inst.in + QStringLiteral("/sale.txt")); }, 20000));
     emulator.control("paper low");
     emulator.control("receipt fiscal");
 

@@ -156,8 +156,8 @@ int install(const QString& instance)
     std::printf("wrote %s (%s)\n", qPrintable(path), qPrintable(program));
     const QString unit = unitName(instance);
     if (!systemctl({QStringLiteral("--user"), QStringLiteral("daemon-reload")}) ||
-        !systemctl({QStringLiteral("--user"), QStringLiteral("enable"), QStringLiteral("--now"),
-                    unit})) {
+        !systemctl(
+            {QStringLiteral("--user"), QStringLiteral("enable"), QStringLiteral("--now"), unit})) {
         std::fprintf(stderr,
                      "tillorctl service: in a session of this user, run:\n"
                      "  systemctl --user daemon-reload && systemctl --user enable --now %s\n",
@@ -232,10 +232,10 @@ int status(const QString& instance)
 
     const QString unit = unitName(instance);
     QString shown;
-    const bool managed = systemctl({QStringLiteral("--user"), QStringLiteral("show"),
-                                    QStringLiteral("-p"),
-                                    QStringLiteral("ActiveState,SubState,MainPID,StatusText"), unit},
-                                   &shown, true);
+    const bool managed =
+        systemctl({QStringLiteral("--user"), QStringLiteral("show"), QStringLiteral("-p"),
+                   QStringLiteral("ActiveState,SubState,MainPID,StatusText"), unit},
+                  &shown, true);
     const qint64 owner = InstanceLock::runningOwner(instance);
     if (managed) {
         QMap<QString, QString> values;
@@ -248,7 +248,8 @@ int status(const QString& instance)
                     values.value(QStringLiteral("StatusText")).isEmpty() ? "" : ": ",
                     qPrintable(values.value(QStringLiteral("StatusText"))));
     } else {
-        std::printf("Service:  %s unknown to systemd (no user service manager)\n", qPrintable(unit));
+        std::printf("Service:  %s unknown to systemd (no user service manager)\n",
+                    qPrintable(unit));
     }
     if (owner > 0)
         std::printf("Process:  pid %lld holds the instance\n", owner);
@@ -291,15 +292,12 @@ int status(const QString& instance)
                 device.value("fresh").toBool() ? "" : " (as last seen)");
     const bool out = flags.value("outOfPaper").toBool();
     const bool low = flags.value("paperLow").toBool();
-    std::printf("Paper:    %s\n", flags.isEmpty() ? "-"
-                                  : out           ? "out"
-                                  : low           ? "low"
-                                                  : "ok");
-    std::printf("Receipt:  %s\n", flags.isEmpty()                            ? "-"
-                                  : flags.value("fiscalReceiptOpen").toBool() ? "fiscal receipt open"
-                                  : flags.value("nonFiscalReceiptOpen").toBool()
-                                      ? "non-fiscal receipt open"
-                                      : "none open");
+    std::printf("Paper:    %s\n", flags.isEmpty() ? "-" : out ? "out" : low ? "low" : "ok");
+    std::printf("Receipt:  %s\n",
+                flags.isEmpty()                                ? "-"
+                : flags.value("fiscalReceiptOpen").toBool()    ? "fiscal receipt open"
+                : flags.value("nonFiscalReceiptOpen").toBool() ? "non-fiscal receipt open"
+                                                               : "none open");
     return 0;
 }
 
