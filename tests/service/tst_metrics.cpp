@@ -4,8 +4,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <utility>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -33,12 +33,12 @@ struct OwnDevice
     Installation inst;
     QProcess service;
 
-    bool start()
+    bool start(const QByteArray& exitAfter = QByteArray())
     {
-        if (!device.start())
+        if (device.process().state() != QProcess::Running && !device.start())
             return false;
         inst.configure(device.portPath());
-        return inst.startListening(service);
+        return inst.startListening(service, exitAfter);
     }
     ~OwnDevice() { stop(service); }
 };
@@ -54,6 +54,11 @@ private Q_SLOTS:
     void deviceState_data();
     void deviceState();
     void deviceDown();
+    void paperOutWhileWaiting();
+    void faultsCounted_data();
+    void faultsCounted();
+    void recoveries_data();
+    void recoveries();
     void zReportTime();
     void needsTheToken();
     void monitoringDocument();
@@ -175,6 +180,73 @@ void TestMetrics::deviceDown()
     QCOMPARE(sample(text, "tillor_runs_total{result=\"227\"}"), 1.0);
 }
 
+// The device holds a sale until paper is loaded: meanwhile the figures say it is out.
+void TestMetrics::paperOutWhileWaiting()
+{
+    OwnDevice own;
+    QVERIFY2(own.start(), own.device.errorOutput().constData());
+    own.device.control("paper out");
+    own.inst.drop(QStringLiteral("sale.txt"), ThreeSales);
+    QVERIFY(waitFor([&]() { return sample(metrics(own.inst), "tillor_paper_out") == 1.0; }, 20000));
+    own.device.control("paper in");
+    QVERIFY(waitFor([&]() { return !QFile::exists(own.inst.in + QStringLiteral("/sale.txt")); },
+                    20000));
+    const QByteArray text = metrics(own.inst);
+    QCOMPARE(sample(text, "tillor_paper_out"), 0.0);
+    QCOMPARE(sample(text, "tillor_receipts_total{result=\"closed\"}"), 1.0);
+}
+
+void TestMetrics::faultsCounted_data()
+{
+    QTest::addColumn<QByteArray>("fault");
+    QTest::addColumn<QByteArray>("series");
+    QTest::newRow("lost answer") << QByteArray("lose cmd=90") << QByteArray("tillor_retries_total");
+    QTest::newRow("device busy") << QByteArray("fault syn:300 cmd=90")
+                                 << QByteArray("tillor_syn_waits_total");
+}
+
+// A lost answer is a retry, a busy device a SYN wait.
+void TestMetrics::faultsCounted()
+{
+    QFETCH(QByteArray, fault);
+    QFETCH(QByteArray, series);
+    OwnDevice own;
+    QVERIFY2(own.start(), own.device.errorOutput().constData());
+    QVERIFY(run(own.inst, QStringLiteral("first.txt"), "90,1,______,_,__;\n"));
+    const double before = sample(metrics(own.inst), series);
+    bool ok = false;
+    own.device.control(fault, &ok);
+    QVERIFY(ok);
+    QVERIFY(run(own.inst, QStringLiteral("second.txt"), "90,1,______,_,__;\n"));
+    const QByteArray text = metrics(own.inst);
+    QVERIFY2(sample(text, series) > before, text.constData());
+}
+
+void TestMetrics::recoveries_data()
+{
+    QTest::addColumn<QByteArray>("exitAfter");
+    QTest::addColumn<QByteArray>("outcome");
+    QTest::newRow("answered, not disposed of") << QByteArray("answer") << QByteArray("disposed");
+    QTest::newRow("closed, not answered") << QByteArray("closing") << QByteArray("completed");
+}
+
+// A service killed in the middle of a receipt: the next start's recovery is counted.
+void TestMetrics::recoveries()
+{
+    QFETCH(QByteArray, exitAfter);
+    QFETCH(QByteArray, outcome);
+    OwnDevice own;
+    QVERIFY2(own.start(exitAfter), own.device.errorOutput().constData());
+    own.inst.drop(QStringLiteral("sale.txt"), ThreeSales);
+    QVERIFY(own.service.waitForFinished(20000));
+    QVERIFY(own.start());
+    QVERIFY(waitFor([&]() { return !QFile::exists(own.inst.in + QStringLiteral("/sale.txt")); },
+                    20000));
+    const QByteArray text = metrics(own.inst);
+    QVERIFY2(sample(text, "tillor_journal_recoveries_total{outcome=\"" + outcome + "\"}") == 1.0,
+             text.constData());
+}
+
 void TestMetrics::zReportTime()
 {
     OwnDevice own;
@@ -248,8 +320,8 @@ void TestMetrics::monitoringDocument()
         QSKIP("promtool is not installed: the configuration and the rules are not checked");
     QTemporaryDir folder;
     QFile(folder.filePath(QStringLiteral("tillor.token"))).open(QIODevice::WriteOnly);
-    for (const auto& [file, text] : {std::pair{"prometheus.yml", config},
-                                     std::pair{"tillor-alerts.yml", rules}}) {
+    for (const auto& [file, text] :
+         {std::pair{"prometheus.yml", config}, std::pair{"tillor-alerts.yml", rules}}) {
         QFile out(folder.filePath(QLatin1String(file)));
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(text);
