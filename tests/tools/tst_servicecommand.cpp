@@ -13,13 +13,13 @@ class TestServiceCommand : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void installWritesTheUserUnit_data();
-    void installWritesTheUserUnit();
+    void installAndRemoveTheUserUnit_data();
+    void installAndRemoveTheUserUnit();
     void systemUnitNeedsRoot();
     void statusOfARunningService();
 };
 
-void TestServiceCommand::installWritesTheUserUnit_data()
+void TestServiceCommand::installAndRemoveTheUserUnit_data()
 {
     QTest::addColumn<QString>("instance");
     QTest::addColumn<QString>("file");
@@ -32,8 +32,8 @@ void TestServiceCommand::installWritesTheUserUnit_data()
 }
 
 // As a user without a service manager: the unit is written with the program beside
-// tillorctl's build, and the command to enable it is said.
-void TestServiceCommand::installWritesTheUserUnit()
+// tillorctl's build, the command to enable it is said, and remove takes it away.
+void TestServiceCommand::installAndRemoveTheUserUnit()
 {
     QFETCH(QString, instance);
     QFETCH(QString, file);
@@ -63,6 +63,12 @@ void TestServiceCommand::installWritesTheUserUnit()
     QVERIFY(!unit.contains('@' + QByteArray("BINDIR@")));
     if (ctl.exitCode() != 0) // no user manager here: it says what to run
         QVERIFY2(out.contains("systemctl --user enable --now tillor-headless"), out.constData());
+
+    // remove takes the unit away again.
+    args[args.indexOf(QStringLiteral("install"))] = QStringLiteral("remove");
+    ctl.start(QStringLiteral("setpriv"), args);
+    QVERIFY(ctl.waitForFinished(60000));
+    QVERIFY2(!QFile::exists(unitPath), ctl.readAll().constData());
 }
 
 void TestServiceCommand::systemUnitNeedsRoot()

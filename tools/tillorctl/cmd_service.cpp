@@ -180,11 +180,15 @@ int remove(const QString& instance)
     bool othersUse = false;
     if (!instance.isEmpty()) {
         QString listed;
-        systemctl({QStringLiteral("--user"), QStringLiteral("list-units"), QStringLiteral("--all"),
-                   QStringLiteral("--plain"), QStringLiteral("--no-legend"),
-                   QStringLiteral("tillor-headless@*.service")},
-                  &listed, true);
-        othersUse = !listed.trimmed().isEmpty();
+        if (!systemctl({QStringLiteral("--user"), QStringLiteral("list-units"),
+                        QStringLiteral("--all"), QStringLiteral("--plain"),
+                        QStringLiteral("--no-legend"), QStringLiteral("tillor-headless@*.service")},
+                       &listed, true))
+            listed.clear(); // no manager: no instance of it runs
+        for (const QString& line : listed.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QString other = line.trimmed().section(QLatin1Char(' '), 0, 0);
+            othersUse = othersUse || (!other.isEmpty() && other != unit);
+        }
     }
     if (!othersUse && QFile::exists(path)) {
         QFile::remove(path);
