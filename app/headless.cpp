@@ -7,6 +7,9 @@
 #include "service/headlesshost.h"
 #include "service/httpinterface.h"
 #include "service/outputthread.h"
+#include "service/servicemetrics.h"
+#include "service/servicenotifier.h"
+#include "service/servicenotifyos.h"
 #include "settings/appidentity.h"
 #include "settings/appsettings.h"
 #include "settings/logfile.h"
@@ -115,6 +118,17 @@ int runHeadless(int argc, char* argv[])
         return -1;
     }
 
+    // Under systemd the journal gets every log line with its priority; the daily log stays.
+    const bool journal = ServiceNotifyOs::stderrIsJournal();
+    if (journal)
+        DailyLog::instance().setMirror([](const QString& text) {
+            QString line = ServiceNotifier::journalLine(text);
+            line.replace(QLatin1Char('\r'), QLatin1Char(' '))
+                .replace(QLatin1Char('\n'), QLatin1Char(' '));
+            std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+            std::fflush(stderr);
+        });
+
     cleanupLogFiles();
     writeToLogFile(QString::fromLatin1(StartBanner));
     for (const SettingsNote& note : notes) {
@@ -128,11 +142,22 @@ int runHeadless(int argc, char* argv[])
         [&guard]() { return guard.takeCall(); });
     host.setOpenReceiptChoice(options.voidOpenReceipt ? OperatorQuestion::VoidReceipt
                                                       : OperatorQuestion::Cancel);
+    host.setStderrIsJournal(journal);
     OutputThread thread(host, settings);
     host.attach(thread);
+    ServiceMetrics metrics;
+    thread.setMetrics(&metrics);
+    ServiceNotifier notifier;
+    notifier.attach(thread);
+    QObject::connect(&host, &HeadlessHost::deviceLinkOpened, &notifier,
+                     [&notifier](bool opened, const QString& port) {
+                         notifier.setDeviceMissing(!opened, port);
+                     });
+    host.setDeviceBusyHook([&notifier]() { notifier.alive(); });
     const std::unique_ptr<HotplugWatcher> hotplug = HotplugWatcher::createSystemWatcher();
     host.watchHotplug(*hotplug);
     HttpInterface http(thread, settings);
+    http.setMetrics(&metrics);
     QString httpError;
     if (!http.start(&httpError)) {
         writeToLogFile(httpError);
@@ -143,6 +168,7 @@ int runHeadless(int argc, char* argv[])
     StopSignals stopSignals;
     const bool watched = stopSignals.watch([&]() {
         host.log(QStringLiteral("Stop requested (%1)").arg(stopSignals.requestName()));
+        notifier.stopping();
         thread.requestStop();
     });
     if (!watched) {
@@ -158,11 +184,19 @@ int runHeadless(int argc, char* argv[])
     if (http.isListening())
         std::fprintf(stderr, "tillor: HTTP interface on http://%s/v1\n",
                      qPrintable(http.address()));
+    // A service manager hears that the service is ready once it knows whether the
+    // device's port opens.
+    if (notifier.active()) {
+        if (host.openDeviceLink() && !settings.AlwaysOpenPort)
+            host.closeDeviceLink();
+    }
     thread.setPaused(false);
     thread.start();
     raiseProcessPriority();
+    notifier.ready();
     app.exec();
 
+    notifier.stopping();
     thread.requestStop();
     thread.wait();
     host.closeDeviceLink();

@@ -29,6 +29,8 @@ public:
     virtual int lastCommand() const = 0;
     // SYN bytes the device sent during the last (or current) `execute`, over all its tries.
     virtual int exchangeSynCount() const = 0;
+    // How many times the last `execute` sent its frame (1 when the first answer held).
+    virtual int exchangeTries() const { return 1; }
 
     virtual QString devicePath() const = 0;
     // Text of the last open failure; empty after a successful open.

@@ -366,7 +366,9 @@ Result::Code WSerial::execute(int command, const QByteArray& data)
     m_userBreak = false;
     m_synCount = 0;
     Result::Code result = Result::CommError;
+    m_tries = 0;
     for (int attempt = 1;; ++attempt) {
+        m_tries = attempt;
         if (command != 0) {
             m_port.purge();
             sendFrame(command, data);

@@ -38,6 +38,7 @@ public:
     QByteArray statusBytes() const override { return m_statusBytes; }
     int lastCommand() const override;
     int exchangeSynCount() const override;
+    int exchangeTries() const override { return m_tries; }
 
     QString devicePath() const override;
     QString openError() const override;
@@ -97,6 +98,7 @@ private:
     // The link's abort and removal events (bits of one word); they exist while it is open.
     std::atomic<int> m_events{0};
     quint16 m_synCount = 0;
+    int m_tries = 0;
     QMutex m_sleepMutex;
     QWaitCondition m_sleepCondition;
 };

@@ -55,7 +55,10 @@ bool HeadlessHost::openDeviceLink()
 {
     if (m_settings.AlwaysOpenPort && m_link->isOpen())
         return true;
-    if (m_link->open(m_settings.PortName, Serial::baudForIndex(m_settings.BaudIndex)))
+    const bool opened =
+        m_link->open(m_settings.PortName, Serial::baudForIndex(m_settings.BaudIndex));
+    emit deviceLinkOpened(opened, m_settings.PortName);
+    if (opened)
         return true;
     showTrayMessage(translated(QT_TRANSLATE_NOOP("OutputThread", "Failed to open device %1."))
                         .arg(m_settings.PortName),
@@ -73,8 +76,17 @@ void HeadlessHost::showTrayMessage(const QString& text, TrayIcon icon, int)
 {
     const QString line = QLatin1Char('[') + iconKind(icon) + QStringLiteral("] ") + text;
     log(line);
+    if (m_stderrIsJournal)
+        return;
     std::fprintf(stderr, "tillor: %s\n", line.toLocal8Bit().constData());
     std::fflush(stderr);
+}
+
+void HeadlessHost::setDeviceBusyHook(std::function<void()> hook)
+{
+    connect(
+        m_link.get(), &WSerial::synCount, this, [hook = std::move(hook)](int) { hook(); },
+        Qt::DirectConnection);
 }
 
 bool HeadlessHost::takeCall()

@@ -51,11 +51,23 @@ public:
     // Writes to the log (serialised: the worker and the main thread both log).
     void log(const QString& text);
 
+    // Standard error goes to the journal, which takes every log line already: the tray
+    // messages are not printed a second time.
+    void setStderrIsJournal(bool journal) { m_stderrIsJournal = journal; }
+    // Called on the worker thread while the device answers with SYN (it is busy, the
+    // link is alive).
+    void setDeviceBusyHook(std::function<void()> hook);
+
     // The label of a tray icon kind as it appears in the log ("warning", ...).
     static QString iconKind(TrayIcon icon);
     // What the log and standard error say when "Cancel" leaves a receipt open on the
     // device: that it is open and how to void it.
     static QString openReceiptHint(const QString& instance);
+
+Q_SIGNALS:
+    // Each opening of the device's port: whether it opened, and the port's name (any
+    // thread).
+    void deviceLinkOpened(bool opened, const QString& port);
 
 private Q_SLOTS:
     void answerStop(int code);
@@ -71,4 +83,5 @@ private:
     OutputThread* m_thread = nullptr;
     HotplugHandler* m_hotplug = nullptr;
     OperatorQuestion::Choice m_openReceiptChoice = OperatorQuestion::Cancel;
+    bool m_stderrIsJournal = false;
 };

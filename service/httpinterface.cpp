@@ -141,6 +141,7 @@ bool HttpInterface::start(QString* error)
         }
     }
     registerRoutes();
+    countRequests();
     auto* tcp = new GuardedTcpServer(this);
     tcp->setLimits(settings.HttpMaxBodySize, settings.HttpBodyTimeout);
     const quint16 bound = tcp->listen(m_address, m_port) ? tcp->serverPort() : 0;

@@ -20,6 +20,7 @@
 #include <memory>
 
 class OutputThread;
+class ServiceMetrics;
 struct AppSettings;
 
 // The HTTP interface of the service: requests become runs of the output thread, like a
@@ -46,6 +47,9 @@ public:
     void setDeviceHeld(std::function<bool()> held) { m_deviceHeld = std::move(held); }
     // "host:port" as it listens.
     QString address() const;
+    // The figures GET /metrics answers with, and which counts the requests (none by
+    // default: the route answers 404). Set before start().
+    void setMetrics(ServiceMetrics* metrics) { m_metrics = metrics; }
 
     // Every route the server answers, as "METHOD /path" ({name} for a path argument).
     static QStringList routes();
@@ -90,6 +94,9 @@ private:
     Future postClock(const QHttpServerRequest& request);
     Future getStatus(const QHttpServerRequest& request);
     Future getDevice(const QHttpServerRequest& request);
+    Future getMetrics(const QHttpServerRequest& request);
+    // Counts each answered request in the metrics by method, route and status.
+    void countRequests();
 
     // Queues a run of `commandFile` (device bytes) under `key`, or joins the run the key
     // already has; the future answers when it ends or the wait is over.
@@ -139,6 +146,7 @@ private:
     quint64 m_waiterSerial = 0;
     QDate m_purged;
     std::function<bool()> m_deviceHeld;
+    ServiceMetrics* m_metrics = nullptr;
     QString m_spool;
     QHostAddress m_address;
     quint16 m_port = 0;

@@ -83,6 +83,7 @@ const QList<HttpInterface::Route>& HttpInterface::routeTable()
         {Method::Post, "/v1/clock", &HttpInterface::postClock},
         {Method::Get, "/v1/status", &HttpInterface::getStatus},
         {Method::Get, "/v1/device", &HttpInterface::getDevice},
+        {Method::Get, "/metrics", &HttpInterface::getMetrics},
     };
     return table;
 }

@@ -10,9 +10,11 @@
 #include "service/deviceerrortext.h"
 #include "service/executor.h"
 #include "service/servicehost.h"
+#include "service/servicemetrics.h"
 #include "settings/appsettings.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -125,6 +127,8 @@ Result::Code OutputThread::sendCommand(int command, const QByteArray& data)
 {
     if (stopFlag.load())
         return Result::UserBreak;
+    if (m_alive)
+        m_alive();
     ++m_exchanges;
     m_lastAnswer.clear();
     m_lastStatus.clear();
@@ -159,13 +163,17 @@ Result::Code OutputThread::sendCommand(int command, const QByteArray& data)
 Result::Code OutputThread::exchange(int command, const QByteArray& data)
 {
     DeviceLink& serial = link();
+    QElapsedTimer timer;
+    timer.start();
     Result::Code result = serial.execute(command, data);
     if (result != Result::CommError) {
         m_lastAnswer = serial.answerData();
         m_lastStatus = serial.statusBytes();
     }
-    if (result != Result::PaperOut)
+    if (result != Result::PaperOut) {
+        countExchange(command, data, result, timer.nsecsElapsed());
         return result;
+    }
 
     if (!m_settings.ProcPaperErr) {
         showTrayMessage(QCoreApplication::translate("OutputThread", "Error: NO PAPER"),
@@ -176,6 +184,8 @@ Result::Code OutputThread::exchange(int command, const QByteArray& data)
     // instead of sending it again.
     const CommandClass kind = classifyCommand(command, data);
     quint16 synCounter = 0;
+    if (m_metrics)
+        m_metrics->setDeviceStatus(m_lastStatus);
     Q_EMIT paperWaitChanged(true);
     result = serial.waitAnswer(kind.expectPassed, kind.checkPaper, &synCounter);
     Q_EMIT paperWaitChanged(false);
@@ -183,7 +193,36 @@ Result::Code OutputThread::exchange(int command, const QByteArray& data)
         m_lastAnswer = serial.answerData();
         m_lastStatus = serial.statusBytes();
     }
+    countExchange(command, data, result, timer.nsecsElapsed());
     return result;
+}
+
+void OutputThread::countExchange(int command, const QByteArray& data, Result::Code result,
+                                 qint64 ns)
+{
+    if (!m_metrics)
+        return;
+    const DeviceLink& serial = link();
+    m_metrics->countExchange(result, double(ns) / 1e9, serial.exchangeTries() - 1,
+                             serial.exchangeSynCount() > 0);
+    // The device did not answer at all, or its port went away.
+    m_metrics->setDeviceUp(result != Result::CommError && result != Result::PortRemoved &&
+                           result != Result::UserBreak);
+    if (result != Result::CommError)
+        m_metrics->setDeviceStatus(m_lastStatus);
+    if (command == DeviceCommand::CloseFiscalReceipt)
+        m_metrics->countReceipt(result == Result::Ok ? ServiceMetrics::ReceiptOutcome::Closed
+                                                     : ServiceMetrics::ReceiptOutcome::Failed);
+    if (command == DeviceCommand::VoidFiscalReceipt && result == Result::Ok)
+        m_metrics->countReceipt(ServiceMetrics::ReceiptOutcome::Voided);
+    if (command == DeviceCommand::Report && data.startsWith('0') && result == Result::Ok)
+        m_metrics->setLastZReport(QDateTime::currentDateTime());
+}
+
+void OutputThread::countRecovery(const char* outcome)
+{
+    if (m_metrics)
+        m_metrics->countRecovery(outcome);
 }
 
 Result::Code OutputThread::closeFiscalReceipt()
@@ -225,6 +264,8 @@ void OutputThread::writeAnswerLine(const CommandRecord& record)
 
 void OutputThread::writeAnswerLine(const CommandRecord& record, const QByteArray& status)
 {
+    if (m_metrics)
+        m_metrics->countRecord();
     appendAnswerLine(record, status);
     if (m_queued)
         m_queuedResults.append(record.result);
@@ -263,6 +304,8 @@ bool OutputThread::waitScanInterval()
     for (int i = 0; i < slices; ++i) {
         if (stopFlag.load())
             return false;
+        if (m_alive)
+            m_alive();
         // A queued run does not wait for the scan interval: the slice ends when one comes.
         RunQueue* queue = m_queue.load();
         if (queue && !pauseFlag.load()) {
@@ -349,7 +392,10 @@ void OutputThread::scanOnce()
                 return interrupted.contains(file.absoluteFilePath());
             });
     }
+    int waiting = int(files.size());
     for (const QFileInfo& file : files) {
+        if (m_metrics)
+            m_metrics->setQueueDepth("files", waiting--);
         if (stopFlag.load())
             break;
         runQueued(file.lastModified().toMSecsSinceEpoch());
@@ -360,6 +406,8 @@ void OutputThread::scanOnce()
         if (m_interruptedLeft)
             return;
     }
+    if (m_metrics)
+        m_metrics->setQueueDepth("files", 0);
     runQueued();
 }
 
@@ -445,6 +493,7 @@ void OutputThread::processCommandFile(const QString& path)
     }
     if (interrupted && interrupted->state == RunJournal::AnswerPublished) {
         // Run and answered before: only its disposal is missing.
+        countRecovery("disposed");
         journal->resume(interrupted->id);
         finishDisposal(true, disposeCommandFile());
         return;
@@ -458,6 +507,7 @@ void OutputThread::processCommandFile(const QString& path)
         return;
     }
 
+    emit commandFileStarted(QFileInfo(path).fileName());
     m_runResult = Result::Ok;
     // Status of an earlier file must not stand for this one in its answer.
     m_lastAnswer.clear();
@@ -493,8 +543,12 @@ void OutputThread::processCommandFile(const QString& path)
         // next start: nothing of it has reached the device.
         const bool stoppedBeforeStart = result == Result::UserBreak && stopFlag.load();
         Recovery recovery = Recovery::RunAgain;
-        if (interrupted && m_runResult == Result::Ok)
+        if (interrupted && m_runResult == Result::Ok) {
             recovery = recoverInterruptedRun(*interrupted);
+            countRecovery(recovery == Recovery::Completed  ? "completed"
+                          : recovery == Recovery::RunAgain ? "run_again"
+                                                           : "left_for_later");
+        }
         if (interrupted && m_runResult != Result::Ok)
             recovery = Recovery::LeaveForLater; // its receipt may be registered: no failure answer
         m_interruptedLeft = recovery == Recovery::LeaveForLater;
@@ -508,13 +562,19 @@ void OutputThread::processCommandFile(const QString& path)
             }
         }
     } else if (interrupted) {
+        if (m_metrics)
+            m_metrics->setDeviceUp(false);
         m_runResult = Result::PortOpenFailed; // left for a later scan, see above
         m_interruptedLeft = true;
     } else {
+        if (m_metrics)
+            m_metrics->setDeviceUp(false);
         m_runResult = Result::PortOpenFailed;
         writeFailureAnswer();
     }
     m_parser.releaseRecords();
+    if (m_metrics)
+        m_metrics->countRun(m_runResult);
     if (!m_settings.AlwaysOpenPort)
         m_host.closeDeviceLink();
     emit commandFileDone(QFileInfo(path).fileName(), lines, m_runResult);

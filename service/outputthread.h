@@ -14,10 +14,12 @@
 #include <QString>
 #include <QThread>
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class AnswerFile;
 class ServiceHost;
+class ServiceMetrics;
 struct AppSettings;
 
 // The worker that runs the command-file service: polls for command files, opens the
@@ -127,6 +129,14 @@ public:
     // Runs the queued runs that arrived before `beforeMs` (worker thread).
     void runQueued(qint64 beforeMs = std::numeric_limits<qint64>::max());
 
+    // Called on the worker thread at each slice of the scan interval and before each
+    // exchange, as a sign that the loop goes on (a watchdog's ping). Set before the
+    // thread starts.
+    void setAliveHook(std::function<void()> hook) { m_alive = std::move(hook); }
+    // The figures this thread keeps up to date (none by default). Set before the thread
+    // starts.
+    void setMetrics(ServiceMetrics* metrics) { m_metrics = metrics; }
+
 Q_SIGNALS:
     void othr_stop(int code);
     void changeTrayIcon(int state);
@@ -136,6 +146,8 @@ Q_SIGNALS:
     // The device ran out of paper during an exchange and the thread waits for it to be
     // loaded (true), or the wait is over, whatever its outcome (false).
     void paperWaitChanged(bool waiting);
+    // A command file (or a queued run's file) is about to run: its name.
+    void commandFileStarted(const QString& fileName);
     // After each command file: its name, the command lines read from it (0 when it did
     // not get that far) and the result of the run (the first failure ends it).
     void commandFileDone(const QString& fileName, int lines, int result);
@@ -214,6 +226,10 @@ private:
     QDate m_journalPurged;
     FileIdentity m_fileIdentity;
 
+    std::function<void()> m_alive;
+    ServiceMetrics* m_metrics = nullptr;
+    void countExchange(int command, const QByteArray& data, Result::Code result, qint64 ns);
+    void countRecovery(const char* outcome);
     std::atomic<RunQueue*> m_queue{nullptr};
     // The queued run in progress (null for a command file) and its answer lines' results.
     const QueuedRun* m_queued = nullptr;

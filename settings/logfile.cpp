@@ -41,12 +41,24 @@ QString DailyLog::fileName(const QDate& day)
     return day.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1String(".log");
 }
 
+void DailyLog::setMirror(std::function<void(const QString&)> mirror)
+{
+    QMutexLocker lock(&m_lock);
+    m_mirror = std::move(mirror);
+}
+
 void DailyLog::write(const QString& message, const QDateTime& now)
 {
-    const QString dir = folder();
-    if (dir.isEmpty() || message.isEmpty())
+    if (message.isEmpty())
         return;
     QMutexLocker lock(&m_lock);
+    if (m_mirror)
+        m_mirror(message);
+    lock.unlock();
+    const QString dir = folder();
+    if (dir.isEmpty())
+        return;
+    lock.relock();
     try {
         QFile file(dir + u'/' + fileName(now.date()));
         if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {

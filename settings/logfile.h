@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QMutex>
 #include <QString>
+#include <functional>
 
 // The daily log: one UTF-8 file per day named "yyyy-MM-dd.log" in the data folder, each
 // line "HH:mm:ss: <pid> <text>" and opened and closed for every line. Writes are
@@ -29,12 +30,17 @@ public:
     QString folder() const;
     static QString fileName(const QDate& day);
 
+    // Also hands every message written to `mirror` (the journal of a service manager);
+    // none by default.
+    void setMirror(std::function<void(const QString&)> mirror);
+
 private:
     DailyLog() : m_followSettings(true) {}
 
     mutable QMutex m_lock;
     QString m_folder;
     bool m_followSettings = false;
+    std::function<void(const QString&)> m_mirror;
 };
 
 // The process's log (DailyLog::instance()).

@@ -3,14 +3,20 @@
 
 TILLOR_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
-# Debian packages the build, the tests and the demo need.
+# Debian packages that building and running the programs need (all the demo installs).
 TILLOR_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-5compat-dev
     qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools libgl-dev libudev-dev
-    xvfb xauth trayer libxcb1-dev libqt6sql6-sqlite umockdev libumockdev-dev
+    libxcb1-dev libqt6sql6-sqlite libsystemd-dev
     qtkeychain-qt6-dev qt6-httpserver-dev qt6-websockets-dev
+)
+# What the tests need besides: the display and tray, the simulated device tree, the
+# Windows layers under Wine, the Debian package with its checks, and the metrics' check.
+TILLOR_TEST_PACKAGES=(
+    xvfb xauth trayer umockdev libumockdev-dev
     g++-mingw-w64-x86-64 wine64
+    debhelper lintian fakeroot prometheus
 )
 
 as_root() {

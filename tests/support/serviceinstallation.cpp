@@ -64,6 +64,8 @@ QProcessEnvironment ServiceInstallation::environment(const QByteArray& exitAfter
     }
     if (!exitAfter.isEmpty())
         env.insert(QStringLiteral("TILLOR_EXIT_AFTER_COMMIT"), QString::fromLatin1(exitAfter));
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+        env.insert(it.key(), it.value().toString());
     return env;
 }
 

@@ -47,6 +47,9 @@ public:
     // Places a command file in one step, as a host should.
     void drop(const QString& name, const QByteArray& content) const;
 
+    // A variable set in the service's environment at each later start.
+    void setEnvironment(const QString& name, const QString& value) { extra.insert(name, value); }
+
     // Everything the service has logged so far.
     QString logText() const;
 
@@ -62,6 +65,7 @@ private:
                 int uid) const;
 
     Options options;
+    QVariantMap extra;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(ServiceInstallation::Options)

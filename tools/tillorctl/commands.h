@@ -14,3 +14,4 @@ int runReport(const QStringList& args);
 int runClock(const QStringList& args);
 int runCash(const QStringList& args);
 int runInfo(const QStringList& args);
+int runService(const QStringList& args);

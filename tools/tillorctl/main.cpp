@@ -26,6 +26,7 @@ constexpr Subcommand subcommands[] = {
     {"clock", runClock, "set the device's clock"},
     {"cash", runCash, "register cash put in or taken out"},
     {"info", runInfo, "read the device's serial, fiscal-memory and VAT numbers"},
+    {"service", runService, "install, remove or show the systemd unit of the service"},
 };
 
 int usage()

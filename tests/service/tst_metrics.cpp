@@ -1,0 +1,338 @@
+// test-labels: slow
+#include "tst_httpinterface/httpfixture.h"
+
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+// The value of one sample ("name" or `name{labels}`) of an exposition; NaN when absent.
+double sample(const QByteArray& text, const QByteArray& series)
+{
+    for (const QByteArray& line : text.split('\n')) {
+        if (line.startsWith(series + ' '))
+            return line.mid(series.size() + 1).toDouble();
+    }
+    return std::nan("");
+}
+
+// Places a command file and waits until the service has disposed of it.
+bool run(const Installation& inst, const QString& name, const QByteArray& content)
+{
+    inst.drop(name, content);
+    return waitFor([&]() { return !QFile::exists(inst.in + QLatin1Char('/') + name); }, 20000);
+}
+
+// A service with a device of its own (which a test may change).
+struct OwnDevice
+{
+    EmulatorProcess device;
+    Installation inst;
+    QProcess service;
+
+    bool start(const QByteArray& exitAfter = QByteArray())
+    {
+        if (device.process().state() != QProcess::Running && !device.start())
+            return false;
+        inst.configure(device.portPath());
+        return inst.startListening(service, exitAfter);
+    }
+    ~OwnDevice() { stop(service); }
+};
+
+} // namespace
+
+class TestMetrics : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void countersMoveAfterAReceipt();
+    void deviceState_data();
+    void deviceState();
+    void deviceDown();
+    void paperOutWhileWaiting();
+    void faultsCounted_data();
+    void faultsCounted();
+    void recoveries_data();
+    void recoveries();
+    void zReportTime();
+    void needsTheToken();
+    void monitoringDocument();
+
+private:
+    // GET /metrics, checked by promtool.
+    QByteArray metrics(const Installation& inst);
+    QString promtool;
+    EmulatorProcess emulator;
+};
+
+void TestMetrics::initTestCase()
+{
+    promtool = QStandardPaths::findExecutable(QStringLiteral("promtool"));
+    QVERIFY2(emulator.start(), emulator.errorOutput().constData());
+}
+
+QByteArray TestMetrics::metrics(const Installation& inst)
+{
+    const Answer answer = request(inst.url(QStringLiteral("/metrics")), "GET");
+    [&]() {
+        QCOMPARE(answer.status, 200);
+        QVERIFY2(answer.contentType.startsWith("text/plain; version=0.0.4"),
+                 answer.contentType.constData());
+        if (promtool.isEmpty())
+            return; // the syntax is checked where promtool is installed
+        QProcess check;
+        check.setProcessChannelMode(QProcess::MergedChannels);
+        check.start(promtool, {QStringLiteral("check"), QStringLiteral("metrics")});
+        check.write(answer.body);
+        check.closeWriteChannel();
+        QVERIFY(check.waitForFinished(30000));
+        QVERIFY2(check.exitCode() == 0, (check.readAll() + "\n" + answer.body).constData());
+    }();
+    return answer.body;
+}
+
+// A receipt through a command file and one through HTTP: the runs, receipts, records and
+// exchanges count up, and so do the HTTP requests by route and status.
+void TestMetrics::countersMoveAfterAReceipt()
+{
+    Installation inst;
+    inst.configure(emulator.portPath());
+    QProcess service;
+    QVERIFY(inst.startListening(service));
+    const QByteArray before = metrics(inst);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(sample(before, "tillor_records_sent_total"), 0.0);
+    QVERIFY(std::isnan(sample(before, "tillor_runs_total{result=\"0\"}")));
+
+    QVERIFY(run(inst, QStringLiteral("sale.txt"), ThreeSales));
+    const Answer posted =
+        request(inst.url(QStringLiteral("/v1/command-files")), "POST", sale("Bread"), PlainText);
+    QCOMPARE(posted.status, 200);
+    request(inst.url(QStringLiteral("/no-such-route")), "GET");
+    const QByteArray after = metrics(inst);
+    stop(service);
+    if (QTest::currentTestFailed())
+        return;
+
+    QCOMPARE(sample(after, "tillor_runs_total{result=\"0\"}"), 2.0);
+    QCOMPARE(sample(after, "tillor_receipts_total{result=\"closed\"}"), 2.0);
+    QCOMPARE(sample(after, "tillor_records_sent_total"), 6.0);
+    const double exchanges = sample(after, "tillor_exchanges_total{result=\"0\"}");
+    QVERIFY2(exchanges >= 6, after.constData());
+    QCOMPARE(sample(after, "tillor_exchange_duration_seconds_count"), exchanges);
+    QCOMPARE(sample(after, "tillor_exchange_duration_seconds_bucket{le=\"+Inf\"}"), exchanges);
+    QVERIFY(sample(after, "tillor_exchange_duration_seconds_sum") > 0);
+    QCOMPARE(sample(after, "tillor_device_up"), 1.0);
+    QCOMPARE(sample(after, "tillor_http_requests_total{method=\"POST\",route=\"/v1/command-files\","
+                           "status=\"200\"}"),
+             1.0);
+    QCOMPARE(sample(after, "tillor_http_requests_total{method=\"GET\",route=\"/metrics\","
+                           "status=\"200\"}"),
+             1.0);
+    QCOMPARE(sample(after, "tillor_http_requests_total{method=\"GET\",route=\"unmatched\","
+                           "status=\"404\"}"),
+             1.0);
+}
+
+void TestMetrics::deviceState_data()
+{
+    QTest::addColumn<QByteArray>("control");
+    QTest::addColumn<QByteArray>("series");
+    QTest::newRow("paper low") << QByteArray("paper low") << QByteArray("tillor_paper_low");
+    QTest::newRow("receipt left open")
+        << QByteArray("receipt fiscal") << QByteArray("tillor_receipt_open{kind=\"fiscal\"}");
+    QTest::newRow("non-fiscal receipt left open")
+        << QByteArray("receipt nonfiscal") << QByteArray("tillor_receipt_open{kind=\"nonfiscal\"}");
+}
+
+// What the device's status says after a file's exchanges.
+void TestMetrics::deviceState()
+{
+    QFETCH(QByteArray, control);
+    QFETCH(QByteArray, series);
+    OwnDevice own;
+    QVERIFY2(own.start(), own.device.errorOutput().constData());
+    QVERIFY(run(own.inst, QStringLiteral("first.txt"), "90,1,______,_,__;\n"));
+    QCOMPARE(sample(metrics(own.inst), series), 0.0);
+    own.device.control(control);
+    QVERIFY(run(own.inst, QStringLiteral("second.txt"), "90,1,______,_,__;\n"));
+    const QByteArray text = metrics(own.inst);
+    QVERIFY2(sample(text, series) == 1.0, text.constData());
+}
+
+// A port that does not open: the device is down, the run answered with 227.
+void TestMetrics::deviceDown()
+{
+    Installation inst;
+    inst.configure(inst.root.filePath(QStringLiteral("no-such-port")));
+    QProcess service;
+    QVERIFY(inst.startListening(service));
+    QVERIFY(run(inst, QStringLiteral("sale.txt"), ThreeSales));
+    const QByteArray text = metrics(inst);
+    stop(service);
+    QCOMPARE(sample(text, "tillor_device_up"), 0.0);
+    QCOMPARE(sample(text, "tillor_runs_total{result=\"227\"}"), 1.0);
+}
+
+// The device holds a sale until paper is loaded: meanwhile the figures say it is out.
+void TestMetrics::paperOutWhileWaiting()
+{
+    OwnDevice own;
+    QVERIFY2(own.start(), own.device.errorOutput().constData());
+    own.device.control("paper out");
+    own.inst.drop(QStringLiteral("sale.txt"), ThreeSales);
+    QVERIFY(waitFor([&]() { return sample(metrics(own.inst), "tillor_paper_out") == 1.0; }, 20000));
+    own.device.control("paper in");
+    QVERIFY(waitFor([&]() { return !QFile::exists(own.inst.in + QStringLiteral("/sale.txt")); },
+                    20000));
+    const QByteArray text = metrics(own.inst);
+    QCOMPARE(sample(text, "tillor_paper_out"), 0.0);
+    QCOMPARE(sample(text, "tillor_receipts_total{result=\"closed\"}"), 1.0);
+}
+
+void TestMetrics::faultsCounted_data()
+{
+    QTest::addColumn<QByteArray>("fault");
+    QTest::addColumn<QByteArray>("series");
+    QTest::newRow("lost answer") << QByteArray("lose cmd=90") << QByteArray("tillor_retries_total");
+    QTest::newRow("device busy") << QByteArray("fault syn:300 cmd=90")
+                                 << QByteArray("tillor_syn_waits_total");
+}
+
+// A lost answer is a retry, a busy device a SYN wait.
+void TestMetrics::faultsCounted()
+{
+    QFETCH(QByteArray, fault);
+    QFETCH(QByteArray, series);
+    OwnDevice own;
+    QVERIFY2(own.start(), own.device.errorOutput().constData());
+    QVERIFY(run(own.inst, QStringLiteral("first.txt"), "90,1,______,_,__;\n"));
+    const double before = sample(metrics(own.inst), series);
+    bool ok = false;
+    own.device.control(fault, &ok);
+    QVERIFY(ok);
+    QVERIFY(run(own.inst, QStringLiteral("second.txt"), "90,1,______,_,__;\n"));
+    const QByteArray text = metrics(own.inst);
+    QVERIFY2(sample(text, series) > before, text.constData());
+}
+
+void TestMetrics::recoveries_data()
+{
+    QTest::addColumn<QByteArray>("exitAfter");
+    QTest::addColumn<QByteArray>("outcome");
+    QTest::newRow("answered, not disposed of") << QByteArray("answer") << QByteArray("disposed");
+    QTest::newRow("closed, not answered") << QByteArray("closing") << QByteArray("completed");
+}
+
+// A service killed in the middle of a receipt: the next start's recovery is counted.
+void TestMetrics::recoveries()
+{
+    QFETCH(QByteArray, exitAfter);
+    QFETCH(QByteArray, outcome);
+    OwnDevice own;
+    QVERIFY2(own.start(exitAfter), own.device.errorOutput().constData());
+    own.inst.drop(QStringLiteral("sale.txt"), ThreeSales);
+    QVERIFY(own.service.waitForFinished(20000));
+    QVERIFY(own.start());
+    QVERIFY(waitFor([&]() { return !QFile::exists(own.inst.in + QStringLiteral("/sale.txt")); },
+                    20000));
+    const QByteArray text = metrics(own.inst);
+    QVERIFY2(sample(text, "tillor_journal_recoveries_total{outcome=\"" + outcome + "\"}") == 1.0,
+             text.constData());
+}
+
+void TestMetrics::zReportTime()
+{
+    OwnDevice own;
+    QVERIFY2(own.start(), own.device.errorOutput().constData());
+    const Installation& inst = own.inst;
+    QCOMPARE(sample(metrics(inst), "tillor_last_z_report_timestamp_seconds"), 0.0);
+    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    const Answer x = request(inst.url(QStringLiteral("/v1/reports/x")), "POST");
+    QCOMPARE(x.status, 200);
+    QCOMPARE(sample(metrics(inst), "tillor_last_z_report_timestamp_seconds"), 0.0);
+    const Answer z = request(inst.url(QStringLiteral("/v1/reports/z")), "POST");
+    QVERIFY2(z.status == 200, z.body.constData());
+    const double at = sample(metrics(inst), "tillor_last_z_report_timestamp_seconds");
+    QVERIFY2(at >= before && at <= QDateTime::currentSecsSinceEpoch(),
+             qPrintable(QString::number(at)));
+}
+
+// The figures tell what a shop sells: with a token set, they are its.
+void TestMetrics::needsTheToken()
+{
+    Installation inst;
+    inst.configure(emulator.portPath());
+    QProcess service;
+    QVERIFY(inst.startListening(service));
+    const Answer refused =
+        request(inst.url(QStringLiteral("/metrics")), "GET", QByteArray(), Headers(), false);
+    stop(service);
+    QCOMPARE(refused.status, 401);
+}
+
+// The block of docs/monitoring.md after its marker comment.
+static QByteArray documentBlock(const QByteArray& document, const QByteArray& marker)
+{
+    const int at = document.indexOf("<!-- " + marker + " -->");
+    const int start = document.indexOf('\n', document.indexOf("```", at)) + 1;
+    const int end = document.indexOf("\n```", start);
+    return at < 0 || start <= 0 || end < 0 ? QByteArray() : document.mid(start, end - start + 1);
+}
+
+// The scrape configuration and the alert rules pass promtool, the dashboard is JSON, and
+// every figure they name is one the service exposes.
+void TestMetrics::monitoringDocument()
+{
+    const QByteArray document = readAll(QStringLiteral(TILLOR_SOURCE_DIR "/docs/monitoring.md"));
+    const QByteArray config = documentBlock(document, "prometheus-config");
+    const QByteArray rules = documentBlock(document, "prometheus-rules");
+    const QByteArray dashboard = documentBlock(document, "grafana-dashboard");
+    QVERIFY(!config.isEmpty() && !rules.isEmpty() && !dashboard.isEmpty());
+
+    QJsonParseError error;
+    const QJsonDocument json = QJsonDocument::fromJson(dashboard, &error);
+    QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
+    QVERIFY(!json.object().value(QLatin1String("panels")).toArray().isEmpty());
+
+    Installation inst;
+    inst.configure(emulator.portPath());
+    QProcess service;
+    QVERIFY(inst.startListening(service));
+    const QByteArray exposed = metrics(inst);
+    stop(service);
+    const QRegularExpression name(QStringLiteral("\\btillor_[a-z_]+"));
+    for (const QByteArray& block : {config, rules, dashboard}) {
+        for (const QRegularExpressionMatch& m : name.globalMatch(QString::fromUtf8(block))) {
+            QString family = m.captured();
+            family.remove(QRegularExpression(QStringLiteral("_(bucket|sum|count)$")));
+            QVERIFY2(exposed.contains("# TYPE " + family.toUtf8() + ' '), qPrintable(family));
+        }
+    }
+
+    if (promtool.isEmpty())
+        QSKIP("promtool is not installed: the configuration and the rules are not checked");
+    QTemporaryDir folder;
+    QFile(folder.filePath(QStringLiteral("tillor.token"))).open(QIODevice::WriteOnly);
+    for (const auto& [file, text] :
+         {std::pair{"prometheus.yml", config}, std::pair{"tillor-alerts.yml", rules}}) {
+        QFile out(folder.filePath(QLatin1String(file)));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(text);
+    }
+    QProcess check;
+    check.setProcessChannelMode(QProcess::MergedChannels);
+    check.start(promtool, {QStringLiteral("check"), QStringLiteral("config"),
+                           folder.filePath(QStringLiteral("prometheus.yml"))});
+    QVERIFY(check.waitForFinished(30000));
+    QVERIFY2(check.exitCode() == 0, check.readAll().constData());
+}
+
+QTEST_GUILESS_MAIN(TestMetrics)
+#include "tst_metrics.moc"
