@@ -83,6 +83,7 @@ private:
     std::optional<Response> refused(const QHttpServerRequest& request) const;
     std::optional<Response> bodyTooLarge(const QByteArray& body, const QByteArray& origin) const;
     Future checked(const QHttpServerRequest& request, Handler handler);
+    void answer(Future future, QHttpServerResponder&& responder);
     Future postCommandFile(const QHttpServerRequest& request);
     Future postReceipt(const QHttpServerRequest& request);
     Future postReport(const QHttpServerRequest& request);

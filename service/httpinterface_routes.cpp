@@ -12,8 +12,10 @@
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QMetaEnum>
+#include <QPointer>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QtHttpServer/QHttpServerResponder>
 #include <cmath>
@@ -99,10 +101,11 @@ void HttpInterface::registerRoutes()
 {
     for (const Route& route : routeTable()) {
         const Handler handler = route.handler;
-        m_server.route(QString::fromLatin1(route.path), route.method,
-                       [this, handler](const QHttpServerRequest& request) {
-                           return checked(request, handler);
-                       });
+        m_server.route(
+            QString::fromLatin1(route.path), route.method,
+            [this, handler](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+                answer(checked(request, handler), std::move(responder));
+            });
     }
     m_server.setMissingHandler(
         [this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
@@ -137,6 +140,27 @@ void HttpInterface::answerMissing(const QHttpServerRequest& request,
                                       request.url().path()));
     responder.write(QJsonDocument(body).toJson(QJsonDocument::Compact), "application/problem+json",
                     QHttpServerResponder::StatusCode::NotFound);
+}
+
+// A client may hang up while its run goes on: its socket is then gone (the server deletes
+// it), and an answer is written only to a connection that is still there. The run's
+// answer is kept under its key all the same.
+void HttpInterface::answer(Future future, QHttpServerResponder&& responder)
+{
+    struct Held
+    {
+        explicit Held(QHttpServerResponder&& r)
+            : responder(std::move(r)), socket(responder.socket())
+        {
+        }
+        QHttpServerResponder responder;
+        QPointer<QTcpSocket> socket;
+    };
+    auto held = std::make_shared<Held>(std::move(responder));
+    future.then(this, [held](Response&& response) {
+        if (held->socket && held->socket->state() == QAbstractSocket::ConnectedState)
+            response.write(std::move(held->responder));
+    });
 }
 
 HttpInterface::Future HttpInterface::checked(const QHttpServerRequest& request, Handler handler)

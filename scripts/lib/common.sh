@@ -9,7 +9,7 @@ TILLOR_PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-5compat-dev
     qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools libgl-dev libudev-dev
     xvfb xauth trayer libxcb1-dev libqt6sql6-sqlite umockdev libumockdev-dev
-    qtkeychain-qt6-dev qt6-httpserver-dev qt6-websockets-dev
+    qtkeychain-qt6-dev qt6-httpserver-dev qt6-websockets-dev curl
     g++-mingw-w64-x86-64 wine64
 )
 
