@@ -1,5 +1,6 @@
 #pragma once
 
+#include "service/httpanswers.h"
 #include "service/requeststore.h"
 #include "service/runqueue.h"
 
@@ -56,6 +57,8 @@ public:
     // How long GET /v1/device waits for the device's own answer before it answers with
     // what was last seen (a file's run may hold the queue).
     static constexpr int DeviceReadWaitMs = 3000;
+    // Retry-After of an answer that tells the client to come again (502, 503, 504).
+    static constexpr int RetryAfterSeconds = 5;
 
 private:
     using Response = QHttpServerResponse;
@@ -65,6 +68,7 @@ private:
         std::shared_ptr<QFutureInterface<QHttpServerResponse>> promise;
         QByteArray origin;
         bool json = false;
+        bool joined = false; // a repeat of the key that joined the run of an earlier request
         quint64 serial = 0;
         class QTimer* timer = nullptr; // the wait's end; a child of the interface
     };
@@ -83,7 +87,8 @@ private:
     std::optional<Response> refused(const QHttpServerRequest& request) const;
     std::optional<Response> bodyTooLarge(const QByteArray& body, const QByteArray& origin) const;
     Future checked(const QHttpServerRequest& request, Handler handler);
-    void answer(Future future, QHttpServerResponder&& responder);
+    // `headOnly`: HEAD, answered with the head of the GET answer.
+    void answer(Future future, QHttpServerResponder&& responder, bool headOnly = false);
     Future postCommandFile(const QHttpServerRequest& request);
     Future postReceipt(const QHttpServerRequest& request);
     Future postReport(const QHttpServerRequest& request);
@@ -100,7 +105,7 @@ private:
     // An operator's operation: one device command, recorded and queued like a file.
     Future submitOperation(const QHttpServerRequest& request, const char* route, int command,
                            const QByteArray& data);
-    Future waitFor(qint64 id, const QHttpServerRequest& request);
+    Future waitFor(qint64 id, const QHttpServerRequest& request, bool joined = false);
     void runStarted(qint64 id);
     void runFinished(const QueuedRunOutcome& outcome);
     // GET /v1/device: a status read queued like an operation, or what was last seen.
@@ -112,9 +117,10 @@ private:
     void recoverRequests();
     void recoverOperation(const RequestStore::Entry& entry);
     void markOperationStarted(qint64 id) const;
-    Response answerOf(const RequestStore::Entry& entry, const QByteArray& origin, bool json) const;
-    Response problem(int status, const QString& title, const QString& detail,
-                     const QByteArray& origin, const QJsonObject& extra = {}) const;
+    Response answerOf(const RequestStore::Entry& entry, const QByteArray& origin, bool json,
+                      bool replayed = false) const;
+    Response problem(HttpAnswers::Problem kind, const QString& detail, const QByteArray& origin,
+                     const QJsonObject& extra = {}) const;
     void addOriginHeaders(Response& response, const QByteArray& origin) const;
     bool originAllowed(const QByteArray& origin) const;
     QString resultText(int code) const;

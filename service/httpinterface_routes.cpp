@@ -113,39 +113,85 @@ void HttpInterface::registerRoutes()
         });
 }
 
+// Whether `path` is one that the router's `pattern` takes (<arg> for one segment).
+static bool pathMatches(const char* pattern, const QString& path)
+{
+    const QStringList want = QString::fromLatin1(pattern).split(QLatin1Char('/'));
+    const QStringList have = path.split(QLatin1Char('/'));
+    if (want.size() != have.size())
+        return false;
+    for (qsizetype i = 0; i < want.size(); ++i) {
+        if (want.at(i) == QLatin1String("<arg>") ? have.at(i).isEmpty() : want.at(i) != have.at(i))
+            return false;
+    }
+    return true;
+}
+
+// What the router has no rule for: a browser's preflight, HEAD where GET is, a method
+// the path does not take (405 with Allow), or no such path (404).
 void HttpInterface::answerMissing(const QHttpServerRequest& request,
                                   QHttpServerResponder&& responder)
 {
     const QByteArray origin = header(request, "Origin");
+    const QString path = request.url().path();
+    QStringList allowed;
+    Handler get = nullptr;
+    for (const Route& route : routeTable()) {
+        if (!pathMatches(route.path, path))
+            continue;
+        allowed << methodName(route.method);
+        if (route.method == Method::Get) {
+            allowed << QStringLiteral("HEAD");
+            get = route.handler;
+        }
+    }
+    const QByteArray allow = allowed.join(QLatin1String(", ")).toLatin1();
     if (request.method() == Method::Options && !origin.isEmpty()) {
         // A browser's preflight: it carries no token.
         if (!originAllowed(origin)) {
-            responder.write(QHttpServerResponder::StatusCode::Forbidden);
+            answer(ready(problem(HttpAnswers::Problem::OriginNotAllowed,
+                                 QStringLiteral("The origin %1 is not in Http/AllowedOrigins.")
+                                     .arg(QString::fromLatin1(origin)),
+                                 QByteArray())),
+                   std::move(responder));
             return;
         }
-        responder.write({{"Access-Control-Allow-Origin", origin},
-                         {"Vary", "Origin"},
-                         {"Access-Control-Allow-Methods", "GET, POST"},
-                         {"Access-Control-Allow-Headers",
-                          "Authorization, Content-Type, Accept, Idempotency-Key, Prefer"},
-                         {"Access-Control-Max-Age", "600"}},
-                        QHttpServerResponder::StatusCode::NoContent);
+        responder.write(
+            {{"Access-Control-Allow-Origin", origin},
+             {"Vary", "Origin"},
+             {"Access-Control-Allow-Methods", allow.isEmpty() ? "GET, HEAD, POST" : allow},
+             {"Access-Control-Allow-Headers",
+              "Authorization, Content-Type, Accept, Idempotency-Key, Prefer"},
+             {"Access-Control-Expose-Headers", "Retry-After, Idempotent-Replayed"},
+             {"Access-Control-Max-Age", "600"}},
+            QHttpServerResponder::StatusCode::NoContent);
         return;
     }
-    const QJsonObject body =
-        HttpAnswers::problem(404, QStringLiteral("Not found"),
-                             QStringLiteral("No route %1 %2.")
-                                 .arg(QString::fromLatin1(QMetaEnum::fromType<Method>().valueToKey(
-                                          int(request.method()))),
-                                      request.url().path()));
-    responder.write(QJsonDocument(body).toJson(QJsonDocument::Compact), "application/problem+json",
-                    QHttpServerResponder::StatusCode::NotFound);
+    if (request.method() == Method::Head && get) {
+        answer(checked(request, get), std::move(responder), true);
+        return;
+    }
+    if (!allowed.isEmpty()) {
+        Response response =
+            problem(HttpAnswers::Problem::MethodNotAllowed,
+                    QStringLiteral("%1 takes %2.").arg(path, QLatin1String(allow)), origin);
+        response.setHeader("Allow", allow);
+        answer(ready(std::move(response)), std::move(responder));
+        return;
+    }
+    answer(ready(problem(HttpAnswers::Problem::NotFound,
+                         QStringLiteral("No route %1 %2.")
+                             .arg(QString::fromLatin1(QMetaEnum::fromType<Method>().valueToKey(
+                                      int(request.method()))),
+                                  path),
+                         origin)),
+           std::move(responder));
 }
 
 // A client may hang up while its run goes on: its socket is then gone (the server deletes
 // it), and an answer is written only to a connection that is still there. The run's
 // answer is kept under its key all the same.
-void HttpInterface::answer(Future future, QHttpServerResponder&& responder)
+void HttpInterface::answer(Future future, QHttpServerResponder&& responder, bool headOnly)
 {
     struct Held
     {
@@ -157,9 +203,24 @@ void HttpInterface::answer(Future future, QHttpServerResponder&& responder)
         QPointer<QTcpSocket> socket;
     };
     auto held = std::make_shared<Held>(std::move(responder));
-    future.then(this, [held](Response&& response) {
-        if (held->socket && held->socket->state() == QAbstractSocket::ConnectedState)
+    future.then(this, [held, headOnly](Response&& response) {
+        if (!held->socket || held->socket->state() != QAbstractSocket::ConnectedState)
+            return;
+        if (!headOnly) {
             response.write(std::move(held->responder));
+            return;
+        }
+        // The head that GET would send, its length included, without the body.
+        QHttpServerResponder& r = held->responder;
+        r.writeStatusLine(QHttpServerResponder::StatusCode(response.statusCode()));
+        r.writeHeader("Content-Type", response.mimeType());
+        for (const char* name :
+             {"Access-Control-Allow-Origin", "Vary", "Retry-After", "WWW-Authenticate"}) {
+            for (const QByteArray& value : response.headers(name))
+                r.writeHeader(name, value);
+        }
+        r.writeHeader("Content-Length", QByteArray::number(response.data().size()));
+        r.writeBody(QByteArray());
     });
 }
 
@@ -178,7 +239,7 @@ std::optional<HttpInterface::Response> HttpInterface::bodyTooLarge(const QByteAr
     const int limit = m_settings.HttpMaxBodySize;
     if (body.size() <= limit)
         return std::nullopt;
-    return problem(413, QStringLiteral("Body too large"),
+    return problem(HttpAnswers::Problem::BodyTooLarge,
                    QStringLiteral("The body has %1 bytes; Http/MaxBodySize allows %2.")
                        .arg(body.size())
                        .arg(limit),
@@ -192,13 +253,13 @@ HttpInterface::Future HttpInterface::postCommandFile(const QHttpServerRequest& r
     if (std::optional<Response> tooLarge = bodyTooLarge(body, origin))
         return ready(std::move(*tooLarge));
     if (body.trimmed().isEmpty())
-        return ready(problem(400, QStringLiteral("Empty command file"),
+        return ready(problem(HttpAnswers::Problem::MalformedBody,
                              QStringLiteral("The body holds no command line."), origin));
 
     const QByteArray type = header(request, "Content-Type").toLower();
     const QByteArray mime = type.split(';').first().trimmed();
     if (!mime.isEmpty() && mime != "text/plain")
-        return ready(problem(415, QStringLiteral("Unsupported media type"),
+        return ready(problem(HttpAnswers::Problem::UnsupportedMedia,
                              QStringLiteral("A command file is sent as text/plain."), origin));
     QByteArray charset;
     for (const QByteArray& parameter : type.split(';').mid(1)) {
@@ -212,7 +273,7 @@ HttpInterface::Future HttpInterface::postCommandFile(const QHttpServerRequest& r
     shortName.replace(QLatin1String("windows-"), QLatin1String("cp"));
     const QString asked = QString::fromLatin1(charset);
     if (!charset.isEmpty() && !utf8 && asked != installed && asked != shortName)
-        return ready(problem(415, QStringLiteral("Unsupported character set"),
+        return ready(problem(HttpAnswers::Problem::UnsupportedMedia,
                              QStringLiteral("The body is taken in UTF-8 or in the device's code "
                                             "page %1.")
                                  .arg(TextEncoding::installedEncoding()),
@@ -222,21 +283,21 @@ HttpInterface::Future HttpInterface::postCommandFile(const QHttpServerRequest& r
         QStringDecoder decoder(QStringDecoder::Utf8);
         const QString text = decoder(body);
         if (decoder.hasError())
-            return ready(problem(400, QStringLiteral("Not UTF-8"),
+            return ready(problem(HttpAnswers::Problem::MalformedBody,
                                  QStringLiteral("The body is declared UTF-8 and is not."), origin));
         commandFile = TextEncoding::toDevice(text);
     }
     if (const int line = lineWithControlByte(commandFile)) {
         QJsonObject extra;
         extra.insert(QStringLiteral("line"), line);
-        return ready(problem(400, QStringLiteral("Not a command file"),
+        return ready(problem(HttpAnswers::Problem::MalformedBody,
                              QStringLiteral("Line %1 holds a control character.").arg(line), origin,
                              extra));
     }
 
     const QByteArray key = header(request, "Idempotency-Key");
     if (!key.isEmpty() && !validKey(key))
-        return ready(problem(400, QStringLiteral("Invalid Idempotency-Key"),
+        return ready(problem(HttpAnswers::Problem::InvalidKey,
                              QStringLiteral("A key is 1 to 255 visible ASCII characters."),
                              origin));
     QCryptographicHash hash(QCryptographicHash::Sha256);
@@ -257,7 +318,7 @@ HttpInterface::Future HttpInterface::postReceipt(const QHttpServerRequest& reque
     if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
         QJsonObject extra;
         extra.insert(QStringLiteral("offset"), parseError.offset);
-        return ready(problem(400, QStringLiteral("Not a JSON receipt"),
+        return ready(problem(HttpAnswers::Problem::MalformedBody,
                              parseError.error != QJsonParseError::NoError
                                  ? parseError.errorString()
                                  : QStringLiteral("The body is not a JSON object."),
@@ -268,13 +329,13 @@ HttpInterface::Future HttpInterface::postReceipt(const QHttpServerRequest& reque
     if (!records.error.isEmpty()) {
         QJsonObject extra;
         extra.insert(QStringLiteral("pointer"), records.pointer);
-        return ready(problem(400, QStringLiteral("Invalid receipt"), records.error, origin, extra));
+        return ready(problem(HttpAnswers::Problem::InvalidBody, records.error, origin, extra));
     }
     QByteArray key = header(request, "Idempotency-Key");
     if (key.isEmpty() && receipt.value(QLatin1String("saleNumber")).isString())
         key = "sale:" + receipt.value(QLatin1String("saleNumber")).toString().toUtf8();
     if (!key.isEmpty() && !validKey(key))
-        return ready(problem(400, QStringLiteral("Invalid Idempotency-Key"),
+        return ready(problem(HttpAnswers::Problem::InvalidKey,
                              QStringLiteral("A key is 1 to 255 visible ASCII characters."),
                              origin));
     QCryptographicHash hash(QCryptographicHash::Sha256);
@@ -290,7 +351,7 @@ HttpInterface::Future HttpInterface::submitOperation(const QHttpServerRequest& r
 {
     const QByteArray key = header(request, "Idempotency-Key");
     if (!key.isEmpty() && !validKey(key))
-        return ready(problem(400, QStringLiteral("Invalid Idempotency-Key"),
+        return ready(problem(HttpAnswers::Problem::InvalidKey,
                              QStringLiteral("A key is 1 to 255 visible ASCII characters."),
                              header(request, "Origin")));
     QCryptographicHash hash(QCryptographicHash::Sha256);
@@ -338,13 +399,13 @@ HttpInterface::Future HttpInterface::postCash(const QHttpServerRequest& request)
     QString error;
     const std::optional<QJsonObject> body = bodyObject(request.body(), &error);
     if (!body)
-        return ready(problem(400, QStringLiteral("Not a JSON object"), error, origin));
+        return ready(problem(HttpAnswers::Problem::MalformedBody, error, origin));
     const QString direction = body->value(QLatin1String("direction")).toString();
     const QJsonValue amount = body->value(QLatin1String("amount"));
     if (direction != QLatin1String("in") && direction != QLatin1String("out")) {
         QJsonObject extra;
         extra.insert(QStringLiteral("pointer"), QStringLiteral("/direction"));
-        return ready(problem(400, QStringLiteral("Invalid cash operation"),
+        return ready(problem(HttpAnswers::Problem::InvalidBody,
                              QStringLiteral("direction is \"in\" or \"out\"."), origin, extra));
     }
     const double value = amount.toDouble(-1);
@@ -353,7 +414,7 @@ HttpInterface::Future HttpInterface::postCash(const QHttpServerRequest& request)
         QJsonObject extra;
         extra.insert(QStringLiteral("pointer"), QStringLiteral("/amount"));
         return ready(
-            problem(400, QStringLiteral("Invalid cash operation"),
+            problem(HttpAnswers::Problem::InvalidBody,
                     QStringLiteral("amount is a positive number with at most two decimals."),
                     origin, extra));
     }
@@ -368,7 +429,7 @@ HttpInterface::Future HttpInterface::postClock(const QHttpServerRequest& request
     QString error;
     const std::optional<QJsonObject> body = bodyObject(request.body(), &error);
     if (!body)
-        return ready(problem(400, QStringLiteral("Not a JSON object"), error, origin));
+        return ready(problem(HttpAnswers::Problem::MalformedBody, error, origin));
     QDateTime time = QDateTime::currentDateTime();
     const QJsonValue given = body->value(QLatin1String("time"));
     if (!given.isUndefined()) {
@@ -376,7 +437,7 @@ HttpInterface::Future HttpInterface::postClock(const QHttpServerRequest& request
         if (!time.isValid()) {
             QJsonObject extra;
             extra.insert(QStringLiteral("pointer"), QStringLiteral("/time"));
-            return ready(problem(400, QStringLiteral("Invalid time"),
+            return ready(problem(HttpAnswers::Problem::InvalidBody,
                                  QStringLiteral("time is \"dd-MM-yy hh:mm:ss\"."), origin, extra));
         }
         time = time.addYears(100); // two-digit years are this century's
@@ -393,7 +454,7 @@ HttpInterface::Future HttpInterface::submit(const QHttpServerRequest& request, c
     const QByteArray origin = header(request, "Origin");
     if (!m_store || !m_store->isOpen())
         return ready(
-            problem(503, QStringLiteral("Requests cannot be recorded"),
+            problem(HttpAnswers::Problem::StoreUnavailable,
                     QStringLiteral("The request store cannot be used: %1")
                         .arg(m_store ? m_store->errorText() : QStringLiteral("no data folder")),
                     origin));
@@ -406,27 +467,30 @@ HttpInterface::Future HttpInterface::submit(const QHttpServerRequest& request, c
         if (const std::optional<RequestStore::Entry> existing = m_store->byKey(key)) {
             if (existing->digest != digest)
                 return ready(problem(
-                    422, QStringLiteral("Idempotency-Key reused"),
+                    HttpAnswers::Problem::KeyReused,
                     QStringLiteral("The key %1 was used for another request.").arg(key), origin));
-            if (existing->state == RequestStore::Done)
-                return ready(
-                    answerOf(*existing, origin, wantsJson(request, header(request, "Accept"))));
-            return waitFor(existing->id, request);
+            if (existing->state != RequestStore::Done)
+                return waitFor(existing->id, request, true);
+            // A failure that registered nothing on the device is not kept: the same request
+            // runs again under its key (a sale can then still be printed under its number).
+            if (!existing->retryable || !m_store->remove(existing->id))
+                return ready(answerOf(*existing, origin,
+                                      wantsJson(request, header(request, "Accept")), true));
         }
     }
     if (m_deviceHeld && m_deviceHeld())
-        return ready(problem(409, QStringLiteral("Device in use"),
+        return ready(problem(HttpAnswers::Problem::DeviceHeld,
                              QStringLiteral("An operation of the window holds the device; send the "
                                             "request again when it has ended."),
                              origin));
     if (m_thread.isPaused() || m_thread.stopRequested() || !m_thread.isRunning())
-        return ready(problem(503, QStringLiteral("Service paused"),
+        return ready(problem(HttpAnswers::Problem::ServiceUnavailable,
                              QStringLiteral("The service does not run command files now."),
                              origin));
     const qint64 id = m_store->add(key, digest, utf8, command != 0);
     if (id < 0)
         return ready(problem(
-            503, QStringLiteral("Requests cannot be recorded"),
+            HttpAnswers::Problem::StoreUnavailable,
             QStringLiteral("The request store cannot record it: %1").arg(m_store->errorText()),
             origin));
     // An operation's file holds its command and data, for a restart to tell what it was.
@@ -438,7 +502,7 @@ HttpInterface::Future HttpInterface::submit(const QHttpServerRequest& request, c
         !file.commit()) {
         m_store->remove(id);
         return ready(problem(
-            503, QStringLiteral("Request cannot be queued"),
+            HttpAnswers::Problem::StoreUnavailable,
             QStringLiteral("Its command file cannot be written: %1").arg(file.errorString()),
             origin));
     }
@@ -449,7 +513,8 @@ HttpInterface::Future HttpInterface::submit(const QHttpServerRequest& request, c
     return waitFor(id, request);
 }
 
-HttpInterface::Future HttpInterface::waitFor(qint64 id, const QHttpServerRequest& request)
+HttpInterface::Future HttpInterface::waitFor(qint64 id, const QHttpServerRequest& request,
+                                             bool joined)
 {
     const QByteArray origin = header(request, "Origin");
     auto promise = std::make_shared<QFutureInterface<QHttpServerResponse>>();
@@ -481,7 +546,7 @@ HttpInterface::Future HttpInterface::waitFor(qint64 id, const QHttpServerRequest
             QJsonObject extra;
             extra.insert(QStringLiteral("request"), id);
             waiter.promise->reportAndMoveResult(
-                problem(504, QStringLiteral("The run has not ended"),
+                problem(HttpAnswers::Problem::RunPending,
                         QStringLiteral("The run goes on; send the request again with the same "
                                        "Idempotency-Key for its answer."),
                         waiter.origin, extra));
@@ -492,7 +557,7 @@ HttpInterface::Future HttpInterface::waitFor(qint64 id, const QHttpServerRequest
     });
     timer->start(seconds * 1000);
     m_waiting[id].append(
-        {promise, origin, wantsJson(request, header(request, "Accept")), serial, timer});
+        {promise, origin, wantsJson(request, header(request, "Accept")), joined, serial, timer});
     return promise->future();
 }
 

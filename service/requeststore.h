@@ -33,6 +33,8 @@ public:
         bool operation = false;    // one device command, its answer data in `answer`
         // A receipt's sum as the device registered it.
         std::optional<qint64> totalCents;
+        int status = 0;         // the HTTP status of its answer; 0 in entries from before
+        bool retryable = false; // nothing was registered: the same request may run again
     };
 
     explicit RequestStore(const QString& path);
@@ -50,7 +52,17 @@ public:
     std::optional<Entry> byId(qint64 id);
     bool setRunning(qint64 id);
     bool setDone(qint64 id, int result, const QByteArray& answer, const QList<int>& lineResults,
-                 qint64 receiptNumber = -1, std::optional<qint64> totalCents = {});
+                 qint64 receiptNumber = -1, std::optional<qint64> totalCents = {}, int status = 0,
+                 bool retryable = false);
+    // What the run journal holds of the latest run of `source` (the request's command
+    // file): how many receipts it closed and the result of each answer line. Empty when
+    // no run of it began; nullopt when the journal cannot tell.
+    struct JournalRun
+    {
+        int receiptsClosed = 0;
+        QList<int> lineResults;
+    };
+    std::optional<JournalRun> journalRun(const QString& source);
     bool remove(qint64 id);
     // Requests not done (queued or running), oldest first.
     QList<Entry> unfinished();

@@ -76,96 +76,181 @@ class TestHttpClients : public QObject
 private Q_SLOTS:
     void clientCases_data();
     void clientCases();
-
-private:
-    EmulatorProcess device;
 };
 
 void TestHttpClients::clientCases_data()
 {
+    QTest::addColumn<QStringList>("deviceArgs");
+    QTest::addColumn<bool>("deviceLate");        // switched on only after the first answer
+    QTest::addColumn<QByteArrayList>("control"); // asked of the device before the request
     QTest::addColumn<QString>("path");
     QTest::addColumn<QByteArray>("body");
-    QTest::addColumn<QList<QByteArray>>("headers");
-    QTest::addColumn<int>("firstCommand"); // the run's first command of its own
+    QTest::addColumn<QByteArrayList>("headers");
     QTest::addColumn<HangUp>("hangUp");
+    QTest::addColumn<int>("status");          // of the first answer (0: none, hung up)
+    QTest::addColumn<QByteArrayList>("says"); // in the first answer, a header or its body
+    QTest::addColumn<QByteArray>("lacks");    // not in the first answer's body
+    QTest::addColumn<int>("repeatStatus");    // of the same request again (0: not sent)
+    QTest::addColumn<QByteArray>("repeatSays");
+    QTest::addColumn<int>("command"); // the device command that shows the run went out
+    QTest::addColumn<int>("runs");    // how often it reached the device in all
 
-    const QList<QByteArray> plain = {"Content-Type: text/plain", "Idempotency-Key: hang-1"};
-    const QList<QByteArray> json = {"Content-Type: application/json", "Idempotency-Key: hang-1"};
+    const QByteArrayList plain = {"Content-Type: text/plain", "Accept: application/json",
+                                  "Idempotency-Key: sale-1"};
+    const QByteArrayList json = {"Content-Type: application/json", "Idempotency-Key: sale-1"};
+    const QByteArrayList report = {"Idempotency-Key: sale-1"};
     const QByteArray receipt =
         R"({"items": [{"text": "Tea", "price": 1.5, "quantity": 2, "taxGroup": 2}]})";
+    const QStringList none;
+    const QByteArrayList quiet;
+    const QByteArray replayed = "Idempotent-Replayed: true";
+
+    // The service lives through a client that hangs up, finishes the run and keeps its
+    // answer under the key: the repeat gets it and nothing is done twice.
     const struct
     {
         const char* name;
         HangUp moment;
     } moments[] = {{"at once", HangUp::AtOnce}, {"while printing", HangUp::WhilePrinting}};
     for (const auto& m : moments) {
+        const auto slow = [&](int command) {
+            // The run's first command keeps the device busy: the client leaves meanwhile.
+            return m.moment == HangUp::WhilePrinting
+                       ? QByteArrayList{"fault syn:1000 cmd=" + QByteArray::number(command) +
+                                        " count=1"}
+                       : QByteArrayList();
+        };
         QTest::addRow("command file, hung up %s", m.name)
-            << "/v1/command-files" << ThreeSales << plain << 48 << m.moment;
+            << none << false << slow(48) << "/v1/command-files" << ThreeSales << plain << m.moment
+            << 0 << QByteArrayList() << QByteArray() << 200 << replayed << 48 << 1;
         QTest::addRow("x report, hung up %s", m.name)
-            << "/v1/reports/x" << QByteArray() << QList<QByteArray>{"Idempotency-Key: hang-1"} << 69
-            << m.moment;
+            << none << false << slow(69) << "/v1/reports/x" << QByteArray() << report << m.moment
+            << 0 << QByteArrayList() << QByteArray() << 200 << replayed << 69 << 1;
         QTest::addRow("receipt, hung up %s", m.name)
-            << "/v1/receipts" << receipt << json << 48 << m.moment;
+            << none << false << slow(48) << "/v1/receipts" << receipt << json << m.moment << 0
+            << QByteArrayList() << QByteArray() << 200 << replayed << 48 << 1;
     }
+
+    // The device refuses the opening (a wrong operator password): nothing is registered,
+    // so the same request may run again, and is refused again.
+    const QStringList wrongPassword = {QStringLiteral("--password"), QStringLiteral("9999")};
+    QTest::newRow("refused by the device")
+        << wrongPassword << false << quiet << "/v1/command-files" << ThreeSales << plain
+        << HangUp::Never << 502
+        << QByteArrayList{"urn:tillor:problem:device-refused", "Retry-After: 5",
+                          "Incorrect Password", "\"retryable\":true", "\"lines\":[{"}
+        << QByteArray("receiptNumber") << 502 << QByteArray("Incorrect Password") << 48 << 2;
+    QTest::newRow("receipt refused by the device")
+        << wrongPassword << false << quiet << "/v1/receipts" << receipt << json << HangUp::Never
+        << 502 << QByteArrayList{"urn:tillor:problem:device-refused", "\"lines\":[{"}
+        << QByteArray("receiptNumber") << 0 << QByteArray() << 48 << 1;
+    QTest::newRow("receipt printed")
+        << none << false << quiet << "/v1/receipts" << receipt << json << HangUp::Never << 200
+        << QByteArrayList{"\"receiptNumber\":", "\"retryable\":false"} << QByteArray("Replayed")
+        << 200 << replayed << 48 << 1;
+    // A receipt left open by somebody else blocks the run; nothing of it is registered.
+    QTest::newRow("receipt left open")
+        << none << false << QByteArrayList{"receipt fiscal"} << "/v1/command-files" << ThreeSales
+        << plain << HangUp::Never << 409
+        << QByteArrayList{"urn:tillor:problem:receipt-open", "\"retryable\":true", "\"lines\":[{"}
+        << QByteArray() << 0 << QByteArray() << 48 << 1;
+    QTest::newRow("refused by the parser")
+        << none << false << quiet << "/v1/command-files" << QByteArray("Q,1,______,_,__;x;\n")
+        << plain << HangUp::Never << 422
+        << QByteArrayList{"urn:tillor:problem:command-refused", "\"seq\":1", "(result 221)",
+                          "\"lines\":[{"}
+        << QByteArray() << 0 << QByteArray() << 48 << 0;
+    QTest::newRow("not a command file")
+        << none << false << quiet << "/v1/command-files" << QByteArray("hello world") << plain
+        << HangUp::Never << 422
+        << QByteArrayList{"urn:tillor:problem:command-refused", "no command line"} << QByteArray()
+        << 0 << QByteArray() << 48 << 0;
+    // The device is off: nothing registered, 503 with Retry-After; once it is on, the same
+    // key prints, once.
+    QTest::newRow("device off, then on")
+        << none << true << quiet << "/v1/command-files" << ThreeSales << plain << HangUp::Never
+        << 503
+        << QByteArrayList{"urn:tillor:problem:device-unreachable", "Retry-After: 5",
+                          "\"retryable\":true", "\"lines\":[{"}
+        << QByteArray() << 200 << QByteArray("\"retryable\":false") << 48 << 1;
+    QTest::newRow("registered sale replayed")
+        << none << false << quiet << "/v1/command-files" << ThreeSales << plain << HangUp::Never
+        << 200 << QByteArrayList{"\"status\":\"Ok\""} << QByteArray("Replayed") << 200 << replayed
+        << 48 << 1;
 }
 
-// The service lives through a client that hangs up, finishes the run and keeps its
-// answer under the key: the repeat gets it and nothing is done twice.
 void TestHttpClients::clientCases()
 {
+    QFETCH(QStringList, deviceArgs);
+    QFETCH(bool, deviceLate);
+    QFETCH(QByteArrayList, control);
     QFETCH(QString, path);
     QFETCH(QByteArray, body);
-    QFETCH(QList<QByteArray>, headers);
-    QFETCH(int, firstCommand);
+    QFETCH(QByteArrayList, headers);
     QFETCH(HangUp, hangUp);
-    if (device.process().state() != QProcess::Running)
-        QVERIFY2(device.start({QStringLiteral("--serial"), QStringLiteral("XXST0042")}),
-                 device.errorOutput().constData());
+    QFETCH(int, status);
+    QFETCH(QByteArrayList, says);
+    QFETCH(QByteArray, lacks);
+    QFETCH(int, repeatStatus);
+    QFETCH(QByteArray, repeatSays);
+    QFETCH(int, command);
+    QFETCH(int, runs);
     Installation inst;
-    inst.configure(device.portPath());
+    const QString link = inst.root.filePath(QStringLiteral("device"));
+    inst.configure(link);
+    EmulatorProcess device;
+    const QStringList args = deviceArgs + QStringList{QStringLiteral("--link"), link};
+    if (!deviceLate)
+        QVERIFY2(device.start(args), device.errorOutput().constData());
+    for (const QByteArray& c : control)
+        device.control(c);
     QProcess service;
     QVERIFY(inst.startListening(service));
     const QString bodyFile = inst.root.filePath(QStringLiteral("body"));
-    const QStringList args = curlArguments(inst.url(path), "POST", body, headers, bodyFile);
-    const int sentBefore = int(device.received(firstCommand).size());
-    device.control("clear-faults");
-    // The run's first command keeps the device busy: the client leaves while it prints.
-    if (hangUp == HangUp::WhilePrinting)
-        device.control("fault syn:1000 cmd=" + QByteArray::number(firstCommand) + " count=1");
+    const QStringList request = curlArguments(inst.url(path), "POST", body, headers, bodyFile);
 
     QProcess client;
     client.setProgram(QStringLiteral("curl"));
     client.setArguments(hangUp == HangUp::AtOnce
                             ? QStringList{QStringLiteral("--max-time"), QStringLiteral("0.1")} +
-                                  args
-                            : args);
+                                  request
+                            : request);
     client.start();
     QVERIFY(client.waitForStarted());
     if (hangUp == HangUp::WhilePrinting) {
-        QVERIFY(
-            waitFor([&] { return int(device.received(firstCommand).size()) > sentBefore; }, 30000));
+        QVERIFY(waitFor([&] { return !device.received(command).isEmpty(); }, 30000));
         client.kill();
     }
     QVERIFY(client.state() == QProcess::NotRunning || client.waitForFinished(60000));
-    const CurlAnswer first = parseCurl(client.readAllStandardOutput());
-    if (hangUp != HangUp::Never)
-        QCOMPARE(first.status, 0);
+    const QByteArray output = client.readAllStandardOutput();
+    const CurlAnswer first = parseCurl(output);
+    QVERIFY2(first.status == status, output.constData());
+    for (const QByteArray& part : says)
+        QVERIFY2(output.contains(part), output.constData());
+    if (!lacks.isEmpty())
+        QVERIFY2(!output.contains(lacks), output.constData());
+    if (first.status >= 400)
+        QCOMPARE(first.header("Content-Type"), QByteArray("application/problem+json"));
 
-    // The run goes on without its client; its answer waits under the key.
-    QVERIFY(waitFor([&] { return int(device.received(firstCommand).size()) > sentBefore; }, 30000));
-    QProcess repeat;
-    repeat.start(QStringLiteral("curl"),
-                 curlArguments(inst.url(path), "POST", body, headers, bodyFile));
-    QVERIFY(repeat.waitForFinished(60000));
-    const CurlAnswer again = parseCurl(repeat.readAllStandardOutput());
+    if (deviceLate)
+        QVERIFY2(device.start(args), device.errorOutput().constData());
+    if (hangUp != HangUp::Never) // the run goes on without its client
+        QVERIFY(waitFor([&] { return !device.received(command).isEmpty(); }, 30000));
+    if (repeatStatus != 0) {
+        QProcess repeat;
+        repeat.start(QStringLiteral("curl"), request);
+        QVERIFY(repeat.waitForFinished(60000));
+        const QByteArray again = repeat.readAllStandardOutput();
+        QVERIFY2(parseCurl(again).status == repeatStatus, again.constData());
+        QVERIFY2(again.contains(repeatSays), again.constData());
+    }
     QVERIFY2(!service.waitForFinished(300),
              qPrintable(QStringLiteral("exit %1 %2")
                             .arg(service.exitCode())
                             .arg(QString::fromLocal8Bit(service.readAllStandardError()))));
-    QVERIFY2(again.status == 200, again.body.constData());
-    QCOMPARE(int(device.received(firstCommand).size()), sentBefore + 1);
     stop(service);
     QCOMPARE(service.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(int(device.received(command).size()), runs);
 }
 
 QTEST_GUILESS_MAIN(TestHttpClients)

@@ -21,6 +21,8 @@ private Q_SLOTS:
     void keyKeptAcrossRestartAndCrash();
     void operationCutOffByACrash_data();
     void operationCutOffByACrash();
+    void answerWrittenBeforeACrash_data();
+    void answerWrittenBeforeACrash();
     void tenClientsAtOnce();
     void keepsOrderWithFolderFiles();
 
@@ -290,7 +292,8 @@ void TestHttpInterface::invalidReceipt()
     const int framesBefore = int(device.received().size());
     const Answer answer =
         request(inst.url("/v1/receipts"), "POST", body, {{"Content-Type", "application/json"}});
-    QCOMPARE(answer.status, 400);
+    // What does not parse is malformed; what parses and does not hold is unprocessable.
+    QCOMPARE(answer.status, pointer.isEmpty() ? 400 : 422);
     QCOMPARE(answer.contentType, QByteArray("application/problem+json"));
     if (!pointer.isEmpty())
         QCOMPARE(answer.json().value("pointer").toString(), pointer);
@@ -320,12 +323,12 @@ void TestHttpInterface::operations_data()
     QTest::newRow("clock") << "/v1/clock" << QByteArray(R"({"time": "24-12-26 10:30:00"})") << 200
                            << 61 << QByteArray("24-12-26 10:30:00");
     QTest::newRow("cash without direction")
-        << "/v1/cash" << QByteArray(R"({"amount": 5})") << 400 << -1 << QByteArray();
+        << "/v1/cash" << QByteArray(R"({"amount": 5})") << 422 << -1 << QByteArray();
     QTest::newRow("negative cash")
-        << "/v1/cash" << QByteArray(R"({"direction": "in", "amount": -5})") << 400 << -1
+        << "/v1/cash" << QByteArray(R"({"direction": "in", "amount": -5})") << 422 << -1
         << QByteArray();
     QTest::newRow("clock not a time")
-        << "/v1/clock" << QByteArray(R"({"time": "tomorrow"})") << 400 << -1 << QByteArray();
+        << "/v1/clock" << QByteArray(R"({"time": "tomorrow"})") << 422 << -1 << QByteArray();
 }
 
 // The operator's operations send the same command as the window and tillorctl.
@@ -542,6 +545,53 @@ void TestHttpInterface::operationCutOffByACrash()
     QVERIFY2(repeat.json().value("result").toInt(-1) == (sentAgain ? 0 : 201),
              repeat.body.constData());
     QVERIFY(!spool.exists());
+}
+
+void TestHttpInterface::answerWrittenBeforeACrash_data()
+{
+    QTest::addColumn<QByteArray>("exitAfter"); // the commit point the service dies after
+    QTest::addColumn<QStringList>("deviceArgs");
+    QTest::addColumn<int>("status"); // of the repeat after the restart
+    QTest::addColumn<int>("openings");
+    const QStringList wrongPassword = {QStringLiteral("--password"), QStringLiteral("9999")};
+    // The command file is still there: the restart only disposes of it.
+    QTest::newRow("printed, before its disposal")
+        << QByteArray("answer") << QStringList() << 200 << 1;
+    // Nothing was registered: the repeat runs it again, and is refused again.
+    QTest::newRow("refused, before its disposal")
+        << QByteArray("answer") << wrongPassword << 502 << 2;
+    // Disposed of: the restart records the answer file.
+    QTest::newRow("printed, after its disposal")
+        << QByteArray("disposal") << QStringList() << 200 << 1;
+    QTest::newRow("refused, after its disposal")
+        << QByteArray("disposal") << wrongPassword << 502 << 1;
+}
+
+// The service dies after the answer file was written and before it was recorded: the
+// repeat after the restart gets that run's outcome, a failure as a failure.
+void TestHttpInterface::answerWrittenBeforeACrash()
+{
+    QFETCH(QByteArray, exitAfter);
+    QFETCH(QStringList, deviceArgs);
+    QFETCH(int, status);
+    QFETCH(int, openings);
+    EmulatorProcess own;
+    QVERIFY(own.start(deviceArgs));
+    Installation inst;
+    inst.configure(own.portPath());
+    QProcess crashing;
+    QVERIFY(inst.startListening(crashing, exitAfter));
+    const Answer cut =
+        request(inst.url("/v1/command-files"), "POST", ThreeSales, withKey("crash-1"));
+    QVERIFY(crashing.state() == QProcess::NotRunning || crashing.waitForFinished(30000));
+    QVERIFY2(crashing.exitCode() == 86, (cut.body + crashing.readAllStandardError()).constData());
+    QProcess again;
+    QVERIFY(inst.startListening(again));
+    const Answer repeat =
+        request(inst.url("/v1/command-files"), "POST", ThreeSales, withKey("crash-1"));
+    stop(again);
+    QVERIFY2(repeat.status == status, repeat.body.constData());
+    QCOMPARE(int(own.received(48).size()), openings);
 }
 
 // Ten clients, twenty receipts each, all at once: every one printed once and answered.

@@ -1,3 +1,4 @@
+#include "service/httpanswers.h"
 #include "service/httpinterface.h"
 #include "service/outputthread.h"
 #include "settings/appsettings.h"
@@ -47,6 +48,19 @@ private Q_SLOTS:
         described.sort();
         registered.sort();
         QCOMPARE(described, registered);
+    }
+
+    // Every problem type a client may meet is in the interface's document, under its name.
+    void problemTypesAreDocumented()
+    {
+        QFile file(QDir::cleanPath(QStringLiteral(TILLOR_TEST_DATA "/../../../docs/http-api.md")));
+        QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(file.fileName()));
+        const QString document = QString::fromUtf8(file.readAll());
+        for (const auto& type : HttpAnswers::problemTypes()) {
+            const QString name = type.first.section(QLatin1Char(':'), -1);
+            QVERIFY2(document.contains(QLatin1Char('`') + name + QLatin1Char('`')),
+                     qPrintable(name));
+        }
     }
 
     // Without a running service nothing is queued: 503; while the window holds the
