@@ -86,6 +86,11 @@ private:
     // Origin and token checks; an empty optional when the request may go on.
     std::optional<Response> refused(const QHttpServerRequest& request) const;
     std::optional<Response> bodyTooLarge(const QByteArray& body, const QByteArray& origin) const;
+    std::optional<Response> jsonBody(const QHttpServerRequest& request, bool emptyAllowed,
+                                     QJsonObject* object) const;
+    std::optional<Response> unknownMember(const QJsonObject& object,
+                                          std::initializer_list<const char*> known,
+                                          const QByteArray& origin) const;
     Future checked(const QHttpServerRequest& request, Handler handler);
     // `headOnly`: HEAD, answered with the head of the GET answer.
     void answer(Future future, QHttpServerResponder&& responder, bool headOnly = false);

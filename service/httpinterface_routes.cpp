@@ -4,6 +4,7 @@
 #include "service/deviceoperations.h"
 #include "service/httpanswers.h"
 #include "service/httpinterface.h"
+#include "service/httpjson.h"
 #include "service/outputthread.h"
 #include "service/receiptrecords.h"
 #include "settings/appsettings.h"
@@ -310,21 +311,9 @@ HttpInterface::Future HttpInterface::postCommandFile(const QHttpServerRequest& r
 HttpInterface::Future HttpInterface::postReceipt(const QHttpServerRequest& request)
 {
     const QByteArray origin = header(request, "Origin");
-    const QByteArray body = request.body();
-    if (std::optional<Response> tooLarge = bodyTooLarge(body, origin))
-        return ready(std::move(*tooLarge));
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(body, &parseError);
-    if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
-        QJsonObject extra;
-        extra.insert(QStringLiteral("offset"), parseError.offset);
-        return ready(problem(HttpAnswers::Problem::MalformedBody,
-                             parseError.error != QJsonParseError::NoError
-                                 ? parseError.errorString()
-                                 : QStringLiteral("The body is not a JSON object."),
-                             origin, extra));
-    }
-    const QJsonObject receipt = document.object();
+    QJsonObject receipt;
+    if (std::optional<Response> refusal = jsonBody(request, false, &receipt))
+        return ready(std::move(*refusal));
     const ReceiptRecords::Result records = ReceiptRecords::toCommandFile(receipt);
     if (!records.error.isEmpty()) {
         QJsonObject extra;
@@ -378,30 +367,65 @@ HttpInterface::Future HttpInterface::postReport(const QHttpServerRequest& reques
     return submitOperation(request, "POST /v1/reports", op.command, op.data);
 }
 
-// The JSON object of a body; an empty body is an empty object.
-static std::optional<QJsonObject> bodyObject(const QByteArray& body, QString* error)
+// The body as a JSON object, read strictly, or the refusal: another content type (415),
+// JSON that does not parse (400) or a member given twice (422). An empty body is an
+// empty object where `emptyAllowed`.
+std::optional<HttpInterface::Response> HttpInterface::jsonBody(const QHttpServerRequest& request,
+                                                               bool emptyAllowed,
+                                                               QJsonObject* object) const
 {
-    if (body.trimmed().isEmpty())
-        return QJsonObject();
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(body, &parseError);
-    if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
-        *error = parseError.error != QJsonParseError::NoError ? parseError.errorString()
-                                                              : QStringLiteral("not an object");
+    const QByteArray origin = header(request, "Origin");
+    const QByteArray body = request.body();
+    if (std::optional<Response> tooLarge = bodyTooLarge(body, origin))
+        return tooLarge;
+    if (emptyAllowed && body.trimmed().isEmpty())
         return std::nullopt;
+    const QByteArray mime = header(request, "Content-Type").toLower().split(';').first().trimmed();
+    if (mime != "application/json")
+        return problem(
+            HttpAnswers::Problem::UnsupportedMedia,
+            QStringLiteral("%1 takes its body as application/json.").arg(request.url().path()),
+            origin);
+    const HttpJson::Body parsed = HttpJson::parseObject(body);
+    if (!parsed.error.isEmpty()) {
+        QJsonObject extra;
+        if (!parsed.pointer.isEmpty())
+            extra.insert(QStringLiteral("pointer"), parsed.pointer);
+        else
+            extra.insert(QStringLiteral("offset"), parsed.offset);
+        return problem(parsed.pointer.isEmpty() ? HttpAnswers::Problem::MalformedBody
+                                                : HttpAnswers::Problem::InvalidBody,
+                       parsed.error, origin, extra);
     }
-    return document.object();
+    *object = parsed.object;
+    return std::nullopt;
+}
+
+// A member that the route does not take, refused by its pointer.
+std::optional<HttpInterface::Response>
+HttpInterface::unknownMember(const QJsonObject& object, std::initializer_list<const char*> known,
+                             const QByteArray& origin) const
+{
+    const QString pointer = HttpJson::unknownMember(object, known);
+    if (pointer.isEmpty())
+        return std::nullopt;
+    QJsonObject extra;
+    extra.insert(QStringLiteral("pointer"), pointer);
+    return problem(HttpAnswers::Problem::InvalidBody,
+                   QStringLiteral("%1 is no member of this request.").arg(pointer), origin, extra);
 }
 
 HttpInterface::Future HttpInterface::postCash(const QHttpServerRequest& request)
 {
     const QByteArray origin = header(request, "Origin");
-    QString error;
-    const std::optional<QJsonObject> body = bodyObject(request.body(), &error);
-    if (!body)
-        return ready(problem(HttpAnswers::Problem::MalformedBody, error, origin));
-    const QString direction = body->value(QLatin1String("direction")).toString();
-    const QJsonValue amount = body->value(QLatin1String("amount"));
+    QJsonObject body;
+    if (std::optional<Response> refusal = jsonBody(request, false, &body))
+        return ready(std::move(*refusal));
+    if (std::optional<Response> refusal = unknownMember(body, {"direction", "amount"}, origin))
+        return ready(std::move(*refusal));
+    const QJsonValue given = body.value(QLatin1String("direction"));
+    const QString direction = given.isString() ? given.toString() : QString();
+    const QJsonValue amount = body.value(QLatin1String("amount"));
     if (direction != QLatin1String("in") && direction != QLatin1String("out")) {
         QJsonObject extra;
         extra.insert(QStringLiteral("pointer"), QStringLiteral("/direction"));
@@ -426,14 +450,17 @@ HttpInterface::Future HttpInterface::postCash(const QHttpServerRequest& request)
 HttpInterface::Future HttpInterface::postClock(const QHttpServerRequest& request)
 {
     const QByteArray origin = header(request, "Origin");
-    QString error;
-    const std::optional<QJsonObject> body = bodyObject(request.body(), &error);
-    if (!body)
-        return ready(problem(HttpAnswers::Problem::MalformedBody, error, origin));
+    QJsonObject body;
+    if (std::optional<Response> refusal = jsonBody(request, true, &body))
+        return ready(std::move(*refusal));
+    if (std::optional<Response> refusal = unknownMember(body, {"time"}, origin))
+        return ready(std::move(*refusal));
     QDateTime time = QDateTime::currentDateTime();
-    const QJsonValue given = body->value(QLatin1String("time"));
+    const QJsonValue given = body.value(QLatin1String("time"));
     if (!given.isUndefined()) {
-        time = QDateTime::fromString(given.toString(), QStringLiteral("dd-MM-yy HH:mm:ss"));
+        time = given.isString()
+                   ? QDateTime::fromString(given.toString(), QStringLiteral("dd-MM-yy HH:mm:ss"))
+                   : QDateTime();
         if (!time.isValid()) {
             QJsonObject extra;
             extra.insert(QStringLiteral("pointer"), QStringLiteral("/time"));

@@ -76,6 +76,7 @@ class TestHttpClients : public QObject
 private Q_SLOTS:
     void clientCases_data();
     void clientCases();
+    void documentExamples();
 };
 
 void TestHttpClients::clientCases_data()
@@ -173,6 +174,15 @@ void TestHttpClients::clientCases_data()
         << QByteArrayList{"urn:tillor:problem:device-unreachable", "Retry-After: 5",
                           "\"retryable\":true", "\"lines\":[{"}
         << QByteArray() << 200 << QByteArray("\"retryable\":false") << 48 << 1;
+    // A misspelt discount would have printed at full price.
+    QTest::newRow("unknown member")
+        << none << false << quiet << "/v1/receipts"
+        << QByteArray(R"({"items": [{"text": "Tea", "price": 1.5, "quantity": 2, "taxGroup": 2,
+                                     "discountPrecent": 50}]})")
+        << json << HangUp::Never << 422
+        << QByteArrayList{"urn:tillor:problem:invalid-body",
+                          "\"pointer\":\"/items/0/discountPrecent\""}
+        << QByteArray() << 0 << QByteArray() << 48 << 0;
     QTest::newRow("registered sale replayed")
         << none << false << quiet << "/v1/command-files" << ThreeSales << plain << HangUp::Never
         << 200 << QByteArrayList{"\"status\":\"Ok\""} << QByteArray("Replayed") << 200 << replayed
@@ -251,6 +261,67 @@ void TestHttpClients::clientCases()
     stop(service);
     QCOMPARE(service.exitStatus(), QProcess::NormalExit);
     QCOMPARE(int(device.received(command).size()), runs);
+}
+
+// The curl commands of the interface's document, as written there (only its address is
+// this test's): each is answered 200, so the document cannot drift from the service.
+void TestHttpClients::documentExamples()
+{
+    QFile file(QStringLiteral(TILLOR_SOURCE_DIR "/docs/http-api.md"));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    QString setup;
+    QStringList commands;
+    QString pending;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        if (!line.startsWith(QLatin1String("    ")) && pending.isEmpty())
+            continue;
+        const QString code = line.mid(4);
+        if (pending.isEmpty() && code.startsWith(QLatin1String("T=")))
+            setup = code;
+        if (pending.isEmpty() && !code.startsWith(QLatin1String("curl ")))
+            continue;
+        pending += code + QLatin1Char('\n');
+        // A command goes on after a backslash or while a quote is open.
+        if (code.endsWith(QLatin1Char('\\')) || pending.count(QLatin1Char('\'')) % 2 == 1)
+            continue;
+        commands << pending;
+        pending.clear();
+    }
+    QVERIFY2(!setup.isEmpty() && commands.size() >= 10, qPrintable(commands.join(QString())));
+
+    EmulatorProcess device;
+    QVERIFY(device.start({QStringLiteral("--serial"), QStringLiteral("XXST0042")}));
+    Installation inst;
+    inst.configure(device.portPath());
+    QProcess service;
+    QVERIFY(inst.startListening(service));
+    const QString token = inst.root.filePath(QStringLiteral("token"));
+    QFile tokenFile(token);
+    QVERIFY(tokenFile.open(QIODevice::WriteOnly));
+    tokenFile.write(Token);
+    tokenFile.close();
+    // The command file the first example sends.
+    QFile sale(inst.root.filePath(QStringLiteral("sale.txt")));
+    QVERIFY(sale.open(QIODevice::WriteOnly));
+    sale.write(ThreeSales);
+    sale.close();
+    setup.replace(QLatin1String("/tmp/token"), token);
+    setup.replace(QLatin1String("127.0.0.1:4567"), QStringLiteral("127.0.0.1:%1").arg(inst.port));
+    for (const QString& command : commands) {
+        QString run = command;
+        run.replace(0, 5, QStringLiteral("curl -s -o answer -w '%{http_code}' "));
+        QProcess shell;
+        shell.setWorkingDirectory(inst.root.path());
+        shell.start(QStringLiteral("bash"),
+                    {QStringLiteral("-c"), setup + QLatin1Char('\n') + run});
+        QVERIFY(shell.waitForFinished(60000));
+        const QByteArray status = shell.readAllStandardOutput();
+        QVERIFY2(
+            status == "200",
+            qPrintable(command + QString::fromUtf8(status) +
+                       QString::fromUtf8(readAll(inst.root.filePath(QStringLiteral("answer"))))));
+    }
+    stop(service);
 }
 
 QTEST_GUILESS_MAIN(TestHttpClients)

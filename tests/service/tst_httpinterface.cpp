@@ -146,6 +146,9 @@ void TestHttpInterface::errors_data()
     QTest::newRow("JSON body") << QByteArray("POST") << files << QByteArray("{}")
                                << Headers{{"Content-Type", "application/json"}} << true << 415
                                << QByteArray("text/plain");
+    QTest::newRow("receipt as text")
+        << QByteArray("POST") << "/v1/receipts" << QByteArray(R"({"items": []})") << PlainText
+        << true << 415 << QByteArray("application/json");
     QTest::newRow("bad key") << QByteArray("POST") << files << sale("A") << withKey("with blank")
                              << true << 400 << QByteArray("Idempotency-Key");
     QTest::newRow("unknown route")
@@ -272,6 +275,26 @@ void TestHttpInterface::invalidReceipt_data()
     QTest::newRow("three decimals") << item(R"(, "price": 1.005)") << "/items/0/price";
     QTest::newRow("both discounts")
         << item(R"(, "discountPercent": 5, "discountValue": 0.1)") << "/items/0";
+    QTest::newRow("misspelt member")
+        << item(R"(, "discountPrecent": 50)") << "/items/0/discountPrecent";
+    QTest::newRow("member of another receipt")
+        << QByteArray(R"({"items": [], "total": 5})") << "/total";
+    QTest::newRow("member given twice") << item(R"(, "price": 50)") << "/items/0/price";
+    QTest::newRow("operator given twice")
+        << QByteArray(R"({"operator": {"number": "1", "password": "0", "number": "2"},
+                         "items": [{"text": "Tea", "price": 1, "quantity": 1, "taxGroup": 2}]})")
+        << "/operator/number";
+    QTest::newRow("more items than a receipt holds")
+        << "{\"items\": [" +
+               QByteArray(R"({"text": "T", "price": 1, "quantity": 1, "taxGroup": 2},)")
+                   .repeated(501)
+                   .chopped(1) +
+               "]}"
+        << "/items";
+    QTest::newRow("payment not an object")
+        << QByteArray(R"({"items": [{"text": "Tea", "price": 1, "quantity": 1, "taxGroup": 2}],
+                         "payments": [5]})")
+        << "/payments/0";
     QTest::newRow("unknown payment")
         << QByteArray(R"({"items": [{"text": "Tea", "price": 1, "quantity": 1, "taxGroup": 2}],
                          "payments": [{"type": 4, "amount": 1}]})")
@@ -286,7 +309,7 @@ void TestHttpInterface::invalidReceipt()
     const QString port = devicePort();
     QVERIFY(!port.isEmpty());
     Installation inst;
-    inst.configure(port);
+    inst.configure(port, {{"Http/MaxBodySize", 65536}}); // room for a long list of items
     QProcess service;
     QVERIFY(inst.startListening(service));
     const int framesBefore = int(device.received().size());
@@ -327,6 +350,14 @@ void TestHttpInterface::operations_data()
     QTest::newRow("negative cash")
         << "/v1/cash" << QByteArray(R"({"direction": "in", "amount": -5})") << 422 << -1
         << QByteArray();
+    QTest::newRow("cash with a member it does not take")
+        << "/v1/cash" << QByteArray(R"({"direction": "in", "amount": 5, "reason": "float"})") << 422
+        << -1 << QByteArray();
+    QTest::newRow("direction as a number")
+        << "/v1/cash" << QByteArray(R"({"direction": 1, "amount": 5})") << 422 << -1
+        << QByteArray();
+    QTest::newRow("clock as a number")
+        << "/v1/clock" << QByteArray(R"({"time": 1735689600})") << 422 << -1 << QByteArray();
     QTest::newRow("clock not a time")
         << "/v1/clock" << QByteArray(R"({"time": "tomorrow"})") << 422 << -1 << QByteArray();
 }
