@@ -247,6 +247,25 @@ std::optional<HttpInterface::Response> HttpInterface::bodyTooLarge(const QByteAr
                    origin);
 }
 
+// The request's Idempotency-Key (empty without one), or the refusal of a key that is
+// there and is not 1 to 255 visible characters (an empty one included).
+std::optional<HttpInterface::Response>
+HttpInterface::idempotencyKey(const QHttpServerRequest& request, QByteArray* key) const
+{
+    for (const auto& pair : request.headers()) {
+        if (pair.first.compare("Idempotency-Key", Qt::CaseInsensitive) != 0)
+            continue;
+        *key = pair.second.trimmed();
+        if (validKey(*key))
+            return std::nullopt;
+        return problem(HttpAnswers::Problem::InvalidKey,
+                       QStringLiteral("A key is 1 to 255 visible ASCII characters."),
+                       header(request, "Origin"));
+    }
+    key->clear();
+    return std::nullopt;
+}
+
 HttpInterface::Future HttpInterface::postCommandFile(const QHttpServerRequest& request)
 {
     const QByteArray origin = header(request, "Origin");
@@ -296,11 +315,9 @@ HttpInterface::Future HttpInterface::postCommandFile(const QHttpServerRequest& r
                              extra));
     }
 
-    const QByteArray key = header(request, "Idempotency-Key");
-    if (!key.isEmpty() && !validKey(key))
-        return ready(problem(HttpAnswers::Problem::InvalidKey,
-                             QStringLiteral("A key is 1 to 255 visible ASCII characters."),
-                             origin));
+    QByteArray key;
+    if (std::optional<Response> refusal = idempotencyKey(request, &key))
+        return ready(std::move(*refusal));
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(QByteArrayLiteral("POST /v1/command-files\n"));
     hash.addData(utf8 ? QByteArrayLiteral("utf-8\n") : QByteArrayLiteral("device\n"));
@@ -320,13 +337,20 @@ HttpInterface::Future HttpInterface::postReceipt(const QHttpServerRequest& reque
         extra.insert(QStringLiteral("pointer"), records.pointer);
         return ready(problem(HttpAnswers::Problem::InvalidBody, records.error, origin, extra));
     }
-    QByteArray key = header(request, "Idempotency-Key");
-    if (key.isEmpty() && receipt.value(QLatin1String("saleNumber")).isString())
+    QByteArray key;
+    if (std::optional<Response> refusal = idempotencyKey(request, &key))
+        return ready(std::move(*refusal));
+    if (key.isEmpty() && receipt.value(QLatin1String("saleNumber")).isString()) {
         key = "sale:" + receipt.value(QLatin1String("saleNumber")).toString().toUtf8();
-    if (!key.isEmpty() && !validKey(key))
-        return ready(problem(HttpAnswers::Problem::InvalidKey,
-                             QStringLiteral("A key is 1 to 255 visible ASCII characters."),
-                             origin));
+        if (!validKey(key)) {
+            QJsonObject extra;
+            extra.insert(QStringLiteral("pointer"), QStringLiteral("/saleNumber"));
+            return ready(problem(HttpAnswers::Problem::InvalidBody,
+                                 QStringLiteral("A sale number is 1 to 250 visible ASCII "
+                                                "characters."),
+                                 origin, extra));
+        }
+    }
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(QByteArrayLiteral("POST /v1/receipts\n"));
     hash.addData(QJsonDocument(receipt).toJson(QJsonDocument::Compact));
@@ -338,11 +362,9 @@ HttpInterface::Future HttpInterface::submitOperation(const QHttpServerRequest& r
                                                      const char* route, int command,
                                                      const QByteArray& data)
 {
-    const QByteArray key = header(request, "Idempotency-Key");
-    if (!key.isEmpty() && !validKey(key))
-        return ready(problem(HttpAnswers::Problem::InvalidKey,
-                             QStringLiteral("A key is 1 to 255 visible ASCII characters."),
-                             header(request, "Origin")));
+    QByteArray key;
+    if (std::optional<Response> refusal = idempotencyKey(request, &key))
+        return ready(std::move(*refusal));
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(QByteArray(route) + '\n' + QByteArray::number(command) + '\n' + data);
     return submit(request, QString::fromLatin1(key), hash.result(), QByteArray(), false, false,

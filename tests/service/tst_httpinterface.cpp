@@ -23,6 +23,9 @@ private Q_SLOTS:
     void operationCutOffByACrash();
     void answerWrittenBeforeACrash_data();
     void answerWrittenBeforeACrash();
+    void keyReusedForAnotherRequest_data();
+    void keyReusedForAnotherRequest();
+    void operationMarkedSentBeforeItGoesOut();
     void tenClientsAtOnce();
     void keepsOrderWithFolderFiles();
 
@@ -623,6 +626,76 @@ void TestHttpInterface::answerWrittenBeforeACrash()
     stop(again);
     QVERIFY2(repeat.status == status, repeat.body.constData());
     QCOMPARE(int(own.received(48).size()), openings);
+}
+
+void TestHttpInterface::keyReusedForAnotherRequest_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<QByteArray>("second");
+    QTest::addColumn<Headers>("headers");
+    QTest::addColumn<int>("command"); // that the second must not send
+    const Headers json = {{"Content-Type", "application/json"}};
+    QTest::newRow("cash 12, then cash 50 under its key")
+        << "/v1/cash" << QByteArray(R"({"direction": "in", "amount": 12})")
+        << QByteArray(R"({"direction": "in", "amount": 50})") << withKey("cash-2", json) << 70;
+    QTest::newRow("another receipt under the same sale number")
+        << "/v1/receipts"
+        << QByteArray(R"({"saleNumber": "S-9", "items": [{"text": "Tea", "price": 1,
+                          "quantity": 1, "taxGroup": 2}]})")
+        << QByteArray(R"({"saleNumber": "S-9", "items": [{"text": "Tea", "price": 1,
+                          "quantity": 2, "taxGroup": 2}]})")
+        << json << 48;
+}
+
+// A key stands for one request: another body under it is refused and sends nothing.
+void TestHttpInterface::keyReusedForAnotherRequest()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, second);
+    QFETCH(Headers, headers);
+    QFETCH(int, command);
+    const QString port = devicePort();
+    QVERIFY(!port.isEmpty());
+    Installation inst;
+    inst.configure(port);
+    QProcess service;
+    QVERIFY(inst.startListening(service));
+    const Answer done = request(inst.url(path), "POST", first, headers);
+    QVERIFY2(done.status == 200, done.body.constData());
+    const int sent = int(device.received(command).size());
+    const Answer refused = request(inst.url(path), "POST", second, headers);
+    stop(service);
+    QCOMPARE(refused.status, 422);
+    QCOMPARE(refused.json().value("type").toString(),
+             QStringLiteral("urn:tillor:problem:key-reused"));
+    QCOMPARE(int(device.received(command).size()), sent);
+}
+
+// An operation's file takes its "sent" name before its command goes out, so that a crash
+// while the device works on it is not taken for "never sent".
+void TestHttpInterface::operationMarkedSentBeforeItGoesOut()
+{
+    EmulatorProcess slow;
+    QVERIFY(slow.start({QStringLiteral("--fault"), QStringLiteral("syn:2000 cmd=70 count=1")}));
+    Installation inst;
+    inst.configure(slow.portPath());
+    QProcess service;
+    QVERIFY(inst.startListening(service));
+    QNetworkAccessManager manager;
+    QNetworkReply* reply =
+        send(manager, inst.url("/v1/cash"), "POST", R"({"direction": "in", "amount": 12})",
+             {{"Content-Type", "application/json"}});
+    QVERIFY(waitFor([&] { return !slow.received(70).isEmpty(); }, 30000));
+    const QDir spool(inst.data + QStringLiteral("/Orvik Technology/Tillor Bulgaria/http"));
+    const QStringList files = spool.entryList(QDir::Files);
+    QVERIFY2(!reply->isFinished(), "the device answered before the spool was looked at");
+    QVERIFY2(files.size() == 1 && files.first().endsWith(QLatin1String(".sent")),
+             qPrintable(files.join(QLatin1Char(' '))));
+    QVERIFY(waitFor([&] { return reply->isFinished(); }, 30000));
+    QCOMPARE(answerOf(reply).status, 200);
+    stop(service);
 }
 
 // Ten clients, twenty receipts each, all at once: every one printed once and answered.
