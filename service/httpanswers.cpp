@@ -49,7 +49,7 @@ constexpr ProblemKind problemKinds[] = {
     {"invalid-key", 400, "Invalid Idempotency-Key"},
     {"token-required", 401, "Token required"},
     {"origin-not-allowed", 403, "Origin not allowed"},
-    {"not-found", 404, "No such route"},
+    {"not-found", 404, "Not found"},
     {"method-not-allowed", 405, "Method not allowed"},
     {"request-timeout", 408, "The request did not arrive in time"},
     {"device-held", 409, "The window holds the device"},
@@ -156,6 +156,11 @@ QJsonArray answerLines(const QByteArray& answer, const QList<int>& results,
 int statusOf(Problem kind)
 {
     return problemKinds[int(kind)].status;
+}
+
+bool unreachable(int result)
+{
+    return kindOf(result) == Kind::Unreachable;
 }
 
 QList<QPair<QString, QString>> problemTypes()

@@ -56,6 +56,8 @@ enum class Problem {
 };
 
 int statusOf(Problem kind);
+// Whether `result` tells that the device could not be reached (or its answers not read).
+bool unreachable(int result);
 // Every kind's type URI and title, for the documentation's check.
 QList<QPair<QString, QString>> problemTypes();
 

@@ -71,6 +71,7 @@ HttpInterface::HttpInterface(OutputThread& thread, const AppSettings& settings, 
             [this](const QString& name, int, int result) {
                 m_lastFile = name;
                 m_lastFileResult = result;
+                m_linkResult = result;
             });
 }
 
@@ -372,11 +373,15 @@ void HttpInterface::runFinished(const QueuedRunOutcome& outcome)
 {
     m_runsUnderway = std::max(0, m_runsUnderway - 1);
     if (outcome.id < 0) {
-        deviceReadFinished(outcome);
+        if (m_voidSteps.contains(outcome.id))
+            voidStepFinished(outcome);
+        else
+            deviceReadFinished(outcome);
         return;
     }
     m_lastStatus = outcome.status;
     m_lastResult = outcome.result;
+    m_linkResult = outcome.result;
     QFile file(spoolPath(outcome.id, "ans"));
     RequestStore::Entry entry;
     entry.id = outcome.id;

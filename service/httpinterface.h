@@ -103,6 +103,22 @@ private:
     Future postClock(const QHttpServerRequest& request);
     Future getStatus(const QHttpServerRequest& request);
     Future getDevice(const QHttpServerRequest& request);
+    Future getRequest(const QHttpServerRequest& request);
+    Future getHealth(const QHttpServerRequest& request);
+    Future getOpenApi(const QHttpServerRequest& request);
+    Future postReceiptVoid(const QHttpServerRequest& request);
+
+    // One step of a receipt's void: the status read, then the void or the closing.
+    struct VoidStep
+    {
+        std::shared_ptr<QFutureInterface<QHttpServerResponse>> promise;
+        QByteArray origin;
+        int command = 0;
+    };
+    void queueVoidStep(const VoidStep& step);
+    void voidStepFinished(const QueuedRunOutcome& outcome);
+    Response jsonAnswer(const QJsonObject& object, const QByteArray& origin,
+                        int status = 200) const;
 
     // Queues a run of `commandFile` (device bytes) under `key`, or joins the run the key
     // already has; the future answers when it ends or the wait is over.
@@ -150,6 +166,8 @@ private:
         m_deviceWaiters;
     class QTimer* m_deviceTimer = nullptr;
     int m_deviceReadResult = -1; // of the last device read
+    QHash<qint64, VoidStep> m_voidSteps;
+    int m_linkResult = -1; // of the last exchange with the device that ended a run or read
     quint64 m_waiterSerial = 0;
     QDate m_purged;
     std::function<bool()> m_deviceHeld;

@@ -84,8 +84,12 @@ const QList<HttpInterface::Route>& HttpInterface::routeTable()
         {Method::Post, "/v1/reports/operators", &HttpInterface::postReport},
         {Method::Post, "/v1/cash", &HttpInterface::postCash},
         {Method::Post, "/v1/clock", &HttpInterface::postClock},
+        {Method::Post, "/v1/receipt/void", &HttpInterface::postReceiptVoid},
         {Method::Get, "/v1/status", &HttpInterface::getStatus},
         {Method::Get, "/v1/device", &HttpInterface::getDevice},
+        {Method::Get, "/v1/health", &HttpInterface::getHealth},
+        {Method::Get, "/v1/requests/<arg>", &HttpInterface::getRequest},
+        {Method::Get, "/v1/openapi.yaml", &HttpInterface::getOpenApi},
     };
     return table;
 }
@@ -93,8 +97,11 @@ const QList<HttpInterface::Route>& HttpInterface::routeTable()
 QStringList HttpInterface::routes()
 {
     QStringList names;
+    // The one path argument there is, a request's key, by the name the description gives.
     for (const Route& route : routeTable())
-        names << methodName(route.method) + QLatin1Char(' ') + QLatin1String(route.path);
+        names << methodName(route.method) + QLatin1Char(' ') +
+                     QString::fromLatin1(route.path)
+                         .replace(QLatin1String("<arg>"), QLatin1String("{key}"));
     return names;
 }
 
@@ -102,11 +109,20 @@ void HttpInterface::registerRoutes()
 {
     for (const Route& route : routeTable()) {
         const Handler handler = route.handler;
-        m_server.route(
-            QString::fromLatin1(route.path), route.method,
-            [this, handler](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
-                answer(checked(request, handler), std::move(responder));
-            });
+        const QString path = QString::fromLatin1(route.path);
+        // A handler reads its path argument from the request itself.
+        if (path.contains(QLatin1String("<arg>")))
+            m_server.route(path, route.method,
+                           [this, handler](const QString&, const QHttpServerRequest& request,
+                                           QHttpServerResponder&& responder) {
+                               answer(checked(request, handler), std::move(responder));
+                           });
+        else
+            m_server.route(path, route.method,
+                           [this, handler](const QHttpServerRequest& request,
+                                           QHttpServerResponder&& responder) {
+                               answer(checked(request, handler), std::move(responder));
+                           });
     }
     m_server.setMissingHandler(
         [this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
@@ -118,7 +134,11 @@ void HttpInterface::registerRoutes()
 static bool pathMatches(const char* pattern, const QString& path)
 {
     const QStringList want = QString::fromLatin1(pattern).split(QLatin1Char('/'));
-    const QStringList have = path.split(QLatin1Char('/'));
+    QStringList have = path.split(QLatin1Char('/'));
+    // A last argument takes the rest: a key may hold a '/', which the router's argument
+    // does not.
+    if (want.last() == QLatin1String("<arg>") && have.size() > want.size())
+        have = have.mid(0, want.size() - 1) << have.mid(want.size() - 1).join(QLatin1Char('/'));
     if (want.size() != have.size())
         return false;
     for (qsizetype i = 0; i < want.size(); ++i) {
@@ -140,6 +160,10 @@ void HttpInterface::answerMissing(const QHttpServerRequest& request,
     for (const Route& route : routeTable()) {
         if (!pathMatches(route.path, path))
             continue;
+        if (route.method == request.method()) {
+            answer(checked(request, route.handler), std::move(responder));
+            return;
+        }
         allowed << methodName(route.method);
         if (route.method == Method::Get) {
             allowed << QStringLiteral("HEAD");

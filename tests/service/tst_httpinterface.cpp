@@ -26,6 +26,10 @@ private Q_SLOTS:
     void keyReusedForAnotherRequest_data();
     void keyReusedForAnotherRequest();
     void operationMarkedSentBeforeItGoesOut();
+    void requestByKey();
+    void healthAndDescription();
+    void receiptVoid_data();
+    void receiptVoid();
     void tenClientsAtOnce();
     void keepsOrderWithFolderFiles();
 
@@ -696,6 +700,97 @@ void TestHttpInterface::operationMarkedSentBeforeItGoesOut()
     QVERIFY(waitFor([&] { return reply->isFinished(); }, 30000));
     QCOMPARE(answerOf(reply).status, 200);
     stop(service);
+}
+
+// A request's state by its key while it runs, then its answer, without running it again.
+void TestHttpInterface::requestByKey()
+{
+    EmulatorProcess slow;
+    QVERIFY(slow.start({QStringLiteral("--fault"), QStringLiteral("syn:2000 cmd=48 count=1")}));
+    Installation inst;
+    inst.configure(slow.portPath());
+    QProcess service;
+    QVERIFY(inst.startListening(service));
+    QNetworkAccessManager manager;
+    QNetworkReply* reply =
+        send(manager, inst.url("/v1/command-files"), "POST", ThreeSales, withKey("sale/7"));
+    QVERIFY(waitFor([&] { return !slow.received(48).isEmpty(); }, 30000));
+    const Answer running = request(inst.url("/v1/requests/sale%2F7"), "GET");
+    QVERIFY2(running.status == 200, running.body.constData());
+    QCOMPARE(running.json().value("state").toString(), QStringLiteral("running"));
+    QVERIFY(!running.json().contains("answer"));
+    QVERIFY(waitFor([&] { return reply->isFinished(); }, 30000));
+    const Answer done = request(inst.url("/v1/requests/sale%2F7"), "GET");
+    QCOMPARE(done.json().value("state").toString(), QStringLiteral("done"));
+    QCOMPARE(done.json().value("status").toInt(), 200);
+    QCOMPARE(done.json().value("answer").toObject().value("lines").toArray().size(), 4);
+    const Answer missing = request(inst.url("/v1/requests/sale-8"), "GET");
+    QCOMPARE(missing.status, 404);
+    stop(service);
+    QCOMPARE(int(slow.received(48).size()), 1);
+}
+
+// Health as a load balancer reads it, and the interface's description from the program.
+void TestHttpInterface::healthAndDescription()
+{
+    Installation inst;
+    const QString link = inst.root.filePath(QStringLiteral("device"));
+    inst.configure(link);
+    QProcess service;
+    QVERIFY(inst.startListening(service));
+    // The device is not there: a run finds it unreachable, and health says so.
+    QCOMPARE(request(inst.url("/v1/command-files"), "POST", sale("A"), PlainText).status, 503);
+    const Answer sick = request(inst.url("/v1/health"), "GET");
+    QCOMPARE(sick.status, 503);
+    QCOMPARE(sick.json().value("device").toObject().value("link").toString(),
+             QStringLiteral("unreachable"));
+    EmulatorProcess device;
+    QVERIFY(device.start({QStringLiteral("--link"), link}));
+    QCOMPARE(request(inst.url("/v1/command-files"), "POST", sale("B"), PlainText).status, 200);
+    const Answer well = request(inst.url("/v1/health"), "GET");
+    QVERIFY2(well.status == 200, well.body.constData());
+    QCOMPARE(well.json().value("device").toObject().value("receiptOpen").toBool(true), false);
+
+    const Answer description = request(inst.url("/v1/openapi.yaml"), "GET");
+    QCOMPARE(description.status, 200);
+    QCOMPARE(description.body, readAll(QStringLiteral(TILLOR_SOURCE_DIR "/docs/openapi.yaml")));
+    stop(service);
+}
+
+void TestHttpInterface::receiptVoid_data()
+{
+    QTest::addColumn<QByteArray>("leftOpen"); // the emulator's control request, if any
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("command"); // the one sent to clear it
+    QTest::newRow("fiscal receipt left open")
+        << QByteArray("receipt fiscal") << "fiscal voided" << 130;
+    QTest::newRow("non-fiscal receipt left open")
+        << QByteArray("receipt nonfiscal") << "non-fiscal closed" << 39;
+    QTest::newRow("nothing open") << QByteArray() << "none open" << -1;
+}
+
+// Only a receipt that the device shows open is voided (or closed), as by tillorctl.
+void TestHttpInterface::receiptVoid()
+{
+    QFETCH(QByteArray, leftOpen);
+    QFETCH(QString, answer);
+    QFETCH(int, command);
+    EmulatorProcess own;
+    QVERIFY(own.start());
+    Installation inst;
+    inst.configure(own.portPath());
+    QProcess service;
+    QVERIFY(inst.startListening(service));
+    if (!leftOpen.isEmpty())
+        own.control(leftOpen);
+    const Answer voided = request(inst.url("/v1/receipt/void"), "POST");
+    stop(service);
+    QVERIFY2(voided.status == 200, voided.body.constData());
+    QCOMPARE(voided.json().value("receipt").toString(), answer);
+    QVERIFY2(own.state("receipt") == "none", own.control("state").constData());
+    QCOMPARE(int(own.received(130).size() + own.received(39).size()), command < 0 ? 0 : 1);
+    if (command >= 0)
+        QCOMPARE(int(own.received(command).size()), 1);
 }
 
 // Ten clients, twenty receipts each, all at once: every one printed once and answered.
