@@ -86,6 +86,7 @@ private:
     // Origin and token checks; an empty optional when the request may go on.
     std::optional<Response> refused(const QHttpServerRequest& request) const;
     std::optional<Response> bodyTooLarge(const QByteArray& body, const QByteArray& origin) const;
+    std::optional<Response> notRunnable(const QByteArray& origin) const;
     std::optional<Response> idempotencyKey(const QHttpServerRequest& request,
                                            QByteArray* key) const;
     std::optional<Response> jsonBody(const QHttpServerRequest& request, bool emptyAllowed,

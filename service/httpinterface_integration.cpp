@@ -129,14 +129,8 @@ HttpInterface::Future HttpInterface::getOpenApi(const QHttpServerRequest& reques
 HttpInterface::Future HttpInterface::postReceiptVoid(const QHttpServerRequest& request)
 {
     const QByteArray origin = header(request, "Origin");
-    if (m_deviceHeld && m_deviceHeld())
-        return ready(problem(HttpAnswers::Problem::DeviceHeld,
-                             QStringLiteral("An operation of the window holds the device; send the "
-                                            "request again when it has ended."),
-                             origin));
-    if (m_thread.isPaused() || m_thread.stopRequested() || !m_thread.isRunning())
-        return ready(problem(HttpAnswers::Problem::ServiceUnavailable,
-                             QStringLiteral("The service does not run requests now."), origin));
+    if (std::optional<Response> refusal = notRunnable(origin))
+        return ready(std::move(*refusal));
     auto promise = std::make_shared<QFutureInterface<QHttpServerResponse>>();
     promise->reportStarted();
     queueVoidStep({promise, origin, DeviceCommand::Identity});

@@ -551,15 +551,8 @@ HttpInterface::Future HttpInterface::submit(const QHttpServerRequest& request, c
                                       wantsJson(request, header(request, "Accept")), true));
         }
     }
-    if (m_deviceHeld && m_deviceHeld())
-        return ready(problem(HttpAnswers::Problem::DeviceHeld,
-                             QStringLiteral("An operation of the window holds the device; send the "
-                                            "request again when it has ended."),
-                             origin));
-    if (m_thread.isPaused() || m_thread.stopRequested() || !m_thread.isRunning())
-        return ready(problem(HttpAnswers::Problem::ServiceUnavailable,
-                             QStringLiteral("The service does not run command files now."),
-                             origin));
+    if (std::optional<Response> refusal = notRunnable(origin))
+        return ready(std::move(*refusal));
     const qint64 id = m_store->add(key, digest, utf8, command != 0);
     if (id < 0)
         return ready(problem(
@@ -584,6 +577,20 @@ HttpInterface::Future HttpInterface::submit(const QHttpServerRequest& request, c
         command, data};
     m_queue.enqueue(run);
     return waitFor(id, request);
+}
+
+// The window holding the device (409), or a service that does not run requests (503).
+std::optional<HttpInterface::Response> HttpInterface::notRunnable(const QByteArray& origin) const
+{
+    if (m_deviceHeld && m_deviceHeld())
+        return problem(HttpAnswers::Problem::DeviceHeld,
+                       QStringLiteral("An operation of the window holds the device; send the "
+                                      "request again when it has ended."),
+                       origin);
+    if (m_thread.isPaused() || m_thread.stopRequested() || !m_thread.isRunning())
+        return problem(HttpAnswers::Problem::ServiceUnavailable,
+                       QStringLiteral("The service does not run requests now."), origin);
+    return std::nullopt;
 }
 
 HttpInterface::Future HttpInterface::waitFor(qint64 id, const QHttpServerRequest& request,

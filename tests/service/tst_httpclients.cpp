@@ -241,6 +241,11 @@ void TestHttpClients::clientCases()
         QVERIFY2(!output.contains(lacks), output.constData());
     if (first.status >= 400)
         QCOMPARE(first.header("Content-Type"), QByteArray("application/problem+json"));
+    if (first.status != 0) {
+        const QString wrong =
+            OpenApi::mismatch("POST", path, first.status, first.header("Content-Type"), first.body);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    }
 
     if (deviceLate)
         QVERIFY2(device.start(args), device.errorOutput().constData());
@@ -251,7 +256,11 @@ void TestHttpClients::clientCases()
         repeat.start(QStringLiteral("curl"), request);
         QVERIFY(repeat.waitForFinished(60000));
         const QByteArray again = repeat.readAllStandardOutput();
-        QVERIFY2(parseCurl(again).status == repeatStatus, again.constData());
+        const CurlAnswer second = parseCurl(again);
+        QVERIFY2(second.status == repeatStatus, again.constData());
+        const QString wrong = OpenApi::mismatch("POST", path, second.status,
+                                                second.header("Content-Type"), second.body);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         QVERIFY2(again.contains(repeatSays), again.constData());
     }
     QVERIFY2(!service.waitForFinished(300),
@@ -309,17 +318,23 @@ void TestHttpClients::documentExamples()
     setup.replace(QLatin1String("127.0.0.1:4567"), QStringLiteral("127.0.0.1:%1").arg(inst.port));
     for (const QString& command : commands) {
         QString run = command;
-        run.replace(0, 5, QStringLiteral("curl -s -o answer -w '%{http_code}' "));
+        run.replace(0, 5, QStringLiteral("curl -s -o answer -w '%{http_code} %{content_type}' "));
         QProcess shell;
         shell.setWorkingDirectory(inst.root.path());
         shell.start(QStringLiteral("bash"),
                     {QStringLiteral("-c"), setup + QLatin1Char('\n') + run});
         QVERIFY(shell.waitForFinished(60000));
-        const QByteArray status = shell.readAllStandardOutput();
-        QVERIFY2(
-            status == "200",
-            qPrintable(command + QString::fromUtf8(status) +
-                       QString::fromUtf8(readAll(inst.root.filePath(QStringLiteral("answer"))))));
+        const QByteArray output = shell.readAllStandardOutput();
+        const QByteArray answer = readAll(inst.root.filePath(QStringLiteral("answer")));
+        QVERIFY2(output.startsWith("200 "),
+                 qPrintable(command + QString::fromUtf8(output + answer)));
+        static const QRegularExpression route(QStringLiteral("\\$U(/\\S+)"));
+        const bool post = command.contains(QLatin1String("-X POST")) ||
+                          command.contains(QLatin1String(" -d ")) ||
+                          command.contains(QLatin1String("--data"));
+        const QString wrong = OpenApi::mismatch(
+            post ? "POST" : "GET", route.match(command).captured(1), 200, output.mid(4), answer);
+        QVERIFY2(wrong.isEmpty(), qPrintable(command + wrong));
     }
     stop(service);
 }

@@ -221,6 +221,15 @@ void TestHttpGuard::limits()
              result.reply.left(300).constData());
     QVERIFY2(result.reply.contains(says), result.reply.left(300).constData());
     const qsizetype end = result.reply.indexOf("\r\n\r\n");
+    const QList<QByteArray> request = sent.left(sent.indexOf("\r\n")).split(' ');
+    const QByteArray headText = result.reply.left(end).toLower();
+    const qsizetype type = headText.indexOf("content-type:");
+    const QString wrong = OpenApi::mismatch(
+        request.at(0), QString::fromLatin1(request.at(1)), status.toInt(),
+        type < 0 ? QByteArray()
+                 : headText.mid(type + 13, headText.indexOf("\r\n", type) - type - 13).trimmed(),
+        result.reply.mid(end + 4));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     if (sent.startsWith("HEAD ")) {
         // The length of the GET answer, and no body after the head.
         QVERIFY(!result.reply.contains("Content-Length: 0\r\n"));
