@@ -47,6 +47,7 @@ struct ProblemKind
 constexpr ProblemKind problemKinds[] = {
     {"malformed-body", 400, "The body does not parse"},
     {"invalid-key", 400, "Invalid Idempotency-Key"},
+    {"invalid-query", 400, "Invalid query parameter"},
     {"token-required", 401, "Token required"},
     {"origin-not-allowed", 403, "Origin not allowed"},
     {"not-found", 404, "Not found"},

@@ -34,6 +34,7 @@ QJsonArray answerLines(const QByteArray& answer, const QList<int>& results,
 enum class Problem {
     MalformedBody,      // 400
     InvalidKey,         // 400
+    InvalidQuery,       // 400: a query parameter at fault
     TokenRequired,      // 401
     OriginNotAllowed,   // 403
     NotFound,           // 404

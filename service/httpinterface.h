@@ -1,6 +1,7 @@
 #pragma once
 
 #include "service/httpanswers.h"
+#include "service/receiptrecords.h"
 #include "service/requeststore.h"
 #include "service/runqueue.h"
 
@@ -59,6 +60,9 @@ public:
     static constexpr int DeviceReadWaitMs = 3000;
     // Retry-After of an answer that tells the client to come again (502, 503, 504).
     static constexpr int RetryAfterSeconds = 5;
+    // Receipts on a page of GET /v1/receipts unless it asks otherwise, and at most.
+    static constexpr int DefaultPage = 100;
+    static constexpr int MaxPage = 500;
 
 private:
     using Response = QHttpServerResponse;
@@ -87,6 +91,9 @@ private:
     std::optional<Response> refused(const QHttpServerRequest& request) const;
     std::optional<Response> bodyTooLarge(const QByteArray& body, const QByteArray& origin) const;
     std::optional<Response> notRunnable(const QByteArray& origin) const;
+    std::optional<Response> recordsRefused(const QHttpServerRequest& request,
+                                           const ReceiptRecords::Result& records,
+                                           QByteArray* key) const;
     std::optional<Response> idempotencyKey(const QHttpServerRequest& request,
                                            QByteArray* key) const;
     std::optional<Response> jsonBody(const QHttpServerRequest& request, bool emptyAllowed,
@@ -99,12 +106,15 @@ private:
     void answer(Future future, QHttpServerResponder&& responder, bool headOnly = false);
     Future postCommandFile(const QHttpServerRequest& request);
     Future postReceipt(const QHttpServerRequest& request);
+    Future postNonFiscal(const QHttpServerRequest& request);
+    Future postReprint(const QHttpServerRequest& request);
     Future postReport(const QHttpServerRequest& request);
     Future postCash(const QHttpServerRequest& request);
     Future postClock(const QHttpServerRequest& request);
     Future getStatus(const QHttpServerRequest& request);
     Future getDevice(const QHttpServerRequest& request);
     Future getRequest(const QHttpServerRequest& request);
+    Future getReceipts(const QHttpServerRequest& request);
     Future getHealth(const QHttpServerRequest& request);
     Future getOpenApi(const QHttpServerRequest& request);
     Future postReceiptVoid(const QHttpServerRequest& request);

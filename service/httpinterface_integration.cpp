@@ -7,11 +7,15 @@
 #include "service/httpanswers.h"
 #include "service/httpinterface.h"
 #include "service/outputthread.h"
+#include "settings/appsettings.h"
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QUrl>
+#include <QUrlQuery>
 
 namespace {
 
@@ -120,6 +124,88 @@ HttpInterface::Future HttpInterface::getOpenApi(const QHttpServerRequest& reques
     Response response(QByteArray("application/yaml"), file.readAll());
     addOriginHeaders(response, header(request, "Origin"));
     return ready(std::move(response));
+}
+
+// GET /v1/receipts?from=&to=&limit=&after=: the receipts that requests registered, oldest
+// first, a page at a time; `next` is the next page's address while there is more.
+HttpInterface::Future HttpInterface::getReceipts(const QHttpServerRequest& request)
+{
+    const QByteArray origin = header(request, "Origin");
+    const QUrlQuery query(request.url());
+    const auto refuse = [&](const char* name, const QString& why) {
+        QJsonObject extra;
+        extra.insert(QStringLiteral("parameter"), QLatin1String(name));
+        return ready(problem(HttpAnswers::Problem::InvalidQuery, why, origin, extra));
+    };
+    const auto time = [&](const char* name, qint64 fallback, bool* ok) {
+        *ok = true;
+        const QString text = query.queryItemValue(QLatin1String(name), QUrl::FullyDecoded);
+        if (text.isEmpty())
+            return fallback;
+        QDateTime when = QDateTime::fromString(text, Qt::ISODateWithMs);
+        if (!when.isValid()) {
+            const QDate day = QDate::fromString(text, Qt::ISODate);
+            when = day.isValid() ? day.startOfDay(Qt::UTC) : QDateTime();
+        }
+        *ok = when.isValid();
+        return when.toMSecsSinceEpoch();
+    };
+    bool ok = true;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 from = time("from", now - qint64(m_settings.HttpKeyDays) * 86400000, &ok);
+    if (!ok)
+        return refuse("from", QStringLiteral("from is a date or an ISO 8601 time (UTC)."));
+    const qint64 to = time("to", now + 1, &ok);
+    if (!ok)
+        return refuse("to", QStringLiteral("to is a date or an ISO 8601 time (UTC)."));
+    int limit = DefaultPage;
+    if (query.hasQueryItem(QStringLiteral("limit"))) {
+        limit = query.queryItemValue(QStringLiteral("limit")).toInt(&ok);
+        if (!ok || limit < 1 || limit > MaxPage)
+            return refuse("limit", QStringLiteral("limit is 1 to %1.").arg(MaxPage));
+    }
+    qint64 after = 0;
+    if (query.hasQueryItem(QStringLiteral("after"))) {
+        after = query.queryItemValue(QStringLiteral("after")).toLongLong(&ok);
+        if (!ok || after < 0)
+            return refuse("after", QStringLiteral("after is the cursor of a page's next."));
+    }
+    if (!m_store || !m_store->isOpen())
+        return ready(problem(HttpAnswers::Problem::StoreUnavailable,
+                             QStringLiteral("The request store cannot be used."), origin));
+    // One more than asked tells whether there is a next page.
+    QList<RequestStore::Entry> entries =
+        m_store->receipts(from, to, after, limit + 1, QFileInfo(m_spool).absoluteFilePath());
+    const bool more = entries.size() > limit;
+    if (more)
+        entries.resize(limit);
+    QJsonArray receipts;
+    for (const RequestStore::Entry& entry : entries) {
+        QJsonObject item;
+        item.insert(QStringLiteral("key"),
+                    entry.key.isEmpty() ? QJsonValue() : QJsonValue(entry.key));
+        item.insert(
+            QStringLiteral("created"),
+            QDateTime::fromMSecsSinceEpoch(entry.created, Qt::UTC).toString(Qt::ISODateWithMs));
+        item.insert(QStringLiteral("receiptNumber"),
+                    entry.receiptNumber >= 0 ? QJsonValue(entry.receiptNumber) : QJsonValue());
+        item.insert(QStringLiteral("total"),
+                    entry.totalCents ? QJsonValue(double(*entry.totalCents) / 100) : QJsonValue());
+        item.insert(QStringLiteral("status"), entry.status != 0   ? entry.status
+                                              : entry.result != 0 ? 502
+                                                                  : 200);
+        receipts.append(item);
+    }
+    QJsonObject object;
+    object.insert(QStringLiteral("receipts"), receipts);
+    QUrlQuery next = query;
+    next.removeAllQueryItems(QStringLiteral("after"));
+    next.addQueryItem(QStringLiteral("after"),
+                      QString::number(entries.isEmpty() ? after : entries.last().id));
+    object.insert(QStringLiteral("next"), more ? QJsonValue(QStringLiteral("/v1/receipts?") +
+                                                            next.toString(QUrl::FullyEncoded))
+                                               : QJsonValue());
+    return ready(jsonAnswer(object, origin));
 }
 
 // POST /v1/receipt/void: as `tillorctl receipt void`, in the queue like any run: the

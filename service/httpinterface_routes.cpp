@@ -39,9 +39,9 @@ QString methodName(Method method)
 
 bool wantsJson(const QHttpServerRequest& request, const QByteArray& accept)
 {
-    // A receipt is always answered in JSON: it carries the receipt number.
+    // Only a command file may be answered as text; the other routes are JSON's.
     return accept.contains("application/json") ||
-           request.url().path() == QLatin1String("/v1/receipts");
+           request.url().path() != QLatin1String("/v1/command-files");
 }
 
 // A key of visible ASCII characters, as a client would make from a sale number or UUID.
@@ -84,10 +84,13 @@ const QList<HttpInterface::Route>& HttpInterface::routeTable()
         {Method::Post, "/v1/reports/operators", &HttpInterface::postReport},
         {Method::Post, "/v1/cash", &HttpInterface::postCash},
         {Method::Post, "/v1/clock", &HttpInterface::postClock},
+        {Method::Post, "/v1/receipts/non-fiscal", &HttpInterface::postNonFiscal},
+        {Method::Post, "/v1/receipts/last/reprint", &HttpInterface::postReprint},
         {Method::Post, "/v1/receipt/void", &HttpInterface::postReceiptVoid},
         {Method::Get, "/v1/status", &HttpInterface::getStatus},
         {Method::Get, "/v1/device", &HttpInterface::getDevice},
         {Method::Get, "/v1/health", &HttpInterface::getHealth},
+        {Method::Get, "/v1/receipts", &HttpInterface::getReceipts},
         {Method::Get, "/v1/requests/<arg>", &HttpInterface::getRequest},
         {Method::Get, "/v1/openapi.yaml", &HttpInterface::getOpenApi},
     };
@@ -349,6 +352,21 @@ HttpInterface::Future HttpInterface::postCommandFile(const QHttpServerRequest& r
     return submit(request, QString::fromLatin1(key), hash.result(), commandFile, utf8);
 }
 
+// A JSON body's lines that do not hold (422 with the member's pointer), or the request's
+// key that does not.
+std::optional<HttpInterface::Response>
+HttpInterface::recordsRefused(const QHttpServerRequest& request,
+                              const ReceiptRecords::Result& records, QByteArray* key) const
+{
+    if (!records.error.isEmpty()) {
+        QJsonObject extra;
+        extra.insert(QStringLiteral("pointer"), records.pointer);
+        return problem(HttpAnswers::Problem::InvalidBody, records.error, header(request, "Origin"),
+                       extra);
+    }
+    return idempotencyKey(request, key);
+}
+
 HttpInterface::Future HttpInterface::postReceipt(const QHttpServerRequest& request)
 {
     const QByteArray origin = header(request, "Origin");
@@ -356,13 +374,8 @@ HttpInterface::Future HttpInterface::postReceipt(const QHttpServerRequest& reque
     if (std::optional<Response> refusal = jsonBody(request, false, &receipt))
         return ready(std::move(*refusal));
     const ReceiptRecords::Result records = ReceiptRecords::toCommandFile(receipt);
-    if (!records.error.isEmpty()) {
-        QJsonObject extra;
-        extra.insert(QStringLiteral("pointer"), records.pointer);
-        return ready(problem(HttpAnswers::Problem::InvalidBody, records.error, origin, extra));
-    }
     QByteArray key;
-    if (std::optional<Response> refusal = idempotencyKey(request, &key))
+    if (std::optional<Response> refusal = recordsRefused(request, records, &key))
         return ready(std::move(*refusal));
     if (key.isEmpty() && receipt.value(QLatin1String("saleNumber")).isString()) {
         key = "sale:" + receipt.value(QLatin1String("saleNumber")).toString().toUtf8();
@@ -380,6 +393,35 @@ HttpInterface::Future HttpInterface::postReceipt(const QHttpServerRequest& reque
     hash.addData(QJsonDocument(receipt).toJson(QJsonDocument::Compact));
     return submit(request, QString::fromLatin1(key), hash.result(), records.commandFile, true,
                   true);
+}
+
+// POST /v1/receipts/non-fiscal: text lines on a non-fiscal receipt.
+HttpInterface::Future HttpInterface::postNonFiscal(const QHttpServerRequest& request)
+{
+    const QByteArray origin = header(request, "Origin");
+    QJsonObject body;
+    if (std::optional<Response> refusal = jsonBody(request, false, &body))
+        return ready(std::move(*refusal));
+    const ReceiptRecords::Result records = ReceiptRecords::nonFiscalCommandFile(body);
+    QByteArray key;
+    if (std::optional<Response> refusal = recordsRefused(request, records, &key))
+        return ready(std::move(*refusal));
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QByteArrayLiteral("POST /v1/receipts/non-fiscal\n"));
+    hash.addData(QJsonDocument(body).toJson(QJsonDocument::Compact));
+    return submit(request, QString::fromLatin1(key), hash.result(), records.commandFile, false);
+}
+
+// POST /v1/receipts/last/reprint: the device's duplicate of its last receipt (a D line).
+HttpInterface::Future HttpInterface::postReprint(const QHttpServerRequest& request)
+{
+    QByteArray key;
+    if (std::optional<Response> refusal = idempotencyKey(request, &key))
+        return ready(std::move(*refusal));
+    const QByteArray commandFile = "D,1,______,_,__;\n";
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QByteArrayLiteral("POST /v1/receipts/last/reprint\n"));
+    return submit(request, QString::fromLatin1(key), hash.result(), commandFile, false);
 }
 
 HttpInterface::Future HttpInterface::submitOperation(const QHttpServerRequest& request,

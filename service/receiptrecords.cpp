@@ -27,6 +27,16 @@ struct Builder
     QString error;
     QString pointer;
 
+    ReceiptRecords::Result result() const
+    {
+        ReceiptRecords::Result r;
+        r.error = error;
+        r.pointer = pointer;
+        if (error.isEmpty())
+            r.commandFile = file;
+        return r;
+    }
+
     bool fail(const QString& where, const QString& what)
     {
         if (error.isEmpty()) {
@@ -210,12 +220,33 @@ Result toCommandFile(const QJsonObject& receipt)
     if (!sale.isUndefined() && !sale.isString())
         b.fail(QStringLiteral("/saleNumber"), QStringLiteral("a text is expected"));
 
-    Result result;
-    result.error = b.error;
-    result.pointer = b.pointer;
-    if (b.error.isEmpty())
-        result.commandFile = b.file;
-    return result;
+    return b.result();
+}
+
+Result nonFiscalCommandFile(const QJsonObject& receipt)
+{
+    Builder b;
+    b.known(receipt, {"lines"});
+    const QJsonValue lines = receipt.value(QLatin1String("lines"));
+    // One Y line, one slip: the device takes five texts a line.
+    constexpr int PerLine = 5;
+    if (b.error.isEmpty() &&
+        (!lines.isArray() || lines.toArray().isEmpty() || lines.toArray().size() > PerLine))
+        b.fail(QStringLiteral("/lines"),
+               QStringLiteral("a list of 1 to %1 texts is expected").arg(PerLine));
+    const QJsonArray list = lines.toArray();
+    QList<QByteArray> texts;
+    for (int i = 0; i < list.size() && b.error.isEmpty(); ++i) {
+        QByteArray text;
+        if (b.text(list.at(i), QStringLiteral("/lines/%1").arg(i), &text))
+            texts << text;
+    }
+    if (b.error.isEmpty()) {
+        while (texts.size() < PerLine)
+            texts << QByteArray();
+        b.line('Y', texts);
+    }
+    return b.result();
 }
 
 } // namespace ReceiptRecords

@@ -22,4 +22,8 @@ struct Result
 // another name is refused and the lists are bounded.
 Result toCommandFile(const QJsonObject& receipt);
 
+// {"lines": [text]}: a non-fiscal receipt of those lines (one Y line, up to five texts),
+// checked as a receipt's texts are.
+Result nonFiscalCommandFile(const QJsonObject& receipt);
+
 } // namespace ReceiptRecords

@@ -239,6 +239,49 @@ std::optional<RequestStore::JournalRun> RequestStore::journalRun(const QString& 
     return run;
 }
 
+QList<RequestStore::Entry> RequestStore::entriesOf(QSqlQuery& query)
+{
+    QList<Entry> entries;
+    if (!query.exec()) {
+        m_error = query.lastError().text();
+        return entries;
+    }
+    while (query.next())
+        entries.append(entryOf(query));
+    return entries;
+}
+
+QList<RequestStore::Entry> RequestStore::receipts(qint64 fromMs, qint64 toMs, qint64 after,
+                                                  int limit, const QString& spool)
+{
+    QList<Entry> entries;
+    if (!m_open)
+        return entries;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    // The journal's table may be missing (a store without runs yet): then only the
+    // receipts with a number are listed.
+    const bool journal =
+        query.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = 'runs'")) &&
+        query.next();
+    const QString closed =
+        journal ? QStringLiteral(" OR EXISTS (SELECT 1 FROM runs WHERE runs.origin = 'http' AND"
+                                 " runs.source = :spool || http_requests.id || '.txt' AND"
+                                 " runs.closings > 0)")
+                : QString();
+    query.prepare(QStringLiteral("SELECT %1 FROM http_requests WHERE state = :done AND"
+                                 " created >= :from AND created < :to AND id > :after AND"
+                                 " operation = 0 AND (receipt >= 0%2) ORDER BY id LIMIT :limit")
+                      .arg(QLatin1String(Columns), closed));
+    query.bindValue(QStringLiteral(":done"), int(Done));
+    query.bindValue(QStringLiteral(":from"), fromMs);
+    query.bindValue(QStringLiteral(":to"), toMs);
+    query.bindValue(QStringLiteral(":after"), after);
+    query.bindValue(QStringLiteral(":limit"), limit);
+    if (journal)
+        query.bindValue(QStringLiteral(":spool"), spool + QLatin1Char('/'));
+    return entriesOf(query);
+}
+
 bool RequestStore::remove(qint64 id)
 {
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
@@ -259,13 +302,7 @@ QList<RequestStore::Entry> RequestStore::unfinished()
     query.prepare(QStringLiteral("SELECT %1 FROM http_requests WHERE state <> :done ORDER BY id")
                       .arg(QLatin1String(Columns)));
     query.bindValue(QStringLiteral(":done"), int(Done));
-    if (!query.exec()) {
-        m_error = query.lastError().text();
-        return entries;
-    }
-    while (query.next())
-        entries.append(entryOf(query));
-    return entries;
+    return entriesOf(query);
 }
 
 int RequestStore::purge(int days, const QDateTime& now)

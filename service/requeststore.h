@@ -6,6 +6,8 @@
 #include <QString>
 #include <optional>
 
+class QSqlQuery;
+
 // The durable record of the HTTP requests that run on the device: each with its
 // idempotency key (none for a request without one), the digest of what was asked, how
 // far it got and the answer it got. A request is recorded before it is queued, so that
@@ -64,6 +66,12 @@ public:
     };
     std::optional<JournalRun> journalRun(const QString& source);
     bool remove(qint64 id);
+    // Finished requests created in [fromMs, toMs) that registered a receipt (a receipt
+    // number was read, or the run journal saw a receipt of the request's command file
+    // closed; `spool` is the folder of those files), oldest first, after the id `after`;
+    // at most `limit`.
+    QList<Entry> receipts(qint64 fromMs, qint64 toMs, qint64 after, int limit,
+                          const QString& spool);
     // Requests not done (queued or running), oldest first.
     QList<Entry> unfinished();
     // Removes entries created more than `days` days before `now`; how many went.
@@ -73,6 +81,8 @@ private:
     bool exec(const QString& sql);
     bool addMissingColumns();
     std::optional<Entry> one(const QString& where, const QVariant& value);
+    // Runs a prepared query for its entries.
+    QList<Entry> entriesOf(QSqlQuery& query);
 
     QString m_connection;
     bool m_open = false;

@@ -328,7 +328,7 @@ void TestHttpClients::documentExamples()
         const QByteArray answer = readAll(inst.root.filePath(QStringLiteral("answer")));
         QVERIFY2(output.startsWith("200 "),
                  qPrintable(command + QString::fromUtf8(output + answer)));
-        static const QRegularExpression route(QStringLiteral("\\$U(/\\S+)"));
+        static const QRegularExpression route(QStringLiteral("\\$U(/[^\\s\"?']+)"));
         const bool post = command.contains(QLatin1String("-X POST")) ||
                           command.contains(QLatin1String(" -d ")) ||
                           command.contains(QLatin1String("--data"));

@@ -202,7 +202,7 @@ void TestHttpGuard::limits_data()
         << "HEAD /v1/status HTTP/1.1\r\nHost: 127.0.0.1\r\n" + token + "\r\n"
         << QByteArray("200") << QByteArray("Content-Length: ");
     QTest::newRow("method the route does not take")
-        << "GET /v1/receipts HTTP/1.1\r\nHost: 127.0.0.1\r\n" + token + "\r\n"
+        << "GET /v1/cash HTTP/1.1\r\nHost: 127.0.0.1\r\n" + token + "\r\n"
         << QByteArray("405") << QByteArray("Allow: POST");
     QTest::newRow("preflight from another origin")
         << QByteArray("OPTIONS /v1/receipts HTTP/1.1\r\nHost: 127.0.0.1\r\n"

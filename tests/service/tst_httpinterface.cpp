@@ -30,6 +30,9 @@ private Q_SLOTS:
     void healthAndDescription();
     void receiptVoid_data();
     void receiptVoid();
+    void receiptsListed();
+    void textAndReprint_data();
+    void textAndReprint();
     void tenClientsAtOnce();
     void keepsOrderWithFolderFiles();
 
@@ -791,6 +794,92 @@ void TestHttpInterface::receiptVoid()
     QCOMPARE(int(own.received(130).size() + own.received(39).size()), command < 0 ? 0 : 1);
     if (command >= 0)
         QCOMPARE(int(own.received(command).size()), 1);
+}
+
+// The receipts that requests registered, a page at a time; a failed run is not one.
+void TestHttpInterface::receiptsListed()
+{
+    const QString port = devicePort();
+    QVERIFY(!port.isEmpty());
+    Installation inst;
+    inst.configure(port);
+    QProcess service;
+    QVERIFY(inst.startListening(service));
+    const Headers json = {{"Content-Type", "application/json"}};
+    const QByteArray tea =
+        R"({"items": [{"text": "Tea", "price": 1.5, "quantity": 1, "taxGroup": 2}]})";
+    QCOMPARE(request(inst.url("/v1/receipts"), "POST", tea, withKey("list-1", json)).status, 200);
+    QCOMPARE(request(inst.url("/v1/command-files"), "POST", sale("Bun"), withKey("list-2")).status,
+             200);
+    QCOMPARE(request(inst.url("/v1/command-files"), "POST", QByteArray("Q,1,______,_,__;x;\n"),
+                     withKey("list-3"))
+                 .status,
+             422);
+    QCOMPARE(request(inst.url("/v1/receipts"), "POST", tea, withKey("list-4", json)).status, 200);
+    QCOMPARE(request(inst.url("/v1/reports/x"), "POST", {}, withKey("list-5", {})).status, 200);
+
+    const Answer first = request(inst.url("/v1/receipts?limit=2"), "GET");
+    QCOMPARE(first.status, 200);
+    QJsonArray page = first.json().value("receipts").toArray();
+    QCOMPARE(page.size(), 2);
+    QCOMPARE(page.at(0).toObject().value("key").toString(), QStringLiteral("list-1"));
+    QVERIFY(page.at(0).toObject().value("receiptNumber").toInt() > 0);
+    QCOMPARE(page.at(1).toObject().value("key").toString(), QStringLiteral("list-2"));
+    const QString next = first.json().value("next").toString();
+    QVERIFY2(!next.isEmpty(), first.body.constData());
+    const Answer second = request(inst.url(next), "GET");
+    page = second.json().value("receipts").toArray();
+    QCOMPARE(page.size(), 1);
+    QCOMPARE(page.at(0).toObject().value("key").toString(), QStringLiteral("list-4"));
+    QVERIFY(second.json().value("next").isNull());
+
+    const QString tomorrow = QDate::currentDate().addDays(1).toString(Qt::ISODate);
+    const Answer later = request(inst.url("/v1/receipts?from=" + tomorrow), "GET");
+    QCOMPARE(later.json().value("receipts").toArray().size(), 0);
+    QCOMPARE(request(inst.url("/v1/receipts?limit=0"), "GET").status, 400);
+    stop(service);
+}
+
+void TestHttpInterface::textAndReprint_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("command"); // never sent when refused
+    QTest::addColumn<int>("sends");   // how often when answered 200
+    QTest::newRow("non-fiscal text")
+        << "/v1/receipts/non-fiscal" << QByteArray(R"({"lines": ["Table 4", "Guests: 3"]})") << 200
+        << 42 << 2;
+    QTest::newRow("more texts than a slip takes")
+        << "/v1/receipts/non-fiscal" << QByteArray(R"({"lines": ["1", "2", "3", "4", "5", "6"]})")
+        << 422 << 38 << 0;
+    QTest::newRow("text with a field separator")
+        << "/v1/receipts/non-fiscal" << QByteArray(R"({"lines": ["a;b"]})") << 422 << 38 << 0;
+    QTest::newRow("reprint of the last receipt")
+        << "/v1/receipts/last/reprint" << QByteArray() << 200 << 109 << 1;
+}
+
+void TestHttpInterface::textAndReprint()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, body);
+    QFETCH(int, status);
+    QFETCH(int, command);
+    QFETCH(int, sends);
+    const QString port = devicePort();
+    QVERIFY(!port.isEmpty());
+    Installation inst;
+    inst.configure(port);
+    QProcess service;
+    QVERIFY(inst.startListening(service));
+    const int before = int(device.received(command).size());
+    const Answer answer =
+        request(inst.url(path), "POST", body, {{"Content-Type", "application/json"}});
+    stop(service);
+    QVERIFY2(answer.status == status, answer.body.constData());
+    QCOMPARE(int(device.received(command).size()), before + sends);
+    if (status == 200 && command == 42)
+        QVERIFY(device.tape().contains("Guests: 3"));
 }
 
 // Ten clients, twenty receipts each, all at once: every one printed once and answered.
