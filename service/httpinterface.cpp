@@ -308,7 +308,9 @@ HttpInterface::Response HttpInterface::answerOf(const RequestStore::Entry& entry
         extra.insert(QStringLiteral("result"), verdict.result);
         extra.insert(QStringLiteral("retryable"), verdict.retryable);
         QString detail = resultText(verdict.result);
-        if (!entry.operation) {
+        if (entry.operation) // the device's own answer data, if it gave any
+            extra.insert(QStringLiteral("answer"), TextEncoding::fromDevice(entry.answer));
+        else {
             const QJsonArray lines =
                 HttpAnswers::answerLines(entry.answer, entry.lineResults, text);
             extra.insert(QStringLiteral("lines"), lines);

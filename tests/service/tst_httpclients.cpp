@@ -155,6 +155,11 @@ void TestHttpClients::clientCases_data()
         << plain << HangUp::Never << 409
         << QByteArrayList{"urn:tillor:problem:receipt-open", "\"retryable\":true", "\"lines\":[{"}
         << QByteArray() << 0 << QByteArray() << 48 << 1;
+    QTest::newRow("report refused while a receipt is open")
+        << none << false << QByteArrayList{"receipt fiscal"} << "/v1/reports/x" << QByteArray()
+        << report << HangUp::Never << 409
+        << QByteArrayList{"urn:tillor:problem:receipt-open", "\"retryable\":true", "\"answer\":"}
+        << QByteArray() << 0 << QByteArray() << 69 << 1;
     QTest::newRow("refused by the parser")
         << none << false << quiet << "/v1/command-files" << QByteArray("Q,1,______,_,__;x;\n")
         << plain << HangUp::Never << 422
