@@ -184,20 +184,22 @@ QJsonObject problem(Problem kind, const QString& detail)
     return object;
 }
 
-Verdict verdictOf(int runResult, const QList<int>& lineResults, int answerLines, bool receiptOpen,
-                  int receiptsClosed, bool operation)
+Verdict verdictOf(int runResult, const QList<int>& lineResults, const QList<AnswerLine>& answer,
+                  bool receiptOpen, int receiptsClosed, bool operation)
 {
     Verdict verdict;
     verdict.result = runResult;
     bool anyOk = false;
-    for (int r : lineResults) {
-        if (r == Result::Ok)
-            anyOk = true;
+    for (qsizetype i = 0; i < lineResults.size(); ++i) {
+        // A void (the service's own after a refused sale, or the host's) registers nothing.
+        const bool voided = i < answer.size() && answer.at(i).line.startsWith("V,");
+        if (lineResults.at(i) == Result::Ok)
+            anyOk = anyOk || !voided;
         else if (verdict.result == Result::Ok)
-            verdict.result = r; // the first failing line decides, as it ended the run
+            verdict.result = lineResults.at(i); // the first failing line decides: it ended the run
     }
     if (verdict.result == Result::Ok) {
-        if (operation || answerLines > 0)
+        if (operation || !answer.isEmpty())
             return verdict;
         verdict.status = statusOf(Problem::CommandRefused); // not one command line in it
         verdict.problem = Problem::CommandRefused;

@@ -76,12 +76,12 @@ struct Verdict
     bool retryable = false;
 };
 
-// `lineResults` are the results of the answer lines (`answerLines` of them were
-// written), `receiptOpen` tells whether the device had a receipt open at the end,
-// `receiptsClosed` how many receipts the run journal saw closed for the run (-1: it
-// cannot tell). An operation is one device command without answer lines.
-Verdict verdictOf(int runResult, const QList<int>& lineResults, int answerLines, bool receiptOpen,
-                  int receiptsClosed, bool operation);
+// `lineResults` are the results of the lines of `answer`, `receiptOpen` tells whether
+// the device had a receipt open at the end, `receiptsClosed` how many receipts the run
+// journal saw closed for the run (-1: it cannot tell). An operation is one device command
+// without answer lines.
+Verdict verdictOf(int runResult, const QList<int>& lineResults, const QList<AnswerLine>& answer,
+                  bool receiptOpen, int receiptsClosed, bool operation);
 
 // The status bytes as {"hex": ..., "flags": {name: bool}, "errorCode": n}; null fields
 // without status bytes.

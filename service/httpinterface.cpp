@@ -405,7 +405,8 @@ void HttpInterface::runFinished(const QueuedRunOutcome& outcome)
     const bool receiptOpen = !outcome.status.isEmpty() &&
                              (StatusBit::isSet(outcome.status, StatusBit::FiscalReceiptOpen) ||
                               StatusBit::isSet(outcome.status, StatusBit::NonFiscalReceiptOpen));
-    const int answerLines = int(HttpAnswers::splitAnswer(entry.answer).size());
+    const QList<HttpAnswers::AnswerLine> answer = HttpAnswers::splitAnswer(entry.answer);
+    const int answerLines = int(answer.size());
     int runResult = outcome.result;
     int closed = 0;
     if (!entry.operation) {
@@ -423,7 +424,7 @@ void HttpInterface::runFinished(const QueuedRunOutcome& outcome)
         }
     }
     const HttpAnswers::Verdict verdict = HttpAnswers::verdictOf(
-        runResult, entry.lineResults, answerLines, receiptOpen, closed, entry.operation);
+        runResult, entry.lineResults, answer, receiptOpen, closed, entry.operation);
     entry.result = verdict.result;
     entry.status = verdict.status;
     entry.retryable = verdict.retryable;

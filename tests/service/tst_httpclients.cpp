@@ -141,6 +141,13 @@ void TestHttpClients::clientCases_data()
         << QByteArrayList{"urn:tillor:problem:device-refused", "Retry-After: 5",
                           "Incorrect Password", "\"retryable\":true", "\"lines\":[{"}
         << QByteArray("receiptNumber") << 502 << QByteArray("Incorrect Password") << 48 << 2;
+    // The device refuses the sale and the service voids the receipt: nothing registered.
+    QTest::newRow("sale refused, receipt voided")
+        << none << false << QByteArrayList{"fault status:A08280808080 cmd=52 count=1"}
+        << "/v1/command-files" << sale("Bread") << plain << HangUp::Never << 502
+        << QByteArrayList{"urn:tillor:problem:device-refused", "\"retryable\":true",
+                          "Receipt voided"}
+        << QByteArray() << 200 << QByteArray("\"retryable\":false") << 52 << 2;
     QTest::newRow("receipt refused by the device")
         << wrongPassword << false << quiet << "/v1/receipts" << receipt << json << HangUp::Never
         << 502 << QByteArrayList{"urn:tillor:problem:device-refused", "\"lines\":[{"}
