@@ -86,12 +86,15 @@ void GuardedTcpServer::bytesArrived(QTcpSocket* socket)
             const qsizetype from = std::max<qsizetype>(0, watch.head.size() - 3);
             watch.head += bytes;
             const qsizetype end = watch.head.indexOf(HeadEnd, from);
-            if (end < 0) {
-                if (watch.head.size() > MaxHeadSize)
-                    refuse(socket, 431, QStringLiteral("Head too large"),
-                           QStringLiteral("The request's head is over %1 bytes.").arg(MaxHeadSize));
+            // Whole or not yet, a head over the limit is refused (a whole one may come in
+            // one piece).
+            if ((end < 0 ? watch.head.size() : end + 4) > MaxHeadSize) {
+                refuse(socket, HttpAnswers::Problem::HeadTooLarge,
+                       QStringLiteral("The request's head is over %1 bytes.").arg(MaxHeadSize));
                 return;
             }
+            if (end < 0)
+                return;
             bytes = watch.head.mid(end + 4);
             watch.head.truncate(end);
             if (!headComplete(socket, watch))
@@ -114,7 +117,7 @@ void GuardedTcpServer::bytesArrived(QTcpSocket* socket)
 bool GuardedTcpServer::headComplete(QTcpSocket* socket, Watch& watch)
 {
     if (!headerValues(watch.head, "Transfer-Encoding").isEmpty()) {
-        refuse(socket, 411, QStringLiteral("Length required"),
+        refuse(socket, HttpAnswers::Problem::LengthRequired,
                QStringLiteral("A body is sent with a Content-Length."));
         return false;
     }
@@ -124,14 +127,14 @@ bool GuardedTcpServer::headComplete(QTcpSocket* socket, Watch& watch)
         bool ok = false;
         const qint64 declared = value.toLongLong(&ok);
         if (!ok || declared < 0 || (length != 0 && declared != length)) {
-            refuse(socket, 411, QStringLiteral("Length required"),
+            refuse(socket, HttpAnswers::Problem::LengthRequired,
                    QStringLiteral("A body is sent with a Content-Length."));
             return false;
         }
         length = declared;
     }
     if (length > m_maxBodySize) {
-        refuse(socket, 413, QStringLiteral("Body too large"),
+        refuse(socket, HttpAnswers::Problem::BodyTooLarge,
                QStringLiteral("The body has %1 bytes; Http/MaxBodySize allows %2.")
                    .arg(length)
                    .arg(m_maxBodySize));
@@ -165,13 +168,12 @@ void GuardedTcpServer::timedOut(QTcpSocket* socket)
         socket->disconnectFromHost();
         return;
     }
-    refuse(socket, 408, QStringLiteral("Request timed out"),
+    refuse(socket, HttpAnswers::Problem::RequestTimeout,
            QStringLiteral("The request did not arrive whole within %1 ms (Http/BodyTimeout).")
                .arg(m_timeoutMs));
 }
 
-void GuardedTcpServer::refuse(QTcpSocket* socket, int status, const QString& title,
-                              const QString& detail)
+void GuardedTcpServer::refuse(QTcpSocket* socket, HttpAnswers::Problem kind, const QString& detail)
 {
     Watch& watch = m_watches[socket];
     watch.closed = true;
@@ -179,7 +181,8 @@ void GuardedTcpServer::refuse(QTcpSocket* socket, int status, const QString& tit
     // What came is dropped unread by the HTTP server, which never sees the request whole.
     socket->skip(socket->bytesAvailable());
     const QByteArray body =
-        QJsonDocument(HttpAnswers::problem(status, title, detail)).toJson(QJsonDocument::Compact);
+        QJsonDocument(HttpAnswers::problem(kind, detail)).toJson(QJsonDocument::Compact);
+    const int status = HttpAnswers::statusOf(kind);
     socket->write("HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonOf(status) +
                   "\r\nContent-Type: application/problem+json\r\nContent-Length: " +
                   QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "service/httpanswers.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QTcpServer>
@@ -46,7 +48,7 @@ private:
     void timedOut(QTcpSocket* socket);
     // False (and the connection refused) when the head asks for what is not taken.
     bool headComplete(QTcpSocket* socket, Watch& watch);
-    void refuse(QTcpSocket* socket, int status, const QString& title, const QString& detail);
+    void refuse(QTcpSocket* socket, HttpAnswers::Problem kind, const QString& detail);
 
     QHash<QTcpSocket*, Watch> m_watches;
     qint64 m_maxBodySize = 1024 * 1024;

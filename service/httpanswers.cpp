@@ -1,6 +1,7 @@
 #include "service/httpanswers.h"
 
 #include "codecs/textencoding.h"
+#include "protocol/resultcode.h"
 #include "protocol/statusbits.h"
 
 #include <QJsonValue>
@@ -32,6 +33,75 @@ constexpr NamedBit namedBits[] = {
 };
 
 const QByteArray OkCode = "Ok";
+
+constexpr char TypePrefix[] = "urn:tillor:problem:";
+
+struct ProblemKind
+{
+    const char* name;
+    int status;
+    const char* title;
+};
+
+// In the order of HttpAnswers::Problem.
+constexpr ProblemKind problemKinds[] = {
+    {"malformed-body", 400, "The body does not parse"},
+    {"invalid-key", 400, "Invalid Idempotency-Key"},
+    {"invalid-query", 400, "Invalid query parameter"},
+    {"token-required", 401, "Token required"},
+    {"origin-not-allowed", 403, "Origin not allowed"},
+    {"not-found", 404, "Not found"},
+    {"method-not-allowed", 405, "Method not allowed"},
+    {"request-timeout", 408, "The request did not arrive in time"},
+    {"device-held", 409, "The window holds the device"},
+    {"receipt-open", 409, "A receipt is open on the device"},
+    {"length-required", 411, "Length required"},
+    {"body-too-large", 413, "Body too large"},
+    {"unsupported-media-type", 415, "Unsupported media type"},
+    {"invalid-body", 422, "Invalid request body"},
+    {"command-refused", 422, "A command line was refused"},
+    {"key-reused", 422, "Idempotency-Key used for another request"},
+    {"head-too-large", 431, "Request head too large"},
+    {"device-refused", 502, "The device refused the request"},
+    {"device-unreachable", 503, "The device cannot be reached"},
+    {"service-unavailable", 503, "The service does not run requests now"},
+    {"store-unavailable", 503, "Requests cannot be recorded"},
+    {"run-pending", 504, "The run has not ended"},
+};
+
+static_assert(std::size(problemKinds) == std::size_t(HttpAnswers::Problem::RunPending) + 1);
+
+// How a failing result reads to a client.
+enum class Kind { Parser, Unreachable, Refused, Other };
+
+struct ResultKind
+{
+    Result::Code code;
+    Kind kind;
+};
+
+constexpr ResultKind resultKinds[] = {
+    {Result::UnknownCommand, Kind::Parser},     {Result::SyntaxError, Kind::Parser},
+    {Result::ValueOutOfRange, Kind::Parser},    {Result::ApplicationError, Kind::Parser},
+    {Result::CommError, Kind::Unreachable},     {Result::ParseError, Kind::Unreachable},
+    {Result::ChecksumError, Kind::Unreachable}, {Result::DeviceBusy, Kind::Unreachable},
+    {Result::PortRemoved, Kind::Unreachable},   {Result::WrongCommand, Kind::Unreachable},
+    {Result::WrongSequence, Kind::Unreachable}, {Result::StatusBytesError, Kind::Unreachable},
+    {Result::UnknownDevice, Kind::Unreachable}, {Result::PortOpenFailed, Kind::Unreachable},
+    {Result::OperationFailed, Kind::Refused},   {Result::NotPassed, Kind::Refused},
+    {Result::InvalidMode, Kind::Refused},       {Result::ReceiptOpenFailed, Kind::Refused},
+    {Result::PaperOut, Kind::Refused},          {Result::FailedToOpenBon, Kind::Refused},
+    {Result::JournalPaperOut, Kind::Refused},   {Result::InvalidCommand, Kind::Refused},
+};
+
+Kind kindOf(int result)
+{
+    for (const ResultKind& k : resultKinds) {
+        if (k.code == result)
+            return k.kind;
+    }
+    return Kind::Other;
+}
 
 } // namespace
 
@@ -84,15 +154,77 @@ QJsonArray answerLines(const QByteArray& answer, const QList<int>& results,
     return array;
 }
 
-QJsonObject problem(int status, const QString& title, const QString& detail)
+int statusOf(Problem kind)
 {
+    return problemKinds[int(kind)].status;
+}
+
+bool unreachable(int result)
+{
+    return kindOf(result) == Kind::Unreachable;
+}
+
+QList<QPair<QString, QString>> problemTypes()
+{
+    QList<QPair<QString, QString>> types;
+    for (const ProblemKind& kind : problemKinds)
+        types.append(
+            {QLatin1String(TypePrefix) + QLatin1String(kind.name), QLatin1String(kind.title)});
+    return types;
+}
+
+QJsonObject problem(Problem kind, const QString& detail)
+{
+    const ProblemKind& k = problemKinds[int(kind)];
     QJsonObject object;
-    object.insert(QStringLiteral("type"), QStringLiteral("about:blank"));
-    object.insert(QStringLiteral("title"), title);
-    object.insert(QStringLiteral("status"), status);
-    if (!detail.isEmpty())
-        object.insert(QStringLiteral("detail"), detail);
+    object.insert(QStringLiteral("type"), QLatin1String(TypePrefix) + QLatin1String(k.name));
+    object.insert(QStringLiteral("title"), QLatin1String(k.title));
+    object.insert(QStringLiteral("status"), k.status);
+    object.insert(QStringLiteral("detail"), detail);
     return object;
+}
+
+Verdict verdictOf(int runResult, const QList<int>& lineResults, const QList<AnswerLine>& answer,
+                  bool receiptOpen, int receiptsClosed, bool operation)
+{
+    Verdict verdict;
+    verdict.result = runResult;
+    bool anyOk = false;
+    for (qsizetype i = 0; i < lineResults.size(); ++i) {
+        // A void (the service's own after a refused sale, or the host's) registers nothing.
+        const bool voided = i < answer.size() && answer.at(i).line.startsWith("V,");
+        if (lineResults.at(i) == Result::Ok)
+            anyOk = anyOk || !voided;
+        else if (verdict.result == Result::Ok)
+            verdict.result = lineResults.at(i); // the first failing line decides: it ended the run
+    }
+    if (verdict.result == Result::Ok) {
+        if (operation || !answer.isEmpty())
+            return verdict;
+        verdict.status = statusOf(Problem::CommandRefused); // not one command line in it
+        verdict.problem = Problem::CommandRefused;
+        verdict.result = Result::ApplicationError;
+        verdict.retryable = false;
+        return verdict;
+    }
+    const Kind kind = kindOf(verdict.result);
+    // A run registered nothing when no line of it succeeded and no receipt of it was
+    // closed. An operation's one command may have been carried out unless the device
+    // said no or was never reached.
+    if (operation)
+        verdict.retryable = kind == Kind::Refused || verdict.result == Result::PortOpenFailed;
+    else
+        verdict.retryable = !anyOk && receiptsClosed == 0;
+    Problem problem = Problem::DeviceRefused;
+    if (kind == Kind::Parser)
+        problem = Problem::CommandRefused;
+    else if (kind == Kind::Unreachable && verdict.retryable)
+        problem = Problem::DeviceUnreachable;
+    else if (receiptOpen && (kind == Kind::Refused || verdict.result == Result::UserBreak))
+        problem = Problem::ReceiptOpen;
+    verdict.problem = problem;
+    verdict.status = statusOf(problem);
+    return verdict;
 }
 
 QJsonObject statusFlags(const QByteArray& status)

@@ -3,6 +3,7 @@
 #include "codecs/textencoding.h"
 #include "device/resulttext.h"
 #include "protocol/resultcode.h"
+#include "protocol/statusbits.h"
 #include "service/guardedtcpserver.h"
 #include "service/httpanswers.h"
 #include "service/outputthread.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QTimer>
@@ -69,6 +71,7 @@ HttpInterface::HttpInterface(OutputThread& thread, const AppSettings& settings, 
             [this](const QString& name, int, int result) {
                 m_lastFile = name;
                 m_lastFileResult = result;
+                m_linkResult = result;
             });
 }
 
@@ -141,7 +144,6 @@ bool HttpInterface::start(QString* error)
         }
     }
     registerRoutes();
-    countRequests();
     auto* tcp = new GuardedTcpServer(this);
     tcp->setLimits(settings.HttpMaxBodySize, settings.HttpBodyTimeout);
     const quint16 bound = tcp->listen(m_address, m_port) ? tcp->serverPort() : 0;
@@ -202,7 +204,7 @@ HttpInterface::refused(const QHttpServerRequest& request) const
 {
     const QByteArray origin = header(request, "Origin");
     if (!origin.isEmpty() && !originAllowed(origin))
-        return problem(403, QStringLiteral("Origin not allowed"),
+        return problem(HttpAnswers::Problem::OriginNotAllowed,
                        QStringLiteral("The origin %1 is not in Http/AllowedOrigins.")
                            .arg(QString::fromLatin1(origin)),
                        QByteArray());
@@ -216,21 +218,26 @@ HttpInterface::refused(const QHttpServerRequest& request) const
         sameSecret(authorization.mid(scheme.size()).trimmed(), token.toUtf8()))
         return std::nullopt;
     Response response =
-        problem(401, QStringLiteral("Token required"),
+        problem(HttpAnswers::Problem::TokenRequired,
                 QStringLiteral("Send the token as \"Authorization: Bearer TOKEN\"."), origin);
     response.setHeader("WWW-Authenticate", "Bearer");
     return response;
 }
 
-HttpInterface::Response HttpInterface::problem(int status, const QString& title,
-                                               const QString& detail, const QByteArray& origin,
+HttpInterface::Response HttpInterface::problem(HttpAnswers::Problem kind, const QString& detail,
+                                               const QByteArray& origin,
                                                const QJsonObject& extra) const
 {
-    QJsonObject object = HttpAnswers::problem(status, title, detail);
+    QJsonObject object = HttpAnswers::problem(kind, detail);
     for (auto it = extra.begin(); it != extra.end(); ++it)
         object.insert(it.key(), it.value());
+    const int status = HttpAnswers::statusOf(kind);
     Response response(QByteArray(ProblemType), QJsonDocument(object).toJson(QJsonDocument::Compact),
                       QHttpServerResponse::StatusCode(status));
+    // What the device or the service could not do now may be asked again later (with the
+    // same key, which does not run twice what was registered).
+    if (status == 502 || status == 503 || status == 504)
+        response.setHeader("Retry-After", QByteArray::number(RetryAfterSeconds));
     addOriginHeaders(response, origin);
     return response;
 }
@@ -256,38 +263,88 @@ QString HttpInterface::spoolPath(qint64 id, const char* extension) const
            QLatin1String(extension);
 }
 
+// The verdict kept with a finished request; entries recorded without one (by an older
+// version, or from an answer file after a crash) say only whether the run failed.
+static HttpAnswers::Verdict storedVerdict(const RequestStore::Entry& entry)
+{
+    using HttpAnswers::Problem;
+    HttpAnswers::Verdict verdict;
+    verdict.result = entry.result;
+    verdict.retryable = entry.retryable;
+    verdict.status = entry.status != 0 ? entry.status : entry.result != 0 ? 502 : 200;
+    switch (verdict.status) {
+    case 200:
+        break;
+    case 409:
+        verdict.problem = Problem::ReceiptOpen;
+        break;
+    case 422:
+        verdict.problem = Problem::CommandRefused;
+        break;
+    case 503:
+        verdict.problem = Problem::DeviceUnreachable;
+        break;
+    default:
+        verdict.problem = Problem::DeviceRefused;
+        break;
+    }
+    return verdict;
+}
+
 HttpInterface::Response HttpInterface::answerOf(const RequestStore::Entry& entry,
-                                                const QByteArray& origin, bool json) const
+                                                const QByteArray& origin, bool json,
+                                                bool replayed) const
 {
     const auto text = [this](int code) { return resultText(code); };
-    if (entry.operation) {
-        if (entry.result != 0) {
-            QJsonObject extra;
-            extra.insert(QStringLiteral("result"), entry.result);
-            return problem(502, QStringLiteral("The operation ended with an error"),
-                           resultText(entry.result), origin, extra);
+    const HttpAnswers::Verdict verdict = storedVerdict(entry);
+    const auto finish = [&](Response&& response) {
+        if (replayed)
+            response.setHeader("Idempotent-Replayed", "true");
+        addOriginHeaders(response, origin);
+        return std::move(response);
+    };
+    if (verdict.problem) {
+        QJsonObject extra;
+        extra.insert(QStringLiteral("result"), verdict.result);
+        extra.insert(QStringLiteral("retryable"), verdict.retryable);
+        QString detail = resultText(verdict.result);
+        if (entry.operation) // the device's own answer data, if it gave any
+            extra.insert(QStringLiteral("answer"), TextEncoding::fromDevice(entry.answer));
+        else {
+            const QJsonArray lines =
+                HttpAnswers::answerLines(entry.answer, entry.lineResults, text);
+            extra.insert(QStringLiteral("lines"), lines);
+            // The line that ended the run, as the answer file has it.
+            for (const QJsonValue& value : lines) {
+                const QJsonObject line = value.toObject();
+                if (line.value(QLatin1String("result")).toInt(0) == 0 &&
+                    line.value(QLatin1String("status")).toString() == QLatin1String("Ok"))
+                    continue;
+                extra.insert(QStringLiteral("seq"), line.value(QLatin1String("seq")));
+                detail = QStringLiteral("%1 (result %2)")
+                             .arg(line.value(QLatin1String("line")).toString())
+                             .arg(line.value(QLatin1String("result")).toInt(verdict.result));
+                break;
+            }
+            if (lines.isEmpty() && verdict.result == Result::ApplicationError)
+                detail = QStringLiteral("The body holds no command line.");
         }
+        return finish(problem(*verdict.problem, detail, QByteArray(), extra));
+    }
+    if (entry.operation) {
         QJsonObject object;
         object.insert(QStringLiteral("result"), 0);
         object.insert(QStringLiteral("text"), resultText(0));
         object.insert(QStringLiteral("answer"), TextEncoding::fromDevice(entry.answer));
-        Response response(QByteArray(JsonType),
-                          QJsonDocument(object).toJson(QJsonDocument::Compact));
-        addOriginHeaders(response, origin);
-        return response;
-    }
-    if (entry.result != 0) {
-        QJsonObject extra;
-        extra.insert(QStringLiteral("result"), entry.result);
-        extra.insert(QStringLiteral("lines"),
-                     HttpAnswers::answerLines(entry.answer, entry.lineResults, text));
-        return problem(502, QStringLiteral("The run ended with an error"), resultText(entry.result),
-                       origin, extra);
+        object.insert(QStringLiteral("retryable"), false);
+        return finish(
+            Response(QByteArray(JsonType), QJsonDocument(object).toJson(QJsonDocument::Compact)));
     }
     if (json) {
         QJsonObject object;
         object.insert(QStringLiteral("lines"),
                       HttpAnswers::answerLines(entry.answer, entry.lineResults, text));
+        object.insert(QStringLiteral("retryable"), false);
         if (entry.receiptNumber >= 0) {
             object.insert(QStringLiteral("receiptNumber"), entry.receiptNumber);
             // In the unit of the receipt's prices; null when the device did not report it.
@@ -295,18 +352,14 @@ HttpInterface::Response HttpInterface::answerOf(const RequestStore::Entry& entry
                                                        ? QJsonValue(double(*entry.totalCents) / 100)
                                                        : QJsonValue());
         }
-        Response response(QByteArray(JsonType),
-                          QJsonDocument(object).toJson(QJsonDocument::Compact));
-        addOriginHeaders(response, origin);
-        return response;
+        return finish(
+            Response(QByteArray(JsonType), QJsonDocument(object).toJson(QJsonDocument::Compact)));
     }
     const QByteArray body =
         entry.utf8 ? TextEncoding::fromDevice(entry.answer).toUtf8() : entry.answer;
     const QByteArray charset =
         entry.utf8 ? QByteArray("utf-8") : TextEncoding::installedEncoding().toLatin1();
-    Response response(QByteArray("text/plain; charset=") + charset, body);
-    addOriginHeaders(response, origin);
-    return response;
+    return finish(Response(QByteArray("text/plain; charset=") + charset, body));
 }
 
 void HttpInterface::runStarted(qint64 id)
@@ -322,11 +375,15 @@ void HttpInterface::runFinished(const QueuedRunOutcome& outcome)
 {
     m_runsUnderway = std::max(0, m_runsUnderway - 1);
     if (outcome.id < 0) {
-        deviceReadFinished(outcome);
+        if (m_voidSteps.contains(outcome.id))
+            voidStepFinished(outcome);
+        else
+            deviceReadFinished(outcome);
         return;
     }
     m_lastStatus = outcome.status;
     m_lastResult = outcome.result;
+    m_linkResult = outcome.result;
     QFile file(spoolPath(outcome.id, "ans"));
     RequestStore::Entry entry;
     entry.id = outcome.id;
@@ -344,9 +401,41 @@ void HttpInterface::runFinished(const QueuedRunOutcome& outcome)
         }
         if (entry.operation)
             entry.answer = outcome.answer;
+    }
+    const bool receiptOpen = !outcome.status.isEmpty() &&
+                             (StatusBit::isSet(outcome.status, StatusBit::FiscalReceiptOpen) ||
+                              StatusBit::isSet(outcome.status, StatusBit::NonFiscalReceiptOpen));
+    const QList<HttpAnswers::AnswerLine> answer = HttpAnswers::splitAnswer(entry.answer);
+    const int answerLines = int(answer.size());
+    int runResult = outcome.result;
+    int closed = 0;
+    if (!entry.operation) {
+        const std::optional<RequestStore::JournalRun> run =
+            m_store
+                ? m_store->journalRun(QFileInfo(spoolPath(outcome.id, "txt")).absoluteFilePath())
+                : std::nullopt;
+        closed = run ? run->receiptsClosed : -1;
+        // A run that a crash cut off after its answer was written is only disposed of on
+        // the next start: its lines are the journal's.
+        if (run && entry.lineResults.isEmpty() && answerLines > 0 &&
+            run->lineResults.size() == answerLines) {
+            entry.lineResults = run->lineResults;
+            runResult = Result::Ok;
+        }
+    }
+    const HttpAnswers::Verdict verdict = HttpAnswers::verdictOf(
+        runResult, entry.lineResults, answer, receiptOpen, closed, entry.operation);
+    entry.result = verdict.result;
+    entry.status = verdict.status;
+    entry.retryable = verdict.retryable;
+    // The number read after the run is this request's only when its receipt was closed.
+    if (verdict.problem)
+        entry.receiptNumber = -1;
+    if (m_store) {
         // The answer file stays until its answer is recorded: a restart records it then.
         if (m_store->setDone(outcome.id, entry.result, entry.answer, entry.lineResults,
-                             entry.receiptNumber, entry.totalCents)) {
+                             entry.receiptNumber, entry.totalCents, entry.status,
+                             entry.retryable)) {
             file.remove();
             if (entry.operation)
                 QFile::remove(spoolPath(outcome.id, "sent"));
@@ -360,7 +449,8 @@ void HttpInterface::runFinished(const QueuedRunOutcome& outcome)
     }
     const QList<Waiter> waiters = m_waiting.take(outcome.id);
     for (const Waiter& waiter : waiters) {
-        waiter.promise->reportAndMoveResult(answerOf(entry, waiter.origin, waiter.json));
+        waiter.promise->reportAndMoveResult(
+            answerOf(entry, waiter.origin, waiter.json, waiter.joined));
         waiter.promise->reportFinished();
         delete waiter.timer;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "service/httpanswers.h"
+#include "service/receiptrecords.h"
 #include "service/requeststore.h"
 #include "service/runqueue.h"
 
@@ -60,6 +62,11 @@ public:
     // How long GET /v1/device waits for the device's own answer before it answers with
     // what was last seen (a file's run may hold the queue).
     static constexpr int DeviceReadWaitMs = 3000;
+    // Retry-After of an answer that tells the client to come again (502, 503, 504).
+    static constexpr int RetryAfterSeconds = 5;
+    // Receipts on a page of GET /v1/receipts unless it asks otherwise, and at most.
+    static constexpr int DefaultPage = 100;
+    static constexpr int MaxPage = 500;
 
 private:
     using Response = QHttpServerResponse;
@@ -69,6 +76,7 @@ private:
         std::shared_ptr<QFutureInterface<QHttpServerResponse>> promise;
         QByteArray origin;
         bool json = false;
+        bool joined = false; // a repeat of the key that joined the run of an earlier request
         quint64 serial = 0;
         class QTimer* timer = nullptr; // the wait's end; a child of the interface
     };
@@ -86,17 +94,52 @@ private:
     // Origin and token checks; an empty optional when the request may go on.
     std::optional<Response> refused(const QHttpServerRequest& request) const;
     std::optional<Response> bodyTooLarge(const QByteArray& body, const QByteArray& origin) const;
+    std::optional<Response> notRunnable(const QByteArray& origin) const;
+    std::optional<Response> recordsRefused(const QHttpServerRequest& request,
+                                           const ReceiptRecords::Result& records,
+                                           QByteArray* key) const;
+    std::optional<Response> idempotencyKey(const QHttpServerRequest& request,
+                                           QByteArray* key) const;
+    std::optional<Response> jsonBody(const QHttpServerRequest& request, bool emptyAllowed,
+                                     QJsonObject* object) const;
+    std::optional<Response> unknownMember(const QJsonObject& object,
+                                          std::initializer_list<const char*> known,
+                                          const QByteArray& origin) const;
     Future checked(const QHttpServerRequest& request, Handler handler);
+    // `headOnly`: HEAD, answered with the head of the GET answer.
+    void answer(const QHttpServerRequest& request, Future future, QHttpServerResponder&& responder,
+                bool headOnly = false);
+    static QString routeLabel(const QString& path);
     Future postCommandFile(const QHttpServerRequest& request);
     Future postReceipt(const QHttpServerRequest& request);
+    Future postNonFiscal(const QHttpServerRequest& request);
+    Future postReprint(const QHttpServerRequest& request);
     Future postReport(const QHttpServerRequest& request);
     Future postCash(const QHttpServerRequest& request);
     Future postClock(const QHttpServerRequest& request);
     Future getStatus(const QHttpServerRequest& request);
     Future getDevice(const QHttpServerRequest& request);
     Future getMetrics(const QHttpServerRequest& request);
-    // Counts each answered request in the metrics by method, route and status.
-    void countRequests();
+    // Counts one answered request in the metrics by method, route and status.
+    void countRequest(const QString& method, const QString& route, int status);
+    void countRequest(const QHttpServerRequest& request, int status);
+    Future getRequest(const QHttpServerRequest& request);
+    Future getReceipts(const QHttpServerRequest& request);
+    Future getHealth(const QHttpServerRequest& request);
+    Future getOpenApi(const QHttpServerRequest& request);
+    Future postReceiptVoid(const QHttpServerRequest& request);
+
+    // One step of a receipt's void: the status read, then the void or the closing.
+    struct VoidStep
+    {
+        std::shared_ptr<QFutureInterface<QHttpServerResponse>> promise;
+        QByteArray origin;
+        int command = 0;
+    };
+    void queueVoidStep(const VoidStep& step);
+    void voidStepFinished(const QueuedRunOutcome& outcome);
+    Response jsonAnswer(const QJsonObject& object, const QByteArray& origin,
+                        int status = 200) const;
 
     // Queues a run of `commandFile` (device bytes) under `key`, or joins the run the key
     // already has; the future answers when it ends or the wait is over.
@@ -106,7 +149,7 @@ private:
     // An operator's operation: one device command, recorded and queued like a file.
     Future submitOperation(const QHttpServerRequest& request, const char* route, int command,
                            const QByteArray& data);
-    Future waitFor(qint64 id, const QHttpServerRequest& request);
+    Future waitFor(qint64 id, const QHttpServerRequest& request, bool joined = false);
     void runStarted(qint64 id);
     void runFinished(const QueuedRunOutcome& outcome);
     // GET /v1/device: a status read queued like an operation, or what was last seen.
@@ -118,9 +161,10 @@ private:
     void recoverRequests();
     void recoverOperation(const RequestStore::Entry& entry);
     void markOperationStarted(qint64 id) const;
-    Response answerOf(const RequestStore::Entry& entry, const QByteArray& origin, bool json) const;
-    Response problem(int status, const QString& title, const QString& detail,
-                     const QByteArray& origin, const QJsonObject& extra = {}) const;
+    Response answerOf(const RequestStore::Entry& entry, const QByteArray& origin, bool json,
+                      bool replayed = false) const;
+    Response problem(HttpAnswers::Problem kind, const QString& detail, const QByteArray& origin,
+                     const QJsonObject& extra = {}) const;
     void addOriginHeaders(Response& response, const QByteArray& origin) const;
     bool originAllowed(const QByteArray& origin) const;
     QString resultText(int code) const;
@@ -143,6 +187,8 @@ private:
         m_deviceWaiters;
     class QTimer* m_deviceTimer = nullptr;
     int m_deviceReadResult = -1; // of the last device read
+    QHash<qint64, VoidStep> m_voidSteps;
+    int m_linkResult = -1; // of the last exchange with the device that ended a run or read
     quint64 m_waiterSerial = 0;
     QDate m_purged;
     std::function<bool()> m_deviceHeld;

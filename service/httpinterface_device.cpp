@@ -57,6 +57,7 @@ void HttpInterface::deviceReadFinished(const QueuedRunOutcome& outcome)
     if (outcome.id == m_deviceRead)
         m_deviceRead = 0;
     m_deviceReadResult = outcome.result;
+    m_linkResult = outcome.result;
     if (outcome.result == Result::Ok) {
         m_lastStatus = outcome.status;
         QByteArray serial, fm;

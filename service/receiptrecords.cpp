@@ -1,6 +1,7 @@
 #include "service/receiptrecords.h"
 
 #include "codecs/textencoding.h"
+#include "service/httpjson.h"
 
 #include <QJsonArray>
 #include <QJsonValue>
@@ -14,6 +15,10 @@ constexpr int TaxGroups = 8;      // tax groups 1 .. 8 of the device
 constexpr int MaxTextLength = 72; // wider than any device line; the device cuts it
 constexpr int PaymentKinds[] = {0, 1, 2, 3, 5};
 constexpr int MaxClientLines = 6;
+// More lines than a shop's receipt holds: a list this long is a client's mistake, and
+// its run would hold the device (and every other request) for minutes.
+constexpr int MaxItems = 500;
+constexpr int MaxComments = 50;
 
 struct Builder
 {
@@ -21,6 +26,16 @@ struct Builder
     int seq = 0;
     QString error;
     QString pointer;
+
+    ReceiptRecords::Result result() const
+    {
+        ReceiptRecords::Result r;
+        r.error = error;
+        r.pointer = pointer;
+        if (error.isEmpty())
+            r.commandFile = file;
+        return r;
+    }
 
     bool fail(const QString& where, const QString& what)
     {
@@ -38,6 +53,15 @@ struct Builder
         for (const QByteArray& f : fields)
             file += f + ';';
         file += '\n';
+    }
+
+    // A member the receipt has no use for is refused: a misspelt one would be dropped
+    // silently (a discount not given, at full price).
+    bool known(const QJsonObject& object, std::initializer_list<const char*> names,
+               const QString& at = QString())
+    {
+        const QString unknown = HttpJson::unknownMember(object, names, at);
+        return unknown.isEmpty() || fail(unknown, QStringLiteral("no such member"));
     }
 
     bool text(const QJsonValue& value, const QString& where, QByteArray* out, bool required = true)
@@ -88,20 +112,26 @@ namespace ReceiptRecords {
 Result toCommandFile(const QJsonObject& receipt)
 {
     Builder b;
+    b.known(receipt, {"saleNumber", "operator", "items", "comments", "client", "payments"});
     const QJsonValue op = receipt.value(QLatin1String("operator"));
-    if (!op.isUndefined()) {
+    if (!op.isUndefined() && b.error.isEmpty()) {
         QByteArray number, password;
         if (!op.isObject())
             b.fail(QStringLiteral("/operator"), QStringLiteral("an object is expected"));
-        else if (b.text(op[QLatin1String("number")], QStringLiteral("/operator/number"), &number) &&
+        else if (b.known(op.toObject(), {"number", "password"}, QStringLiteral("/operator")) &&
+                 b.text(op[QLatin1String("number")], QStringLiteral("/operator/number"), &number) &&
                  b.text(op[QLatin1String("password")], QStringLiteral("/operator/password"),
                         &password))
-            b.line('N', {number, password});
+            // The opening that names its operator; its four further fields stay empty.
+            b.line('N', {number, password, QByteArray(), QByteArray(), QByteArray(), QByteArray()});
     }
 
     const QJsonValue items = receipt.value(QLatin1String("items"));
     if (!items.isArray() || items.toArray().isEmpty())
         b.fail(QStringLiteral("/items"), QStringLiteral("a list of at least one item is expected"));
+    else if (items.toArray().size() > MaxItems)
+        b.fail(QStringLiteral("/items"),
+               QStringLiteral("a receipt has at most %1 items").arg(MaxItems));
     const QJsonArray itemList = items.toArray();
     for (int i = 0; i < itemList.size() && b.error.isEmpty(); ++i) {
         const QString at = QStringLiteral("/items/%1").arg(i);
@@ -111,7 +141,10 @@ Result toCommandFile(const QJsonObject& receipt)
         }
         const QJsonObject item = itemList.at(i).toObject();
         QByteArray text, price, quantity, group, percent, value;
-        if (!b.text(item.value(QLatin1String("text")), at + QStringLiteral("/text"), &text) ||
+        if (!b.known(item,
+                     {"text", "price", "quantity", "taxGroup", "discountPercent", "discountValue"},
+                     at) ||
+            !b.text(item.value(QLatin1String("text")), at + QStringLiteral("/text"), &text) ||
             !b.number(item.value(QLatin1String("price")), at + QStringLiteral("/price"), 0.01,
                       MaxPrice, 2, &price) ||
             !b.number(item.value(QLatin1String("quantity")), at + QStringLiteral("/quantity"),
@@ -131,8 +164,9 @@ Result toCommandFile(const QJsonObject& receipt)
     }
 
     const QJsonValue comments = receipt.value(QLatin1String("comments"));
-    if (!comments.isUndefined() && !comments.isArray())
-        b.fail(QStringLiteral("/comments"), QStringLiteral("a list of texts is expected"));
+    if (!comments.isUndefined() && (!comments.isArray() || comments.toArray().size() > MaxComments))
+        b.fail(QStringLiteral("/comments"),
+               QStringLiteral("a list of at most %1 texts is expected").arg(MaxComments));
     const QJsonArray commentList = comments.toArray();
     for (int i = 0; i < commentList.size() && b.error.isEmpty(); ++i) {
         QByteArray text;
@@ -160,9 +194,14 @@ Result toCommandFile(const QJsonObject& receipt)
     const QJsonArray paymentList = payments.toArray();
     for (int i = 0; i < paymentList.size() && b.error.isEmpty(); ++i) {
         const QString at = QStringLiteral("/payments/%1").arg(i);
+        if (!paymentList.at(i).isObject()) {
+            b.fail(at, QStringLiteral("an object is expected"));
+            break;
+        }
         const QJsonObject payment = paymentList.at(i).toObject();
         QByteArray kind, amount;
-        if (!b.number(payment.value(QLatin1String("type")), at + QStringLiteral("/type"), 0, 5, 0,
+        if (!b.known(payment, {"type", "amount"}, at) ||
+            !b.number(payment.value(QLatin1String("type")), at + QStringLiteral("/type"), 0, 5, 0,
                       &kind) ||
             !b.number(payment.value(QLatin1String("amount")), at + QStringLiteral("/amount"), 0.01,
                       MaxPrice, 2, &amount))
@@ -181,12 +220,33 @@ Result toCommandFile(const QJsonObject& receipt)
     if (!sale.isUndefined() && !sale.isString())
         b.fail(QStringLiteral("/saleNumber"), QStringLiteral("a text is expected"));
 
-    Result result;
-    result.error = b.error;
-    result.pointer = b.pointer;
-    if (b.error.isEmpty())
-        result.commandFile = b.file;
-    return result;
+    return b.result();
+}
+
+Result nonFiscalCommandFile(const QJsonObject& receipt)
+{
+    Builder b;
+    b.known(receipt, {"lines"});
+    const QJsonValue lines = receipt.value(QLatin1String("lines"));
+    // One Y line, one slip: the device takes five texts a line.
+    constexpr int PerLine = 5;
+    if (b.error.isEmpty() &&
+        (!lines.isArray() || lines.toArray().isEmpty() || lines.toArray().size() > PerLine))
+        b.fail(QStringLiteral("/lines"),
+               QStringLiteral("a list of 1 to %1 texts is expected").arg(PerLine));
+    const QJsonArray list = lines.toArray();
+    QList<QByteArray> texts;
+    for (int i = 0; i < list.size() && b.error.isEmpty(); ++i) {
+        QByteArray text;
+        if (b.text(list.at(i), QStringLiteral("/lines/%1").arg(i), &text))
+            texts << text;
+    }
+    if (b.error.isEmpty()) {
+        while (texts.size() < PerLine)
+            texts << QByteArray();
+        b.line('Y', texts);
+    }
+    return b.result();
 }
 
 } // namespace ReceiptRecords

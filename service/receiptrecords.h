@@ -18,7 +18,12 @@ struct Result
 // "taxGroup", "discountPercent"?, "discountValue"?}], "comments": [text]?,
 // "payments": [{"type", "amount"}]?, "client": [text]?, "saleNumber"?}
 // Every value is checked before anything is written: a text cannot carry a field
-// separator or line end into the file, numbers stay in the device's ranges.
+// separator or line end into the file, numbers stay in the device's ranges, a member of
+// another name is refused and the lists are bounded.
 Result toCommandFile(const QJsonObject& receipt);
+
+// {"lines": [text]}: a non-fiscal receipt of those lines (one Y line, up to five texts),
+// checked as a receipt's texts are.
+Result nonFiscalCommandFile(const QJsonObject& receipt);
 
 } // namespace ReceiptRecords

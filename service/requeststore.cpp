@@ -29,12 +29,14 @@ const char* const schema[] = {
     " receipt INTEGER NOT NULL DEFAULT -1,"
     " total INTEGER,"
     " operation INTEGER NOT NULL DEFAULT 0,"
+    " status INTEGER NOT NULL DEFAULT 0,"
+    " retryable INTEGER NOT NULL DEFAULT 0,"
     " created INTEGER NOT NULL,"
     " changed INTEGER NOT NULL)",
 };
 
 constexpr char Columns[] = "id, idem_key, digest, state, utf8, result, answer, line_results, "
-                           "created, receipt, operation, total";
+                           "created, receipt, operation, total, status, retryable";
 
 qint64 nowMs()
 {
@@ -60,6 +62,8 @@ RequestStore::Entry entryOf(const QSqlQuery& query)
     entry.operation = query.value(10).toInt() != 0;
     if (!query.value(11).isNull())
         entry.totalCents = query.value(11).toLongLong();
+    entry.status = query.value(12).toInt();
+    entry.retryable = query.value(13).toInt() != 0;
     return entry;
 }
 
@@ -83,19 +87,29 @@ RequestStore::~RequestStore()
     SqliteFile::close(m_connection);
 }
 
-// A store written before the receipt's total was kept gets its column.
+// A store written before a column was kept gets it.
 bool RequestStore::addMissingColumns()
 {
+    static const char* const added[][2] = {
+        {"total", "total INTEGER"},
+        {"status", "status INTEGER NOT NULL DEFAULT 0"},
+        {"retryable", "retryable INTEGER NOT NULL DEFAULT 0"},
+    };
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     if (!query.exec(QStringLiteral("PRAGMA table_info(http_requests)"))) {
         m_error = query.lastError().text();
         return false;
     }
-    while (query.next()) {
-        if (query.value(1).toString() == QLatin1String("total"))
-            return true;
+    QStringList present;
+    while (query.next())
+        present << query.value(1).toString();
+    for (const auto& column : added) {
+        if (!present.contains(QLatin1String(column[0])) &&
+            !exec(QStringLiteral("ALTER TABLE http_requests ADD COLUMN ") +
+                  QLatin1String(column[1])))
+            return false;
     }
-    return exec(QStringLiteral("ALTER TABLE http_requests ADD COLUMN total INTEGER"));
+    return true;
 }
 
 bool RequestStore::exec(const QString& sql)
@@ -168,7 +182,7 @@ bool RequestStore::setRunning(qint64 id)
 
 bool RequestStore::setDone(qint64 id, int result, const QByteArray& answer,
                            const QList<int>& lineResults, qint64 receiptNumber,
-                           std::optional<qint64> totalCents)
+                           std::optional<qint64> totalCents, int status, bool retryable)
 {
     QStringList results;
     for (int r : lineResults)
@@ -177,8 +191,10 @@ bool RequestStore::setDone(qint64 id, int result, const QByteArray& answer,
     query.prepare(QStringLiteral(
         "UPDATE http_requests SET state = :state, result = :result,"
         " answer = :answer, line_results = :lines, receipt = :receipt, total = :total,"
-        " changed = :now"
+        " status = :status, retryable = :retryable, changed = :now"
         " WHERE id = :id"));
+    query.bindValue(QStringLiteral(":status"), status);
+    query.bindValue(QStringLiteral(":retryable"), retryable ? 1 : 0);
     query.bindValue(QStringLiteral(":state"), int(Done));
     query.bindValue(QStringLiteral(":result"), result);
     // Null values would be bound as NULL, which the columns refuse: an operation cut off
@@ -195,6 +211,75 @@ bool RequestStore::setDone(qint64 id, int result, const QByteArray& answer,
         return true;
     m_error = query.lastError().text();
     return false;
+}
+
+std::optional<RequestStore::JournalRun> RequestStore::journalRun(const QString& source)
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(QStringLiteral("SELECT id, closings FROM runs WHERE origin = 'http' AND"
+                                 " source = :source ORDER BY id DESC LIMIT 1"));
+    query.bindValue(QStringLiteral(":source"), source);
+    if (!query.exec()) {
+        m_error = query.lastError().text();
+        return std::nullopt;
+    }
+    JournalRun run;
+    if (!query.next())
+        return run;
+    const qint64 id = query.value(0).toLongLong();
+    run.receiptsClosed = query.value(1).toInt();
+    query.prepare(QStringLiteral("SELECT result FROM run_lines WHERE run = :run ORDER BY seq"));
+    query.bindValue(QStringLiteral(":run"), id);
+    if (!query.exec()) {
+        m_error = query.lastError().text();
+        return std::nullopt;
+    }
+    while (query.next())
+        run.lineResults.append(query.value(0).toInt());
+    return run;
+}
+
+QList<RequestStore::Entry> RequestStore::entriesOf(QSqlQuery& query)
+{
+    QList<Entry> entries;
+    if (!query.exec()) {
+        m_error = query.lastError().text();
+        return entries;
+    }
+    while (query.next())
+        entries.append(entryOf(query));
+    return entries;
+}
+
+QList<RequestStore::Entry> RequestStore::receipts(qint64 fromMs, qint64 toMs, qint64 after,
+                                                  int limit, const QString& spool)
+{
+    QList<Entry> entries;
+    if (!m_open)
+        return entries;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    // The journal's table may be missing (a store without runs yet): then only the
+    // receipts with a number are listed.
+    const bool journal =
+        query.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = 'runs'")) &&
+        query.next();
+    const QString closed =
+        journal ? QStringLiteral(" OR EXISTS (SELECT 1 FROM runs WHERE runs.origin = 'http' AND"
+                                 " runs.source = :spool || http_requests.id || '.txt' AND"
+                                 " runs.closings > 0)")
+                : QString();
+    query.prepare(QStringLiteral("SELECT %1 FROM http_requests WHERE state = :done AND"
+                                 " created >= :from AND created < :to AND id > :after AND"
+                                 " operation = 0 AND (receipt >= 0%2) ORDER BY id LIMIT :limit")
+                      .arg(QLatin1String(Columns), closed));
+    query.bindValue(QStringLiteral(":done"), int(Done));
+    query.bindValue(QStringLiteral(":from"), fromMs);
+    query.bindValue(QStringLiteral(":to"), toMs);
+    query.bindValue(QStringLiteral(":after"), after);
+    query.bindValue(QStringLiteral(":limit"), limit);
+    if (journal)
+        query.bindValue(QStringLiteral(":spool"), spool + QLatin1Char('/'));
+    return entriesOf(query);
 }
 
 bool RequestStore::remove(qint64 id)
@@ -217,13 +302,7 @@ QList<RequestStore::Entry> RequestStore::unfinished()
     query.prepare(QStringLiteral("SELECT %1 FROM http_requests WHERE state <> :done ORDER BY id")
                       .arg(QLatin1String(Columns)));
     query.bindValue(QStringLiteral(":done"), int(Done));
-    if (!query.exec()) {
-        m_error = query.lastError().text();
-        return entries;
-    }
-    while (query.next())
-        entries.append(entryOf(query));
-    return entries;
+    return entriesOf(query);
 }
 
 int RequestStore::purge(int days, const QDateTime& now)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <optional>
 
+class QSqlQuery;
+
 // The durable record of the HTTP requests that run on the device: each with its
 // idempotency key (none for a request without one), the digest of what was asked, how
 // far it got and the answer it got. A request is recorded before it is queued, so that
@@ -33,6 +35,8 @@ public:
         bool operation = false;    // one device command, its answer data in `answer`
         // A receipt's sum as the device registered it.
         std::optional<qint64> totalCents;
+        int status = 0;         // the HTTP status of its answer; 0 in entries from before
+        bool retryable = false; // nothing was registered: the same request may run again
     };
 
     explicit RequestStore(const QString& path);
@@ -50,8 +54,24 @@ public:
     std::optional<Entry> byId(qint64 id);
     bool setRunning(qint64 id);
     bool setDone(qint64 id, int result, const QByteArray& answer, const QList<int>& lineResults,
-                 qint64 receiptNumber = -1, std::optional<qint64> totalCents = {});
+                 qint64 receiptNumber = -1, std::optional<qint64> totalCents = {}, int status = 0,
+                 bool retryable = false);
+    // What the run journal holds of the latest run of `source` (the request's command
+    // file): how many receipts it closed and the result of each answer line. Empty when
+    // no run of it began; nullopt when the journal cannot tell.
+    struct JournalRun
+    {
+        int receiptsClosed = 0;
+        QList<int> lineResults;
+    };
+    std::optional<JournalRun> journalRun(const QString& source);
     bool remove(qint64 id);
+    // Finished requests created in [fromMs, toMs) that registered a receipt (a receipt
+    // number was read, or the run journal saw a receipt of the request's command file
+    // closed; `spool` is the folder of those files), oldest first, after the id `after`;
+    // at most `limit`.
+    QList<Entry> receipts(qint64 fromMs, qint64 toMs, qint64 after, int limit,
+                          const QString& spool);
     // Requests not done (queued or running), oldest first.
     QList<Entry> unfinished();
     // Removes entries created more than `days` days before `now`; how many went.
@@ -61,6 +81,8 @@ private:
     bool exec(const QString& sql);
     bool addMissingColumns();
     std::optional<Entry> one(const QString& where, const QVariant& value);
+    // Runs a prepared query for its entries.
+    QList<Entry> entriesOf(QSqlQuery& query);
 
     QString m_connection;
     bool m_open = false;

@@ -14,7 +14,7 @@ TILLOR_PACKAGES=(
 # What the tests need besides: the display and tray, the simulated device tree, the
 # Windows layers under Wine, the Debian package with its checks, and the metrics' check.
 TILLOR_TEST_PACKAGES=(
-    xvfb xauth trayer umockdev libumockdev-dev
+    xvfb xauth trayer umockdev libumockdev-dev curl
     g++-mingw-w64-x86-64 wine64
     debhelper lintian fakeroot prometheus
 )

@@ -15,6 +15,8 @@ private Q_SLOTS:
     void refusedOnTheConnection_data();
     void refusedOnTheConnection();
     void waitingForItsRunIsNotCut();
+    void limits_data();
+    void limits();
 
 private:
     EmulatorProcess device;
@@ -161,6 +163,82 @@ void TestHttpGuard::waitingForItsRunIsNotCut()
     QVERIFY2(result.answeredAfterMs > 1500, qPrintable(QString::number(result.answeredAfterMs)));
     QCOMPARE(result.closedAfterMs, qint64(-1)); // the connection stays for the next request
     QVERIFY(device.tape().contains("Slow tea"));
+}
+
+void TestHttpGuard::limits_data()
+{
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<QByteArray>("status");
+    QTest::addColumn<QByteArray>("says"); // in the head or the body of the answer
+    // No command line in it: answered 422 after its run, without a sale.
+    const auto padded = [](int size) {
+        QByteArray body = "hello world";
+        return body + QByteArray(size - body.size(), ' ');
+    };
+    const auto post = [](const QByteArray& lines, const QByteArray& body) {
+        return head(lines + "Content-Length: " + QByteArray::number(body.size()) + "\r\n") + body;
+    };
+    // Http/MaxBodySize is 4096.
+    QTest::newRow("body of the limit")
+        << post("", padded(4096)) << QByteArray("422") << QByteArray("command-refused");
+    QTest::newRow("body a byte over the limit")
+        << post("", padded(4097)) << QByteArray("413") << QByteArray("body-too-large");
+    QTest::newRow("two lengths that differ")
+        << head("Content-Length: 11\r\nContent-Length: 12\r\n") + "hello world "
+        << QByteArray("411") << QByteArray("length-required");
+    QTest::newRow("whole head over 64 KiB in one piece")
+        << head("X-Pad: " + QByteArray(70 * 1024, 'a') + "\r\nContent-Length: 0\r\n")
+        << QByteArray("431") << QByteArray("head-too-large");
+    QTest::newRow("key of 255 characters")
+        << post("Idempotency-Key: " + QByteArray(255, 'k') + "\r\n", padded(20))
+        << QByteArray("422") << QByteArray("command-refused");
+    QTest::newRow("key of 256 characters")
+        << post("Idempotency-Key: " + QByteArray(256, 'k') + "\r\n", padded(20))
+        << QByteArray("400") << QByteArray("invalid-key");
+    QTest::newRow("empty key") << post("Idempotency-Key:\r\n", padded(20)) << QByteArray("400")
+                               << QByteArray("invalid-key");
+    const QByteArray token = "Authorization: Bearer " + QByteArray(Token) + "\r\n";
+    QTest::newRow("HEAD where GET is")
+        << "HEAD /v1/status HTTP/1.1\r\nHost: 127.0.0.1\r\n" + token + "\r\n"
+        << QByteArray("200") << QByteArray("Content-Length: ");
+    QTest::newRow("method the route does not take")
+        << "GET /v1/cash HTTP/1.1\r\nHost: 127.0.0.1\r\n" + token + "\r\n"
+        << QByteArray("405") << QByteArray("Allow: POST");
+    QTest::newRow("preflight from another origin")
+        << QByteArray("OPTIONS /v1/receipts HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                      "Origin: https://evil.example\r\nAccess-Control-Request-Method: POST\r\n\r\n")
+        << QByteArray("403") << QByteArray("application/problem+json");
+}
+
+// The limits the document gives, at their edges, and the answers of plain HTTP.
+void TestHttpGuard::limits()
+{
+    QFETCH(QByteArray, sent);
+    QFETCH(QByteArray, status);
+    QFETCH(QByteArray, says);
+    const Exchange result = exchange(inst.port, sent, true);
+    QVERIFY2(result.reply.startsWith("HTTP/1.1 " + status + ' '),
+             result.reply.left(300).constData());
+    QVERIFY2(result.reply.contains(says), result.reply.left(300).constData());
+    const qsizetype end = result.reply.indexOf("\r\n\r\n");
+    const QList<QByteArray> request = sent.left(sent.indexOf("\r\n")).split(' ');
+    const QByteArray headText = result.reply.left(end).toLower();
+    const qsizetype type = headText.indexOf("content-type:");
+    const QString wrong = OpenApi::mismatch(
+        request.at(0), QString::fromLatin1(request.at(1)), status.toInt(),
+        type < 0 ? QByteArray()
+                 : headText.mid(type + 13, headText.indexOf("\r\n", type) - type - 13).trimmed(),
+        result.reply.mid(end + 4));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    if (sent.startsWith("HEAD ")) {
+        // The length of the GET answer, and no body after the head.
+        QVERIFY(!result.reply.contains("Content-Length: 0\r\n"));
+        QTest::qWait(200);
+        QCOMPARE(result.reply.size(), end + 4);
+    } else if (status.toInt() >= 400) {
+        const QJsonObject problem = QJsonDocument::fromJson(result.reply.mid(end + 4)).object();
+        QCOMPARE(problem.value("status").toInt(), status.toInt());
+    }
 }
 
 QTEST_MAIN(TestHttpGuard)

@@ -21,6 +21,18 @@ private Q_SLOTS:
     void keyKeptAcrossRestartAndCrash();
     void operationCutOffByACrash_data();
     void operationCutOffByACrash();
+    void answerWrittenBeforeACrash_data();
+    void answerWrittenBeforeACrash();
+    void keyReusedForAnotherRequest_data();
+    void keyReusedForAnotherRequest();
+    void operationMarkedSentBeforeItGoesOut();
+    void requestByKey();
+    void healthAndDescription();
+    void receiptVoid_data();
+    void receiptVoid();
+    void receiptsListed();
+    void textAndReprint_data();
+    void textAndReprint();
     void tenClientsAtOnce();
     void keepsOrderWithFolderFiles();
 
@@ -144,6 +156,9 @@ void TestHttpInterface::errors_data()
     QTest::newRow("JSON body") << QByteArray("POST") << files << QByteArray("{}")
                                << Headers{{"Content-Type", "application/json"}} << true << 415
                                << QByteArray("text/plain");
+    QTest::newRow("receipt as text")
+        << QByteArray("POST") << "/v1/receipts" << QByteArray(R"({"items": []})") << PlainText
+        << true << 415 << QByteArray("application/json");
     QTest::newRow("bad key") << QByteArray("POST") << files << sale("A") << withKey("with blank")
                              << true << 400 << QByteArray("Idempotency-Key");
     QTest::newRow("unknown route")
@@ -270,6 +285,26 @@ void TestHttpInterface::invalidReceipt_data()
     QTest::newRow("three decimals") << item(R"(, "price": 1.005)") << "/items/0/price";
     QTest::newRow("both discounts")
         << item(R"(, "discountPercent": 5, "discountValue": 0.1)") << "/items/0";
+    QTest::newRow("misspelt member")
+        << item(R"(, "discountPrecent": 50)") << "/items/0/discountPrecent";
+    QTest::newRow("member of another receipt")
+        << QByteArray(R"({"items": [], "total": 5})") << "/total";
+    QTest::newRow("member given twice") << item(R"(, "price": 50)") << "/items/0/price";
+    QTest::newRow("operator given twice")
+        << QByteArray(R"({"operator": {"number": "1", "password": "0", "number": "2"},
+                         "items": [{"text": "Tea", "price": 1, "quantity": 1, "taxGroup": 2}]})")
+        << "/operator/number";
+    QTest::newRow("more items than a receipt holds")
+        << "{\"items\": [" +
+               QByteArray(R"({"text": "T", "price": 1, "quantity": 1, "taxGroup": 2},)")
+                   .repeated(501)
+                   .chopped(1) +
+               "]}"
+        << "/items";
+    QTest::newRow("payment not an object")
+        << QByteArray(R"({"items": [{"text": "Tea", "price": 1, "quantity": 1, "taxGroup": 2}],
+                         "payments": [5]})")
+        << "/payments/0";
     QTest::newRow("unknown payment")
         << QByteArray(R"({"items": [{"text": "Tea", "price": 1, "quantity": 1, "taxGroup": 2}],
                          "payments": [{"type": 4, "amount": 1}]})")
@@ -284,13 +319,14 @@ void TestHttpInterface::invalidReceipt()
     const QString port = devicePort();
     QVERIFY(!port.isEmpty());
     Installation inst;
-    inst.configure(port);
+    inst.configure(port, {{"Http/MaxBodySize", 65536}}); // room for a long list of items
     QProcess service;
     QVERIFY(inst.startListening(service));
     const int framesBefore = int(device.received().size());
     const Answer answer =
         request(inst.url("/v1/receipts"), "POST", body, {{"Content-Type", "application/json"}});
-    QCOMPARE(answer.status, 400);
+    // What does not parse is malformed; what parses and does not hold is unprocessable.
+    QCOMPARE(answer.status, pointer.isEmpty() ? 400 : 422);
     QCOMPARE(answer.contentType, QByteArray("application/problem+json"));
     if (!pointer.isEmpty())
         QCOMPARE(answer.json().value("pointer").toString(), pointer);
@@ -320,12 +356,20 @@ void TestHttpInterface::operations_data()
     QTest::newRow("clock") << "/v1/clock" << QByteArray(R"({"time": "24-12-26 10:30:00"})") << 200
                            << 61 << QByteArray("24-12-26 10:30:00");
     QTest::newRow("cash without direction")
-        << "/v1/cash" << QByteArray(R"({"amount": 5})") << 400 << -1 << QByteArray();
+        << "/v1/cash" << QByteArray(R"({"amount": 5})") << 422 << -1 << QByteArray();
     QTest::newRow("negative cash")
-        << "/v1/cash" << QByteArray(R"({"direction": "in", "amount": -5})") << 400 << -1
+        << "/v1/cash" << QByteArray(R"({"direction": "in", "amount": -5})") << 422 << -1
         << QByteArray();
+    QTest::newRow("cash with a member it does not take")
+        << "/v1/cash" << QByteArray(R"({"direction": "in", "amount": 5, "reason": "float"})") << 422
+        << -1 << QByteArray();
+    QTest::newRow("direction as a number")
+        << "/v1/cash" << QByteArray(R"({"direction": 1, "amount": 5})") << 422 << -1
+        << QByteArray();
+    QTest::newRow("clock as a number")
+        << "/v1/clock" << QByteArray(R"({"time": 1735689600})") << 422 << -1 << QByteArray();
     QTest::newRow("clock not a time")
-        << "/v1/clock" << QByteArray(R"({"time": "tomorrow"})") << 400 << -1 << QByteArray();
+        << "/v1/clock" << QByteArray(R"({"time": "tomorrow"})") << 422 << -1 << QByteArray();
 }
 
 // The operator's operations send the same command as the window and tillorctl.
@@ -542,6 +586,300 @@ void TestHttpInterface::operationCutOffByACrash()
     QVERIFY2(repeat.json().value("result").toInt(-1) == (sentAgain ? 0 : 201),
              repeat.body.constData());
     QVERIFY(!spool.exists());
+}
+
+void TestHttpInterface::answerWrittenBeforeACrash_data()
+{
+    QTest::addColumn<QByteArray>("exitAfter"); // the commit point the service dies after
+    QTest::addColumn<QStringList>("deviceArgs");
+    QTest::addColumn<int>("status"); // of the repeat after the restart
+    QTest::addColumn<int>("openings");
+    const QStringList wrongPassword = {QStringLiteral("--password"), QStringLiteral("9999")};
+    // The command file is still there: the restart only disposes of it.
+    QTest::newRow("printed, before its disposal")
+        << QByteArray("answer") << QStringList() << 200 << 1;
+    // Nothing was registered: the repeat runs it again, and is refused again.
+    QTest::newRow("refused, before its disposal")
+        << QByteArray("answer") << wrongPassword << 502 << 2;
+    // Disposed of: the restart records the answer file.
+    QTest::newRow("printed, after its disposal")
+        << QByteArray("disposal") << QStringList() << 200 << 1;
+    QTest::newRow("refused, after its disposal")
+        << QByteArray("disposal") << wrongPassword << 502 << 1;
+}
+
+// The service dies after the answer file was written and before it was recorded: the
+// repeat after the restart gets that run's outcome, a failure as a failure.
+void TestHttpInterface::answerWrittenBeforeACrash()
+{
+    QFETCH(QByteArray, exitAfter);
+    QFETCH(QStringList, deviceArgs);
+    QFETCH(int, status);
+    QFETCH(int, openings);
+    EmulatorProcess own;
+    QVERIFY(own.start(deviceArgs));
+    Installation inst;
+    inst.configure(own.portPath());
+    QProcess crashing;
+    QVERIFY(inst.startListening(crashing, exitAfter));
+    const Answer cut =
+        request(inst.url("/v1/command-files"), "POST", ThreeSales, withKey("crash-1"));
+    QVERIFY(crashing.state() == QProcess::NotRunning || crashing.waitForFinished(30000));
+    QVERIFY2(crashing.exitCode() == 86, (cut.body + crashing.readAllStandardError()).constData());
+    QProcess again;
+    QVERIFY(inst.startListening(again));
+    const Answer repeat =
+        request(inst.url("/v1/command-files"), "POST", ThreeSales, withKey("crash-1"));
+    stop(again);
+    QVERIFY2(repeat.status == status, repeat.body.constData());
+    QCOMPARE(int(own.received(48).size()), openings);
+}
+
+void TestHttpInterface::keyReusedForAnotherRequest_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<QByteArray>("second");
+    QTest::addColumn<Headers>("headers");
+    QTest::addColumn<int>("command"); // that the second must not send
+    const Headers json = {{"Content-Type", "application/json"}};
+    QTest::newRow("cash 12, then cash 50 under its key")
+        << "/v1/cash" << QByteArray(R"({"direction": "in", "amount": 12})")
+        << QByteArray(R"({"direction": "in", "amount": 50})") << withKey("cash-2", json) << 70;
+    QTest::newRow("another receipt under the same sale number")
+        << "/v1/receipts"
+        << QByteArray(R"({"saleNumber": "S-9", "items": [{"text": "Tea", "price": 1,
+                          "quantity": 1, "taxGroup": 2}]})")
+        << QByteArray(R"({"saleNumber": "S-9", "items": [{"text": "Tea", "price": 1,
+                          "quantity": 2, "taxGroup": 2}]})")
+        << json << 48;
+}
+
+// A key stands for one request: another body under it is refused and sends nothing.
+void TestHttpInterface::keyReusedForAnotherRequest()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, second);
+    QFETCH(Headers, headers);
+    QFETCH(int, command);
+    const QString port = devicePort();
+    QVERIFY(!port.isEmpty());
+    Installation inst;
+    inst.configure(port);
+    QProcess service;
+    QVERIFY(inst.startListening(service));
+    const Answer done = request(inst.url(path), "POST", first, headers);
+    QVERIFY2(done.status == 200, done.body.constData());
+    const int sent = int(device.received(command).size());
+    const Answer refused = request(inst.url(path), "POST", second, headers);
+    stop(service);
+    QCOMPARE(refused.status, 422);
+    QCOMPARE(refused.json().value("type").toString(),
+             QStringLiteral("urn:tillor:problem:key-reused"));
+    QCOMPARE(int(device.received(command).size()), sent);
+}
+
+// An operation's file takes its "sent" name before its command goes out, so that a crash
+// while the device works on it is not taken for "never sent".
+void TestHttpInterface::operationMarkedSentBeforeItGoesOut()
+{
+    EmulatorProcess slow;
+    QVERIFY(slow.start({QStringLiteral("--fault"), QStringLiteral("syn:2000 cmd=70 count=1")}));
+    Installation inst;
+    inst.configure(slow.portPath());
+    QProcess service;
+    QVERIFY(inst.startListening(service));
+    QNetworkAccessManager manager;
+    QNetworkReply* reply =
+        send(manager, inst.url("/v1/cash"), "POST", R"({"direction": "in", "amount": 12})",
+             {{"Content-Type", "application/json"}});
+    QVERIFY(waitFor([&] { return !slow.received(70).isEmpty(); }, 30000));
+    const QDir spool(inst.data + QStringLiteral("/Orvik Technology/Tillor Bulgaria/http"));
+    const QStringList files = spool.entryList(QDir::Files);
+    QVERIFY2(!reply->isFinished(), "the device answered before the spool was looked at");
+    QVERIFY2(files.size() == 1 && files.first().endsWith(QLatin1String(".sent")),
+             qPrintable(files.join(QLatin1Char(' '))));
+    QVERIFY(waitFor([&] { return reply->isFinished(); }, 30000));
+    QCOMPARE(answerOf(reply).status, 200);
+    stop(service);
+}
+
+// A request's state by its key while it runs, then its answer, without running it again.
+void TestHttpInterface::requestByKey()
+{
+    EmulatorProcess slow;
+    QVERIFY(slow.start({QStringLiteral("--fault"), QStringLiteral("syn:2000 cmd=48 count=1")}));
+    Installation inst;
+    inst.configure(slow.portPath());
+    QProcess service;
+    QVERIFY(inst.startListening(service));
+    QNetworkAccessManager manager;
+    QNetworkReply* reply =
+        send(manager, inst.url("/v1/command-files"), "POST", ThreeSales, withKey("sale/7"));
+    QVERIFY(waitFor([&] { return !slow.received(48).isEmpty(); }, 30000));
+    const Answer running = request(inst.url("/v1/requests/sale%2F7"), "GET");
+    QVERIFY2(running.status == 200, running.body.constData());
+    QCOMPARE(running.json().value("state").toString(), QStringLiteral("running"));
+    QVERIFY(!running.json().contains("answer"));
+    QVERIFY(waitFor([&] { return reply->isFinished(); }, 30000));
+    const Answer done = request(inst.url("/v1/requests/sale%2F7"), "GET");
+    QCOMPARE(done.json().value("state").toString(), QStringLiteral("done"));
+    QCOMPARE(done.json().value("status").toInt(), 200);
+    QCOMPARE(done.json().value("answer").toObject().value("lines").toArray().size(), 4);
+    const Answer missing = request(inst.url("/v1/requests/sale-8"), "GET");
+    QCOMPARE(missing.status, 404);
+    stop(service);
+    QCOMPARE(int(slow.received(48).size()), 1);
+}
+
+// Health as a load balancer reads it, and the interface's description from the program.
+void TestHttpInterface::healthAndDescription()
+{
+    Installation inst;
+    const QString link = inst.root.filePath(QStringLiteral("device"));
+    inst.configure(link);
+    QProcess service;
+    QVERIFY(inst.startListening(service));
+    // The device is not there: a run finds it unreachable, and health says so.
+    QCOMPARE(request(inst.url("/v1/command-files"), "POST", sale("A"), PlainText).status, 503);
+    const Answer sick = request(inst.url("/v1/health"), "GET");
+    QCOMPARE(sick.status, 503);
+    QCOMPARE(sick.json().value("device").toObject().value("link").toString(),
+             QStringLiteral("unreachable"));
+    EmulatorProcess device;
+    QVERIFY(device.start({QStringLiteral("--link"), link}));
+    QCOMPARE(request(inst.url("/v1/command-files"), "POST", sale("B"), PlainText).status, 200);
+    const Answer well = request(inst.url("/v1/health"), "GET");
+    QVERIFY2(well.status == 200, well.body.constData());
+    QCOMPARE(well.json().value("device").toObject().value("receiptOpen").toBool(true), false);
+
+    const Answer description = request(inst.url("/v1/openapi.yaml"), "GET");
+    QCOMPARE(description.status, 200);
+    QCOMPARE(description.body, readAll(QStringLiteral(TILLOR_SOURCE_DIR "/docs/openapi.yaml")));
+    stop(service);
+}
+
+void TestHttpInterface::receiptVoid_data()
+{
+    QTest::addColumn<QByteArray>("leftOpen"); // the emulator's control request, if any
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("command"); // the one sent to clear it
+    QTest::newRow("fiscal receipt left open")
+        << QByteArray("receipt fiscal") << "fiscal voided" << 130;
+    QTest::newRow("non-fiscal receipt left open")
+        << QByteArray("receipt nonfiscal") << "non-fiscal closed" << 39;
+    QTest::newRow("nothing open") << QByteArray() << "none open" << -1;
+}
+
+// Only a receipt that the device shows open is voided (or closed), as by tillorctl.
+void TestHttpInterface::receiptVoid()
+{
+    QFETCH(QByteArray, leftOpen);
+    QFETCH(QString, answer);
+    QFETCH(int, command);
+    EmulatorProcess own;
+    QVERIFY(own.start());
+    Installation inst;
+    inst.configure(own.portPath());
+    QProcess service;
+    QVERIFY(inst.startListening(service));
+    if (!leftOpen.isEmpty())
+        own.control(leftOpen);
+    const Answer voided = request(inst.url("/v1/receipt/void"), "POST");
+    stop(service);
+    QVERIFY2(voided.status == 200, voided.body.constData());
+    QCOMPARE(voided.json().value("receipt").toString(), answer);
+    QVERIFY2(own.state("receipt") == "none", own.control("state").constData());
+    QCOMPARE(int(own.received(130).size() + own.received(39).size()), command < 0 ? 0 : 1);
+    if (command >= 0)
+        QCOMPARE(int(own.received(command).size()), 1);
+}
+
+// The receipts that requests registered, a page at a time; a failed run is not one.
+void TestHttpInterface::receiptsListed()
+{
+    const QString port = devicePort();
+    QVERIFY(!port.isEmpty());
+    Installation inst;
+    inst.configure(port);
+    QProcess service;
+    QVERIFY(inst.startListening(service));
+    const Headers json = {{"Content-Type", "application/json"}};
+    const QByteArray tea =
+        R"({"items": [{"text": "Tea", "price": 1.5, "quantity": 1, "taxGroup": 2}]})";
+    QCOMPARE(request(inst.url("/v1/receipts"), "POST", tea, withKey("list-1", json)).status, 200);
+    QCOMPARE(request(inst.url("/v1/command-files"), "POST", sale("Bun"), withKey("list-2")).status,
+             200);
+    QCOMPARE(request(inst.url("/v1/command-files"), "POST", QByteArray("Q,1,______,_,__;x;\n"),
+                     withKey("list-3"))
+                 .status,
+             422);
+    QCOMPARE(request(inst.url("/v1/receipts"), "POST", tea, withKey("list-4", json)).status, 200);
+    QCOMPARE(request(inst.url("/v1/reports/x"), "POST", {}, withKey("list-5", {})).status, 200);
+
+    const Answer first = request(inst.url("/v1/receipts?limit=2"), "GET");
+    QCOMPARE(first.status, 200);
+    QJsonArray page = first.json().value("receipts").toArray();
+    QCOMPARE(page.size(), 2);
+    QCOMPARE(page.at(0).toObject().value("key").toString(), QStringLiteral("list-1"));
+    QVERIFY(page.at(0).toObject().value("receiptNumber").toInt() > 0);
+    QCOMPARE(page.at(1).toObject().value("key").toString(), QStringLiteral("list-2"));
+    const QString next = first.json().value("next").toString();
+    QVERIFY2(!next.isEmpty(), first.body.constData());
+    const Answer second = request(inst.url(next), "GET");
+    page = second.json().value("receipts").toArray();
+    QCOMPARE(page.size(), 1);
+    QCOMPARE(page.at(0).toObject().value("key").toString(), QStringLiteral("list-4"));
+    QVERIFY(second.json().value("next").isNull());
+
+    const QString tomorrow = QDate::currentDate().addDays(1).toString(Qt::ISODate);
+    const Answer later = request(inst.url("/v1/receipts?from=" + tomorrow), "GET");
+    QCOMPARE(later.json().value("receipts").toArray().size(), 0);
+    QCOMPARE(request(inst.url("/v1/receipts?limit=0"), "GET").status, 400);
+    stop(service);
+}
+
+void TestHttpInterface::textAndReprint_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("command"); // never sent when refused
+    QTest::addColumn<int>("sends");   // how often when answered 200
+    QTest::newRow("non-fiscal text")
+        << "/v1/receipts/non-fiscal" << QByteArray(R"({"lines": ["Table 4", "Guests: 3"]})") << 200
+        << 42 << 2;
+    QTest::newRow("more texts than a slip takes")
+        << "/v1/receipts/non-fiscal" << QByteArray(R"({"lines": ["1", "2", "3", "4", "5", "6"]})")
+        << 422 << 38 << 0;
+    QTest::newRow("text with a field separator")
+        << "/v1/receipts/non-fiscal" << QByteArray(R"({"lines": ["a;b"]})") << 422 << 38 << 0;
+    QTest::newRow("reprint of the last receipt")
+        << "/v1/receipts/last/reprint" << QByteArray() << 200 << 109 << 1;
+}
+
+void TestHttpInterface::textAndReprint()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, body);
+    QFETCH(int, status);
+    QFETCH(int, command);
+    QFETCH(int, sends);
+    const QString port = devicePort();
+    QVERIFY(!port.isEmpty());
+    Installation inst;
+    inst.configure(port);
+    QProcess service;
+    QVERIFY(inst.startListening(service));
+    const int before = int(device.received(command).size());
+    const Answer answer =
+        request(inst.url(path), "POST", body, {{"Content-Type", "application/json"}});
+    stop(service);
+    QVERIFY2(answer.status == status, answer.body.constData());
+    QCOMPARE(int(device.received(command).size()), before + sends);
+    if (status == 200 && command == 42)
+        QVERIFY(device.tape().contains("Guests: 3"));
 }
 
 // Ten clients, twenty receipts each, all at once: every one printed once and answered.

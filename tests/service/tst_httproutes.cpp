@@ -1,7 +1,9 @@
+#include "service/httpanswers.h"
 #include "service/httpinterface.h"
 #include "service/outputthread.h"
 #include "settings/appsettings.h"
 #include "support/linkhost.h"
+#include "tst_httpinterface/openapi.h"
 
 #include <QEventLoop>
 #include <QJsonDocument>
@@ -47,6 +49,60 @@ private Q_SLOTS:
         described.sort();
         registered.sort();
         QCOMPARE(described, registered);
+    }
+
+    // Each operation of the description has an id of its own and the answers a client
+    // decides from: a success with its schema and the problem document.
+    void describedOperationsAreComplete()
+    {
+        const QJsonObject& root = OpenApi::document();
+        const QJsonObject paths = root.value("paths").toObject();
+        QVERIFY(paths.size() >= 10);
+        QStringList ids;
+        for (auto path = paths.begin(); path != paths.end(); ++path) {
+            const QJsonObject operations = path.value().toObject();
+            for (auto op = operations.begin(); op != operations.end(); ++op) {
+                const QString where = op.key() + QLatin1Char(' ') + path.key();
+                const QJsonObject operation = op.value().toObject();
+                const QString id = operation.value("operationId").toString();
+                QVERIFY2(!id.isEmpty() && !ids.contains(id), qPrintable(where));
+                ids << id;
+                const QJsonObject responses = operation.value("responses").toObject();
+                const QJsonObject success =
+                    OpenApi::Detail::resolve(root, responses.value("200").toObject());
+                QVERIFY2(!success.value("content").toObject().isEmpty(), qPrintable(where));
+                for (const QJsonValue& media : success.value("content").toObject())
+                    QVERIFY2(media.toObject().contains("schema"), qPrintable(where));
+                QVERIFY2(OpenApi::Detail::resolve(root, responses.value("default").toObject())
+                             .value("content")
+                             .toObject()
+                             .contains("application/problem+json"),
+                         qPrintable(where));
+            }
+        }
+        const QJsonArray required = root.value("components")
+                                        .toObject()
+                                        .value("schemas")
+                                        .toObject()
+                                        .value("Problem")
+                                        .toObject()
+                                        .value("required")
+                                        .toArray();
+        for (const char* member : {"type", "title", "status", "detail"})
+            QVERIFY2(required.contains(QLatin1String(member)), member);
+    }
+
+    // Every problem type a client may meet is in the interface's document, under its name.
+    void problemTypesAreDocumented()
+    {
+        QFile file(QDir::cleanPath(QStringLiteral(TILLOR_TEST_DATA "/../../../docs/http-api.md")));
+        QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(file.fileName()));
+        const QString document = QString::fromUtf8(file.readAll());
+        for (const auto& type : HttpAnswers::problemTypes()) {
+            const QString name = type.first.section(QLatin1Char(':'), -1);
+            QVERIFY2(document.contains(QLatin1Char('`') + name + QLatin1Char('`')),
+                     qPrintable(name));
+        }
     }
 
     // Without a running service nothing is queued: 503; while the window holds the

@@ -2,6 +2,7 @@
 
 // The HTTP interface's tests: a service installation with the emulator as its device and
 // the interface on a loopback port of its own, and a small blocking HTTP client.
+#include "openapi.h"
 #include "service/runjournal.h"
 #include "support/emulatorprocess.h"
 #include "support/serviceinstallation.h"
@@ -108,8 +109,21 @@ inline Answer answerOf(QNetworkReply* reply)
     answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     answer.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
     answer.body = reply->readAll();
-    if (answer.status == 0)
+    if (answer.status == 0) {
         answer.body = reply->errorString().toUtf8();
+        return answer;
+    }
+    // Every answer the tests see holds to the interface's description.
+    const QByteArray method =
+        reply->operation() == QNetworkAccessManager::GetOperation    ? QByteArray("GET")
+        : reply->operation() == QNetworkAccessManager::HeadOperation ? QByteArray("HEAD")
+        : reply->operation() == QNetworkAccessManager::CustomOperation
+            ? reply->request().attribute(QNetworkRequest::CustomVerbAttribute).toByteArray()
+            : QByteArray("POST");
+    const QString wrong = OpenApi::mismatch(method, reply->url().path(), answer.status,
+                                            answer.contentType, answer.body);
+    if (!wrong.isEmpty())
+        QTest::qFail(qPrintable(wrong), __FILE__, __LINE__);
     return answer;
 }
 
