@@ -162,6 +162,9 @@ void MainWindow::createTrayIcon()
         new QAction(QIcon(QStringLiteral(":/images/restore-32.png")), tr("&Restore"), this);
     connect(m_restoreAction, &QAction::triggered, this, &MainWindow::restore);
     m_quitAction = new QAction(QIcon(QStringLiteral(":/images/quit-32.png")), tr("&Exit"), this);
+    // The application closes its visible windows before it quits: the window must let
+    // itself be closed then, instead of going into the tray (first connection, first run).
+    connect(m_quitAction, &QAction::triggered, this, [this]() { m_quitting = true; });
     connect(m_quitAction, &QAction::triggered, qApp, &QCoreApplication::quit);
 
     m_trayMenu = new QMenu(this);
@@ -495,6 +498,10 @@ void MainWindow::on_btnHelp_clicked()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    if (m_quitting) {
+        event->accept();
+        return;
+    }
     if (m_trayLost) {
         // Hidden, the window could not be brought back without a tray.
         showMinimized();

@@ -262,6 +262,7 @@ private:
     bool busy = false;
     bool savedPaused = false;
     bool settingsShown = false;
+    bool m_quitting = false; // Exit was chosen: a close ends the window
     bool blinkPhase = false;
     int m_trayState = -1;
     QString m_trayImage;
