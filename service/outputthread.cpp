@@ -449,6 +449,7 @@ void OutputThread::processCommandFile(const QString& path)
         return;
     }
 
+    emit commandFileStarted(QFileInfo(path).fileName());
     m_runResult = Result::Ok;
     // Status of an earlier file must not stand for this one in its answer.
     m_lastAnswer.clear();

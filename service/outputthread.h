@@ -133,6 +133,8 @@ Q_SIGNALS:
     // The device ran out of paper during an exchange and the thread waits for it to be
     // loaded (true), or the wait is over, whatever its outcome (false).
     void paperWaitChanged(bool waiting);
+    // A command file is about to be run (its name), so that the host can say so.
+    void commandFileStarted(const QString& fileName);
     // After each command file: its name, the command lines read from it (0 when it did
     // not get that far) and the result of the run (the first failure ends it).
     void commandFileDone(const QString& fileName, int lines, int result);

@@ -72,12 +72,17 @@ bool MainWindow::beginOperation()
     if (busy)
         return false;
     busy = true;
+    m_paperWaitedInOperation = false;
     savedPaused = m_thread->isPaused();
     m_thread->setPaused(true);
     ui->label_RepResult->clear();
     lockOperationWidgets(true);
     // A file the worker has begun is finished first: the link is then free.
+    if (!m_runningFile.isEmpty())
+        ui->label_RepResult->setText(
+            tr("Waiting until Tillor has finished %1...").arg(m_runningFile));
     waitUntilWorkerIdle();
+    ui->label_RepResult->clear();
     return true;
 }
 
@@ -88,6 +93,7 @@ void MainWindow::endOperation()
     m_thread->setPaused(savedPaused);
     busy = false;
     lockOperationWidgets(false);
+    refreshServiceState();
 }
 
 void MainWindow::lockOperationWidgets(bool locked)
@@ -140,6 +146,11 @@ void MainWindow::runOperation(const QString& progress, ProgressAt when, bool rec
             if (when == ProgressAt::AfterReceiptCheck)
                 showOperationProgress(progress);
             send();
+        } else {
+            // The progress text would stay for good: nothing was sent.
+            ui->label_RepResult->setText(
+                tr("A receipt is still open on the device: nothing was printed. Void or close "
+                   "it, then try again."));
         }
         if (!AppSettings::instance().AlwaysOpenPort)
             closeDeviceLink();
@@ -186,6 +197,13 @@ void MainWindow::showOperationResult(int code)
     QString text;
     if (code == Result::Ok) {
         text = tr("Status") + QStringLiteral(": OK");
+        m_deviceMissing = false;
+        clearLastError();
+    } else if (m_paperWaitedInOperation) {
+        // The device may still finish once paper is in: no plain failure for it.
+        text = tr("Out of paper: the device did not finish while Tillor waited. Load paper and "
+                  "look at the printout before you repeat the operation.") +
+               resultText(quint16(code), m_thread->lastStatus());
     } else if (code == Result::CommError) {
         text = tr("Device does not respond.");
     } else if (code == Result::UnknownDevice) {

@@ -454,6 +454,8 @@ void MainWindow::switchLanguage()
     fillOptionCombos();
     // The label follows the naming mode, also in the new language.
     setLabelText_36();
+    if (m_thread)
+        refreshServiceState();
     fitToTexts();
     // Again once the new font has reached every widget.
     QTimer::singleShot(0, this, &MainWindow::fitToTexts);

@@ -79,7 +79,9 @@ private Q_SLOTS:
         QVERIFY(window->outputThread()->isPaused());
         QCOMPARE(window->trayState(), 0);
         QCOMPARE(window->trayImage(), QStringLiteral(":/images/register-bw-32.png"));
-        QCOMPARE(window->trayIcon()->toolTip(), QStringLiteral("Tillor.exe - v 1.1.27.0\nPaused"));
+        QCOMPARE(window->trayIcon()->toolTip(),
+                 QStringLiteral("Tillor.exe - v 1.1.27.0\nTillor is PAUSED while making changes "
+                                "to settings"));
         QVERIFY(window->trayIcon()->isVisible());
         QCOMPARE(window->windowTitle(),
                  QStringLiteral("Tillor.exe - Bulgaria 1.1.27.0 ; COM1, 9600"));
@@ -256,6 +258,48 @@ private Q_SLOTS:
                          window->deviceLink().resultText(227, false));
     }
 
+    void troubleShownUntilTheDeviceIsBack()
+    {
+        // The device is missing while the service runs: the icon says so and the tooltip
+        // names the error with its time; once a file goes through, both are over.
+        QTemporaryDir dir;
+        const QString port = dir.filePath("ttyLater");
+        QFile command(dir.filePath("cmd.txt"));
+        auto writeCommand = [&]() {
+            QVERIFY(command.open(QIODevice::WriteOnly));
+            command.write("163,1,______,_,__;\n");
+            command.close();
+        };
+        writeCommand();
+        QSettings().setValue("Device/PortName", port);
+        QSettings().setValue("Files/ExecFileName", command.fileName());
+        QSettings().setValue("Files/AnswFileName", dir.filePath("answer.txt"));
+        build();
+        window->show();
+        w<QPushButton>("btnOK")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!command.exists(), 10000);
+        QTRY_COMPARE(window->trayState(), 3);
+        QCOMPARE(window->trayImage(), QStringLiteral(":/images/error.png"));
+        const QRegularExpression stamped(
+            QStringLiteral("\nLast error at \\d\\d:\\d\\d:\\d\\d: Failed to open device "));
+        QVERIFY2(stamped.match(window->trayIcon()->toolTip()).hasMatch(),
+                 qPrintable(window->trayIcon()->toolTip()));
+        // a heartbeat of the worker does not make it look well again
+        QTest::qWait(2500);
+        QCOMPARE(window->trayState(), 3);
+
+        EmulatorProcess emulator;
+        QVERIFY2(emulator.start({QStringLiteral("--link"), port}),
+                 emulator.errorOutput().constData());
+        writeCommand();
+        QTRY_VERIFY_WITH_TIMEOUT(!command.exists(), 10000);
+        QTRY_COMPARE(w<QLabel>("label_RepResult")->text(),
+                     QStringLiteral("Last file cmd.txt: 1 lines, OK"));
+        QVERIFY(window->trayState() != 3);
+        QVERIFY2(!window->trayIcon()->toolTip().contains(QStringLiteral("Last error")),
+                 qPrintable(window->trayIcon()->toolTip()));
+    }
+
     void openFailureWhileRunningIsABalloon()
     {
         QSettings().setValue("Device/PortName", "/nonexistent/ttyTillor1");
@@ -271,8 +315,8 @@ private Q_SLOTS:
                                               "Could not open communication device: "
                                               "/nonexistent/ttyTillor1 - Error No such file or "
                                               "directory (2)."));
-        QVERIFY(window->trayIcon()->toolTip().endsWith(QStringLiteral("\nLast error: ") +
-                                                       message.text));
+        QVERIFY(window->trayIcon()->toolTip().contains(QStringLiteral("\nLast error at ")));
+        QVERIFY(window->trayIcon()->toolTip().endsWith(QStringLiteral(": ") + message.text));
         QCOMPARE(message.icon, TrayIcon::Critical);
         QCOMPARE(message.seconds, 10);
     }
@@ -492,7 +536,8 @@ private Q_SLOTS:
             return images;
         };
         QCOMPARE(sample(3), QSet<QString>({":/images/register-bw-32.png"}));
-        QVERIFY(window->trayIcon()->toolTip().endsWith(QStringLiteral("\nPaused")));
+        QVERIFY(window->trayIcon()->toolTip().endsWith(
+            QStringLiteral("\nTillor is PAUSED while making changes to settings")));
 
         w<QCheckBox>("checkAlwaysOpenPort")->setChecked(true);
         QVERIFY(window->deviceLink().isOpen());
@@ -503,7 +548,7 @@ private Q_SLOTS:
         w<QPushButton>("btnOK")->click();
         QCOMPARE(sample(3),
                  QSet<QString>({":/images/register-32.png", ":/images/register-32_alt.png"}));
-        QVERIFY(window->trayIcon()->toolTip().endsWith(QStringLiteral("\nRunning")));
+        QVERIFY(window->trayIcon()->toolTip().endsWith(QStringLiteral("\nTillor is running")));
     }
 
     void titleFollowsThePortFields()

@@ -70,6 +70,9 @@ private Q_SLOTS:
     void stateRestored_data();
     void stateRestored();
     void portCannotBeOpened();
+    void startDuringAnOperation();
+    void paperOutDuringAReport();
+    void longFileInTheService();
     void windowClosedDuringTheOperation();
     void identityFromAServiceRun();
     void inputs();
@@ -295,9 +298,10 @@ void TestReportsTab::receiptLeftOpen_data()
     QTest::addColumn<QString>("choice");
     QTest::addColumn<QList<int>>("commands");
     QTest::addColumn<QString>("label");
-    // cancelled: nothing sent, no result; the progress text stays
+    // cancelled: nothing sent, and the label says so instead of keeping the progress text
     QTest::newRow("cancelled") << "btnCancel" << QList<int>({90, 99})
-                               << QStringLiteral("Daily Z Report...");
+                               << QStringLiteral("A receipt is still open on the device: nothing "
+                                                 "was printed. Void or close it, then try again.");
     QTest::newRow("voided: then the report")
         << "btnFiscVoid" << QList<int>({90, 99, 130, 69}) << statusOk;
 }
@@ -448,6 +452,92 @@ void TestReportsTab::portCannotBeOpened()
     QCOMPARE(result(), QString());
     QVERIFY(!window->operationBusy());
     QVERIFY(w<QPushButton>("btnRepZ")->isEnabled());
+}
+
+void TestReportsTab::startDuringAnOperation()
+{
+    // Start pressed while the device works on a report: the service runs once the report
+    // has ended, and a command file dropped then is taken.
+    startOn({"--fault", "syn:1500 cmd=69"});
+    QTimer::singleShot(300, window.get(), [this]() { w<QPushButton>("btnOK")->click(); });
+    w<QPushButton>("btnRepX")->click();
+    QCOMPARE(emulator.received(69).size(), 1);
+    QVERIFY(window->isHidden());
+    QVERIFY(!window->operationBusy());
+    QVERIFY(!window->outputThread()->isPaused());
+    QVERIFY(window->trayState() != 0);
+    QFile command(dataFolder() + "/DEFEXEC.TXT");
+    QVERIFY(command.open(QIODevice::WriteOnly));
+    command.write("163,1,______,_,__;\n");
+    command.close();
+    QTRY_VERIFY_WITH_TIMEOUT(!command.exists(), 10000);
+}
+
+void TestReportsTab::paperOutDuringAReport()
+{
+    // Paper runs out as the X report starts and is loaded a second later: the window
+    // says what is missing while the device waits, and then shows the report's outcome.
+    startOn();
+    bool ok = false;
+    emulator.control("paper out", &ok);
+    QVERIFY(ok);
+    const QString paperText = QStringLiteral("Out of paper: load paper to continue");
+    QString strip;
+    QString label;
+    int trayDuring = -1;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&]() {
+        if (!label.isEmpty() || result() != paperText)
+            return;
+        label = result();
+        strip = w<QLabel>("label_MainStatus")->text();
+        trayDuring = window->trayState();
+        QTimer::singleShot(1000, this, [this]() { emulator.control("paper in"); });
+    });
+    watch.start(20);
+    w<QPushButton>("btnRepX")->click();
+    watch.stop();
+    QCOMPARE(label, paperText);
+    QCOMPARE(strip, paperText);
+    QCOMPARE(trayDuring, 3);
+    QCOMPARE(window->lastTrayMessage().text, paperText);
+    QCOMPARE(window->lastTrayMessage().icon, TrayIcon::Warning);
+    QCOMPARE(emulator.received(69).size(), 1);
+    QCOMPARE(emulator.tape().count("DAILY X REPORT"), 1);
+    QCOMPARE(result(), statusOk);
+    QVERIFY(!w<QLabel>("label_MainStatus")->text().contains(QStringLiteral("paper")));
+    QVERIFY(!window->trayIcon()->toolTip().contains(QStringLiteral("Last error")));
+}
+
+void TestReportsTab::longFileInTheService()
+{
+    // The operator opens the window while the service prints a long file: the strip and
+    // the tray say that the file is being finished, and a report waits for it, saying so.
+    startOn({"--fault", "syn:300 cmd=all count=always"});
+    QFile command(dataFolder() + "/DEFEXEC.TXT");
+    QVERIFY(command.open(QIODevice::WriteOnly));
+    for (int i = 1; i <= 8; ++i)
+        command.write(QByteArray("S,%1,______,_,__;Milk;1.00;1;;;1;;;\n")
+                          .replace("%1", QByteArray::number(i)));
+    command.write("T,9,______,_,__;0;8.00;;\n");
+    command.close();
+    QLabel* strip = w<QLabel>("label_MainStatus");
+    w<QPushButton>("btnOK")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(strip->text(), QStringLiteral("Tillor is printing DEFEXEC.TXT"),
+                              10000);
+    window->iconActivated(QSystemTrayIcon::Trigger);
+    QCOMPARE(strip->text(), QStringLiteral("Tillor finishes DEFEXEC.TXT, then it pauses"));
+    QVERIFY(window->trayState() != 0);
+    QVERIFY(window->trayIcon()->toolTip().contains(QStringLiteral("finishes DEFEXEC.TXT")));
+    QString waiting;
+    QTimer::singleShot(200, this, [&]() { waiting = result(); });
+    w<QPushButton>("btnRepX")->click();
+    QCOMPARE(waiting, QStringLiteral("Waiting until Tillor has finished DEFEXEC.TXT..."));
+    QVERIFY(!command.exists());
+    QCOMPARE(result(), statusOk);
+    QCOMPARE(strip->text(), QStringLiteral("Tillor is PAUSED while making changes to settings"));
+    QCOMPARE(window->trayState(), 0);
+    QVERIFY(window->outputThread()->isPaused());
 }
 
 void TestReportsTab::identityFromAServiceRun()
