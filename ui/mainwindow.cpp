@@ -2,6 +2,7 @@
 
 #include "codecs/textencoding.h"
 #include "device/hotplugwatcher.h"
+#include "device/operatoradvice.h"
 #include "device/wserial.h"
 #include "protocol/resultcode.h"
 #include "service/outputthread.h"
@@ -416,7 +417,9 @@ bool MainWindow::openDeviceLink()
     const QString title = tr("Failed to open device %1.").arg(settings.PortName);
     const QString error = m_link->openError();
     if (!m_thread || !m_thread->isPaused()) {
-        showTrayMessage(error.isEmpty() ? title : title + u'\n' + error, TrayIcon::Critical, 10);
+        const QString advice = operatorAdvice(Result::PortOpenFailed);
+        showTrayMessage(title + u'\n' + advice + (error.isEmpty() ? QString() : u'\n' + error),
+                        TrayIcon::Critical, 10);
         return false;
     }
     if (error.isEmpty())
@@ -536,7 +539,7 @@ void MainWindow::showCommandFileDone(const QString& fileName, int lines, int res
     refreshServiceState();
     // What the last file did replaces whatever an earlier run left in the strip.
     QString text = tr("Last file %1: %2 lines, ").arg(fileName).arg(lines);
-    text += result == 0 ? tr("OK") : tr("failed:") + m_link->resultText(quint16(result), false);
+    text += result == 0 ? tr("OK") : tr("failed:") + u' ' + failureText(quint16(result));
     if (!m_fileMessage.isEmpty())
         text += QStringLiteral("; ") + m_fileMessage;
     m_fileMessage.clear();

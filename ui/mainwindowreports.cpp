@@ -5,6 +5,7 @@
 #include "ui/mainwindow.h"
 
 #include "codecs/textencoding.h"
+#include "device/operatoradvice.h"
 #include "device/resulttext.h"
 #include "device/wserial.h"
 #include "protocol/devicecommand.h"
@@ -203,13 +204,15 @@ void MainWindow::showOperationResult(int code)
         // The device may still finish once paper is in: no plain failure for it.
         text = tr("Out of paper: the device did not finish while Tillor waited. Load paper and "
                   "look at the printout before you repeat the operation.") +
-               resultText(quint16(code), m_thread->lastStatus());
+               QStringLiteral(" (") + resultText(quint16(code), m_thread->lastStatus()).trimmed() +
+               u')';
     } else if (code == Result::CommError) {
-        text = tr("Device does not respond.");
+        // No answer: the last status bytes are those of an earlier exchange.
+        text = failureText(quint16(code), QByteArray(), tr("Device does not respond."));
     } else if (code == Result::UnknownDevice) {
-        text = tr("Unknown fiscal device.");
+        text = failureText(quint16(code), QByteArray(), tr("Unknown fiscal device."));
     } else {
-        text = resultText(quint16(code), m_thread->lastStatus());
+        text = failureText(quint16(code), m_thread->lastStatus());
     }
     ui->label_RepResult->setText(text);
 }

@@ -247,6 +247,8 @@ private Q_SLOTS:
         w<QPushButton>("btnOK")->click();
         QTRY_COMPARE_WITH_TIMEOUT(window->lastTrayMessage().text,
                                   QStringLiteral("Failed to open device /nonexistent/ttyTillor2.\n"
+                                                 "The device's port cannot be opened: check the "
+                                                 "cable, the power and the port in the settings.\n"
                                                  "Could not open communication device: "
                                                  "/nonexistent/ttyTillor2 - Error No such file or "
                                                  "directory (2)."),
@@ -254,8 +256,9 @@ private Q_SLOTS:
         QCOMPARE(window->lastTrayMessage().icon, TrayIcon::Critical);
         QVERIFY(QApplication::activeModalWidget() == nullptr);
         QTRY_COMPARE(w<QLabel>("label_RepResult")->text(),
-                     QStringLiteral("Last file cmd.txt: 0 lines, failed:") +
-                         window->deviceLink().resultText(227, false));
+                     QStringLiteral("Last file cmd.txt: 0 lines, failed: The device's port cannot "
+                                    "be opened: check the cable, the power and the port in the "
+                                    "settings. (Operation failed)"));
     }
 
     void troubleShownUntilTheDeviceIsBack()
@@ -312,6 +315,8 @@ private Q_SLOTS:
         // one balloon with the port and the operating system's cause
         QCOMPARE(message.count, before + 1);
         QCOMPARE(message.text, QStringLiteral("Failed to open device /nonexistent/ttyTillor1.\n"
+                                              "The device's port cannot be opened: check the "
+                                              "cable, the power and the port in the settings.\n"
                                               "Could not open communication device: "
                                               "/nonexistent/ttyTillor1 - Error No such file or "
                                               "directory (2)."));

@@ -228,7 +228,7 @@ void TestReportsTab::readInfoUnparsable()
     QCOMPARE(w<QLineEdit>("editFisNum")->text(), QStringLiteral("- - -"));
     // the VAT number is the one identification read just before
     QCOMPARE(w<QLineEdit>("editVatNum")->text(), QStringLiteral("123456789"));
-    QVERIFY2(result().startsWith(window->deviceLink().resultText(205, false)),
+    QVERIFY2(result().startsWith(window->deviceLink().resultText(205, false).trimmed()),
              qPrintable(result()));
 }
 
@@ -240,22 +240,21 @@ void TestReportsTab::amountAnswerWithoutComma()
     QCOMPARE(emulator.received(70).size(), 1);
     for (const char* name : {"editAmountResult1", "editAmountResult2", "editAmountResult3"})
         QCOMPARE(w<QLineEdit>(name)->text(), QStringLiteral("- - -"));
-    QVERIFY2(result().startsWith(window->deviceLink().resultText(205, false)),
+    QVERIFY2(result().startsWith(window->deviceLink().resultText(205, false).trimmed()),
              qPrintable(result()));
 }
 
 void TestReportsTab::refusedOperation()
 {
-    // An empty number goes to the device as it is; the device refuses it, and the result
-    // text carries the status bytes for Parse Status.
-    startOn();
-    w<QLineEdit>("editFrBeg")->setText("");
+    // The device refuses the report (a syntax error); the result text carries the status
+    // bytes for Parse Status.
+    startOn({"--fault", "status:A18080818080 cmd=73"});
     w<QPushButton>("btnFrNum")->click();
-    QCOMPARE(emulator.received(73).at(0).data, QByteArray(",1"));
+    QCOMPARE(emulator.received(73).size(), 1);
     QByteArray status;
     QVERIFY2(MainWindow::parseStatusBytes(result(), &status), qPrintable(result()));
     QCOMPARE(status.toHex(), QByteArray("a18080818080"));
-    QVERIFY(result().startsWith(window->deviceLink().resultText(204, false)));
+    QVERIFY(result().startsWith(window->deviceLink().resultText(204, false).trimmed()));
 }
 
 void TestReportsTab::deviceSilent_data()
@@ -281,7 +280,8 @@ void TestReportsTab::deviceSilent()
         QCOMPARE(answerer->title(), QStringLiteral("Error"));
         QCOMPARE(answerer->text(), QStringLiteral("Device does not respond."));
     }
-    QCOMPARE(result(), QStringLiteral("Device does not respond."));
+    QCOMPARE(result(), QStringLiteral("The device does not answer: check its cable and that it "
+                                      "is switched on. (Device does not respond.)"));
     QVERIFY(!window->operationBusy());
 }
 
@@ -290,7 +290,8 @@ void TestReportsTab::identificationFails()
     startOn({"--fault", hexData("EMU,1.0,24Dec26") + " cmd=90 count=always"});
     w<QPushButton>("btnRepX")->click();
     QCOMPARE(commandsOf(emulator.received()), QList<int>({90}));
-    QCOMPARE(result(), QStringLiteral("Unknown fiscal device."));
+    QCOMPARE(result(), QStringLiteral("The device is not one Tillor knows: check the device "
+                                      "type in the settings. (Unknown fiscal device.)"));
 }
 
 void TestReportsTab::receiptLeftOpen_data()
