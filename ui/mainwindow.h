@@ -228,6 +228,11 @@ private:
     void showOperationResult(int code);
     void showOperationProgress(const QString& text);
     void setupReportInputs();
+    // Inputs of the operation behind `button` that the device would refuse: the field is
+    // marked, the strip says why, and nothing is sent (false).
+    bool reportInputsValid(QObject* button);
+    bool refuseInput(QWidget* field, const QString& sentence);
+    static void markRefused(QWidget* field, bool refused);
 
     void startHotplug(std::unique_ptr<HotplugWatcher> watcher);
     void stopHotplug();

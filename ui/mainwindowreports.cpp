@@ -61,9 +61,59 @@ void MainWindow::setupReportInputs()
         ui->dateFrEnd->setStyleSheet(style);
         ui->dateFrEnd->setToolTip(reversed ? tr("The end date is before the start date.")
                                            : QString());
+        ui->dateFrEnd->setProperty("inputRefused",
+                                   reversed && ui->dateFrEnd->property("inputRefused").toBool());
     };
     connect(ui->dateFrBeg, &QDateEdit::dateChanged, this, flagDates);
     connect(ui->dateFrEnd, &QDateEdit::dateChanged, this, flagDates);
+    // A refused field loses its mark as soon as the operator edits it.
+    for (QLineEdit* edit : {ui->editFrBeg, ui->editFrEnd, ui->editAmount})
+        connect(edit, &QLineEdit::textEdited, this, [edit]() { markRefused(edit, false); });
+}
+
+void MainWindow::markRefused(QWidget* field, bool refused)
+{
+    field->setProperty("inputRefused", refused);
+    field->setStyleSheet(refused ? QStringLiteral("border: 2px solid red;") : QString());
+}
+
+bool MainWindow::refuseInput(QWidget* field, const QString& sentence)
+{
+    markRefused(field, true);
+    field->setFocus();
+    ui->label_RepResult->setText(sentence);
+    return false;
+}
+
+bool MainWindow::reportInputsValid(QObject* button)
+{
+    if (button == ui->btnFrDate) {
+        if (ui->dateFrBeg->date() > ui->dateFrEnd->date())
+            return refuseInput(ui->dateFrEnd,
+                               tr("The end date is before the start date: correct the range."));
+        return true;
+    }
+    if (button == ui->btnFrNum) {
+        for (QLineEdit* edit : {ui->editFrBeg, ui->editFrEnd}) {
+            if (edit->text().isEmpty())
+                return refuseInput(edit, tr("Enter the first and the last number of the range."));
+        }
+        if (ui->editFrBeg->text().toInt() > ui->editFrEnd->text().toInt())
+            return refuseInput(ui->editFrEnd,
+                               tr("The last number is below the first: correct the range."));
+        markRefused(ui->editFrBeg, false);
+        markRefused(ui->editFrEnd, false);
+        return true;
+    }
+    if (button == ui->btnEnteredOrDerived) {
+        // 0 is an amount too: it moves no cash and reads the sums.
+        bool number = false;
+        ui->editAmount->text().toDouble(&number);
+        if (!number)
+            return refuseInput(ui->editAmount, tr("Enter an amount, such as 12.50."));
+        markRefused(ui->editAmount, false);
+    }
+    return true;
 }
 
 // ---- The common frame ----
@@ -293,12 +343,20 @@ void MainWindow::on_btnRepA_clicked()
 
 void MainWindow::on_btnRepO_clicked()
 {
+    if (busy)
+        return;
+    // Asked before anything goes to the device: Cancel, Escape and the title-bar button
+    // send nothing at all.
+    PassDialog dialog(this);
+    dialog.setPrompt(tr("Enter the operator's password for the operators report."));
+    if (dialog.exec() != QDialog::Accepted) {
+        ui->label_RepResult->setText(tr("Operators report cancelled: nothing was sent."));
+        return;
+    }
+    const QString password = dialog.password();
     runOperation(withDots(tr("Operators Report")), ProgressAt::BeforeIdentification, true,
-                 [this]() {
-                     PassDialog dialog(this);
-                     dialog.exec();
-                     // A closed dialog gives an empty password; the device decides.
-                     const Ops::Request r = Ops::operatorsReport(dialog.password());
+                 [this, password]() {
+                     const Ops::Request r = Ops::operatorsReport(password);
                      sendReport(r.command, r.data);
                  });
 }
@@ -314,6 +372,8 @@ void MainWindow::on_btnRepP_clicked()
 
 void MainWindow::on_btnFrDate_clicked()
 {
+    if (busy || !reportInputsValid(ui->btnFrDate))
+        return;
     runOperation(
         withDots(tr("FM report by date")), ProgressAt::BeforeIdentification, true, [this]() {
             const Ops::Request r = Ops::fmReportByDate(ui->dateFrBeg->date(), ui->dateFrEnd->date(),
@@ -324,6 +384,8 @@ void MainWindow::on_btnFrDate_clicked()
 
 void MainWindow::on_btnFrNum_clicked()
 {
+    if (busy || !reportInputsValid(ui->btnFrNum))
+        return;
     runOperation(
         withDots(tr("FM report by number")), ProgressAt::BeforeIdentification, true, [this]() {
             const Ops::Request r = Ops::fmReportByNumber(
@@ -334,6 +396,8 @@ void MainWindow::on_btnFrNum_clicked()
 
 void MainWindow::on_btnEnteredOrDerived_clicked()
 {
+    if (busy || !reportInputsValid(ui->btnEnteredOrDerived))
+        return;
     const bool entered = ui->radioAmountEntered->isChecked();
     const QString progress = withDots(entered ? tr("Entered Amount") : tr("Derived Amount"));
     runOperation(progress, ProgressAt::AfterReceiptCheck, true, [this, entered]() {

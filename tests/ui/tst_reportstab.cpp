@@ -66,7 +66,8 @@ private Q_SLOTS:
     void receiptLeftOpen();
     void duringTheOperation();
     void languageSwitchedDuringTheOperation();
-    void passwordDialogClosed();
+    void passwordDialog_data();
+    void passwordDialog();
     void stateRestored_data();
     void stateRestored();
     void portCannotBeOpened();
@@ -76,6 +77,8 @@ private Q_SLOTS:
     void windowClosedDuringTheOperation();
     void identityFromAServiceRun();
     void inputs();
+    void refusedInputs_data();
+    void refusedInputs();
     void passDialogForm();
 
 private:
@@ -328,13 +331,15 @@ void TestReportsTab::receiptLeftOpen()
 
 void TestReportsTab::duringTheOperation()
 {
-    // While the password dialog of the operators' report is up, the operation is under
-    // way: the tab is locked, a second click does nothing, the Settings tab stays usable.
-    startOn();
+    // While the device works on the Z report, the operation is under way: the tab is
+    // locked, a second click does nothing, the Settings tab stays usable.
+    startOn({"--fault", "syn:1500 cmd=69"});
     QStringList unlocked;
     bool secondClickIgnored = false;
     bool settingsUsable = false;
-    ModalAnswerer answerer([&](QWidget* dialog) {
+    bool looked = false;
+    QTimer::singleShot(500, window.get(), [&]() {
+        looked = true;
         for (const char* name :
              {"btnReadInfo", "btnSetDateTime", "btnRepZ", "btnRepX", "btnRepA", "btnRepO",
               "btnRepP", "dateFrBeg", "dateFrEnd", "checkFdRepShort", "btnFrDate",
@@ -351,22 +356,19 @@ void TestReportsTab::duringTheOperation()
         const int before = emulator.received().size();
         window->on_btnRepZ_clicked();
         window->on_btnReadInfo_clicked();
-        secondClickIgnored = emulator.received().size() == before;
+        window->on_btnRepO_clicked();
+        secondClickIgnored =
+            emulator.received().size() == before && QApplication::activeModalWidget() == nullptr;
         w<QTabWidget>("tabMain")->setCurrentIndex(0);
         settingsUsable =
             w<QWidget>("comboBaudRate")->isEnabled() && w<QWidget>("spinScanTime")->isEnabled();
-        dialog->findChild<QLineEdit*>("editPass")->setText(" se cret ");
-        dialog->findChild<QPushButton*>("btnOK")->click();
     });
-    w<QPushButton>("btnRepO")->click();
-    QVERIFY(answerer.answered());
-    QCOMPARE(answerer.className(), QStringLiteral("PassDialog"));
+    w<QPushButton>("btnRepZ")->click();
+    QVERIFY(looked);
     QCOMPARE(unlocked, QStringList());
     QVERIFY(secondClickIgnored);
     QVERIFY(settingsUsable);
-    // the password exactly as typed
-    QCOMPARE(commandsOf(emulator.received()), QList<int>({90, 99, 104}));
-    QCOMPARE(emulator.received(104).at(0).data, QByteArray("0, se cret "));
+    QCOMPARE(commandsOf(emulator.received()), QList<int>({90, 99, 69}));
     QCOMPARE(result(), statusOk);
     // released again
     QVERIFY(w<QPushButton>("btnRepZ")->isEnabled());
@@ -404,21 +406,48 @@ void TestReportsTab::languageSwitchedDuringTheOperation()
     QVERIFY(!w<QLineEdit>("editOperName")->isReadOnly());
 }
 
-void TestReportsTab::passwordDialogClosed()
+void TestReportsTab::passwordDialog_data()
 {
-    // Closed with its title-bar button: the empty password still goes to the device,
-    // which refuses it.
-    startOn({"--password", "4711"});
-    ModalAnswerer answerer([](QWidget* dialog) {
-        dialog->findChild<QLineEdit*>("editPass")->setText("typed but not confirmed");
-        dialog->close();
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QList<int>>("commands");
+    QTest::newRow("OK: the password exactly as typed") << "ok" << QList<int>({90, 99, 104});
+    QTest::newRow("Cancel: nothing sent") << "cancel" << QList<int>();
+    QTest::newRow("Escape: nothing sent") << "escape" << QList<int>();
+    QTest::newRow("title-bar button: nothing sent") << "close" << QList<int>();
+}
+
+void TestReportsTab::passwordDialog()
+{
+    QFETCH(QString, how);
+    QFETCH(QList<int>, commands);
+    startOn({"--password", " se cret "});
+    QString prompt;
+    ModalAnswerer answerer([&](QWidget* dialog) {
+        prompt = dialog->findChild<QLabel*>("label_2")->text();
+        auto* edit = dialog->findChild<QLineEdit*>("editPass");
+        edit->setText(" se cret ");
+        if (how == QLatin1String("ok"))
+            dialog->findChild<QPushButton*>("btnOK")->click();
+        else if (how == QLatin1String("cancel"))
+            dialog->findChild<QPushButton*>("btnCancel")->click();
+        else if (how == QLatin1String("escape"))
+            QTest::keyClick(edit, Qt::Key_Escape);
+        else
+            dialog->close();
     });
     w<QPushButton>("btnRepO")->click();
     QVERIFY(answerer.answered());
-    QCOMPARE(emulator.received(104).at(0).data, QByteArray("0,"));
-    QByteArray status;
-    QVERIFY2(MainWindow::parseStatusBytes(result(), &status), qPrintable(result()));
-    QCOMPARE(status.toHex(), QByteArray("a0c080c28080"));
+    QCOMPARE(answerer.className(), QStringLiteral("PassDialog"));
+    QVERIFY2(prompt.contains(QStringLiteral("operators report")), qPrintable(prompt));
+    QTest::qWait(200);
+    QCOMPARE(commandsOf(emulator.received()), commands);
+    if (commands.isEmpty()) {
+        QCOMPARE(result(), QStringLiteral("Operators report cancelled: nothing was sent."));
+    } else {
+        QCOMPARE(emulator.received(104).at(0).data, QByteArray("0, se cret "));
+        QCOMPARE(result(), statusOk);
+    }
+    QVERIFY(!window->operationBusy());
 }
 
 void TestReportsTab::stateRestored_data()
@@ -597,20 +626,102 @@ void TestReportsTab::inputs()
     QVERIFY(to->toolTip().isEmpty());
 }
 
+void TestReportsTab::refusedInputs_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value"); // for the dates: the start, after the end
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("reversed dates") << "btnFrDate"
+                                    << "dateFrEnd"
+                                    << ""
+                                    << "The end date is before the start date: correct the range.";
+    QTest::newRow("empty first number") << "btnFrNum"
+                                        << "editFrBeg"
+                                        << ""
+                                        << "Enter the first and the last number of the range.";
+    QTest::newRow("empty last number") << "btnFrNum"
+                                       << "editFrEnd"
+                                       << ""
+                                       << "Enter the first and the last number of the range.";
+    QTest::newRow("reversed numbers") << "btnFrNum"
+                                      << "editFrEnd"
+                                      << "reversed"
+                                      << "The last number is below the first: correct the range.";
+    QTest::newRow("empty amount") << "btnEnteredOrDerived"
+                                  << "editAmount"
+                                  << ""
+                                  << "Enter an amount, such as 12.50.";
+    QTest::newRow("a point alone") << "btnEnteredOrDerived"
+                                   << "editAmount"
+                                   << "."
+                                   << "Enter an amount, such as 12.50.";
+}
+
+void TestReportsTab::refusedInputs()
+{
+    // What the device would refuse is refused in the window: the field marked, the
+    // sentence in the strip, nothing sent, not even the identification.
+    QFETCH(QString, button);
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    QFETCH(QString, sentence);
+    startOn();
+    if (button == QLatin1String("btnFrDate")) {
+        w<QDateEdit>("dateFrBeg")->setDate(QDate(2024, 3, 31));
+        w<QDateEdit>("dateFrEnd")->setDate(QDate(2024, 3, 1));
+    } else if (value == QLatin1String("reversed")) {
+        w<QLineEdit>("editFrBeg")->setText("12");
+        w<QLineEdit>("editFrEnd")->setText("3");
+    } else {
+        w<QLineEdit>(field.toLatin1().constData())->setText(value);
+    }
+    QWidget* marked = w<QWidget>(field.toLatin1().constData());
+    w<QPushButton>(button.toLatin1().constData())->click();
+    QCOMPARE(result(), sentence);
+    QVERIFY(marked->property("inputRefused").toBool());
+    QTest::qWait(300);
+    QCOMPARE(emulator.received().size(), 0);
+    QVERIFY(!window->operationBusy());
+    // mended, the same button sends
+    if (auto* edit = qobject_cast<QLineEdit*>(marked)) {
+        edit->selectAll();
+        QTest::keyClicks(edit, "12");
+        QVERIFY(!marked->property("inputRefused").toBool());
+        w<QLineEdit>("editFrBeg")->setText("1");
+    } else {
+        w<QDateEdit>("dateFrEnd")->setDate(QDate(2024, 4, 30));
+    }
+    w<QPushButton>(button.toLatin1().constData())->click();
+    QCOMPARE(result(), statusOk);
+}
+
 void TestReportsTab::passDialogForm()
 {
     build();
     PassDialog dialog(window.get());
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Enter Password"));
     QCOMPARE(dialog.windowModality(), Qt::WindowModal);
-    QCOMPARE(dialog.minimumHeight(), window->scaleY(130));
-    QCOMPARE(dialog.maximumHeight(), window->scaleY(130));
+    // fixed height, never below the design and never cutting the contents
+    QCOMPARE(dialog.minimumHeight(), dialog.maximumHeight());
+    QVERIFY(dialog.minimumHeight() >= window->scaleY(130));
     QCOMPARE(dialog.width(), window->scaleX(300));
     QCOMPARE(dialog.findChild<QLineEdit*>("editPass")->echoMode(), QLineEdit::Password);
-    for (const char* name :
-         {"verticalLayout", "frame", "gridLayout", "label", "frame_2", "horizontalLayout", "btnOK"})
+    for (const char* name : {"verticalLayout", "frame", "gridLayout", "label", "frame_2",
+                             "horizontalLayout", "btnOK", "btnCancel"})
         QVERIFY2(dialog.findChild<QObject*>(name), name);
     QCOMPARE(dialog.password(), QString());
+    dialog.setPrompt(QStringLiteral("Enter the operator's password for the operators report."));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    // the padlock whole: its label inside the dialog and as large as the picture
+    auto* padlock = dialog.findChild<QLabel*>("label");
+    const QRect shown(padlock->mapTo(&dialog, QPoint(0, 0)), padlock->size());
+    QVERIFY2(dialog.rect().contains(shown), "the padlock's label is cut");
+    QVERIFY(padlock->height() >= padlock->pixmap().height());
+    QVERIFY(padlock->width() >= padlock->pixmap().width());
+    // the prompt is the field's name for a screen reader
+    QCOMPARE(dialog.findChild<QLabel*>("label_2")->buddy(), dialog.findChild<QWidget*>("editPass"));
 }
 
 TILLOR_WINDOW_TEST_MAIN(TestReportsTab)
