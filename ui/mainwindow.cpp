@@ -14,12 +14,16 @@
 #include "ui/openfiscdialog.h"
 #include "ui_mainwindow.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QGridLayout>
 #include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMutexLocker>
@@ -54,6 +58,8 @@ MainWindow::MainWindow(QWidget* parent)
         button->setDefault(false);
     }
     setupReportInputs();
+    nameFieldsByLabels();
+
     // The port box takes the spare width, so that a friendly name is not cut.
     ui->comboPort->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     if (auto* grid = qobject_cast<QGridLayout*>(ui->comboPort->parentWidget()->layout()))
@@ -149,6 +155,31 @@ MainWindow::~MainWindow()
     m_thread = nullptr;
     if (m_trayIcon)
         m_trayIcon->hide();
+}
+
+void MainWindow::nameFieldsByLabels()
+{
+    // A field's label stands left of it or above it in its grid; as its buddy, a screen reader
+    // announces the field by it instead of by the group around it.
+    for (QGridLayout* grid : findChildren<QGridLayout*>()) {
+        for (int i = 0; i < grid->count(); ++i) {
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(i, &row, &column, &rows, &columns);
+            auto* label = qobject_cast<QLabel*>(grid->itemAt(i)->widget());
+            if (!label || label->buddy() || label->text().isEmpty())
+                continue;
+            // Right of it, or else the line below it.
+            for (QLayoutItem* next : {grid->itemAtPosition(row, column + columns),
+                                      grid->itemAtPosition(row + rows, column)}) {
+                QWidget* field = next ? next->widget() : nullptr;
+                if (qobject_cast<QLineEdit*>(field) || qobject_cast<QComboBox*>(field) ||
+                    qobject_cast<QAbstractSpinBox*>(field)) {
+                    label->setBuddy(field);
+                    break;
+                }
+            }
+        }
+    }
 }
 
 bool MainWindow::onGuiThread() const
@@ -280,6 +311,7 @@ QString MainWindow::serviceStateText() const
 void MainWindow::refreshServiceState()
 {
     ui->label_MainStatus->setText(serviceStateText());
+    ui->btnOK->setText(servicePaused() ? tr("&Start service") : tr("&Pause service"));
     // The icon again for the same request: trouble shows, or gives way when it is over.
     if (m_trayState >= 0)
         setTrayIcon(m_trayState == TrayState::Trouble ? TrayState::Idle : m_trayState);
@@ -373,6 +405,12 @@ MainWindow::TrayMessage MainWindow::lastTrayMessage() const
 
 void MainWindow::on_btnOK_clicked()
 {
+    // Shown while the service runs (the tray went away): the button pauses it.
+    if (!servicePaused() && isVisible()) {
+        setServicePaused(true);
+        emit changeTrayIcon(TrayState::Paused);
+        return;
+    }
     saveSettings();
     setWindowTitleFromSettings();
     // Errors of an earlier run no longer hold once the operator starts again.
@@ -608,7 +646,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         const QString text =
             paused ? tr("Tillor is paused: command files wait until it runs again.\nTo resume, "
                         "choose Restore in the context menu of the system tray entry\nand press "
-                        "Start.")
+                        "Start service.")
                    : tr("The program will keep running in the system tray.\nTo terminate the "
                         "program, choose Exit\nin the context menu of the system tray entry.");
         showTrayMessage(text, TrayIcon::Information, 5);

@@ -202,10 +202,12 @@ private:
     // A language whose texts need more room than the design gives makes the window
     // larger instead of cutting them.
     void fitToTexts();
+    void fitCombosToTexts();
     void refreshSettingsTitle();
     // Texts of the form that differ by platform or that the form cannot hold.
     void applyPlatformTexts();
     bool onGuiThread() const;
+    void nameFieldsByLabels();
     // While paused, waits (processing events) until the worker holds no file, so the
     // GUI thread may use the link.
     void waitUntilWorkerIdle();

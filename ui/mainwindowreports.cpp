@@ -319,6 +319,16 @@ void MainWindow::on_btnSetDateTime_clicked()
 
 void MainWindow::on_btnRepZ_clicked()
 {
+    if (busy)
+        return;
+    // The Z report closes the day: it cannot be taken back.
+    if (AppSettings::instance().ConfirmZReport &&
+        MessageBoxes::show(this, QMessageBox::Question, tr("Daily Z Report"),
+                           tr("Print the daily Z report now? It closes the day and cannot be "
+                              "taken back."),
+                           QMessageBox::Ok | QMessageBox::Cancel,
+                           QMessageBox::Cancel) != QMessageBox::Ok)
+        return;
     runOperation(withDots(tr("Daily Z Report")), ProgressAt::BeforeIdentification, true, [this]() {
         const Ops::Request r = Ops::report(Ops::Report::Z);
         sendReport(r.command, r.data);

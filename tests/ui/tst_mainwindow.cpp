@@ -8,6 +8,8 @@
 #include "support/emulatorprocess.h"
 #include "ui/modalanswerer.h"
 
+#include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -17,6 +19,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -86,7 +89,8 @@ private Q_SLOTS:
         QCOMPARE(window->windowTitle(),
                  QStringLiteral("Tillor.exe - Bulgaria 1.1.27.0 ; COM1, 9600"));
         QVERIFY(window->width() >= window->scaleX(870));
-        QVERIFY(window->minimumHeight() == window->scaleY(540));
+        // once the boxes are measured in their font, the design minimum holds
+        QTRY_COMPARE(window->minimumHeight(), window->scaleY(540));
         // the tray menu: Minimize, Restore, separator, Exit
         const QList<QAction*> menu = window->trayIcon()->contextMenu()->actions();
         QCOMPARE(menu.size(), 4);
@@ -577,6 +581,32 @@ private Q_SLOTS:
                  QStringLiteral("Tillor.exe - Bulgaria 1.1.27.0 ; /dev/ttyS3, 19200"));
         // the port box takes spare width
         QCOMPARE(port->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+    }
+
+    void fieldsNamedByTheirLabels()
+    {
+        // A screen reader names each field by its label, not by the group around it.
+        build();
+        window->show();
+        QStringList unnamed;
+        for (QWidget* field : window->findChildren<QWidget*>()) {
+            const bool input = qobject_cast<QComboBox*>(field) ||
+                               qobject_cast<QAbstractSpinBox*>(field) ||
+                               (qobject_cast<QLineEdit*>(field) &&
+                                !qobject_cast<QComboBox*>(field->parentWidget()) &&
+                                !qobject_cast<QAbstractSpinBox*>(field->parentWidget()));
+            if (!input || field->isHidden())
+                continue;
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(field);
+            const QString name = face ? face->text(QAccessible::Name) : QString();
+            auto* group = qobject_cast<QGroupBox*>(field->parentWidget());
+            if (name.isEmpty() || (group && name == group->title()))
+                unnamed << field->objectName() + QStringLiteral(": ") + name;
+        }
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("; "))));
+        QCOMPARE(QAccessible::queryAccessibleInterface(w<QLineEdit>("editFrBeg"))
+                     ->text(QAccessible::Name),
+                 QStringLiteral("From number"));
     }
 
     void platformWording()

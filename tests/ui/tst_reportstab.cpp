@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -45,7 +46,12 @@ class TestReportsTab : public QObject, public WindowFixture
 {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { reset(); }
+    void init()
+    {
+        reset();
+        // The Z report's question has a case of its own.
+        QSettings().setValue("Other/ConfirmZReport", false);
+    }
     void cleanup()
     {
         tearDown();
@@ -72,6 +78,8 @@ private Q_SLOTS:
     void stateRestored();
     void portCannotBeOpened();
     void startDuringAnOperation();
+    void zReportAsksFirst_data();
+    void zReportAsksFirst();
     void paperOutDuringAReport();
     void longFileInTheService();
     void windowClosedDuringTheOperation();
@@ -482,6 +490,47 @@ void TestReportsTab::portCannotBeOpened()
     QCOMPARE(result(), QString());
     QVERIFY(!window->operationBusy());
     QVERIFY(w<QPushButton>("btnRepZ")->isEnabled());
+}
+
+void TestReportsTab::zReportAsksFirst_data()
+{
+    QTest::addColumn<bool>("ask");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("reports");
+    QTest::newRow("asked, OK: printed") << true << int(QMessageBox::Ok) << 1;
+    QTest::newRow("asked, Cancel: nothing sent") << true << int(QMessageBox::Cancel) << 0;
+    QTest::newRow("not asked when turned off") << false << 0 << 1;
+}
+
+void TestReportsTab::zReportAsksFirst()
+{
+    // The Z report closes the day for good: the window asks first, Cancel preselected,
+    // unless the setting on the Settings tab is turned off.
+    QFETCH(bool, ask);
+    QFETCH(int, answer);
+    QFETCH(int, reports);
+    startOn();
+    auto* confirm = w<QCheckBox>("checkConfirmZReport");
+    QVERIFY(!confirm->isChecked()); // as stored for these cases
+    confirm->setChecked(ask);
+    w<QTabWidget>("tabMain")->setCurrentIndex(1); // the settings are collected
+    QCOMPARE(AppSettings::instance().ConfirmZReport, ask);
+    std::unique_ptr<ModalAnswerer> box;
+    if (ask)
+        box = ModalAnswerer::button(QMessageBox::StandardButton(answer));
+    w<QPushButton>("btnRepZ")->click();
+    if (ask) {
+        QVERIFY(box->answered());
+        QCOMPARE(box->defaultButton(), int(QMessageBox::Cancel));
+        QVERIFY2(box->text().contains(QStringLiteral("cannot be taken back")),
+                 qPrintable(box->text()));
+    }
+    QTest::qWait(100);
+    QCOMPARE(emulator.received(69).size(), reports);
+    if (reports)
+        QCOMPARE(emulator.received(69).at(0).data, QByteArray("0"));
+    else
+        QCOMPARE(emulator.received().size(), 0);
 }
 
 void TestReportsTab::startDuringAnOperation()
