@@ -6,7 +6,10 @@
 #include "protocol/devicecommand.h"
 #include "protocol/resultcode.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSet>
 #include <cerrno>
 #include <iterator>
 
@@ -118,4 +121,58 @@ PortProbe::probePorts(const QList<PortRecord>& ports, const QList<int>& rates,
         all.append(found);
     }
     return all;
+}
+
+namespace {
+
+// Two names of one device lead to the same file.
+QString deviceKey(const QString& path)
+{
+    const QString target = QFileInfo(path).canonicalFilePath();
+    return target.isEmpty() ? path : target;
+}
+
+} // namespace
+
+QList<PortRecord> detectCandidates(const QString& configured, const QList<PortRecord>& present,
+                                   const QStringList& stableNames, const QStringList& seen)
+{
+    QList<PortRecord> candidates;
+    QSet<QString> keys;
+    const auto add = [&](const PortRecord& port) {
+        if (port.devicePath.isEmpty() || keys.contains(deviceKey(port.devicePath)))
+            return;
+        keys.insert(deviceKey(port.devicePath));
+        candidates.append(port);
+    };
+    if (!configured.isEmpty()) {
+        // A listed port, named by its friendly name or its path, keeps its record.
+        PortRecord port;
+        port.devicePath = configured;
+        for (const PortRecord& listed : present) {
+            if (listed.friendlyName == configured ||
+                deviceKey(listed.devicePath) == deviceKey(configured))
+                port = listed;
+        }
+        add(port);
+    }
+    for (const PortRecord& port : present)
+        add(port);
+    for (const QStringList& names : {stableNames, seen}) {
+        for (const QString& name : names) {
+            PortRecord port;
+            port.devicePath = name;
+            add(port);
+        }
+    }
+    return candidates;
+}
+
+QStringList stableDeviceNames(const QString& folder)
+{
+    QStringList names;
+    const QDir dir(folder);
+    for (const QString& entry : dir.entryList(QDir::System | QDir::Files, QDir::Name))
+        names.append(dir.filePath(entry));
+    return names;
 }

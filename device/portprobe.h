@@ -5,7 +5,17 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
+
+// The ports "Detect" tries, each device once and in this order: the configured port
+// (a friendly name of a present port is taken back to its path), the present ports, the
+// stable names (such as the entries of /dev/serial/by-id) and the ports seen arriving.
+// A name that leads to a device already on the list is left out.
+QList<PortRecord> detectCandidates(const QString& configured, const QList<PortRecord>& present,
+                                   const QStringList& stableNames, const QStringList& seen);
+// The entries of a folder of stable device names, as full paths; none when it is missing.
+QStringList stableDeviceNames(const QString& folder);
 
 // Finds the fiscal device by trying ports and rates with the identity command: the
 // first rate at which a port gives a well-formed answer (checksum, sequence number and

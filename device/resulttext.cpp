@@ -1,6 +1,5 @@
 #include "device/resulttext.h"
 
-#include "device/frame.h"
 #include "protocol/resultcode.h"
 #include "protocol/statusbits.h"
 
@@ -68,23 +67,12 @@ bool isPlain(quint16 code)
     return false;
 }
 
-bool validStatus(const QByteArray& status)
-{
-    if (status.size() != Frame::StatusSize)
-        return false;
-    for (char c : status) {
-        if (!(quint8(c) & StatusBit::AlwaysSet))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 QString resultText(quint16 code, const QByteArray& status)
 {
     QString text = QCoreApplication::translate("WSerial", sourceText(code));
-    if (isPlain(code) || !validStatus(status))
+    if (isPlain(code) || !StatusBit::isValid(status))
         return text;
     text += QStringLiteral(" (%1)").arg(code);
     text +=

@@ -7,9 +7,10 @@
 enum class TrayIcon : int { NoIcon = 0, Information = 1, Warning = 2, Critical = 3 };
 
 // What the tray icon shows: the value of the changeTrayIcon signals of the output thread
-// and the window. Every request for Idle flips the blink image.
+// and the window. Every request for Idle flips the blink image. Trouble is the window's
+// own: it shows instead of Idle or LinkOpen while the device is missing or out of paper.
 namespace TrayState {
-enum State : int { Paused = 0, Idle = 1, LinkOpen = 2 };
+enum State : int { Paused = 0, Idle = 1, LinkOpen = 2, Trouble = 3 };
 } // namespace TrayState
 
 // Where the link and the service send the messages that the window shows as tray

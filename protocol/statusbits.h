@@ -1,5 +1,7 @@
 #pragma once
 
+#include "protocol/framelayout.h"
+
 #include <QByteArray>
 #include <QtGlobal>
 
@@ -22,6 +24,7 @@ constexpr int MeaningBits = 7;
 
 constexpr Bit SyntaxError{0, 0x01};
 constexpr Bit InvalidCommand{0, 0x02};
+constexpr Bit PrinterError{0, 0x10};
 constexpr Bit GeneralError{0, 0x20};
 constexpr Bit SumsOverflow{1, 0x01};
 constexpr Bit ForbiddenCommand{1, 0x02};
@@ -34,8 +37,12 @@ constexpr Bit FiscalReceiptOpen{2, 0x08};
 constexpr Bit JournalPaperLow{2, 0x10};
 constexpr Bit NonFiscalReceiptOpen{2, 0x20};
 
-// The device's error code of "incorrect password".
+// The device's error codes of "incorrect password" (two of them), "wrong date/time" and
+// "the value is out of the acceptable range".
 constexpr int IncorrectPasswordCode = 0x42;
+constexpr int SecondPasswordCode = 108;
+constexpr int WrongDateTimeCode = 10;
+constexpr int OutOfRangeCode = 21;
 
 // Whether bit `mask` of byte `byte` is set; false when the status is shorter.
 inline bool statusBit(const QByteArray& status, int byte, quint8 mask)
@@ -46,6 +53,18 @@ inline bool statusBit(const QByteArray& status, int byte, quint8 mask)
 inline bool isSet(const QByteArray& status, Bit bit)
 {
     return statusBit(status, bit.byte, bit.mask);
+}
+
+// Six bytes, each with bit 7 set: status that the device really sent.
+inline bool isValid(const QByteArray& status)
+{
+    if (status.size() != Frame::StatusSize)
+        return false;
+    for (char c : status) {
+        if (!(quint8(c) & AlwaysSet))
+            return false;
+    }
+    return true;
 }
 
 // The device's error code (0: none, also when the status is too short).

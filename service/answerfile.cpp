@@ -248,8 +248,8 @@ QByteArray AnswerFile::diagnostics(int result, const QByteArray& status,
     QByteArray openError = TextEncoding::toDevice(m_channel.link().openError());
     if (!openError.isEmpty()) {
         openError.replace('\r', QByteArray()).replace('\n', QByteArray());
-        if (text.isEmpty())
-            text += ',';
+        // Two messages stay two: the result text and the cause after a dash.
+        text += text.isEmpty() ? QByteArray(",") : QByteArray(" - ");
         text += openError;
     }
 

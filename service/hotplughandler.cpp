@@ -34,9 +34,14 @@ HotplugHandler::HotplugHandler(HotplugWatcher& watcher, const WSerial& link,
 
 void HotplugHandler::handle(const HotplugEvent& event)
 {
-    if (event.action == HotplugEvent::Added)
+    if (event.action == HotplugEvent::Added) {
+        const QStringList names = QStringList(event.symlinks) << event.node;
+        for (const QString& name : names) {
+            if (!name.isEmpty() && !m_seen.contains(name))
+                m_seen.append(name);
+        }
         guarded(true, [&]() { handleArrival(event); });
-    else if (event.action == HotplugEvent::Removed)
+    } else if (event.action == HotplugEvent::Removed)
         guarded(false, [&]() { handleRemoval(event); });
 }
 

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <functional>
 
@@ -45,6 +46,10 @@ public:
     static constexpr int arrivalPauses = 6;
     static constexpr int arrivalPauseMs = 500;
 
+    // The device nodes and their stable names of every serial device that arrived since
+    // the start, oldest first ("Detect" tries them too).
+    QStringList seenPorts() const { return m_seen; }
+
     // An arrival is waiting for its port to be listed.
     bool arrivalPending() const { return m_arrivalTimer.isActive(); }
 
@@ -67,4 +72,5 @@ private:
     QTimer m_arrivalTimer;
     HotplugEvent m_arrival;
     int m_pausesLeft = 0;
+    QStringList m_seen;
 };

@@ -2,7 +2,9 @@
 
 #include "codecs/textencoding.h"
 #include "device/hotplugwatcher.h"
+#include "device/operatoradvice.h"
 #include "device/wserial.h"
+#include "protocol/resultcode.h"
 #include "service/outputthread.h"
 #include "settings/appsettings.h"
 #include "settings/logfile.h"
@@ -12,12 +14,16 @@
 #include "ui/openfiscdialog.h"
 #include "ui_mainwindow.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QGridLayout>
 #include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMutexLocker>
@@ -33,6 +39,7 @@ const QString registerImage = QStringLiteral(":/images/register-32.png");
 // How often the window looks whether the tray host is still there.
 constexpr int trayWatchMs = 2000;
 constexpr int settingsMessageSeconds = 10;
+constexpr int paperBalloonSeconds = 10;
 
 QString banner(const char* word, int width)
 {
@@ -51,6 +58,8 @@ MainWindow::MainWindow(QWidget* parent)
         button->setDefault(false);
     }
     setupReportInputs();
+    nameFieldsByLabels();
+
     // The port box takes the spare width, so that a friendly name is not cut.
     ui->comboPort->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     if (auto* grid = qobject_cast<QGridLayout*>(ui->comboPort->parentWidget()->layout()))
@@ -94,6 +103,8 @@ MainWindow::MainWindow(QWidget* parent)
     connect(m_thread, &OutputThread::identityChanged, this, &MainWindow::showIdentity);
     connect(m_thread, &OutputThread::answerFileMessage, this, &MainWindow::showAnswerFileMessage);
     connect(m_thread, &OutputThread::commandFileDone, this, &MainWindow::showCommandFileDone);
+    connect(m_thread, &OutputThread::commandFileStarted, this, &MainWindow::showCommandFileStarted);
+    connect(m_thread, &OutputThread::paperWaitChanged, this, &MainWindow::showPaperWait);
 
     connect(m_link, &WSerial::synCount, this, &MainWindow::syn_received);
     connect(m_trayIcon, &QSystemTrayIcon::activated, this, &MainWindow::iconActivated);
@@ -146,6 +157,31 @@ MainWindow::~MainWindow()
         m_trayIcon->hide();
 }
 
+void MainWindow::nameFieldsByLabels()
+{
+    // A field's label stands left of it or above it in its grid; as its buddy, a screen reader
+    // announces the field by it instead of by the group around it.
+    for (QGridLayout* grid : findChildren<QGridLayout*>()) {
+        for (int i = 0; i < grid->count(); ++i) {
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(i, &row, &column, &rows, &columns);
+            auto* label = qobject_cast<QLabel*>(grid->itemAt(i)->widget());
+            if (!label || label->buddy() || label->text().isEmpty())
+                continue;
+            // Right of it, or else the line below it.
+            for (QLayoutItem* next : {grid->itemAtPosition(row, column + columns),
+                                      grid->itemAtPosition(row + rows, column)}) {
+                QWidget* field = next ? next->widget() : nullptr;
+                if (qobject_cast<QLineEdit*>(field) || qobject_cast<QComboBox*>(field) ||
+                    qobject_cast<QAbstractSpinBox*>(field)) {
+                    label->setBuddy(field);
+                    break;
+                }
+            }
+        }
+    }
+}
+
 bool MainWindow::onGuiThread() const
 {
     return QThread::currentThread() == thread();
@@ -162,6 +198,9 @@ void MainWindow::createTrayIcon()
         new QAction(QIcon(QStringLiteral(":/images/restore-32.png")), tr("&Restore"), this);
     connect(m_restoreAction, &QAction::triggered, this, &MainWindow::restore);
     m_quitAction = new QAction(QIcon(QStringLiteral(":/images/quit-32.png")), tr("&Exit"), this);
+    // The application closes its visible windows before it quits: the window must let
+    // itself be closed then, instead of going into the tray (first connection, first run).
+    connect(m_quitAction, &QAction::triggered, this, [this]() { m_quitting = true; });
     connect(m_quitAction, &QAction::triggered, qApp, &QCoreApplication::quit);
 
     m_trayMenu = new QMenu(this);
@@ -176,6 +215,9 @@ void MainWindow::createTrayIcon()
 
 void MainWindow::setTrayIcon(int state)
 {
+    // A running service whose device is missing or out of paper must not look well.
+    if ((state == TrayState::Idle || state == TrayState::LinkOpen) && deviceTrouble())
+        state = TrayState::Trouble;
     QString image;
     switch (state) {
     case TrayState::Paused:
@@ -187,6 +229,9 @@ void MainWindow::setTrayIcon(int state)
         break;
     case TrayState::LinkOpen:
         image = QStringLiteral(":/images/register-on-32.png");
+        break;
+    case TrayState::Trouble:
+        image = QStringLiteral(":/images/error.png");
         break;
     default:
         return;
@@ -202,22 +247,13 @@ void MainWindow::setTrayIcon(int state)
 QString MainWindow::trayToolTip() const
 {
     QString text = tr("Tillor.exe") + QStringLiteral(" - v ") + QLatin1String(versionText());
-    switch (m_trayState) {
-    case TrayState::Paused:
-        text += u'\n' + tr("Paused");
-        break;
-    case TrayState::Idle:
-        text += u'\n' + tr("Running");
-        break;
-    case TrayState::LinkOpen:
+    text += u'\n' + serviceStateText();
+    if (m_trayState == TrayState::LinkOpen)
         text += u'\n' + tr("Device port open");
-        break;
-    default:
-        break;
-    }
-    const QString error = lastError();
-    if (!error.isEmpty())
-        text += u'\n' + tr("Last error: %1").arg(error);
+    QMutexLocker lock(&m_messageLock);
+    if (!m_lastError.isEmpty())
+        text += u'\n' + tr("Last error at %1: %2")
+                            .arg(m_lastErrorTime.toString(QStringLiteral("HH:mm:ss")), m_lastError);
     return text;
 }
 
@@ -227,6 +263,60 @@ QString MainWindow::lastError() const
     return m_lastError;
 }
 
+void MainWindow::noteLastError(const QString& text)
+{
+    QMutexLocker lock(&m_messageLock);
+    m_lastError = text;
+    m_lastErrorTime = QDateTime::currentDateTime();
+}
+
+void MainWindow::clearLastError()
+{
+    QMutexLocker lock(&m_messageLock);
+    m_lastError.clear();
+}
+
+// ---- The service's state ----
+
+bool MainWindow::servicePaused() const
+{
+    // The thread is created paused.
+    return busy ? savedPaused : !m_thread || m_thread->isPaused();
+}
+
+void MainWindow::setServicePaused(bool paused)
+{
+    if (busy)
+        savedPaused = paused;
+    else
+        m_thread->setPaused(paused);
+    refreshServiceState();
+}
+
+QString MainWindow::serviceStateText() const
+{
+    if (m_paperWait)
+        return tr("Out of paper: load paper to continue");
+    const bool paused = servicePaused();
+    if (!m_runningFile.isEmpty())
+        return paused ? tr("Tillor finishes %1, then it pauses").arg(m_runningFile)
+                      : tr("Tillor is printing %1").arg(m_runningFile);
+    QString text =
+        paused ? tr("Tillor is PAUSED while making changes to settings") : tr("Tillor is running");
+    if (m_deviceMissing)
+        text += u'\n' + tr("The device does not answer: check its cable and its power.");
+    return text;
+}
+
+void MainWindow::refreshServiceState()
+{
+    ui->label_MainStatus->setText(serviceStateText());
+    ui->btnOK->setText(servicePaused() ? tr("&Start service") : tr("&Pause service"));
+    // The icon again for the same request: trouble shows, or gives way when it is over.
+    if (m_trayState >= 0)
+        setTrayIcon(m_trayState == TrayState::Trouble ? TrayState::Idle : m_trayState);
+}
+
 void MainWindow::showWorkerTrayState(int state)
 {
     // The worker's heartbeat asks for the running image; the blink is its sign of life,
@@ -234,7 +324,7 @@ void MainWindow::showWorkerTrayState(int state)
     if (state == TrayState::Idle) {
         if (m_link && m_link->isOpen())
             state = TrayState::LinkOpen;
-        else if (m_thread && m_thread->isPaused())
+        else if (m_thread && m_thread->isPaused() && m_runningFile.isEmpty())
             state = TrayState::Paused;
     }
     setTrayIcon(state);
@@ -281,9 +371,9 @@ void MainWindow::showTrayMessage(const QString& text, TrayIcon icon, int seconds
         m_lastMessage.icon = icon;
         m_lastMessage.seconds = seconds;
         ++m_lastMessage.count;
-        if (icon == TrayIcon::Warning || icon == TrayIcon::Critical)
-            m_lastError = text;
     }
+    if (icon == TrayIcon::Warning || icon == TrayIcon::Critical)
+        noteLastError(text);
     auto show = [this, text, icon, seconds]() {
         if (!m_trayIcon)
             return;
@@ -315,24 +405,33 @@ MainWindow::TrayMessage MainWindow::lastTrayMessage() const
 
 void MainWindow::on_btnOK_clicked()
 {
+    // Shown while the service runs (the tray went away): the button pauses it.
+    if (!servicePaused() && isVisible()) {
+        setServicePaused(true);
+        emit changeTrayIcon(TrayState::Paused);
+        return;
+    }
     saveSettings();
     setWindowTitleFromSettings();
-    {
-        // Errors of an earlier run no longer hold once the operator starts again.
-        QMutexLocker lock(&m_messageLock);
-        m_lastError.clear();
-    }
-    ui->label_RepResult->clear();
+    // Errors of an earlier run no longer hold once the operator starts again.
+    clearLastError();
     m_fileMessage.clear();
     hide();
+    if (busy) {
+        // The operation holds the device: the service runs once it has ended.
+        ui->label_RepResult->setText(tr("The service starts when this operation ends."));
+        setServicePaused(false);
+        return;
+    }
+    ui->label_RepResult->clear();
     emit changeTrayIcon(TrayState::Idle);
-    m_thread->setPaused(false);
+    setServicePaused(false);
 }
 
 void MainWindow::restore()
 {
-    m_thread->setPaused(true);
-    emit changeTrayIcon(TrayState::Paused);
+    setServicePaused(true);
+    emit changeTrayIcon(m_runningFile.isEmpty() ? TrayState::Paused : TrayState::Idle);
     showNormal();
     raise();
     activateWindow();
@@ -352,10 +451,13 @@ bool MainWindow::openDeviceLink()
         emit changeTrayIcon(TrayState::LinkOpen);
         return true;
     }
+    m_deviceMissing = true;
     const QString title = tr("Failed to open device %1.").arg(settings.PortName);
     const QString error = m_link->openError();
     if (!m_thread || !m_thread->isPaused()) {
-        showTrayMessage(error.isEmpty() ? title : title + u'\n' + error, TrayIcon::Critical, 10);
+        const QString advice = operatorAdvice(Result::PortOpenFailed);
+        showTrayMessage(title + u'\n' + advice + (error.isEmpty() ? QString() : u'\n' + error),
+                        TrayIcon::Critical, 10);
         return false;
     }
     if (error.isEmpty())
@@ -419,6 +521,9 @@ void MainWindow::othr_stopped(int code)
 
 void MainWindow::syn_received(int count)
 {
+    // While it waits for paper the device keeps sending SYN; the paper is what matters.
+    if (m_paperWait)
+        return;
     ui->label_RepResult->setText(tr("SYN Count") + QStringLiteral(": %1").arg(count));
 }
 
@@ -439,11 +544,40 @@ void MainWindow::showAnswerFileMessage(const QString& text)
     ui->label_RepResult->setText(text);
 }
 
+void MainWindow::showCommandFileStarted(const QString& fileName)
+{
+    m_runningFile = fileName;
+    refreshServiceState();
+}
+
+void MainWindow::showPaperWait(bool waiting)
+{
+    m_paperWait = waiting;
+    const QString text = tr("Out of paper: load paper to continue");
+    if (waiting) {
+        if (busy)
+            m_paperWaitedInOperation = true;
+        ui->label_RepResult->setText(text);
+        // Short: the icon, the tooltip and the strip keep saying it until paper is in.
+        showTrayMessage(text, TrayIcon::Warning, paperBalloonSeconds);
+    }
+    refreshServiceState();
+}
+
 void MainWindow::showCommandFileDone(const QString& fileName, int lines, int result)
 {
+    m_runningFile.clear();
+    if (result == Result::Ok) {
+        m_deviceMissing = false;
+        clearLastError();
+    } else if (result == Result::CommError || result == Result::PortOpenFailed ||
+               result == Result::PortRemoved) {
+        m_deviceMissing = true;
+    }
+    refreshServiceState();
     // What the last file did replaces whatever an earlier run left in the strip.
     QString text = tr("Last file %1: %2 lines, ").arg(fileName).arg(lines);
-    text += result == 0 ? tr("OK") : tr("failed:") + m_link->resultText(quint16(result), false);
+    text += result == 0 ? tr("OK") : tr("failed:") + u' ' + failureText(quint16(result));
     if (!m_fileMessage.isEmpty())
         text += QStringLiteral("; ") + m_fileMessage;
     m_fileMessage.clear();
@@ -495,6 +629,10 @@ void MainWindow::on_btnHelp_clicked()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    if (m_quitting) {
+        event->accept();
+        return;
+    }
     if (m_trayLost) {
         // Hidden, the window could not be brought back without a tray.
         showMinimized();
@@ -508,7 +646,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         const QString text =
             paused ? tr("Tillor is paused: command files wait until it runs again.\nTo resume, "
                         "choose Restore in the context menu of the system tray entry\nand press "
-                        "Start.")
+                        "Start service.")
                    : tr("The program will keep running in the system tray.\nTo terminate the "
                         "program, choose Exit\nin the context menu of the system tray entry.");
         showTrayMessage(text, TrayIcon::Information, 5);

@@ -7,11 +7,13 @@
 #include "ui/pathpicker.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QDialog>
 #include <QMutex>
 #include <QPointer>
 #include <QSystemTrayIcon>
 #include <QWaitCondition>
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -175,20 +177,37 @@ private Q_SLOTS:
     void showOpenFailureBox(const QString& title, const QString& text);
     void showWorkerTrayState(int state);
     void showCommandFileDone(const QString& fileName, int lines, int result);
+    void showCommandFileStarted(const QString& fileName);
+    void showPaperWait(bool waiting);
     void watchTray();
 
 private:
     void createTrayIcon();
     QString trayToolTip() const;
+    // ---- The service's state, one source for the strip, the tray and the tooltip ----
+    // What the service does now, in one sentence.
+    QString serviceStateText() const;
+    // The strip, the tooltip and the tray icon again, after the state changed.
+    void refreshServiceState();
+    // Pausing or releasing the service; during an operation it takes effect when the
+    // operation ends.
+    void setServicePaused(bool paused);
+    bool servicePaused() const;
+    // The device is missing or waits for paper.
+    bool deviceTrouble() const { return m_deviceMissing || m_paperWait; }
+    void noteLastError(const QString& text);
+    void clearLastError();
     void setWindowTitleFromSettings();
     void fillOptionCombos();
     // A language whose texts need more room than the design gives makes the window
     // larger instead of cutting them.
     void fitToTexts();
+    void fitCombosToTexts();
     void refreshSettingsTitle();
     // Texts of the form that differ by platform or that the form cannot hold.
     void applyPlatformTexts();
     bool onGuiThread() const;
+    void nameFieldsByLabels();
     // While paused, waits (processing events) until the worker holds no file, so the
     // GUI thread may use the link.
     void waitUntilWorkerIdle();
@@ -211,6 +230,11 @@ private:
     void showOperationResult(int code);
     void showOperationProgress(const QString& text);
     void setupReportInputs();
+    // Inputs of the operation behind `button` that the device would refuse: the field is
+    // marked, the strip says why, and nothing is sent (false).
+    bool reportInputsValid(QObject* button);
+    bool refuseInput(QWidget* field, const QString& sentence);
+    static void markRefused(QWidget* field, bool refused);
 
     void startHotplug(std::unique_ptr<HotplugWatcher> watcher);
     void stopHotplug();
@@ -262,11 +286,18 @@ private:
     bool busy = false;
     bool savedPaused = false;
     bool settingsShown = false;
+    bool m_quitting = false; // Exit was chosen: a close ends the window
     bool blinkPhase = false;
     int m_trayState = -1;
     QString m_trayImage;
     mutable QMutex m_messageLock;
     TrayMessage m_lastMessage;
     QString m_lastError;
+    QDateTime m_lastErrorTime;
+    QString m_runningFile; // the command file the worker runs now
+    bool m_paperWait = false;
+    bool m_paperWaitedInOperation = false;
+    // The port could not be opened or the device was silent; the worker sets it too.
+    std::atomic<bool> m_deviceMissing{false};
     QString m_fileMessage; // an answer-file message of the file under way
 };

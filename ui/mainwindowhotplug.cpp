@@ -70,8 +70,14 @@ void MainWindow::on_btnDetect_clicked()
         closeDeviceLink();
     ui->btnDetect->setEnabled(false);
 
+    // The enumeration misses ports it has no driver record of (a pseudo-terminal, a
+    // port behind a stable name): the configured port and the names seen are tried too.
     const QList<PortRecord> ports =
-        m_detectPorts ? m_detectPorts() : filterPorts(systemPorts(), false);
+        detectCandidates(ui->comboPort->currentText().trimmed(),
+                         m_detectPorts ? m_detectPorts() : filterPorts(systemPorts(), false),
+                         stableDeviceNames(QStringLiteral("/dev/serial/by-id")),
+                         m_hotplug ? m_hotplug->seenPorts() : QStringList());
+    QStringList tried;
     const PortProbe probe(detectTimeoutMs);
     PortProbe::Found device;
     bool found = false;
@@ -80,6 +86,7 @@ void MainWindow::on_btnDetect_clicked()
             tr("Looking for the device on %1 ...")
                 .arg(port.friendlyName.isEmpty() ? port.devicePath : port.friendlyName));
         QCoreApplication::processEvents();
+        tried.append(port.friendlyName.isEmpty() ? port.devicePath : port.friendlyName);
         if (probe.probePort(port.devicePath, PortProbe::defaultRates(), &device)) {
             if (!port.friendlyName.isEmpty())
                 device.port = port.friendlyName;
@@ -101,7 +108,10 @@ void MainWindow::on_btnDetect_clicked()
         ui->label_RepResult->setText(text);
         QMessageBox::information(this, tr("Detect"), text);
     } else {
-        const QString text = tr("No device answered on any port.");
+        const QString text = tried.isEmpty()
+                                 ? tr("No port to try: connect the device and check its cable.")
+                                 : tr("No device answered on the ports tried: %1.")
+                                       .arg(tried.join(QStringLiteral(", ")));
         ui->label_RepResult->setText(text);
         QMessageBox::information(this, tr("Detect"), text);
     }

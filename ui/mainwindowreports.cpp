@@ -5,6 +5,7 @@
 #include "ui/mainwindow.h"
 
 #include "codecs/textencoding.h"
+#include "device/operatoradvice.h"
 #include "device/resulttext.h"
 #include "device/wserial.h"
 #include "protocol/devicecommand.h"
@@ -60,9 +61,59 @@ void MainWindow::setupReportInputs()
         ui->dateFrEnd->setStyleSheet(style);
         ui->dateFrEnd->setToolTip(reversed ? tr("The end date is before the start date.")
                                            : QString());
+        ui->dateFrEnd->setProperty("inputRefused",
+                                   reversed && ui->dateFrEnd->property("inputRefused").toBool());
     };
     connect(ui->dateFrBeg, &QDateEdit::dateChanged, this, flagDates);
     connect(ui->dateFrEnd, &QDateEdit::dateChanged, this, flagDates);
+    // A refused field loses its mark as soon as the operator edits it.
+    for (QLineEdit* edit : {ui->editFrBeg, ui->editFrEnd, ui->editAmount})
+        connect(edit, &QLineEdit::textEdited, this, [edit]() { markRefused(edit, false); });
+}
+
+void MainWindow::markRefused(QWidget* field, bool refused)
+{
+    field->setProperty("inputRefused", refused);
+    field->setStyleSheet(refused ? QStringLiteral("border: 2px solid red;") : QString());
+}
+
+bool MainWindow::refuseInput(QWidget* field, const QString& sentence)
+{
+    markRefused(field, true);
+    field->setFocus();
+    ui->label_RepResult->setText(sentence);
+    return false;
+}
+
+bool MainWindow::reportInputsValid(QObject* button)
+{
+    if (button == ui->btnFrDate) {
+        if (ui->dateFrBeg->date() > ui->dateFrEnd->date())
+            return refuseInput(ui->dateFrEnd,
+                               tr("The end date is before the start date: correct the range."));
+        return true;
+    }
+    if (button == ui->btnFrNum) {
+        for (QLineEdit* edit : {ui->editFrBeg, ui->editFrEnd}) {
+            if (edit->text().isEmpty())
+                return refuseInput(edit, tr("Enter the first and the last number of the range."));
+        }
+        if (ui->editFrBeg->text().toInt() > ui->editFrEnd->text().toInt())
+            return refuseInput(ui->editFrEnd,
+                               tr("The last number is below the first: correct the range."));
+        markRefused(ui->editFrBeg, false);
+        markRefused(ui->editFrEnd, false);
+        return true;
+    }
+    if (button == ui->btnEnteredOrDerived) {
+        // 0 is an amount too: it moves no cash and reads the sums.
+        bool number = false;
+        ui->editAmount->text().toDouble(&number);
+        if (!number)
+            return refuseInput(ui->editAmount, tr("Enter an amount, such as 12.50."));
+        markRefused(ui->editAmount, false);
+    }
+    return true;
 }
 
 // ---- The common frame ----
@@ -72,12 +123,17 @@ bool MainWindow::beginOperation()
     if (busy)
         return false;
     busy = true;
+    m_paperWaitedInOperation = false;
     savedPaused = m_thread->isPaused();
     m_thread->setPaused(true);
     ui->label_RepResult->clear();
     lockOperationWidgets(true);
     // A file the worker has begun is finished first: the link is then free.
+    if (!m_runningFile.isEmpty())
+        ui->label_RepResult->setText(
+            tr("Waiting until Tillor has finished %1...").arg(m_runningFile));
     waitUntilWorkerIdle();
+    ui->label_RepResult->clear();
     return true;
 }
 
@@ -88,6 +144,7 @@ void MainWindow::endOperation()
     m_thread->setPaused(savedPaused);
     busy = false;
     lockOperationWidgets(false);
+    refreshServiceState();
 }
 
 void MainWindow::lockOperationWidgets(bool locked)
@@ -140,6 +197,11 @@ void MainWindow::runOperation(const QString& progress, ProgressAt when, bool rec
             if (when == ProgressAt::AfterReceiptCheck)
                 showOperationProgress(progress);
             send();
+        } else {
+            // The progress text would stay for good: nothing was sent.
+            ui->label_RepResult->setText(
+                tr("A receipt is still open on the device: nothing was printed. Void or close "
+                   "it, then try again."));
         }
         if (!AppSettings::instance().AlwaysOpenPort)
             closeDeviceLink();
@@ -186,12 +248,21 @@ void MainWindow::showOperationResult(int code)
     QString text;
     if (code == Result::Ok) {
         text = tr("Status") + QStringLiteral(": OK");
+        m_deviceMissing = false;
+        clearLastError();
+    } else if (m_paperWaitedInOperation) {
+        // The device may still finish once paper is in: no plain failure for it.
+        text = tr("Out of paper: the device did not finish while Tillor waited. Load paper and "
+                  "look at the printout before you repeat the operation.") +
+               QStringLiteral(" (") + resultText(quint16(code), m_thread->lastStatus()).trimmed() +
+               u')';
     } else if (code == Result::CommError) {
-        text = tr("Device does not respond.");
+        // No answer: the last status bytes are those of an earlier exchange.
+        text = failureText(quint16(code), QByteArray(), tr("Device does not respond."));
     } else if (code == Result::UnknownDevice) {
-        text = tr("Unknown fiscal device.");
+        text = failureText(quint16(code), QByteArray(), tr("Unknown fiscal device."));
     } else {
-        text = resultText(quint16(code), m_thread->lastStatus());
+        text = failureText(quint16(code), m_thread->lastStatus());
     }
     ui->label_RepResult->setText(text);
 }
@@ -248,6 +319,16 @@ void MainWindow::on_btnSetDateTime_clicked()
 
 void MainWindow::on_btnRepZ_clicked()
 {
+    if (busy)
+        return;
+    // The Z report closes the day: it cannot be taken back.
+    if (AppSettings::instance().ConfirmZReport &&
+        MessageBoxes::show(this, QMessageBox::Question, tr("Daily Z Report"),
+                           tr("Print the daily Z report now? It closes the day and cannot be "
+                              "taken back."),
+                           QMessageBox::Ok | QMessageBox::Cancel,
+                           QMessageBox::Cancel) != QMessageBox::Ok)
+        return;
     runOperation(withDots(tr("Daily Z Report")), ProgressAt::BeforeIdentification, true, [this]() {
         const Ops::Request r = Ops::report(Ops::Report::Z);
         sendReport(r.command, r.data);
@@ -272,12 +353,20 @@ void MainWindow::on_btnRepA_clicked()
 
 void MainWindow::on_btnRepO_clicked()
 {
+    if (busy)
+        return;
+    // Asked before anything goes to the device: Cancel, Escape and the title-bar button
+    // send nothing at all.
+    PassDialog dialog(this);
+    dialog.setPrompt(tr("Enter the operator's password for the operators report."));
+    if (dialog.exec() != QDialog::Accepted) {
+        ui->label_RepResult->setText(tr("Operators report cancelled: nothing was sent."));
+        return;
+    }
+    const QString password = dialog.password();
     runOperation(withDots(tr("Operators Report")), ProgressAt::BeforeIdentification, true,
-                 [this]() {
-                     PassDialog dialog(this);
-                     dialog.exec();
-                     // A closed dialog gives an empty password; the device decides.
-                     const Ops::Request r = Ops::operatorsReport(dialog.password());
+                 [this, password]() {
+                     const Ops::Request r = Ops::operatorsReport(password);
                      sendReport(r.command, r.data);
                  });
 }
@@ -293,6 +382,8 @@ void MainWindow::on_btnRepP_clicked()
 
 void MainWindow::on_btnFrDate_clicked()
 {
+    if (busy || !reportInputsValid(ui->btnFrDate))
+        return;
     runOperation(
         withDots(tr("FM report by date")), ProgressAt::BeforeIdentification, true, [this]() {
             const Ops::Request r = Ops::fmReportByDate(ui->dateFrBeg->date(), ui->dateFrEnd->date(),
@@ -303,6 +394,8 @@ void MainWindow::on_btnFrDate_clicked()
 
 void MainWindow::on_btnFrNum_clicked()
 {
+    if (busy || !reportInputsValid(ui->btnFrNum))
+        return;
     runOperation(
         withDots(tr("FM report by number")), ProgressAt::BeforeIdentification, true, [this]() {
             const Ops::Request r = Ops::fmReportByNumber(
@@ -313,6 +406,8 @@ void MainWindow::on_btnFrNum_clicked()
 
 void MainWindow::on_btnEnteredOrDerived_clicked()
 {
+    if (busy || !reportInputsValid(ui->btnEnteredOrDerived))
+        return;
     const bool entered = ui->radioAmountEntered->isChecked();
     const QString progress = withDots(entered ? tr("Entered Amount") : tr("Derived Amount"));
     runOperation(progress, ProgressAt::AfterReceiptCheck, true, [this, entered]() {

@@ -17,11 +17,13 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDate>
 #include <QLayout>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QTranslator>
 #include <algorithm>
@@ -182,6 +184,9 @@ void MainWindow::showSettings()
 
     setStoredRange(ui->spinScanTime, SettingsKeys::ScanTime);
     setStoredRange(ui->spinExecDelay, SettingsKeys::ExecDelay);
+    setStoredRange(ui->spinPaperWaitTime, SettingsKeys::PaperWaitTime);
+    ui->spinPaperWaitTime->setValue(s.PaperWaitTime);
+    ui->checkConfirmZReport->setChecked(s.ConfirmZReport);
     ui->spinScanTime->setValue(s.ScanTime);
     ui->spinExecDelay->setValue(s.ExecDelay);
     ui->spinScanTime->setToolTip(tr("Scan Interval for Cmd File [ms]"));
@@ -239,6 +244,8 @@ void MainWindow::collectSettings()
     s.AutoStart = ui->checkAutoStart->isChecked() ? 1 : 0;
     s.ProcPaperErr = ui->checkProcPaperErr->isChecked() ? 1 : 0;
     s.ScanTime = ui->spinScanTime->value();
+    s.PaperWaitTime = ui->spinPaperWaitTime->value();
+    s.ConfirmZReport = ui->checkConfirmZReport->isChecked();
     s.ExecDelay = ui->spinExecDelay->value();
     s.OpenDrawer = ui->checkOpenDrawer->isChecked();
     s.AlwaysOpenPort = ui->checkAlwaysOpenPort->isChecked();
@@ -454,9 +461,39 @@ void MainWindow::switchLanguage()
     fillOptionCombos();
     // The label follows the naming mode, also in the new language.
     setLabelText_36();
+    if (m_thread)
+        refreshServiceState();
     fitToTexts();
     // Again once the new font has reached every widget.
-    QTimer::singleShot(0, this, &MainWindow::fitToTexts);
+    // The boxes are measured once they are polished in the new font.
+    QTimer::singleShot(0, this, [this]() {
+        fitCombosToTexts();
+        fitToTexts();
+    });
+}
+
+void MainWindow::fitCombosToTexts()
+{
+    // A choice is read whole in every language: a box is never narrower than its longest
+    // item and the box's own frame and arrow.
+    for (QComboBox* combo : findChildren<QComboBox*>()) {
+        if (combo->isEditable())
+            continue;
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.rect = QRect(0, 0, 1000, combo->sizeHint().height());
+        const int chrome = 1000 - combo->style()
+                                      ->subControlRect(QStyle::CC_ComboBox, &option,
+                                                       QStyle::SC_ComboBoxEditField, combo)
+                                      .width();
+        int widest = 0;
+        for (int i = 0; i < combo->count(); ++i)
+            widest = std::max(widest, combo->fontMetrics().horizontalAdvance(combo->itemText(i)));
+        combo->setMinimumWidth(widest + chrome + 2);
+    }
+    // The number boxes need no more than their digits: their room goes to the labels.
+    for (QSpinBox* box : findChildren<QSpinBox*>())
+        box->setMaximumWidth(box->sizeHint().width());
 }
 
 void MainWindow::fitToTexts()
@@ -490,8 +527,12 @@ void MainWindow::fitToTexts()
         }
     }
     const QSize least = needed().expandedTo(m_designMinimum);
-    setMinimumSize(least.width(),
-                   std::max(least.height(), top->totalMinimumHeightForWidth(least.width())));
+    // Wrapped labels need their height at the width the window has, not at their least.
+    const int height =
+        top->hasHeightForWidth()
+            ? std::max(m_designMinimum.height(), top->totalMinimumHeightForWidth(least.width()))
+            : least.height();
+    setMinimumSize(least.width(), height);
 }
 
 void MainWindow::fillOptionCombos()

@@ -19,9 +19,13 @@ public:
 
     // The text typed when OK was pressed; empty when the dialog was closed otherwise.
     QString password() const { return m_password; }
+    // The line above the field: which operation the password is for.
+    void setPrompt(const QString& text);
+    QString prompt() const;
 
 private Q_SLOTS:
     void on_btnOK_clicked();
+    void on_btnCancel_clicked();
 
 private:
     std::unique_ptr<Ui::PassDialog> ui;

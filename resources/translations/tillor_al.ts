@@ -794,10 +794,6 @@
         <translation>Raport i shkurtër</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>Nis</translation>
-    </message>
-    <message>
         <source>FM report by number</source>
         <translation>Raport MF sipas numrit</translation>
     </message>
@@ -852,10 +848,6 @@
     <message>
         <source>&amp;Exit</source>
         <translation>&amp;Dil</translation>
-    </message>
-    <message>
-        <source>&amp;Start</source>
-        <translation>&amp;Nis</translation>
     </message>
     <message>
         <source>English</source>
@@ -1210,20 +1202,8 @@ dhe më të reja...</translation>
         <translation>Të gjitha</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <translation>Në pauzë</translation>
-    </message>
-    <message>
-        <source>Running</source>
-        <translation>Në punë</translation>
-    </message>
-    <message>
         <source>Device port open</source>
         <translation>Porta e pajisjes e hapur</translation>
-    </message>
-    <message>
-        <source>Last error: %1</source>
-        <translation>Gabimi i fundit: %1</translation>
     </message>
     <message>
         <source>Last file %1: %2 lines, </source>
@@ -1236,14 +1216,6 @@ dhe më të reja...</translation>
     <message>
         <source>failed:</source>
         <translation>dështoi:</translation>
-    </message>
-    <message>
-        <source>Tillor is paused: command files wait until it runs again.
-To resume, choose Restore in the context menu of the system tray entry
-and press Start.</source>
-        <translation>Tillor është në pauzë: skedarët e komandave presin derisa të nisë përsëri.
-Për të vazhduar, zgjidhni Rikthe në menunë e ikonës në shiritin e sistemit
-dhe shtypni Nis.</translation>
     </message>
     <message>
         <source>The end date is before the start date.</source>
@@ -1322,10 +1294,6 @@ dhe shtypni Nis.</translation>
         <translation>Pajisja u gjet në %1 me %2 baud: %3</translation>
     </message>
     <message>
-        <source>No device answered on any port.</source>
-        <translation>Asnjë pajisje nuk u përgjigj në asnjë portë.</translation>
-    </message>
-    <message>
         <source>HTTP interface: off (%1)</source>
         <translation>Ndërfaqja HTTP: joaktive (%1)</translation>
     </message>
@@ -1340,6 +1308,134 @@ dhe shtypni Nis.</translation>
     <message>
         <source>The HTTP token is kept in the desktop&apos;s secret store, which does not answer here; the HTTP interface has no token.</source>
         <translation>Tokeni HTTP ruhet në depon e sekreteve të desktopit, e cila këtu nuk përgjigjet; ndërfaqja HTTP është pa token.</translation>
+    </message>
+    <message>
+        <source>Wait for paper [s]</source>
+        <translation>Pritje për letër [s]</translation>
+    </message>
+    <message>
+        <source>Ask before a Z report</source>
+        <translation>Pyet para raportit Z</translation>
+    </message>
+    <message>
+        <source>Print daily Z report</source>
+        <translation>Printo raportin Z ditor</translation>
+    </message>
+    <message>
+        <source>Print daily X report</source>
+        <translation>Printo raportin X ditor</translation>
+    </message>
+    <message>
+        <source>Print PLU report</source>
+        <translation>Printo raportin PLU</translation>
+    </message>
+    <message>
+        <source>Print operators report</source>
+        <translation>Printo raportin e operatorëve</translation>
+    </message>
+    <message>
+        <source>Print periodical report</source>
+        <translation>Printo raportin periodik</translation>
+    </message>
+    <message>
+        <source>Print FM report</source>
+        <translation>Printo raportin MF</translation>
+    </message>
+    <message>
+        <source>Register amount</source>
+        <translation>Regjistro shumën</translation>
+    </message>
+    <message>
+        <source>&amp;Start service</source>
+        <translation>&amp;Nis shërbimin</translation>
+    </message>
+    <message>
+        <source>Last error at %1: %2</source>
+        <translation>Gabimi i fundit në %1: %2</translation>
+    </message>
+    <message>
+        <source>Out of paper: load paper to continue</source>
+        <translation>Mungon letra: vendosni letër për të vazhduar</translation>
+    </message>
+    <message>
+        <source>Tillor finishes %1, then it pauses</source>
+        <translation>Tillor përfundon %1, pastaj ndalon</translation>
+    </message>
+    <message>
+        <source>Tillor is printing %1</source>
+        <translation>Tillor po printon %1</translation>
+    </message>
+    <message>
+        <source>Tillor is running</source>
+        <translation>Tillor është në punë</translation>
+    </message>
+    <message>
+        <source>The device does not answer: check its cable and its power.</source>
+        <translation>Pajisja nuk përgjigjet: kontrolloni kabllon dhe ushqimin me rrymë.</translation>
+    </message>
+    <message>
+        <source>&amp;Pause service</source>
+        <translation>&amp;Ndalo shërbimin</translation>
+    </message>
+    <message>
+        <source>The service starts when this operation ends.</source>
+        <translation>Shërbimi nis kur të mbarojë ky veprim.</translation>
+    </message>
+    <message>
+        <source>Tillor is paused: command files wait until it runs again.
+To resume, choose Restore in the context menu of the system tray entry
+and press Start service.</source>
+        <translation>Tillor është në pauzë: skedarët e komandave presin derisa të punojë përsëri.
+Për të vazhduar, zgjidhni Rikthe në menunë e kontekstit të ikonës në shiritin e sistemit
+dhe shtypni Nis shërbimin.</translation>
+    </message>
+    <message>
+        <source>No port to try: connect the device and check its cable.</source>
+        <translation>Asnjë portë për të provuar: lidhni pajisjen dhe kontrolloni kabllon.</translation>
+    </message>
+    <message>
+        <source>No device answered on the ports tried: %1.</source>
+        <translation>Asnjë pajisje nuk u përgjigj në portat e provuara: %1.</translation>
+    </message>
+    <message>
+        <source>The end date is before the start date: correct the range.</source>
+        <translation>Data e mbarimit është para datës së fillimit: korrigjoni intervalin.</translation>
+    </message>
+    <message>
+        <source>Enter the first and the last number of the range.</source>
+        <translation>Futni numrin e parë dhe të fundit të intervalit.</translation>
+    </message>
+    <message>
+        <source>The last number is below the first: correct the range.</source>
+        <translation>Numri i fundit është më i vogël se i pari: korrigjoni intervalin.</translation>
+    </message>
+    <message>
+        <source>Enter an amount, such as 12.50.</source>
+        <translation>Futni një shumë, p.sh. 12.50.</translation>
+    </message>
+    <message>
+        <source>Waiting until Tillor has finished %1...</source>
+        <translation>Në pritje që Tillor të përfundojë %1...</translation>
+    </message>
+    <message>
+        <source>A receipt is still open on the device: nothing was printed. Void or close it, then try again.</source>
+        <translation>Në pajisje ka ende një faturë të hapur: nuk u printua asgjë. Anulojeni ose mbylleni, pastaj provoni përsëri.</translation>
+    </message>
+    <message>
+        <source>Out of paper: the device did not finish while Tillor waited. Load paper and look at the printout before you repeat the operation.</source>
+        <translation>Mungon letra: pajisja nuk përfundoi ndërsa Tillor priste. Vendosni letër dhe shikoni shtypjen para se të përsërisni veprimin.</translation>
+    </message>
+    <message>
+        <source>Print the daily Z report now? It closes the day and cannot be taken back.</source>
+        <translation>Të printohet tani raporti Z ditor? Ai mbyll ditën dhe nuk mund të zhbëhet.</translation>
+    </message>
+    <message>
+        <source>Enter the operator&apos;s password for the operators report.</source>
+        <translation>Futni fjalëkalimin e operatorit për raportin e operatorëve.</translation>
+    </message>
+    <message>
+        <source>Operators report cancelled: nothing was sent.</source>
+        <translation>Raporti i operatorëve u anulua: nuk u dërgua asgjë.</translation>
     </message>
 </context>
 <context>
@@ -1363,6 +1459,49 @@ dhe shtypni Nis.</translation>
     <message>
         <source>Previous Fiscal Bon is not closed.</source>
         <translation>Kuponi fiskal i mëparshëm nuk është mbyllur.</translation>
+    </message>
+</context>
+<context>
+    <name>OperatorAdvice</name>
+    <message>
+        <source>Out of paper: load paper, then try again.</source>
+        <translation>Mungon letra: vendosni letër, pastaj provoni përsëri.</translation>
+    </message>
+    <message>
+        <source>Wrong password: check the operator&apos;s password.</source>
+        <translation>Fjalëkalim i gabuar: kontrolloni fjalëkalimin e operatorit.</translation>
+    </message>
+    <message>
+        <source>The device refused the date or the range: check the values entered.</source>
+        <translation>Pajisja refuzoi datën ose intervalin: kontrolloni vlerat e futura.</translation>
+    </message>
+    <message>
+        <source>The device does not answer: check its cable and that it is switched on.</source>
+        <translation>Pajisja nuk përgjigjet: kontrolloni kabllon dhe nëse është e ndezur.</translation>
+    </message>
+    <message>
+        <source>The printer reports a fault: check that its cover is closed.</source>
+        <translation>Printeri raporton një defekt: kontrolloni nëse kapaku është i mbyllur.</translation>
+    </message>
+    <message>
+        <source>A receipt is open on the device: finish or void it, then try again.</source>
+        <translation>Në pajisje ka një faturë të hapur: përfundojeni ose anulojeni, pastaj provoni përsëri.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s port cannot be opened: check the cable, the power and the port in the settings.</source>
+        <translation>Porta e pajisjes nuk mund të hapet: kontrolloni kabllon, rrymën dhe portën në cilësime.</translation>
+    </message>
+    <message>
+        <source>The device was unplugged: plug it in again.</source>
+        <translation>Pajisja u shkëput: lidheni përsëri.</translation>
+    </message>
+    <message>
+        <source>The device is still busy: wait until it has finished, then try again.</source>
+        <translation>Pajisja është ende e zënë: prisni të përfundojë, pastaj provoni përsëri.</translation>
+    </message>
+    <message>
+        <source>The device is not one Tillor knows: check the device type in the settings.</source>
+        <translation>Pajisja nuk njihet nga Tillor: kontrolloni llojin e pajisjes në cilësime.</translation>
     </message>
 </context>
 <context>
@@ -1541,6 +1680,10 @@ dhe shtypni Nis.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anulo</translation>
     </message>
 </context>
 <context>

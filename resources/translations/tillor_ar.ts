@@ -794,10 +794,6 @@
         <translation>Համառոտ</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>Սկսել</translation>
-    </message>
-    <message>
         <source>FM report by number</source>
         <translation>ՖՀ հաշվետվություն ըստ համարի</translation>
     </message>
@@ -852,10 +848,6 @@
     <message>
         <source>&amp;Exit</source>
         <translation>&amp;Ելք</translation>
-    </message>
-    <message>
-        <source>&amp;Start</source>
-        <translation>&amp;Սկսել</translation>
     </message>
     <message>
         <source>English</source>
@@ -1210,20 +1202,8 @@ Orvik Tally 10, Orvik Tally 20
         <translation>Բոլորը</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <translation>Դադարեցված</translation>
-    </message>
-    <message>
-        <source>Running</source>
-        <translation>Աշխատում է</translation>
-    </message>
-    <message>
         <source>Device port open</source>
         <translation>Սարքի պորտը բաց է</translation>
-    </message>
-    <message>
-        <source>Last error: %1</source>
-        <translation>Վերջին սխալը՝ %1</translation>
     </message>
     <message>
         <source>Last file %1: %2 lines, </source>
@@ -1236,14 +1216,6 @@ Orvik Tally 10, Orvik Tally 20
     <message>
         <source>failed:</source>
         <translation>ձախողվեց:</translation>
-    </message>
-    <message>
-        <source>Tillor is paused: command files wait until it runs again.
-To resume, choose Restore in the context menu of the system tray entry
-and press Start.</source>
-        <translation>Tillor-ը դադարեցված է՝ հրամանների ֆայլերը սպասում են, մինչև այն նորից աշխատի։
-Վերսկսելու համար ընտրեք Վերականգնել համակարգային սկուտեղի պատկերակի ընտրացանկում
-և սեղմեք Սկսել։</translation>
     </message>
     <message>
         <source>The end date is before the start date.</source>
@@ -1322,10 +1294,6 @@ and press Start.</source>
         <translation>Սարքը գտնվել է %1 պորտում, %2 բոդ՝ %3</translation>
     </message>
     <message>
-        <source>No device answered on any port.</source>
-        <translation>Ոչ մի պորտում սարքը չպատասխանեց։</translation>
-    </message>
-    <message>
         <source>HTTP interface: off (%1)</source>
         <translation>HTTP միջերես՝ անջատված (%1)</translation>
     </message>
@@ -1340,6 +1308,134 @@ and press Start.</source>
     <message>
         <source>The HTTP token is kept in the desktop&apos;s secret store, which does not answer here; the HTTP interface has no token.</source>
         <translation>HTTP բանալին պահվում է աշխատասեղանի գաղտնիքների պահոցում, որն այստեղ չի պատասխանում։ HTTP միջերեսն աշխատում է առանց բանալու։</translation>
+    </message>
+    <message>
+        <source>Wait for paper [s]</source>
+        <translation>Թղթի սպասում [s]</translation>
+    </message>
+    <message>
+        <source>Ask before a Z report</source>
+        <translation>Հաստատել Z հաշվետվությունից առաջ</translation>
+    </message>
+    <message>
+        <source>Print daily Z report</source>
+        <translation>Տպել Z հաշվետվությունը</translation>
+    </message>
+    <message>
+        <source>Print daily X report</source>
+        <translation>Տպել X հաշվետվությունը</translation>
+    </message>
+    <message>
+        <source>Print PLU report</source>
+        <translation>Տպել PLU հաշվետվությունը</translation>
+    </message>
+    <message>
+        <source>Print operators report</source>
+        <translation>Տպել օպերատորների հաշվետվությունը</translation>
+    </message>
+    <message>
+        <source>Print periodical report</source>
+        <translation>Տպել պարբերական հաշվետվությունը</translation>
+    </message>
+    <message>
+        <source>Print FM report</source>
+        <translation>Տպել ՖՀ հաշվետվությունը</translation>
+    </message>
+    <message>
+        <source>Register amount</source>
+        <translation>Գրանցել գումարը</translation>
+    </message>
+    <message>
+        <source>&amp;Start service</source>
+        <translation>&amp;Գործարկել ծառայությունը</translation>
+    </message>
+    <message>
+        <source>Last error at %1: %2</source>
+        <translation>Վերջին սխալը՝ %1: %2</translation>
+    </message>
+    <message>
+        <source>Out of paper: load paper to continue</source>
+        <translation>Թուղթը վերջացել է. լիցքավորեք թուղթ՝ շարունակելու համար</translation>
+    </message>
+    <message>
+        <source>Tillor finishes %1, then it pauses</source>
+        <translation>Tillor-ն ավարտում է %1-ը, ապա դադարեցվում է</translation>
+    </message>
+    <message>
+        <source>Tillor is printing %1</source>
+        <translation>Tillor-ը տպում է %1-ը</translation>
+    </message>
+    <message>
+        <source>Tillor is running</source>
+        <translation>Tillor-ն աշխատում է</translation>
+    </message>
+    <message>
+        <source>The device does not answer: check its cable and its power.</source>
+        <translation>Սարքը չի պատասխանում. ստուգեք մալուխը և սնուցումը։</translation>
+    </message>
+    <message>
+        <source>&amp;Pause service</source>
+        <translation>&amp;Դադարեցնել ծառայությունը</translation>
+    </message>
+    <message>
+        <source>The service starts when this operation ends.</source>
+        <translation>Ծառայությունը կգործարկվի, երբ այս գործողությունն ավարտվի։</translation>
+    </message>
+    <message>
+        <source>Tillor is paused: command files wait until it runs again.
+To resume, choose Restore in the context menu of the system tray entry
+and press Start service.</source>
+        <translation>Tillor-ը դադարեցված է. հրամանների ֆայլերը սպասում են, մինչև այն նորից աշխատի։
+Շարունակելու համար ընտրեք Վերականգնել համակարգային սկուտեղի պատկերակի համատեքստային ընտրացանկում
+և սեղմեք Գործարկել ծառայությունը։</translation>
+    </message>
+    <message>
+        <source>No port to try: connect the device and check its cable.</source>
+        <translation>Փորձելու պորտ չկա. միացրեք սարքը և ստուգեք մալուխը։</translation>
+    </message>
+    <message>
+        <source>No device answered on the ports tried: %1.</source>
+        <translation>Ոչ մի սարք չպատասխանեց փորձված պորտերում՝ %1։</translation>
+    </message>
+    <message>
+        <source>The end date is before the start date: correct the range.</source>
+        <translation>Ավարտի ամսաթիվը մեկնարկից առաջ է. ուղղեք միջակայքը։</translation>
+    </message>
+    <message>
+        <source>Enter the first and the last number of the range.</source>
+        <translation>Մուտքագրեք միջակայքի առաջին և վերջին համարները։</translation>
+    </message>
+    <message>
+        <source>The last number is below the first: correct the range.</source>
+        <translation>Վերջին համարը փոքր է առաջինից. ուղղեք միջակայքը։</translation>
+    </message>
+    <message>
+        <source>Enter an amount, such as 12.50.</source>
+        <translation>Մուտքագրեք գումար, օրինակ՝ 12.50։</translation>
+    </message>
+    <message>
+        <source>Waiting until Tillor has finished %1...</source>
+        <translation>Սպասում ենք, մինչև Tillor-ն ավարտի %1-ը...</translation>
+    </message>
+    <message>
+        <source>A receipt is still open on the device: nothing was printed. Void or close it, then try again.</source>
+        <translation>Սարքում դեռ բաց կտրոն կա. ոչինչ չի տպվել։ Չեղարկեք կամ փակեք այն, ապա նորից փորձեք։</translation>
+    </message>
+    <message>
+        <source>Out of paper: the device did not finish while Tillor waited. Load paper and look at the printout before you repeat the operation.</source>
+        <translation>Թուղթը վերջացել է. սարքը չավարտեց, մինչ Tillor-ը սպասում էր։ Լիցքավորեք թուղթ և նայեք տպվածին՝ նախքան գործողությունը կրկնելը։</translation>
+    </message>
+    <message>
+        <source>Print the daily Z report now? It closes the day and cannot be taken back.</source>
+        <translation>Տպե՞լ Z հաշվետվությունը հիմա։ Այն փակում է օրը և հնարավոր չէ հետ շրջել։</translation>
+    </message>
+    <message>
+        <source>Enter the operator&apos;s password for the operators report.</source>
+        <translation>Մուտքագրեք օպերատորի գաղտնաբառը օպերատորների հաշվետվության համար։</translation>
+    </message>
+    <message>
+        <source>Operators report cancelled: nothing was sent.</source>
+        <translation>Օպերատորների հաշվետվությունը չեղարկվեց. ոչինչ չի ուղարկվել։</translation>
     </message>
 </context>
 <context>
@@ -1363,6 +1459,49 @@ and press Start.</source>
     <message>
         <source>Previous Fiscal Bon is not closed.</source>
         <translation>Նախորդ ՀԴՄ կտրոնը փակված չէ։</translation>
+    </message>
+</context>
+<context>
+    <name>OperatorAdvice</name>
+    <message>
+        <source>Out of paper: load paper, then try again.</source>
+        <translation>Թուղթը վերջացել է. լիցքավորեք թուղթ, ապա նորից փորձեք։</translation>
+    </message>
+    <message>
+        <source>Wrong password: check the operator&apos;s password.</source>
+        <translation>Սխալ գաղտնաբառ. ստուգեք օպերատորի գաղտնաբառը։</translation>
+    </message>
+    <message>
+        <source>The device refused the date or the range: check the values entered.</source>
+        <translation>Սարքը մերժեց ամսաթիվը կամ միջակայքը. ստուգեք մուտքագրված արժեքները։</translation>
+    </message>
+    <message>
+        <source>The device does not answer: check its cable and that it is switched on.</source>
+        <translation>Սարքը չի պատասխանում. ստուգեք մալուխը և արդյոք այն միացված է։</translation>
+    </message>
+    <message>
+        <source>The printer reports a fault: check that its cover is closed.</source>
+        <translation>Տպիչը անսարքություն է հաղորդում. ստուգեք, որ կափարիչը փակ է։</translation>
+    </message>
+    <message>
+        <source>A receipt is open on the device: finish or void it, then try again.</source>
+        <translation>Սարքում բաց կտրոն կա. ավարտեք կամ չեղարկեք այն, ապա նորից փորձեք։</translation>
+    </message>
+    <message>
+        <source>The device&apos;s port cannot be opened: check the cable, the power and the port in the settings.</source>
+        <translation>Սարքի պորտը հնարավոր չէ բացել. ստուգեք մալուխը, սնուցումը և պորտը կարգավորումներում։</translation>
+    </message>
+    <message>
+        <source>The device was unplugged: plug it in again.</source>
+        <translation>Սարքն անջատվել է. նորից միացրեք այն։</translation>
+    </message>
+    <message>
+        <source>The device is still busy: wait until it has finished, then try again.</source>
+        <translation>Սարքը դեռ զբաղված է. սպասեք, մինչև ավարտի, ապա նորից փորձեք։</translation>
+    </message>
+    <message>
+        <source>The device is not one Tillor knows: check the device type in the settings.</source>
+        <translation>Tillor-ը չի ճանաչում այս սարքը. ստուգեք սարքի տեսակը կարգավորումներում։</translation>
     </message>
 </context>
 <context>
@@ -1541,6 +1680,10 @@ and press Start.</source>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Չեղարկել</translation>
     </message>
 </context>
 <context>

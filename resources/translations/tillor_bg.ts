@@ -794,10 +794,6 @@
         <translation>Съкратен отчет</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>Старт</translation>
-    </message>
-    <message>
         <source>FM report by number</source>
         <translation>Отчет на ФП по номер</translation>
     </message>
@@ -852,10 +848,6 @@
     <message>
         <source>&amp;Exit</source>
         <translation>&amp;Изход</translation>
-    </message>
-    <message>
-        <source>&amp;Start</source>
-        <translation>&amp;Старт</translation>
     </message>
     <message>
         <source>English</source>
@@ -1210,20 +1202,8 @@ Orvik Tally 10, Orvik Tally 20
         <translation>Всички</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <translation>На пауза</translation>
-    </message>
-    <message>
-        <source>Running</source>
-        <translation>Работи</translation>
-    </message>
-    <message>
         <source>Device port open</source>
         <translation>Портът на устройството е отворен</translation>
-    </message>
-    <message>
-        <source>Last error: %1</source>
-        <translation>Последна грешка: %1</translation>
     </message>
     <message>
         <source>Last file %1: %2 lines, </source>
@@ -1236,14 +1216,6 @@ Orvik Tally 10, Orvik Tally 20
     <message>
         <source>failed:</source>
         <translation>неуспех:</translation>
-    </message>
-    <message>
-        <source>Tillor is paused: command files wait until it runs again.
-To resume, choose Restore in the context menu of the system tray entry
-and press Start.</source>
-        <translation>Tillor е на пауза: командните файлове чакат, докато работата продължи.
-За да продължите, изберете Възстановяване в контекстното меню на иконата в системната област
-и натиснете Старт.</translation>
     </message>
     <message>
         <source>The end date is before the start date.</source>
@@ -1322,10 +1294,6 @@ and press Start.</source>
         <translation>Устройството е намерено на %1 при %2 бод: %3</translation>
     </message>
     <message>
-        <source>No device answered on any port.</source>
-        <translation>Никое устройство не отговори на нито един порт.</translation>
-    </message>
-    <message>
         <source>HTTP interface: off (%1)</source>
         <translation>HTTP интерфейс: изключен (%1)</translation>
     </message>
@@ -1340,6 +1308,134 @@ and press Start.</source>
     <message>
         <source>The HTTP token is kept in the desktop&apos;s secret store, which does not answer here; the HTTP interface has no token.</source>
         <translation>HTTP ключът се пази в защитеното хранилище на работната среда, което тук не отговаря; HTTP интерфейсът е без ключ.</translation>
+    </message>
+    <message>
+        <source>Wait for paper [s]</source>
+        <translation>Изчакване на хартия [s]</translation>
+    </message>
+    <message>
+        <source>Ask before a Z report</source>
+        <translation>Питане преди Z отчет</translation>
+    </message>
+    <message>
+        <source>Print daily Z report</source>
+        <translation>Печат на дневен Z отчет</translation>
+    </message>
+    <message>
+        <source>Print daily X report</source>
+        <translation>Печат на дневен X отчет</translation>
+    </message>
+    <message>
+        <source>Print PLU report</source>
+        <translation>Печат на PLU отчет</translation>
+    </message>
+    <message>
+        <source>Print operators report</source>
+        <translation>Печат на отчет по оператори</translation>
+    </message>
+    <message>
+        <source>Print periodical report</source>
+        <translation>Печат на периодичен отчет</translation>
+    </message>
+    <message>
+        <source>Print FM report</source>
+        <translation>Печат на отчет от ФП</translation>
+    </message>
+    <message>
+        <source>Register amount</source>
+        <translation>Регистриране на сумата</translation>
+    </message>
+    <message>
+        <source>&amp;Start service</source>
+        <translation>&amp;Стартиране на услугата</translation>
+    </message>
+    <message>
+        <source>Last error at %1: %2</source>
+        <translation>Последна грешка в %1: %2</translation>
+    </message>
+    <message>
+        <source>Out of paper: load paper to continue</source>
+        <translation>Няма хартия: заредете хартия, за да продължи</translation>
+    </message>
+    <message>
+        <source>Tillor finishes %1, then it pauses</source>
+        <translation>Tillor довършва %1 и след това спира на пауза</translation>
+    </message>
+    <message>
+        <source>Tillor is printing %1</source>
+        <translation>Tillor печата %1</translation>
+    </message>
+    <message>
+        <source>Tillor is running</source>
+        <translation>Tillor работи</translation>
+    </message>
+    <message>
+        <source>The device does not answer: check its cable and its power.</source>
+        <translation>Устройството не отговаря: проверете кабела и захранването му.</translation>
+    </message>
+    <message>
+        <source>&amp;Pause service</source>
+        <translation>&amp;Пауза на услугата</translation>
+    </message>
+    <message>
+        <source>The service starts when this operation ends.</source>
+        <translation>Услугата ще стартира, когато тази операция приключи.</translation>
+    </message>
+    <message>
+        <source>Tillor is paused: command files wait until it runs again.
+To resume, choose Restore in the context menu of the system tray entry
+and press Start service.</source>
+        <translation>Tillor е на пауза: командните файлове чакат, докато отново работи.
+За да продължите, изберете Възстановяване в контекстното меню на иконата в системната област
+и натиснете Стартиране на услугата.</translation>
+    </message>
+    <message>
+        <source>No port to try: connect the device and check its cable.</source>
+        <translation>Няма порт за проверка: свържете устройството и проверете кабела му.</translation>
+    </message>
+    <message>
+        <source>No device answered on the ports tried: %1.</source>
+        <translation>Нито едно устройство не отговори на проверените портове: %1.</translation>
+    </message>
+    <message>
+        <source>The end date is before the start date: correct the range.</source>
+        <translation>Крайната дата е преди началната: коригирайте периода.</translation>
+    </message>
+    <message>
+        <source>Enter the first and the last number of the range.</source>
+        <translation>Въведете първия и последния номер на периода.</translation>
+    </message>
+    <message>
+        <source>The last number is below the first: correct the range.</source>
+        <translation>Последният номер е по-малък от първия: коригирайте периода.</translation>
+    </message>
+    <message>
+        <source>Enter an amount, such as 12.50.</source>
+        <translation>Въведете сума, например 12.50.</translation>
+    </message>
+    <message>
+        <source>Waiting until Tillor has finished %1...</source>
+        <translation>Изчакване Tillor да завърши %1...</translation>
+    </message>
+    <message>
+        <source>A receipt is still open on the device: nothing was printed. Void or close it, then try again.</source>
+        <translation>На устройството все още има отворен бон: нищо не е отпечатано. Анулирайте го или го затворете и опитайте отново.</translation>
+    </message>
+    <message>
+        <source>Out of paper: the device did not finish while Tillor waited. Load paper and look at the printout before you repeat the operation.</source>
+        <translation>Няма хартия: устройството не завърши, докато Tillor чакаше. Заредете хартия и проверете разпечатката, преди да повторите операцията.</translation>
+    </message>
+    <message>
+        <source>Print the daily Z report now? It closes the day and cannot be taken back.</source>
+        <translation>Да се отпечата ли дневният Z отчет сега? Той приключва деня и не може да бъде отменен.</translation>
+    </message>
+    <message>
+        <source>Enter the operator&apos;s password for the operators report.</source>
+        <translation>Въведете паролата на оператора за отчета по оператори.</translation>
+    </message>
+    <message>
+        <source>Operators report cancelled: nothing was sent.</source>
+        <translation>Отчетът по оператори е отменен: нищо не е изпратено.</translation>
     </message>
 </context>
 <context>
@@ -1363,6 +1459,49 @@ and press Start.</source>
     <message>
         <source>Previous Fiscal Bon is not closed.</source>
         <translation>Предишният фискален бон не е затворен.</translation>
+    </message>
+</context>
+<context>
+    <name>OperatorAdvice</name>
+    <message>
+        <source>Out of paper: load paper, then try again.</source>
+        <translation>Няма хартия: заредете хартия и опитайте отново.</translation>
+    </message>
+    <message>
+        <source>Wrong password: check the operator&apos;s password.</source>
+        <translation>Грешна парола: проверете паролата на оператора.</translation>
+    </message>
+    <message>
+        <source>The device refused the date or the range: check the values entered.</source>
+        <translation>Устройството отказа датата или периода: проверете въведените стойности.</translation>
+    </message>
+    <message>
+        <source>The device does not answer: check its cable and that it is switched on.</source>
+        <translation>Устройството не отговаря: проверете кабела и дали е включено.</translation>
+    </message>
+    <message>
+        <source>The printer reports a fault: check that its cover is closed.</source>
+        <translation>Принтерът съобщава за повреда: проверете дали капакът му е затворен.</translation>
+    </message>
+    <message>
+        <source>A receipt is open on the device: finish or void it, then try again.</source>
+        <translation>На устройството има отворен бон: завършете го или го анулирайте и опитайте отново.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s port cannot be opened: check the cable, the power and the port in the settings.</source>
+        <translation>Портът на устройството не може да се отвори: проверете кабела, захранването и порта в настройките.</translation>
+    </message>
+    <message>
+        <source>The device was unplugged: plug it in again.</source>
+        <translation>Устройството е изключено от порта: свържете го отново.</translation>
+    </message>
+    <message>
+        <source>The device is still busy: wait until it has finished, then try again.</source>
+        <translation>Устройството все още е заето: изчакайте да приключи и опитайте отново.</translation>
+    </message>
+    <message>
+        <source>The device is not one Tillor knows: check the device type in the settings.</source>
+        <translation>Устройството не е от познатите на Tillor: проверете вида на устройството в настройките.</translation>
     </message>
 </context>
 <context>
@@ -1541,6 +1680,10 @@ and press Start.</source>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отказ</translation>
     </message>
 </context>
 <context>

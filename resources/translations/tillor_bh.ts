@@ -794,10 +794,6 @@
         <translation>Kratki izvještaj</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>Pokreni</translation>
-    </message>
-    <message>
         <source>FM report by number</source>
         <translation>FM izvještaj po broju</translation>
     </message>
@@ -852,10 +848,6 @@
     <message>
         <source>&amp;Exit</source>
         <translation>&amp;Izlaz</translation>
-    </message>
-    <message>
-        <source>&amp;Start</source>
-        <translation>&amp;Pokreni</translation>
     </message>
     <message>
         <source>English</source>
@@ -1210,20 +1202,8 @@ i noviji...</translation>
         <translation>Sve</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <translation>Pauzirano</translation>
-    </message>
-    <message>
-        <source>Running</source>
-        <translation>Radi</translation>
-    </message>
-    <message>
         <source>Device port open</source>
         <translation>Port uređaja otvoren</translation>
-    </message>
-    <message>
-        <source>Last error: %1</source>
-        <translation>Zadnja greška: %1</translation>
     </message>
     <message>
         <source>Last file %1: %2 lines, </source>
@@ -1236,14 +1216,6 @@ i noviji...</translation>
     <message>
         <source>failed:</source>
         <translation>neuspjelo:</translation>
-    </message>
-    <message>
-        <source>Tillor is paused: command files wait until it runs again.
-To resume, choose Restore in the context menu of the system tray entry
-and press Start.</source>
-        <translation>Tillor je pauziran: komandne datoteke čekaju dok ponovo ne proradi.
-Za nastavak odaberite Vrati u kontekstnom meniju ikone u sistemskoj traci
-i pritisnite Pokreni.</translation>
     </message>
     <message>
         <source>The end date is before the start date.</source>
@@ -1322,10 +1294,6 @@ i pritisnite Pokreni.</translation>
         <translation>Uređaj pronađen na %1 pri %2 baud: %3</translation>
     </message>
     <message>
-        <source>No device answered on any port.</source>
-        <translation>Nijedan uređaj nije odgovorio ni na jednom portu.</translation>
-    </message>
-    <message>
         <source>HTTP interface: off (%1)</source>
         <translation>HTTP sučelje: isključeno (%1)</translation>
     </message>
@@ -1340,6 +1308,134 @@ i pritisnite Pokreni.</translation>
     <message>
         <source>The HTTP token is kept in the desktop&apos;s secret store, which does not answer here; the HTTP interface has no token.</source>
         <translation>HTTP ključ čuva se u sigurnom spremištu radnog okruženja, koje ovdje ne odgovara; HTTP sučelje nema ključ.</translation>
+    </message>
+    <message>
+        <source>Wait for paper [s]</source>
+        <translation>Čekanje papira [s]</translation>
+    </message>
+    <message>
+        <source>Ask before a Z report</source>
+        <translation>Pitaj prije Z izvještaja</translation>
+    </message>
+    <message>
+        <source>Print daily Z report</source>
+        <translation>Štampaj dnevni Z izvještaj</translation>
+    </message>
+    <message>
+        <source>Print daily X report</source>
+        <translation>Štampaj presjek stanja (X)</translation>
+    </message>
+    <message>
+        <source>Print PLU report</source>
+        <translation>Štampaj PLU izvještaj</translation>
+    </message>
+    <message>
+        <source>Print operators report</source>
+        <translation>Štampaj izvještaj operatera</translation>
+    </message>
+    <message>
+        <source>Print periodical report</source>
+        <translation>Štampaj periodični izvještaj</translation>
+    </message>
+    <message>
+        <source>Print FM report</source>
+        <translation>Štampaj FM izvještaj</translation>
+    </message>
+    <message>
+        <source>Register amount</source>
+        <translation>Registruj iznos</translation>
+    </message>
+    <message>
+        <source>&amp;Start service</source>
+        <translation>&amp;Pokreni uslugu</translation>
+    </message>
+    <message>
+        <source>Last error at %1: %2</source>
+        <translation>Posljednja greška u %1: %2</translation>
+    </message>
+    <message>
+        <source>Out of paper: load paper to continue</source>
+        <translation>Nema papira: umetnite papir za nastavak</translation>
+    </message>
+    <message>
+        <source>Tillor finishes %1, then it pauses</source>
+        <translation>Tillor završava %1, zatim pauzira</translation>
+    </message>
+    <message>
+        <source>Tillor is printing %1</source>
+        <translation>Tillor štampa %1</translation>
+    </message>
+    <message>
+        <source>Tillor is running</source>
+        <translation>Tillor radi</translation>
+    </message>
+    <message>
+        <source>The device does not answer: check its cable and its power.</source>
+        <translation>Uređaj ne odgovara: provjerite kabl i napajanje.</translation>
+    </message>
+    <message>
+        <source>&amp;Pause service</source>
+        <translation>&amp;Pauziraj uslugu</translation>
+    </message>
+    <message>
+        <source>The service starts when this operation ends.</source>
+        <translation>Usluga se pokreće kada se ova operacija završi.</translation>
+    </message>
+    <message>
+        <source>Tillor is paused: command files wait until it runs again.
+To resume, choose Restore in the context menu of the system tray entry
+and press Start service.</source>
+        <translation>Tillor je pauziran: datoteke s komandama čekaju dok ponovo ne proradi.
+Da nastavite, izaberite Vrati u kontekstnom meniju ikone u sistemskoj traci
+i pritisnite Pokreni uslugu.</translation>
+    </message>
+    <message>
+        <source>No port to try: connect the device and check its cable.</source>
+        <translation>Nema porta za provjeru: priključite uređaj i provjerite kabl.</translation>
+    </message>
+    <message>
+        <source>No device answered on the ports tried: %1.</source>
+        <translation>Nijedan uređaj nije odgovorio na provjerenim portovima: %1.</translation>
+    </message>
+    <message>
+        <source>The end date is before the start date: correct the range.</source>
+        <translation>Krajnji datum je prije početnog: ispravite raspon.</translation>
+    </message>
+    <message>
+        <source>Enter the first and the last number of the range.</source>
+        <translation>Unesite prvi i posljednji broj raspona.</translation>
+    </message>
+    <message>
+        <source>The last number is below the first: correct the range.</source>
+        <translation>Posljednji broj je manji od prvog: ispravite raspon.</translation>
+    </message>
+    <message>
+        <source>Enter an amount, such as 12.50.</source>
+        <translation>Unesite iznos, na primjer 12.50.</translation>
+    </message>
+    <message>
+        <source>Waiting until Tillor has finished %1...</source>
+        <translation>Čeka se da Tillor završi %1...</translation>
+    </message>
+    <message>
+        <source>A receipt is still open on the device: nothing was printed. Void or close it, then try again.</source>
+        <translation>Na uređaju je još otvoren račun: ništa nije odštampano. Poništite ga ili zatvorite, pa pokušajte ponovo.</translation>
+    </message>
+    <message>
+        <source>Out of paper: the device did not finish while Tillor waited. Load paper and look at the printout before you repeat the operation.</source>
+        <translation>Nema papira: uređaj nije završio dok je Tillor čekao. Umetnite papir i pogledajte ispis prije nego što ponovite operaciju.</translation>
+    </message>
+    <message>
+        <source>Print the daily Z report now? It closes the day and cannot be taken back.</source>
+        <translation>Štampati dnevni Z izvještaj sada? On zatvara dan i ne može se poništiti.</translation>
+    </message>
+    <message>
+        <source>Enter the operator&apos;s password for the operators report.</source>
+        <translation>Unesite lozinku operatera za izvještaj operatera.</translation>
+    </message>
+    <message>
+        <source>Operators report cancelled: nothing was sent.</source>
+        <translation>Izvještaj operatera je otkazan: ništa nije poslano.</translation>
     </message>
 </context>
 <context>
@@ -1363,6 +1459,49 @@ i pritisnite Pokreni.</translation>
     <message>
         <source>Previous Fiscal Bon is not closed.</source>
         <translation>Prethodni fiskalni račun nije zatvoren.</translation>
+    </message>
+</context>
+<context>
+    <name>OperatorAdvice</name>
+    <message>
+        <source>Out of paper: load paper, then try again.</source>
+        <translation>Nema papira: umetnite papir, pa pokušajte ponovo.</translation>
+    </message>
+    <message>
+        <source>Wrong password: check the operator&apos;s password.</source>
+        <translation>Pogrešna lozinka: provjerite lozinku operatera.</translation>
+    </message>
+    <message>
+        <source>The device refused the date or the range: check the values entered.</source>
+        <translation>Uređaj je odbio datum ili raspon: provjerite unesene vrijednosti.</translation>
+    </message>
+    <message>
+        <source>The device does not answer: check its cable and that it is switched on.</source>
+        <translation>Uređaj ne odgovara: provjerite kabl i da li je uključen.</translation>
+    </message>
+    <message>
+        <source>The printer reports a fault: check that its cover is closed.</source>
+        <translation>Štampač javlja kvar: provjerite da li je poklopac zatvoren.</translation>
+    </message>
+    <message>
+        <source>A receipt is open on the device: finish or void it, then try again.</source>
+        <translation>Na uređaju je otvoren račun: završite ga ili poništite, pa pokušajte ponovo.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s port cannot be opened: check the cable, the power and the port in the settings.</source>
+        <translation>Port uređaja se ne može otvoriti: provjerite kabl, napajanje i port u postavkama.</translation>
+    </message>
+    <message>
+        <source>The device was unplugged: plug it in again.</source>
+        <translation>Uređaj je isključen: priključite ga ponovo.</translation>
+    </message>
+    <message>
+        <source>The device is still busy: wait until it has finished, then try again.</source>
+        <translation>Uređaj je još zauzet: sačekajte da završi, pa pokušajte ponovo.</translation>
+    </message>
+    <message>
+        <source>The device is not one Tillor knows: check the device type in the settings.</source>
+        <translation>Tillor ne poznaje ovaj uređaj: provjerite vrstu uređaja u postavkama.</translation>
     </message>
 </context>
 <context>
@@ -1541,6 +1680,10 @@ i pritisnite Pokreni.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Odustani</translation>
     </message>
 </context>
 <context>

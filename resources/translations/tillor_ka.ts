@@ -794,10 +794,6 @@
         <translation>მოკლე ანგარიში</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>დაწყება</translation>
-    </message>
-    <message>
         <source>FM report by number</source>
         <translation>ფმ ანგარიში ნომრით</translation>
     </message>
@@ -852,10 +848,6 @@
     <message>
         <source>&amp;Exit</source>
         <translation>&amp;გასვლა</translation>
-    </message>
-    <message>
-        <source>&amp;Start</source>
-        <translation>&amp;დაწყება</translation>
     </message>
     <message>
         <source>English</source>
@@ -1210,20 +1202,8 @@ Orvik Tally 10, Orvik Tally 20
         <translation>ყველა</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <translation>შეჩერებულია</translation>
-    </message>
-    <message>
-        <source>Running</source>
-        <translation>მუშაობს</translation>
-    </message>
-    <message>
         <source>Device port open</source>
         <translation>აპარატის პორტი ღიაა</translation>
-    </message>
-    <message>
-        <source>Last error: %1</source>
-        <translation>ბოლო შეცდომა: %1</translation>
     </message>
     <message>
         <source>Last file %1: %2 lines, </source>
@@ -1236,14 +1216,6 @@ Orvik Tally 10, Orvik Tally 20
     <message>
         <source>failed:</source>
         <translation>ვერ შესრულდა:</translation>
-    </message>
-    <message>
-        <source>Tillor is paused: command files wait until it runs again.
-To resume, choose Restore in the context menu of the system tray entry
-and press Start.</source>
-        <translation>Tillor შეჩერებულია: ბრძანებების ფაილები ელოდება, სანამ ის ისევ არ გაეშვება.
-გასაგრძელებლად აირჩიეთ აღდგენა სისტემური პანელის ხატულის კონტექსტურ მენიუში
-და დააჭირეთ დაწყებას.</translation>
     </message>
     <message>
         <source>The end date is before the start date.</source>
@@ -1322,10 +1294,6 @@ and press Start.</source>
         <translation>აპარატი მოიძებნა %1 პორტზე, %2 ბოდზე: %3</translation>
     </message>
     <message>
-        <source>No device answered on any port.</source>
-        <translation>არცერთ პორტზე აპარატმა არ უპასუხა.</translation>
-    </message>
-    <message>
         <source>HTTP interface: off (%1)</source>
         <translation>HTTP ინტერფეისი: გამორთულია (%1)</translation>
     </message>
@@ -1340,6 +1308,134 @@ and press Start.</source>
     <message>
         <source>The HTTP token is kept in the desktop&apos;s secret store, which does not answer here; the HTTP interface has no token.</source>
         <translation>HTTP ტოკენი ინახება სამუშაო გარემოს საიდუმლოებების საცავში, რომელიც აქ არ პასუხობს; HTTP ინტერფეისს ტოკენი არ აქვს.</translation>
+    </message>
+    <message>
+        <source>Wait for paper [s]</source>
+        <translation>ქაღალდის ლოდინი [s]</translation>
+    </message>
+    <message>
+        <source>Ask before a Z report</source>
+        <translation>დადასტურება Z ანგარიშამდე</translation>
+    </message>
+    <message>
+        <source>Print daily Z report</source>
+        <translation>დღიური Z ანგარიშის ბეჭდვა</translation>
+    </message>
+    <message>
+        <source>Print daily X report</source>
+        <translation>დღიური X ანგარიშის ბეჭდვა</translation>
+    </message>
+    <message>
+        <source>Print PLU report</source>
+        <translation>PLU ანგარიშის ბეჭდვა</translation>
+    </message>
+    <message>
+        <source>Print operators report</source>
+        <translation>ოპერატორების ანგარიშის ბეჭდვა</translation>
+    </message>
+    <message>
+        <source>Print periodical report</source>
+        <translation>პერიოდული ანგარიშის ბეჭდვა</translation>
+    </message>
+    <message>
+        <source>Print FM report</source>
+        <translation>ფმ ანგარიშის ბეჭდვა</translation>
+    </message>
+    <message>
+        <source>Register amount</source>
+        <translation>თანხის რეგისტრაცია</translation>
+    </message>
+    <message>
+        <source>&amp;Start service</source>
+        <translation>&amp;სერვისის გაშვება</translation>
+    </message>
+    <message>
+        <source>Last error at %1: %2</source>
+        <translation>ბოლო შეცდომა %1-ზე: %2</translation>
+    </message>
+    <message>
+        <source>Out of paper: load paper to continue</source>
+        <translation>ქაღალდი გათავდა: ჩადეთ ქაღალდი გასაგრძელებლად</translation>
+    </message>
+    <message>
+        <source>Tillor finishes %1, then it pauses</source>
+        <translation>Tillor ასრულებს %1-ს, შემდეგ შეჩერდება</translation>
+    </message>
+    <message>
+        <source>Tillor is printing %1</source>
+        <translation>Tillor ბეჭდავს %1-ს</translation>
+    </message>
+    <message>
+        <source>Tillor is running</source>
+        <translation>Tillor მუშაობს</translation>
+    </message>
+    <message>
+        <source>The device does not answer: check its cable and its power.</source>
+        <translation>აპარატი არ პასუხობს: შეამოწმეთ კაბელი და კვება.</translation>
+    </message>
+    <message>
+        <source>&amp;Pause service</source>
+        <translation>&amp;სერვისის შეჩერება</translation>
+    </message>
+    <message>
+        <source>The service starts when this operation ends.</source>
+        <translation>სერვისი გაეშვება, როცა ეს ოპერაცია დასრულდება.</translation>
+    </message>
+    <message>
+        <source>Tillor is paused: command files wait until it runs again.
+To resume, choose Restore in the context menu of the system tray entry
+and press Start service.</source>
+        <translation>Tillor შეჩერებულია: ბრძანებების ფაილები ელოდება, სანამ ის ისევ ამუშავდება.
+გასაგრძელებლად აირჩიეთ აღდგენა სისტემური უჯრის ხატულის კონტექსტურ მენიუში
+და დააჭირეთ სერვისის გაშვებას.</translation>
+    </message>
+    <message>
+        <source>No port to try: connect the device and check its cable.</source>
+        <translation>შესამოწმებელი პორტი არ არის: მიაერთეთ აპარატი და შეამოწმეთ კაბელი.</translation>
+    </message>
+    <message>
+        <source>No device answered on the ports tried: %1.</source>
+        <translation>არცერთმა აპარატმა არ უპასუხა შემოწმებულ პორტებზე: %1.</translation>
+    </message>
+    <message>
+        <source>The end date is before the start date: correct the range.</source>
+        <translation>საბოლოო თარიღი საწყისზე ადრეა: შეასწორეთ დიაპაზონი.</translation>
+    </message>
+    <message>
+        <source>Enter the first and the last number of the range.</source>
+        <translation>შეიყვანეთ დიაპაზონის პირველი და ბოლო ნომერი.</translation>
+    </message>
+    <message>
+        <source>The last number is below the first: correct the range.</source>
+        <translation>ბოლო ნომერი პირველზე ნაკლებია: შეასწორეთ დიაპაზონი.</translation>
+    </message>
+    <message>
+        <source>Enter an amount, such as 12.50.</source>
+        <translation>შეიყვანეთ თანხა, მაგალითად 12.50.</translation>
+    </message>
+    <message>
+        <source>Waiting until Tillor has finished %1...</source>
+        <translation>ველოდებით, სანამ Tillor დაასრულებს %1-ს...</translation>
+    </message>
+    <message>
+        <source>A receipt is still open on the device: nothing was printed. Void or close it, then try again.</source>
+        <translation>აპარატზე ჯერ კიდევ ღიაა ჩეკი: არაფერი დაიბეჭდა. გააუქმეთ ან დახურეთ იგი და სცადეთ ხელახლა.</translation>
+    </message>
+    <message>
+        <source>Out of paper: the device did not finish while Tillor waited. Load paper and look at the printout before you repeat the operation.</source>
+        <translation>ქაღალდი გათავდა: აპარატმა ვერ დაასრულა, სანამ Tillor ელოდა. ჩადეთ ქაღალდი და ნახეთ ამონაბეჭდი, სანამ ოპერაციას გაიმეორებთ.</translation>
+    </message>
+    <message>
+        <source>Print the daily Z report now? It closes the day and cannot be taken back.</source>
+        <translation>დაიბეჭდოს დღიური Z ანგარიში ახლა? ის ხურავს დღეს და მისი გაუქმება შეუძლებელია.</translation>
+    </message>
+    <message>
+        <source>Enter the operator&apos;s password for the operators report.</source>
+        <translation>შეიყვანეთ ოპერატორის პაროლი ოპერატორების ანგარიშისთვის.</translation>
+    </message>
+    <message>
+        <source>Operators report cancelled: nothing was sent.</source>
+        <translation>ოპერატორების ანგარიში გაუქმდა: არაფერი გაიგზავნა.</translation>
     </message>
 </context>
 <context>
@@ -1363,6 +1459,49 @@ and press Start.</source>
     <message>
         <source>Previous Fiscal Bon is not closed.</source>
         <translation>წინა ფისკალური ჩეკი არ არის დახურული.</translation>
+    </message>
+</context>
+<context>
+    <name>OperatorAdvice</name>
+    <message>
+        <source>Out of paper: load paper, then try again.</source>
+        <translation>ქაღალდი გათავდა: ჩადეთ ქაღალდი და სცადეთ ხელახლა.</translation>
+    </message>
+    <message>
+        <source>Wrong password: check the operator&apos;s password.</source>
+        <translation>არასწორი პაროლი: შეამოწმეთ ოპერატორის პაროლი.</translation>
+    </message>
+    <message>
+        <source>The device refused the date or the range: check the values entered.</source>
+        <translation>აპარატმა უარყო თარიღი ან დიაპაზონი: შეამოწმეთ შეყვანილი მნიშვნელობები.</translation>
+    </message>
+    <message>
+        <source>The device does not answer: check its cable and that it is switched on.</source>
+        <translation>აპარატი არ პასუხობს: შეამოწმეთ კაბელი და ჩართულია თუ არა.</translation>
+    </message>
+    <message>
+        <source>The printer reports a fault: check that its cover is closed.</source>
+        <translation>პრინტერი აცნობებს გაუმართაობას: შეამოწმეთ, დახურულია თუ არა სახურავი.</translation>
+    </message>
+    <message>
+        <source>A receipt is open on the device: finish or void it, then try again.</source>
+        <translation>აპარატზე ღიაა ჩეკი: დაასრულეთ ან გააუქმეთ იგი და სცადეთ ხელახლა.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s port cannot be opened: check the cable, the power and the port in the settings.</source>
+        <translation>აპარატის პორტი ვერ იხსნება: შეამოწმეთ კაბელი, კვება და პორტი პარამეტრებში.</translation>
+    </message>
+    <message>
+        <source>The device was unplugged: plug it in again.</source>
+        <translation>აპარატი გამოერთდა: მიაერთეთ ხელახლა.</translation>
+    </message>
+    <message>
+        <source>The device is still busy: wait until it has finished, then try again.</source>
+        <translation>აპარატი ჯერ კიდევ დაკავებულია: დაელოდეთ დასრულებას და სცადეთ ხელახლა.</translation>
+    </message>
+    <message>
+        <source>The device is not one Tillor knows: check the device type in the settings.</source>
+        <translation>ეს აპარატი Tillor-ისთვის უცნობია: შეამოწმეთ აპარატის ტიპი პარამეტრებში.</translation>
     </message>
 </context>
 <context>
@@ -1541,6 +1680,10 @@ and press Start.</source>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>გაუქმება</translation>
     </message>
 </context>
 <context>

@@ -794,10 +794,6 @@
         <translation>Скратен извештај</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>Старт</translation>
-    </message>
-    <message>
         <source>FM report by number</source>
         <translation>Извештај од ФМ по број</translation>
     </message>
@@ -852,10 +848,6 @@
     <message>
         <source>&amp;Exit</source>
         <translation>&amp;Излез</translation>
-    </message>
-    <message>
-        <source>&amp;Start</source>
-        <translation>&amp;Старт</translation>
     </message>
     <message>
         <source>English</source>
@@ -1210,20 +1202,8 @@ Orvik Tally 10, Orvik Tally 20
         <translation>Сите</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <translation>Паузирано</translation>
-    </message>
-    <message>
-        <source>Running</source>
-        <translation>Работи</translation>
-    </message>
-    <message>
         <source>Device port open</source>
         <translation>Портата на апаратот е отворена</translation>
-    </message>
-    <message>
-        <source>Last error: %1</source>
-        <translation>Последна грешка: %1</translation>
     </message>
     <message>
         <source>Last file %1: %2 lines, </source>
@@ -1236,14 +1216,6 @@ Orvik Tally 10, Orvik Tally 20
     <message>
         <source>failed:</source>
         <translation>неуспешно:</translation>
-    </message>
-    <message>
-        <source>Tillor is paused: command files wait until it runs again.
-To resume, choose Restore in the context menu of the system tray entry
-and press Start.</source>
-        <translation>Tillor е паузиран: командните датотеки чекаат додека повторно не проработи.
-За да продолжите, изберете Врати во контекстното мени на иконата во системската лента
-и притиснете Старт.</translation>
     </message>
     <message>
         <source>The end date is before the start date.</source>
@@ -1322,10 +1294,6 @@ and press Start.</source>
         <translation>Апаратот е пронајден на %1 при %2 бод: %3</translation>
     </message>
     <message>
-        <source>No device answered on any port.</source>
-        <translation>Ниеден апарат не одговори на ниедна порта.</translation>
-    </message>
-    <message>
         <source>HTTP interface: off (%1)</source>
         <translation>HTTP интерфејс: исклучен (%1)</translation>
     </message>
@@ -1340,6 +1308,134 @@ and press Start.</source>
     <message>
         <source>The HTTP token is kept in the desktop&apos;s secret store, which does not answer here; the HTTP interface has no token.</source>
         <translation>HTTP клучот се чува во безбедното складиште на работната околина, кое овде не одговара; HTTP интерфејсот е без клуч.</translation>
+    </message>
+    <message>
+        <source>Wait for paper [s]</source>
+        <translation>Чекање хартија [s]</translation>
+    </message>
+    <message>
+        <source>Ask before a Z report</source>
+        <translation>Прашај пред Z извештај</translation>
+    </message>
+    <message>
+        <source>Print daily Z report</source>
+        <translation>Печати дневен Z извештај</translation>
+    </message>
+    <message>
+        <source>Print daily X report</source>
+        <translation>Печати дневен X извештај</translation>
+    </message>
+    <message>
+        <source>Print PLU report</source>
+        <translation>Печати PLU извештај</translation>
+    </message>
+    <message>
+        <source>Print operators report</source>
+        <translation>Печати извештај по оператори</translation>
+    </message>
+    <message>
+        <source>Print periodical report</source>
+        <translation>Печати периодичен извештај</translation>
+    </message>
+    <message>
+        <source>Print FM report</source>
+        <translation>Печати извештај од ФМ</translation>
+    </message>
+    <message>
+        <source>Register amount</source>
+        <translation>Регистрирај ја сумата</translation>
+    </message>
+    <message>
+        <source>&amp;Start service</source>
+        <translation>&amp;Стартувај ја услугата</translation>
+    </message>
+    <message>
+        <source>Last error at %1: %2</source>
+        <translation>Последна грешка во %1: %2</translation>
+    </message>
+    <message>
+        <source>Out of paper: load paper to continue</source>
+        <translation>Нема хартија: ставете хартија за да продолжи</translation>
+    </message>
+    <message>
+        <source>Tillor finishes %1, then it pauses</source>
+        <translation>Tillor го завршува %1, потоа паузира</translation>
+    </message>
+    <message>
+        <source>Tillor is printing %1</source>
+        <translation>Tillor печати %1</translation>
+    </message>
+    <message>
+        <source>Tillor is running</source>
+        <translation>Tillor работи</translation>
+    </message>
+    <message>
+        <source>The device does not answer: check its cable and its power.</source>
+        <translation>Апаратот не одговара: проверете го кабелот и напојувањето.</translation>
+    </message>
+    <message>
+        <source>&amp;Pause service</source>
+        <translation>&amp;Паузирај ја услугата</translation>
+    </message>
+    <message>
+        <source>The service starts when this operation ends.</source>
+        <translation>Услугата ќе стартува кога ќе заврши оваа операција.</translation>
+    </message>
+    <message>
+        <source>Tillor is paused: command files wait until it runs again.
+To resume, choose Restore in the context menu of the system tray entry
+and press Start service.</source>
+        <translation>Tillor е паузиран: командните датотеки чекаат додека повторно не работи.
+За да продолжите, изберете Врати во контекстното мени на иконата во системската лента
+и притиснете Стартувај ја услугата.</translation>
+    </message>
+    <message>
+        <source>No port to try: connect the device and check its cable.</source>
+        <translation>Нема порта за проба: поврзете го апаратот и проверете го кабелот.</translation>
+    </message>
+    <message>
+        <source>No device answered on the ports tried: %1.</source>
+        <translation>Ниеден апарат не одговори на испробаните порти: %1.</translation>
+    </message>
+    <message>
+        <source>The end date is before the start date: correct the range.</source>
+        <translation>Крајниот датум е пред почетниот: поправете го опсегот.</translation>
+    </message>
+    <message>
+        <source>Enter the first and the last number of the range.</source>
+        <translation>Внесете го првиот и последниот број од опсегот.</translation>
+    </message>
+    <message>
+        <source>The last number is below the first: correct the range.</source>
+        <translation>Последниот број е помал од првиот: поправете го опсегот.</translation>
+    </message>
+    <message>
+        <source>Enter an amount, such as 12.50.</source>
+        <translation>Внесете сума, на пример 12.50.</translation>
+    </message>
+    <message>
+        <source>Waiting until Tillor has finished %1...</source>
+        <translation>Се чека Tillor да го заврши %1...</translation>
+    </message>
+    <message>
+        <source>A receipt is still open on the device: nothing was printed. Void or close it, then try again.</source>
+        <translation>На апаратот сè уште има отворена сметка: ништо не е испечатено. Поништете ја или затворете ја, па обидете се повторно.</translation>
+    </message>
+    <message>
+        <source>Out of paper: the device did not finish while Tillor waited. Load paper and look at the printout before you repeat the operation.</source>
+        <translation>Нема хартија: апаратот не заврши додека Tillor чекаше. Ставете хартија и проверете го отпечатокот пред да ја повторите операцијата.</translation>
+    </message>
+    <message>
+        <source>Print the daily Z report now? It closes the day and cannot be taken back.</source>
+        <translation>Да се испечати ли дневниот Z извештај сега? Го затвора денот и не може да се поништи.</translation>
+    </message>
+    <message>
+        <source>Enter the operator&apos;s password for the operators report.</source>
+        <translation>Внесете ја лозинката на операторот за извештајот по оператори.</translation>
+    </message>
+    <message>
+        <source>Operators report cancelled: nothing was sent.</source>
+        <translation>Извештајот по оператори е откажан: ништо не е испратено.</translation>
     </message>
 </context>
 <context>
@@ -1363,6 +1459,49 @@ and press Start.</source>
     <message>
         <source>Previous Fiscal Bon is not closed.</source>
         <translation>Претходната фискална сметка не е затворена.</translation>
+    </message>
+</context>
+<context>
+    <name>OperatorAdvice</name>
+    <message>
+        <source>Out of paper: load paper, then try again.</source>
+        <translation>Нема хартија: ставете хартија, па обидете се повторно.</translation>
+    </message>
+    <message>
+        <source>Wrong password: check the operator&apos;s password.</source>
+        <translation>Погрешна лозинка: проверете ја лозинката на операторот.</translation>
+    </message>
+    <message>
+        <source>The device refused the date or the range: check the values entered.</source>
+        <translation>Апаратот го одби датумот или опсегот: проверете ги внесените вредности.</translation>
+    </message>
+    <message>
+        <source>The device does not answer: check its cable and that it is switched on.</source>
+        <translation>Апаратот не одговара: проверете го кабелот и дали е вклучен.</translation>
+    </message>
+    <message>
+        <source>The printer reports a fault: check that its cover is closed.</source>
+        <translation>Печатачот пријавува дефект: проверете дали капакот е затворен.</translation>
+    </message>
+    <message>
+        <source>A receipt is open on the device: finish or void it, then try again.</source>
+        <translation>На апаратот има отворена сметка: завршете ја или поништете ја, па обидете се повторно.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s port cannot be opened: check the cable, the power and the port in the settings.</source>
+        <translation>Портата на апаратот не може да се отвори: проверете го кабелот, напојувањето и портата во поставките.</translation>
+    </message>
+    <message>
+        <source>The device was unplugged: plug it in again.</source>
+        <translation>Апаратот е исклучен: поврзете го повторно.</translation>
+    </message>
+    <message>
+        <source>The device is still busy: wait until it has finished, then try again.</source>
+        <translation>Апаратот сè уште е зафатен: почекајте да заврши, па обидете се повторно.</translation>
+    </message>
+    <message>
+        <source>The device is not one Tillor knows: check the device type in the settings.</source>
+        <translation>Апаратот не е од познатите за Tillor: проверете го типот на апаратот во поставките.</translation>
     </message>
 </context>
 <context>
@@ -1541,6 +1680,10 @@ and press Start.</source>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Откажи</translation>
     </message>
 </context>
 <context>

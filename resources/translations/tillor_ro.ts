@@ -794,10 +794,6 @@
         <translation>Raport scurt</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>Pornește</translation>
-    </message>
-    <message>
         <source>FM report by number</source>
         <translation>Raport MF după număr</translation>
     </message>
@@ -852,10 +848,6 @@
     <message>
         <source>&amp;Exit</source>
         <translation>&amp;Ieșire</translation>
-    </message>
-    <message>
-        <source>&amp;Start</source>
-        <translation>&amp;Pornește</translation>
     </message>
     <message>
         <source>English</source>
@@ -1210,20 +1202,8 @@ Orvik Tally 10, Orvik Tally 20
         <translation>Toate</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <translation>În pauză</translation>
-    </message>
-    <message>
-        <source>Running</source>
-        <translation>Rulează</translation>
-    </message>
-    <message>
         <source>Device port open</source>
         <translation>Port casă de marcat deschis</translation>
-    </message>
-    <message>
-        <source>Last error: %1</source>
-        <translation>Ultima eroare: %1</translation>
     </message>
     <message>
         <source>Last file %1: %2 lines, </source>
@@ -1236,14 +1216,6 @@ Orvik Tally 10, Orvik Tally 20
     <message>
         <source>failed:</source>
         <translation>eșuat:</translation>
-    </message>
-    <message>
-        <source>Tillor is paused: command files wait until it runs again.
-To resume, choose Restore in the context menu of the system tray entry
-and press Start.</source>
-        <translation>Tillor este în pauză: fișierele de comenzi așteaptă până când rulează din nou.
-Pentru a relua, alegeți Restaurează în meniul contextual al pictogramei din zona de notificare
-și apăsați Pornește.</translation>
     </message>
     <message>
         <source>The end date is before the start date.</source>
@@ -1322,10 +1294,6 @@ Pentru a relua, alegeți Restaurează în meniul contextual al pictogramei din z
         <translation>Casă de marcat găsită pe %1 la %2 baud: %3</translation>
     </message>
     <message>
-        <source>No device answered on any port.</source>
-        <translation>Nicio casă de marcat nu a răspuns pe niciun port.</translation>
-    </message>
-    <message>
         <source>HTTP interface: off (%1)</source>
         <translation>Interfața HTTP: oprită (%1)</translation>
     </message>
@@ -1340,6 +1308,134 @@ Pentru a relua, alegeți Restaurează în meniul contextual al pictogramei din z
     <message>
         <source>The HTTP token is kept in the desktop&apos;s secret store, which does not answer here; the HTTP interface has no token.</source>
         <translation>Tokenul HTTP este păstrat în depozitul de secrete al mediului desktop, care nu răspunde aici; interfața HTTP nu are token.</translation>
+    </message>
+    <message>
+        <source>Wait for paper [s]</source>
+        <translation>Așteptare hârtie [s]</translation>
+    </message>
+    <message>
+        <source>Ask before a Z report</source>
+        <translation>Confirmare înainte de raportul Z</translation>
+    </message>
+    <message>
+        <source>Print daily Z report</source>
+        <translation>Tipărește raportul Z zilnic</translation>
+    </message>
+    <message>
+        <source>Print daily X report</source>
+        <translation>Tipărește raportul X zilnic</translation>
+    </message>
+    <message>
+        <source>Print PLU report</source>
+        <translation>Tipărește raportul PLU</translation>
+    </message>
+    <message>
+        <source>Print operators report</source>
+        <translation>Tipărește raportul operatorilor</translation>
+    </message>
+    <message>
+        <source>Print periodical report</source>
+        <translation>Tipărește raportul periodic</translation>
+    </message>
+    <message>
+        <source>Print FM report</source>
+        <translation>Tipărește raportul MF</translation>
+    </message>
+    <message>
+        <source>Register amount</source>
+        <translation>Înregistrează suma</translation>
+    </message>
+    <message>
+        <source>&amp;Start service</source>
+        <translation>&amp;Pornește serviciul</translation>
+    </message>
+    <message>
+        <source>Last error at %1: %2</source>
+        <translation>Ultima eroare la %1: %2</translation>
+    </message>
+    <message>
+        <source>Out of paper: load paper to continue</source>
+        <translation>Lipsă hârtie: încărcați hârtie pentru a continua</translation>
+    </message>
+    <message>
+        <source>Tillor finishes %1, then it pauses</source>
+        <translation>Tillor termină %1, apoi intră în pauză</translation>
+    </message>
+    <message>
+        <source>Tillor is printing %1</source>
+        <translation>Tillor tipărește %1</translation>
+    </message>
+    <message>
+        <source>Tillor is running</source>
+        <translation>Tillor rulează</translation>
+    </message>
+    <message>
+        <source>The device does not answer: check its cable and its power.</source>
+        <translation>Casa de marcat nu răspunde: verificați cablul și alimentarea.</translation>
+    </message>
+    <message>
+        <source>&amp;Pause service</source>
+        <translation>&amp;Pune serviciul în pauză</translation>
+    </message>
+    <message>
+        <source>The service starts when this operation ends.</source>
+        <translation>Serviciul pornește când se termină această operație.</translation>
+    </message>
+    <message>
+        <source>Tillor is paused: command files wait until it runs again.
+To resume, choose Restore in the context menu of the system tray entry
+and press Start service.</source>
+        <translation>Tillor este în pauză: fișierele de comenzi așteaptă până când rulează din nou.
+Pentru a relua, alegeți Restabilire din meniul contextual al pictogramei din zona de notificare
+și apăsați Pornește serviciul.</translation>
+    </message>
+    <message>
+        <source>No port to try: connect the device and check its cable.</source>
+        <translation>Niciun port de încercat: conectați casa de marcat și verificați cablul.</translation>
+    </message>
+    <message>
+        <source>No device answered on the ports tried: %1.</source>
+        <translation>Niciun dispozitiv nu a răspuns pe porturile încercate: %1.</translation>
+    </message>
+    <message>
+        <source>The end date is before the start date: correct the range.</source>
+        <translation>Data de sfârșit este înaintea datei de început: corectați intervalul.</translation>
+    </message>
+    <message>
+        <source>Enter the first and the last number of the range.</source>
+        <translation>Introduceți primul și ultimul număr al intervalului.</translation>
+    </message>
+    <message>
+        <source>The last number is below the first: correct the range.</source>
+        <translation>Ultimul număr este mai mic decât primul: corectați intervalul.</translation>
+    </message>
+    <message>
+        <source>Enter an amount, such as 12.50.</source>
+        <translation>Introduceți o sumă, de exemplu 12.50.</translation>
+    </message>
+    <message>
+        <source>Waiting until Tillor has finished %1...</source>
+        <translation>Se așteaptă ca Tillor să termine %1...</translation>
+    </message>
+    <message>
+        <source>A receipt is still open on the device: nothing was printed. Void or close it, then try again.</source>
+        <translation>Pe casa de marcat este încă un bon deschis: nu s-a tipărit nimic. Anulați-l sau închideți-l, apoi încercați din nou.</translation>
+    </message>
+    <message>
+        <source>Out of paper: the device did not finish while Tillor waited. Load paper and look at the printout before you repeat the operation.</source>
+        <translation>Lipsă hârtie: casa de marcat nu a terminat cât timp Tillor a așteptat. Încărcați hârtie și verificați ce s-a tipărit înainte de a repeta operația.</translation>
+    </message>
+    <message>
+        <source>Print the daily Z report now? It closes the day and cannot be taken back.</source>
+        <translation>Tipăriți acum raportul Z zilnic? Acesta închide ziua și nu poate fi anulat.</translation>
+    </message>
+    <message>
+        <source>Enter the operator&apos;s password for the operators report.</source>
+        <translation>Introduceți parola operatorului pentru raportul operatorilor.</translation>
+    </message>
+    <message>
+        <source>Operators report cancelled: nothing was sent.</source>
+        <translation>Raportul operatorilor a fost anulat: nu s-a trimis nimic.</translation>
     </message>
 </context>
 <context>
@@ -1363,6 +1459,49 @@ Pentru a relua, alegeți Restaurează în meniul contextual al pictogramei din z
     <message>
         <source>Previous Fiscal Bon is not closed.</source>
         <translation>Bonul fiscal anterior nu este închis.</translation>
+    </message>
+</context>
+<context>
+    <name>OperatorAdvice</name>
+    <message>
+        <source>Out of paper: load paper, then try again.</source>
+        <translation>Lipsă hârtie: încărcați hârtie, apoi încercați din nou.</translation>
+    </message>
+    <message>
+        <source>Wrong password: check the operator&apos;s password.</source>
+        <translation>Parolă greșită: verificați parola operatorului.</translation>
+    </message>
+    <message>
+        <source>The device refused the date or the range: check the values entered.</source>
+        <translation>Casa de marcat a refuzat data sau intervalul: verificați valorile introduse.</translation>
+    </message>
+    <message>
+        <source>The device does not answer: check its cable and that it is switched on.</source>
+        <translation>Casa de marcat nu răspunde: verificați cablul și dacă este pornită.</translation>
+    </message>
+    <message>
+        <source>The printer reports a fault: check that its cover is closed.</source>
+        <translation>Imprimanta raportează o defecțiune: verificați dacă capacul este închis.</translation>
+    </message>
+    <message>
+        <source>A receipt is open on the device: finish or void it, then try again.</source>
+        <translation>Pe casa de marcat este un bon deschis: finalizați-l sau anulați-l, apoi încercați din nou.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s port cannot be opened: check the cable, the power and the port in the settings.</source>
+        <translation>Portul casei de marcat nu poate fi deschis: verificați cablul, alimentarea și portul din setări.</translation>
+    </message>
+    <message>
+        <source>The device was unplugged: plug it in again.</source>
+        <translation>Casa de marcat a fost deconectată: conectați-o din nou.</translation>
+    </message>
+    <message>
+        <source>The device is still busy: wait until it has finished, then try again.</source>
+        <translation>Casa de marcat este încă ocupată: așteptați să termine, apoi încercați din nou.</translation>
+    </message>
+    <message>
+        <source>The device is not one Tillor knows: check the device type in the settings.</source>
+        <translation>Tillor nu cunoaște această casă de marcat: verificați tipul dispozitivului în setări.</translation>
     </message>
 </context>
 <context>
@@ -1541,6 +1680,10 @@ Pentru a relua, alegeți Restaurează în meniul contextual al pictogramei din z
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Renunță</translation>
     </message>
 </context>
 <context>

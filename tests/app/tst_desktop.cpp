@@ -304,6 +304,35 @@ private Q_SLOTS:
         QCOMPARE(static_cast<signed char>(program->exitCode()), -2);
     }
 
+    // The window's Exit, confirmed with OK, ends the program while the window is shown
+    // (it used to hide into the tray and keep running).
+    void exitButtonEndsTheProgram()
+    {
+        X11Session& x = display(true);
+        QVERIFY(!x.display().isEmpty());
+        QProcess* program = launch(x.display(), {});
+        X11Session::Window window;
+        QVERIFY(waitForWindow(
+            x, program,
+            [](const QString& title) { return title.startsWith(QStringLiteral("Tillor.exe - ")); },
+            &window));
+        QVERIFY(
+            waitUntil([&]() { return x.trayIconDocked(program->processId()); }, launchTimeoutMs));
+        constexpr quint8 eKey = 26;                    // E in the server's default keymap
+        constexpr quint8 returnKey = 36;               // Return
+        constexpr quint16 altMask = 8;                 // Mod1
+        QVERIFY(x.pressKey(window.id, eKey, altMask)); // "&Exit"
+        X11Session::Window box;
+        QVERIFY(waitForWindow(
+            x, program, [](const QString& title) { return title == QStringLiteral("Tillor.exe"); },
+            &box));
+        QVERIFY(x.pressKey(box.id, returnKey, 0)); // OK is preselected
+        QVERIFY2(ended(program), "Exit, OK left the program running");
+        QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program->exitCode(), 0);
+        QCOMPARE(logText().count(" Closing ====="), 1);
+    }
+
     void autorunStartsHiddenAndRuns()
     {
         EmulatorProcess emulator;

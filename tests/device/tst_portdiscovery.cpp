@@ -1,5 +1,6 @@
 #include "device/portdiscovery.h"
 #include "device/portname.h"
+#include "device/portprobe.h"
 #include "support/layercases.h"
 
 #include <QtTest>
@@ -37,6 +38,8 @@ class TestPortDiscovery : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void detectCandidates_data();
+    void detectCandidates();
     void friendlyName();
     void hardwareId();
     void listPorts_data();
@@ -251,6 +254,62 @@ void TestPortDiscovery::bluetooth()
     QFETCH(QString, name);
     QFETCH(bool, bluetooth);
     QCOMPARE(PortName::isBluetooth(name), bluetooth);
+}
+
+void TestPortDiscovery::detectCandidates_data()
+{
+    // "@" is a folder with two device files, ttyA and ttyB, and their stable names
+    // by-id/usb-A and by-id/usb-B; ttyA is the one port the enumeration lists.
+    QTest::addColumn<QString>("configured");
+    QTest::addColumn<QStringList>("stable");
+    QTest::addColumn<QStringList>("seen");
+    QTest::addColumn<QStringList>("tried");
+    QTest::newRow("configured path first")
+        << "@/ttyB" << QStringList() << QStringList() << QStringList({"@/ttyB", "@/ttyA"});
+    QTest::newRow("configured friendly name: the listed port, once")
+        << "Dev A (ttyA)" << QStringList() << QStringList() << QStringList({"@/ttyA"});
+    QTest::newRow("configured port that is missing is still tried")
+        << "/nonexistent/ttyQ" << QStringList() << QStringList()
+        << QStringList({"/nonexistent/ttyQ", "@/ttyA"});
+    QTest::newRow("stable name of a listed device left out")
+        << "" << QStringList({"@/by-id/usb-A", "@/by-id/usb-B"}) << QStringList()
+        << QStringList({"@/ttyA", "@/by-id/usb-B"});
+    QTest::newRow("seen ports last, each device once")
+        << "" << QStringList() << QStringList({"@/ttyB", "@/by-id/usb-B", "@/ttyA"})
+        << QStringList({"@/ttyA", "@/ttyB"});
+}
+
+void TestPortDiscovery::detectCandidates()
+{
+    QFETCH(QString, configured);
+    QFETCH(QStringList, stable);
+    QFETCH(QStringList, seen);
+    QFETCH(QStringList, tried);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("by-id"));
+    for (const char* name : {"ttyA", "ttyB"}) {
+        QFile file(dir.filePath(QLatin1String(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(QFile::link(dir.filePath("ttyA"), dir.filePath("by-id/usb-A")));
+    QVERIFY(QFile::link(dir.filePath("ttyB"), dir.filePath("by-id/usb-B")));
+    const auto placed = [&dir](QStringList names) {
+        for (QString& name : names)
+            name.replace(u'@', dir.path());
+        return names;
+    };
+    PortRecord listed;
+    listed.portName = QStringLiteral("ttyA");
+    listed.friendlyName = QStringLiteral("Dev A (ttyA)");
+    listed.devicePath = dir.filePath("ttyA");
+    QStringList paths;
+    for (const PortRecord& port :
+         ::detectCandidates(placed({configured}).first(), {listed}, placed(stable), placed(seen)))
+        paths << port.devicePath;
+    QCOMPARE(paths, placed(tried));
+    // the stable names of a folder, as full paths
+    QCOMPARE(stableDeviceNames(dir.filePath("by-id")), placed({"@/by-id/usb-A", "@/by-id/usb-B"}));
+    QVERIFY(stableDeviceNames(dir.filePath("none")).isEmpty());
 }
 
 QTEST_APPLESS_MAIN(TestPortDiscovery)

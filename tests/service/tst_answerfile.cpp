@@ -374,8 +374,8 @@ void TestAnswerFile::openErrorDiagnostics_data()
     QTest::addColumn<QByteArray>("separator"); // between the result text and the open error
     QTest::addColumn<QByteArray>("end");
     QTest::newRow("failure line of a file")
-        << QByteArray("?,1,______,_,__;") << 227 << QByteArray("?,1,123456,_,Sd;") << QByteArray()
-        << QByteArray();
+        << QByteArray("?,1,______,_,__;") << 227 << QByteArray("?,1,123456,_,Sd;")
+        << QByteArray(" - ") << QByteArray();
     QTest::newRow("success after the open error")
         << QByteArray("S,1,______,_,__;x;\r\n") << 0 << QByteArray("S,1,123456,1,Ok;x;A")
         << QByteArray(",") << QByteArray("\r\n");

@@ -193,6 +193,11 @@ void TestHotplugHandler::otherDevicesChangeNothing()
     testbed.unplug(known);
     QTRY_COMPARE(calls.log, (QStringList{arrivalLine, removalLine}));
     QCOMPARE(calls.reopens, 0);
+    // every serial device that came is remembered for "Detect", each once
+    QStringList seen = handler.seenPorts();
+    QVERIFY2(seen.contains(QStringLiteral("/dev/ttyUSB0")) &&
+                 seen.contains(QStringLiteral("/dev/ttyACM4")) && seen.removeDuplicates() == 0,
+             qPrintable(seen.join(u' ')));
     QVERIFY(link.isOpen());
     QCOMPARE(int(link.execute(0x5A)), int(Result::Ok));
     link.close(false);

@@ -8,6 +8,8 @@
 #include "support/emulatorprocess.h"
 #include "ui/modalanswerer.h"
 
+#include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -17,6 +19,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -79,12 +82,15 @@ private Q_SLOTS:
         QVERIFY(window->outputThread()->isPaused());
         QCOMPARE(window->trayState(), 0);
         QCOMPARE(window->trayImage(), QStringLiteral(":/images/register-bw-32.png"));
-        QCOMPARE(window->trayIcon()->toolTip(), QStringLiteral("Tillor.exe - v 1.1.27.0\nPaused"));
+        QCOMPARE(window->trayIcon()->toolTip(),
+                 QStringLiteral("Tillor.exe - v 1.1.27.0\nTillor is PAUSED while making changes "
+                                "to settings"));
         QVERIFY(window->trayIcon()->isVisible());
         QCOMPARE(window->windowTitle(),
                  QStringLiteral("Tillor.exe - Bulgaria 1.1.27.0 ; COM1, 9600"));
         QVERIFY(window->width() >= window->scaleX(870));
-        QVERIFY(window->minimumHeight() == window->scaleY(540));
+        // once the boxes are measured in their font, the design minimum holds
+        QTRY_COMPARE(window->minimumHeight(), window->scaleY(540));
         // the tray menu: Minimize, Restore, separator, Exit
         const QList<QAction*> menu = window->trayIcon()->contextMenu()->actions();
         QCOMPARE(menu.size(), 4);
@@ -245,6 +251,8 @@ private Q_SLOTS:
         w<QPushButton>("btnOK")->click();
         QTRY_COMPARE_WITH_TIMEOUT(window->lastTrayMessage().text,
                                   QStringLiteral("Failed to open device /nonexistent/ttyTillor2.\n"
+                                                 "The device's port cannot be opened: check the "
+                                                 "cable, the power and the port in the settings.\n"
                                                  "Could not open communication device: "
                                                  "/nonexistent/ttyTillor2 - Error No such file or "
                                                  "directory (2)."),
@@ -252,8 +260,51 @@ private Q_SLOTS:
         QCOMPARE(window->lastTrayMessage().icon, TrayIcon::Critical);
         QVERIFY(QApplication::activeModalWidget() == nullptr);
         QTRY_COMPARE(w<QLabel>("label_RepResult")->text(),
-                     QStringLiteral("Last file cmd.txt: 0 lines, failed:") +
-                         window->deviceLink().resultText(227, false));
+                     QStringLiteral("Last file cmd.txt: 0 lines, failed: The device's port cannot "
+                                    "be opened: check the cable, the power and the port in the "
+                                    "settings. (Operation failed)"));
+    }
+
+    void troubleShownUntilTheDeviceIsBack()
+    {
+        // The device is missing while the service runs: the icon says so and the tooltip
+        // names the error with its time; once a file goes through, both are over.
+        QTemporaryDir dir;
+        const QString port = dir.filePath("ttyLater");
+        QFile command(dir.filePath("cmd.txt"));
+        auto writeCommand = [&]() {
+            QVERIFY(command.open(QIODevice::WriteOnly));
+            command.write("163,1,______,_,__;\n");
+            command.close();
+        };
+        writeCommand();
+        QSettings().setValue("Device/PortName", port);
+        QSettings().setValue("Files/ExecFileName", command.fileName());
+        QSettings().setValue("Files/AnswFileName", dir.filePath("answer.txt"));
+        build();
+        window->show();
+        w<QPushButton>("btnOK")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!command.exists(), 10000);
+        QTRY_COMPARE(window->trayState(), 3);
+        QCOMPARE(window->trayImage(), QStringLiteral(":/images/error.png"));
+        const QRegularExpression stamped(
+            QStringLiteral("\nLast error at \\d\\d:\\d\\d:\\d\\d: Failed to open device "));
+        QVERIFY2(stamped.match(window->trayIcon()->toolTip()).hasMatch(),
+                 qPrintable(window->trayIcon()->toolTip()));
+        // a heartbeat of the worker does not make it look well again
+        QTest::qWait(2500);
+        QCOMPARE(window->trayState(), 3);
+
+        EmulatorProcess emulator;
+        QVERIFY2(emulator.start({QStringLiteral("--link"), port}),
+                 emulator.errorOutput().constData());
+        writeCommand();
+        QTRY_VERIFY_WITH_TIMEOUT(!command.exists(), 10000);
+        QTRY_COMPARE(w<QLabel>("label_RepResult")->text(),
+                     QStringLiteral("Last file cmd.txt: 1 lines, OK"));
+        QVERIFY(window->trayState() != 3);
+        QVERIFY2(!window->trayIcon()->toolTip().contains(QStringLiteral("Last error")),
+                 qPrintable(window->trayIcon()->toolTip()));
     }
 
     void openFailureWhileRunningIsABalloon()
@@ -268,11 +319,13 @@ private Q_SLOTS:
         // one balloon with the port and the operating system's cause
         QCOMPARE(message.count, before + 1);
         QCOMPARE(message.text, QStringLiteral("Failed to open device /nonexistent/ttyTillor1.\n"
+                                              "The device's port cannot be opened: check the "
+                                              "cable, the power and the port in the settings.\n"
                                               "Could not open communication device: "
                                               "/nonexistent/ttyTillor1 - Error No such file or "
                                               "directory (2)."));
-        QVERIFY(window->trayIcon()->toolTip().endsWith(QStringLiteral("\nLast error: ") +
-                                                       message.text));
+        QVERIFY(window->trayIcon()->toolTip().contains(QStringLiteral("\nLast error at ")));
+        QVERIFY(window->trayIcon()->toolTip().endsWith(QStringLiteral(": ") + message.text));
         QCOMPARE(message.icon, TrayIcon::Critical);
         QCOMPARE(message.seconds, 10);
     }
@@ -492,7 +545,8 @@ private Q_SLOTS:
             return images;
         };
         QCOMPARE(sample(3), QSet<QString>({":/images/register-bw-32.png"}));
-        QVERIFY(window->trayIcon()->toolTip().endsWith(QStringLiteral("\nPaused")));
+        QVERIFY(window->trayIcon()->toolTip().endsWith(
+            QStringLiteral("\nTillor is PAUSED while making changes to settings")));
 
         w<QCheckBox>("checkAlwaysOpenPort")->setChecked(true);
         QVERIFY(window->deviceLink().isOpen());
@@ -503,7 +557,7 @@ private Q_SLOTS:
         w<QPushButton>("btnOK")->click();
         QCOMPARE(sample(3),
                  QSet<QString>({":/images/register-32.png", ":/images/register-32_alt.png"}));
-        QVERIFY(window->trayIcon()->toolTip().endsWith(QStringLiteral("\nRunning")));
+        QVERIFY(window->trayIcon()->toolTip().endsWith(QStringLiteral("\nTillor is running")));
     }
 
     void titleFollowsThePortFields()
@@ -527,6 +581,32 @@ private Q_SLOTS:
                  QStringLiteral("Tillor.exe - Bulgaria 1.1.27.0 ; /dev/ttyS3, 19200"));
         // the port box takes spare width
         QCOMPARE(port->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+    }
+
+    void fieldsNamedByTheirLabels()
+    {
+        // A screen reader names each field by its label, not by the group around it.
+        build();
+        window->show();
+        QStringList unnamed;
+        for (QWidget* field : window->findChildren<QWidget*>()) {
+            const bool input = qobject_cast<QComboBox*>(field) ||
+                               qobject_cast<QAbstractSpinBox*>(field) ||
+                               (qobject_cast<QLineEdit*>(field) &&
+                                !qobject_cast<QComboBox*>(field->parentWidget()) &&
+                                !qobject_cast<QAbstractSpinBox*>(field->parentWidget()));
+            if (!input || field->isHidden())
+                continue;
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(field);
+            const QString name = face ? face->text(QAccessible::Name) : QString();
+            auto* group = qobject_cast<QGroupBox*>(field->parentWidget());
+            if (name.isEmpty() || (group && name == group->title()))
+                unnamed << field->objectName() + QStringLiteral(": ") + name;
+        }
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("; "))));
+        QCOMPARE(QAccessible::queryAccessibleInterface(w<QLineEdit>("editFrBeg"))
+                     ->text(QAccessible::Name),
+                 QStringLiteral("From number"));
     }
 
     void platformWording()

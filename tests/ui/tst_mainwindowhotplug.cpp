@@ -170,13 +170,39 @@ private Q_SLOTS:
         QVERIFY(window->deviceLink().isOpen());
         QVERIFY(w<QPushButton>("btnDetect")->isEnabled());
 
-        // Nothing answers.
+        // Nothing answers: the box names the ports tried.
         ports.removeLast();
+        w<QCheckBox>("checkAlwaysOpenPort")->setChecked(false);
+        w<QComboBox>("comboPort")->setEditText(missing);
         box = ModalAnswerer::button(QMessageBox::Ok);
         w<QPushButton>("btnDetect")->click();
         QVERIFY(box->answered());
-        QCOMPARE(box->text(), QStringLiteral("No device answered on any port."));
+        QVERIFY2(box->text().startsWith(QStringLiteral("No device answered on the ports tried: ")),
+                 qPrintable(box->text()));
+        QCOMPARE(box->text(),
+                 QStringLiteral("No device answered on the ports tried: %1.").arg(missing));
         QCOMPARE(w<QLabel>("label_RepResult")->text(), box->text());
+    }
+
+    // The port the settings name answers though no enumeration lists it (a
+    // pseudo-terminal, a stable name): "Detect" tries it first.
+    void detectTriesTheConfiguredPort()
+    {
+        EmulatorProcess emulator;
+        QVERIFY2(emulator.start({"--line-rate", "19200", "--serial", "DT000002"}),
+                 emulator.errorOutput().constData());
+        QSettings().setValue("Device/PortName", emulator.portPath());
+        build();
+        window->setDetectPorts([]() { return QList<PortRecord>(); });
+        window->show();
+        auto box = ModalAnswerer::button(QMessageBox::Ok);
+        w<QPushButton>("btnDetect")->click();
+        QVERIFY(box->answered());
+        QVERIFY2(box->text().startsWith(QStringLiteral("Found ") + emulator.portPath() +
+                                        QStringLiteral(" at 19200 baud: ")),
+                 qPrintable(box->text()));
+        QCOMPARE(w<QComboBox>("comboPort")->currentText(), emulator.portPath());
+        QCOMPARE(w<QComboBox>("comboBaudRate")->currentText(), QStringLiteral("19200"));
     }
 };
 

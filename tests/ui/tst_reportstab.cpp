@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -45,7 +46,12 @@ class TestReportsTab : public QObject, public WindowFixture
 {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { reset(); }
+    void init()
+    {
+        reset();
+        // The Z report's question has a case of its own.
+        QSettings().setValue("Other/ConfirmZReport", false);
+    }
     void cleanup()
     {
         tearDown();
@@ -66,13 +72,21 @@ private Q_SLOTS:
     void receiptLeftOpen();
     void duringTheOperation();
     void languageSwitchedDuringTheOperation();
-    void passwordDialogClosed();
+    void passwordDialog_data();
+    void passwordDialog();
     void stateRestored_data();
     void stateRestored();
     void portCannotBeOpened();
+    void startDuringAnOperation();
+    void zReportAsksFirst_data();
+    void zReportAsksFirst();
+    void paperOutDuringAReport();
+    void longFileInTheService();
     void windowClosedDuringTheOperation();
     void identityFromAServiceRun();
     void inputs();
+    void refusedInputs_data();
+    void refusedInputs();
     void passDialogForm();
 
 private:
@@ -225,7 +239,7 @@ void TestReportsTab::readInfoUnparsable()
     QCOMPARE(w<QLineEdit>("editFisNum")->text(), QStringLiteral("- - -"));
     // the VAT number is the one identification read just before
     QCOMPARE(w<QLineEdit>("editVatNum")->text(), QStringLiteral("123456789"));
-    QVERIFY2(result().startsWith(window->deviceLink().resultText(205, false)),
+    QVERIFY2(result().startsWith(window->deviceLink().resultText(205, false).trimmed()),
              qPrintable(result()));
 }
 
@@ -237,22 +251,21 @@ void TestReportsTab::amountAnswerWithoutComma()
     QCOMPARE(emulator.received(70).size(), 1);
     for (const char* name : {"editAmountResult1", "editAmountResult2", "editAmountResult3"})
         QCOMPARE(w<QLineEdit>(name)->text(), QStringLiteral("- - -"));
-    QVERIFY2(result().startsWith(window->deviceLink().resultText(205, false)),
+    QVERIFY2(result().startsWith(window->deviceLink().resultText(205, false).trimmed()),
              qPrintable(result()));
 }
 
 void TestReportsTab::refusedOperation()
 {
-    // An empty number goes to the device as it is; the device refuses it, and the result
-    // text carries the status bytes for Parse Status.
-    startOn();
-    w<QLineEdit>("editFrBeg")->setText("");
+    // The device refuses the report (a syntax error); the result text carries the status
+    // bytes for Parse Status.
+    startOn({"--fault", "status:A18080818080 cmd=73"});
     w<QPushButton>("btnFrNum")->click();
-    QCOMPARE(emulator.received(73).at(0).data, QByteArray(",1"));
+    QCOMPARE(emulator.received(73).size(), 1);
     QByteArray status;
     QVERIFY2(MainWindow::parseStatusBytes(result(), &status), qPrintable(result()));
     QCOMPARE(status.toHex(), QByteArray("a18080818080"));
-    QVERIFY(result().startsWith(window->deviceLink().resultText(204, false)));
+    QVERIFY(result().startsWith(window->deviceLink().resultText(204, false).trimmed()));
 }
 
 void TestReportsTab::deviceSilent_data()
@@ -278,7 +291,8 @@ void TestReportsTab::deviceSilent()
         QCOMPARE(answerer->title(), QStringLiteral("Error"));
         QCOMPARE(answerer->text(), QStringLiteral("Device does not respond."));
     }
-    QCOMPARE(result(), QStringLiteral("Device does not respond."));
+    QCOMPARE(result(), QStringLiteral("The device does not answer: check its cable and that it "
+                                      "is switched on. (Device does not respond.)"));
     QVERIFY(!window->operationBusy());
 }
 
@@ -287,7 +301,8 @@ void TestReportsTab::identificationFails()
     startOn({"--fault", hexData("EMU,1.0,24Dec26") + " cmd=90 count=always"});
     w<QPushButton>("btnRepX")->click();
     QCOMPARE(commandsOf(emulator.received()), QList<int>({90}));
-    QCOMPARE(result(), QStringLiteral("Unknown fiscal device."));
+    QCOMPARE(result(), QStringLiteral("The device is not one Tillor knows: check the device "
+                                      "type in the settings. (Unknown fiscal device.)"));
 }
 
 void TestReportsTab::receiptLeftOpen_data()
@@ -295,9 +310,10 @@ void TestReportsTab::receiptLeftOpen_data()
     QTest::addColumn<QString>("choice");
     QTest::addColumn<QList<int>>("commands");
     QTest::addColumn<QString>("label");
-    // cancelled: nothing sent, no result; the progress text stays
+    // cancelled: nothing sent, and the label says so instead of keeping the progress text
     QTest::newRow("cancelled") << "btnCancel" << QList<int>({90, 99})
-                               << QStringLiteral("Daily Z Report...");
+                               << QStringLiteral("A receipt is still open on the device: nothing "
+                                                 "was printed. Void or close it, then try again.");
     QTest::newRow("voided: then the report")
         << "btnFiscVoid" << QList<int>({90, 99, 130, 69}) << statusOk;
 }
@@ -323,13 +339,15 @@ void TestReportsTab::receiptLeftOpen()
 
 void TestReportsTab::duringTheOperation()
 {
-    // While the password dialog of the operators' report is up, the operation is under
-    // way: the tab is locked, a second click does nothing, the Settings tab stays usable.
-    startOn();
+    // While the device works on the Z report, the operation is under way: the tab is
+    // locked, a second click does nothing, the Settings tab stays usable.
+    startOn({"--fault", "syn:1500 cmd=69"});
     QStringList unlocked;
     bool secondClickIgnored = false;
     bool settingsUsable = false;
-    ModalAnswerer answerer([&](QWidget* dialog) {
+    bool looked = false;
+    QTimer::singleShot(500, window.get(), [&]() {
+        looked = true;
         for (const char* name :
              {"btnReadInfo", "btnSetDateTime", "btnRepZ", "btnRepX", "btnRepA", "btnRepO",
               "btnRepP", "dateFrBeg", "dateFrEnd", "checkFdRepShort", "btnFrDate",
@@ -346,22 +364,19 @@ void TestReportsTab::duringTheOperation()
         const int before = emulator.received().size();
         window->on_btnRepZ_clicked();
         window->on_btnReadInfo_clicked();
-        secondClickIgnored = emulator.received().size() == before;
+        window->on_btnRepO_clicked();
+        secondClickIgnored =
+            emulator.received().size() == before && QApplication::activeModalWidget() == nullptr;
         w<QTabWidget>("tabMain")->setCurrentIndex(0);
         settingsUsable =
             w<QWidget>("comboBaudRate")->isEnabled() && w<QWidget>("spinScanTime")->isEnabled();
-        dialog->findChild<QLineEdit*>("editPass")->setText(" se cret ");
-        dialog->findChild<QPushButton*>("btnOK")->click();
     });
-    w<QPushButton>("btnRepO")->click();
-    QVERIFY(answerer.answered());
-    QCOMPARE(answerer.className(), QStringLiteral("PassDialog"));
+    w<QPushButton>("btnRepZ")->click();
+    QVERIFY(looked);
     QCOMPARE(unlocked, QStringList());
     QVERIFY(secondClickIgnored);
     QVERIFY(settingsUsable);
-    // the password exactly as typed
-    QCOMPARE(commandsOf(emulator.received()), QList<int>({90, 99, 104}));
-    QCOMPARE(emulator.received(104).at(0).data, QByteArray("0, se cret "));
+    QCOMPARE(commandsOf(emulator.received()), QList<int>({90, 99, 69}));
     QCOMPARE(result(), statusOk);
     // released again
     QVERIFY(w<QPushButton>("btnRepZ")->isEnabled());
@@ -399,21 +414,48 @@ void TestReportsTab::languageSwitchedDuringTheOperation()
     QVERIFY(!w<QLineEdit>("editOperName")->isReadOnly());
 }
 
-void TestReportsTab::passwordDialogClosed()
+void TestReportsTab::passwordDialog_data()
 {
-    // Closed with its title-bar button: the empty password still goes to the device,
-    // which refuses it.
-    startOn({"--password", "4711"});
-    ModalAnswerer answerer([](QWidget* dialog) {
-        dialog->findChild<QLineEdit*>("editPass")->setText("typed but not confirmed");
-        dialog->close();
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QList<int>>("commands");
+    QTest::newRow("OK: the password exactly as typed") << "ok" << QList<int>({90, 99, 104});
+    QTest::newRow("Cancel: nothing sent") << "cancel" << QList<int>();
+    QTest::newRow("Escape: nothing sent") << "escape" << QList<int>();
+    QTest::newRow("title-bar button: nothing sent") << "close" << QList<int>();
+}
+
+void TestReportsTab::passwordDialog()
+{
+    QFETCH(QString, how);
+    QFETCH(QList<int>, commands);
+    startOn({"--password", " se cret "});
+    QString prompt;
+    ModalAnswerer answerer([&](QWidget* dialog) {
+        prompt = dialog->findChild<QLabel*>("label_2")->text();
+        auto* edit = dialog->findChild<QLineEdit*>("editPass");
+        edit->setText(" se cret ");
+        if (how == QLatin1String("ok"))
+            dialog->findChild<QPushButton*>("btnOK")->click();
+        else if (how == QLatin1String("cancel"))
+            dialog->findChild<QPushButton*>("btnCancel")->click();
+        else if (how == QLatin1String("escape"))
+            QTest::keyClick(edit, Qt::Key_Escape);
+        else
+            dialog->close();
     });
     w<QPushButton>("btnRepO")->click();
     QVERIFY(answerer.answered());
-    QCOMPARE(emulator.received(104).at(0).data, QByteArray("0,"));
-    QByteArray status;
-    QVERIFY2(MainWindow::parseStatusBytes(result(), &status), qPrintable(result()));
-    QCOMPARE(status.toHex(), QByteArray("a0c080c28080"));
+    QCOMPARE(answerer.className(), QStringLiteral("PassDialog"));
+    QVERIFY2(prompt.contains(QStringLiteral("operators report")), qPrintable(prompt));
+    QTest::qWait(200);
+    QCOMPARE(commandsOf(emulator.received()), commands);
+    if (commands.isEmpty()) {
+        QCOMPARE(result(), QStringLiteral("Operators report cancelled: nothing was sent."));
+    } else {
+        QCOMPARE(emulator.received(104).at(0).data, QByteArray("0, se cret "));
+        QCOMPARE(result(), statusOk);
+    }
+    QVERIFY(!window->operationBusy());
 }
 
 void TestReportsTab::stateRestored_data()
@@ -448,6 +490,133 @@ void TestReportsTab::portCannotBeOpened()
     QCOMPARE(result(), QString());
     QVERIFY(!window->operationBusy());
     QVERIFY(w<QPushButton>("btnRepZ")->isEnabled());
+}
+
+void TestReportsTab::zReportAsksFirst_data()
+{
+    QTest::addColumn<bool>("ask");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("reports");
+    QTest::newRow("asked, OK: printed") << true << int(QMessageBox::Ok) << 1;
+    QTest::newRow("asked, Cancel: nothing sent") << true << int(QMessageBox::Cancel) << 0;
+    QTest::newRow("not asked when turned off") << false << 0 << 1;
+}
+
+void TestReportsTab::zReportAsksFirst()
+{
+    // The Z report closes the day for good: the window asks first, Cancel preselected,
+    // unless the setting on the Settings tab is turned off.
+    QFETCH(bool, ask);
+    QFETCH(int, answer);
+    QFETCH(int, reports);
+    startOn();
+    auto* confirm = w<QCheckBox>("checkConfirmZReport");
+    QVERIFY(!confirm->isChecked()); // as stored for these cases
+    confirm->setChecked(ask);
+    w<QTabWidget>("tabMain")->setCurrentIndex(1); // the settings are collected
+    QCOMPARE(AppSettings::instance().ConfirmZReport, ask);
+    std::unique_ptr<ModalAnswerer> box;
+    if (ask)
+        box = ModalAnswerer::button(QMessageBox::StandardButton(answer));
+    w<QPushButton>("btnRepZ")->click();
+    if (ask) {
+        QVERIFY(box->answered());
+        QCOMPARE(box->defaultButton(), int(QMessageBox::Cancel));
+        QVERIFY2(box->text().contains(QStringLiteral("cannot be taken back")),
+                 qPrintable(box->text()));
+    }
+    QTest::qWait(100);
+    QCOMPARE(emulator.received(69).size(), reports);
+    if (reports)
+        QCOMPARE(emulator.received(69).at(0).data, QByteArray("0"));
+    else
+        QCOMPARE(emulator.received().size(), 0);
+}
+
+void TestReportsTab::startDuringAnOperation()
+{
+    // Start pressed while the device works on a report: the service runs once the report
+    // has ended, and a command file dropped then is taken.
+    startOn({"--fault", "syn:1500 cmd=69"});
+    QTimer::singleShot(300, window.get(), [this]() { w<QPushButton>("btnOK")->click(); });
+    w<QPushButton>("btnRepX")->click();
+    QCOMPARE(emulator.received(69).size(), 1);
+    QVERIFY(window->isHidden());
+    QVERIFY(!window->operationBusy());
+    QVERIFY(!window->outputThread()->isPaused());
+    QVERIFY(window->trayState() != 0);
+    QFile command(dataFolder() + "/DEFEXEC.TXT");
+    QVERIFY(command.open(QIODevice::WriteOnly));
+    command.write("163,1,______,_,__;\n");
+    command.close();
+    QTRY_VERIFY_WITH_TIMEOUT(!command.exists(), 10000);
+}
+
+void TestReportsTab::paperOutDuringAReport()
+{
+    // Paper runs out as the X report starts and is loaded a second later: the window
+    // says what is missing while the device waits, and then shows the report's outcome.
+    startOn();
+    bool ok = false;
+    emulator.control("paper out", &ok);
+    QVERIFY(ok);
+    const QString paperText = QStringLiteral("Out of paper: load paper to continue");
+    QString strip;
+    QString label;
+    int trayDuring = -1;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&]() {
+        if (!label.isEmpty() || result() != paperText)
+            return;
+        label = result();
+        strip = w<QLabel>("label_MainStatus")->text();
+        trayDuring = window->trayState();
+        QTimer::singleShot(1000, this, [this]() { emulator.control("paper in"); });
+    });
+    watch.start(20);
+    w<QPushButton>("btnRepX")->click();
+    watch.stop();
+    QCOMPARE(label, paperText);
+    QCOMPARE(strip, paperText);
+    QCOMPARE(trayDuring, 3);
+    QCOMPARE(window->lastTrayMessage().text, paperText);
+    QCOMPARE(window->lastTrayMessage().icon, TrayIcon::Warning);
+    QCOMPARE(emulator.received(69).size(), 1);
+    QCOMPARE(emulator.tape().count("DAILY X REPORT"), 1);
+    QCOMPARE(result(), statusOk);
+    QVERIFY(!w<QLabel>("label_MainStatus")->text().contains(QStringLiteral("paper")));
+    QVERIFY(!window->trayIcon()->toolTip().contains(QStringLiteral("Last error")));
+}
+
+void TestReportsTab::longFileInTheService()
+{
+    // The operator opens the window while the service prints a long file: the strip and
+    // the tray say that the file is being finished, and a report waits for it, saying so.
+    startOn({"--fault", "syn:300 cmd=all count=always"});
+    QFile command(dataFolder() + "/DEFEXEC.TXT");
+    QVERIFY(command.open(QIODevice::WriteOnly));
+    for (int i = 1; i <= 8; ++i)
+        command.write(QByteArray("S,%1,______,_,__;Milk;1.00;1;;;1;;;\n")
+                          .replace("%1", QByteArray::number(i)));
+    command.write("T,9,______,_,__;0;8.00;;\n");
+    command.close();
+    QLabel* strip = w<QLabel>("label_MainStatus");
+    w<QPushButton>("btnOK")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(strip->text(), QStringLiteral("Tillor is printing DEFEXEC.TXT"),
+                              10000);
+    window->iconActivated(QSystemTrayIcon::Trigger);
+    QCOMPARE(strip->text(), QStringLiteral("Tillor finishes DEFEXEC.TXT, then it pauses"));
+    QVERIFY(window->trayState() != 0);
+    QVERIFY(window->trayIcon()->toolTip().contains(QStringLiteral("finishes DEFEXEC.TXT")));
+    QString waiting;
+    QTimer::singleShot(200, this, [&]() { waiting = result(); });
+    w<QPushButton>("btnRepX")->click();
+    QCOMPARE(waiting, QStringLiteral("Waiting until Tillor has finished DEFEXEC.TXT..."));
+    QVERIFY(!command.exists());
+    QCOMPARE(result(), statusOk);
+    QCOMPARE(strip->text(), QStringLiteral("Tillor is PAUSED while making changes to settings"));
+    QCOMPARE(window->trayState(), 0);
+    QVERIFY(window->outputThread()->isPaused());
 }
 
 void TestReportsTab::identityFromAServiceRun()
@@ -506,20 +675,102 @@ void TestReportsTab::inputs()
     QVERIFY(to->toolTip().isEmpty());
 }
 
+void TestReportsTab::refusedInputs_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value"); // for the dates: the start, after the end
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("reversed dates") << "btnFrDate"
+                                    << "dateFrEnd"
+                                    << ""
+                                    << "The end date is before the start date: correct the range.";
+    QTest::newRow("empty first number") << "btnFrNum"
+                                        << "editFrBeg"
+                                        << ""
+                                        << "Enter the first and the last number of the range.";
+    QTest::newRow("empty last number") << "btnFrNum"
+                                       << "editFrEnd"
+                                       << ""
+                                       << "Enter the first and the last number of the range.";
+    QTest::newRow("reversed numbers") << "btnFrNum"
+                                      << "editFrEnd"
+                                      << "reversed"
+                                      << "The last number is below the first: correct the range.";
+    QTest::newRow("empty amount") << "btnEnteredOrDerived"
+                                  << "editAmount"
+                                  << ""
+                                  << "Enter an amount, such as 12.50.";
+    QTest::newRow("a point alone") << "btnEnteredOrDerived"
+                                   << "editAmount"
+                                   << "."
+                                   << "Enter an amount, such as 12.50.";
+}
+
+void TestReportsTab::refusedInputs()
+{
+    // What the device would refuse is refused in the window: the field marked, the
+    // sentence in the strip, nothing sent, not even the identification.
+    QFETCH(QString, button);
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    QFETCH(QString, sentence);
+    startOn();
+    if (button == QLatin1String("btnFrDate")) {
+        w<QDateEdit>("dateFrBeg")->setDate(QDate(2024, 3, 31));
+        w<QDateEdit>("dateFrEnd")->setDate(QDate(2024, 3, 1));
+    } else if (value == QLatin1String("reversed")) {
+        w<QLineEdit>("editFrBeg")->setText("12");
+        w<QLineEdit>("editFrEnd")->setText("3");
+    } else {
+        w<QLineEdit>(field.toLatin1().constData())->setText(value);
+    }
+    QWidget* marked = w<QWidget>(field.toLatin1().constData());
+    w<QPushButton>(button.toLatin1().constData())->click();
+    QCOMPARE(result(), sentence);
+    QVERIFY(marked->property("inputRefused").toBool());
+    QTest::qWait(300);
+    QCOMPARE(emulator.received().size(), 0);
+    QVERIFY(!window->operationBusy());
+    // mended, the same button sends
+    if (auto* edit = qobject_cast<QLineEdit*>(marked)) {
+        edit->selectAll();
+        QTest::keyClicks(edit, "12");
+        QVERIFY(!marked->property("inputRefused").toBool());
+        w<QLineEdit>("editFrBeg")->setText("1");
+    } else {
+        w<QDateEdit>("dateFrEnd")->setDate(QDate(2024, 4, 30));
+    }
+    w<QPushButton>(button.toLatin1().constData())->click();
+    QCOMPARE(result(), statusOk);
+}
+
 void TestReportsTab::passDialogForm()
 {
     build();
     PassDialog dialog(window.get());
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Enter Password"));
     QCOMPARE(dialog.windowModality(), Qt::WindowModal);
-    QCOMPARE(dialog.minimumHeight(), window->scaleY(130));
-    QCOMPARE(dialog.maximumHeight(), window->scaleY(130));
+    // fixed height, never below the design and never cutting the contents
+    QCOMPARE(dialog.minimumHeight(), dialog.maximumHeight());
+    QVERIFY(dialog.minimumHeight() >= window->scaleY(130));
     QCOMPARE(dialog.width(), window->scaleX(300));
     QCOMPARE(dialog.findChild<QLineEdit*>("editPass")->echoMode(), QLineEdit::Password);
-    for (const char* name :
-         {"verticalLayout", "frame", "gridLayout", "label", "frame_2", "horizontalLayout", "btnOK"})
+    for (const char* name : {"verticalLayout", "frame", "gridLayout", "label", "frame_2",
+                             "horizontalLayout", "btnOK", "btnCancel"})
         QVERIFY2(dialog.findChild<QObject*>(name), name);
     QCOMPARE(dialog.password(), QString());
+    dialog.setPrompt(QStringLiteral("Enter the operator's password for the operators report."));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    // the padlock whole: its label inside the dialog and as large as the picture
+    auto* padlock = dialog.findChild<QLabel*>("label");
+    const QRect shown(padlock->mapTo(&dialog, QPoint(0, 0)), padlock->size());
+    QVERIFY2(dialog.rect().contains(shown), "the padlock's label is cut");
+    QVERIFY(padlock->height() >= padlock->pixmap().height());
+    QVERIFY(padlock->width() >= padlock->pixmap().width());
+    // the prompt is the field's name for a screen reader
+    QCOMPARE(dialog.findChild<QLabel*>("label_2")->buddy(), dialog.findChild<QWidget*>("editPass"));
 }
 
 TILLOR_WINDOW_TEST_MAIN(TestReportsTab)

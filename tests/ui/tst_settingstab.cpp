@@ -298,7 +298,7 @@ private Q_SLOTS:
         emit language->activated(1);
         QCOMPARE(AppSettings::instance().LangIndex, 1);
         QCOMPARE(tabs->tabText(0), QStringLiteral("Настройки"));
-        QCOMPARE(w<QPushButton>("btnOK")->text(), QStringLiteral("&Старт"));
+        QCOMPARE(w<QPushButton>("btnOK")->text(), QStringLiteral("&Стартиране на услугата"));
         QCOMPARE(w<QComboBox>("comboExecFileOpts")->itemText(0),
                  QStringLiteral("Изтриване на файла"));
         QCOMPARE(QApplication::font().pointSize(), 8);

@@ -1,4 +1,5 @@
-// Every text of the window and its dialogs fits its widget in every language, at the
+// Every text of the window and its dialogs (the items of its combo boxes too) fits its
+// widget in every language, at the
 // design size and at the smallest size the window allows, in the language's font size.
 #include "ui/windowfixture.h"
 
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -90,6 +92,29 @@ QString labelMisfit(const QLabel* label)
     return QStringLiteral("needs %1, has %2").arg(sizeText(hint), sizeText(has));
 }
 
+// A combo box shows its current text, and every item it offers, whole in its field.
+QString comboMisfit(const QComboBox* combo)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    const int room =
+        combo->style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+            .width();
+    QStringList texts{combo->currentText()};
+    if (!combo->isEditable()) {
+        for (int i = 0; i < combo->count(); ++i)
+            texts << combo->itemText(i);
+    }
+    for (const QString& text : std::as_const(texts)) {
+        const int needed = combo->fontMetrics().horizontalAdvance(text);
+        if (needed > room)
+            return QStringLiteral("\"%1\" needs %2, has %3").arg(text).arg(needed).arg(room);
+    }
+    return QString();
+}
+
 QString groupMisfit(const QGroupBox* box)
 {
     // The title and the least the contents need.
@@ -120,6 +145,9 @@ QStringList misfits(QWidget* root, const QString& where)
         } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
             text = box->title();
             fault = groupMisfit(box);
+        } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            text = combo->currentText();
+            fault = comboMisfit(combo);
         } else {
             continue;
         }
