@@ -390,13 +390,13 @@ void TestHotplugHandler::headlessReopensThroughStableName()
     QCOMPARE(log.value(0), removalLine);
     QVERIFY(log.value(1).startsWith(QLatin1String("The device of the open port was removed: ")));
 
-    // The next exchange finds the removal before it sends: the link closes its port and
-    // sends nothing, so its tries end as those of a silent device.
+    // The next exchange finds the removal before it sends: the link closes its port,
+    // sends nothing and reports the removal.
     thread.setPaused(true);
     QTRY_VERIFY(thread.isPausedAndIdle());
     thread.postRequest(90, QByteArray());
     QTRY_VERIFY_WITH_TIMEOUT(!thread.requestPending(), 5000);
-    QCOMPARE(thread.requestResult(), int(Result::CommError));
+    QCOMPARE(thread.requestResult(), int(Result::PortRemoved));
     QVERIFY(!host.deviceLink().isOpen());
     QCOMPARE(before.received(90).size(), 0);
 
