@@ -228,6 +228,14 @@ void TestAnswerFile::answerLine_data()
     QTest::newRow("header fields empty, look-alikes in data")
         << QByteArray("AB123456") << 0 << QByteArray("S,1,,,;y,_,__;\n") << 224 << QByteArray()
         << QByteArray() << QByteArray("S,1,123456,,;y,_,__;\n");
+    QTest::newRow("failure with status bytes type")
+        << QByteArray("AB123456") << 2 << sale << 215 << QByteArray() << QByteArray()
+        << QByteArray("S,1,123456,_,Sd;Bread;1.20; Virtual COM port removed\n");
+    // A failed void names its cause in its text: the diagnostics do not say it again.
+    QTest::newRow("failed void, cause said once")
+        << QByteArray("AB123456") << 2
+        << QByteArray("V,1,______,_,__;Receipt not voided: Comm. error\n") << 200 << QByteArray()
+        << QByteArray() << QByteArray("V,1,123456,_,Sd;Receipt not voided: Comm. error\n");
     QTest::newRow("line without header")
         << QByteArray("AB123456") << 0 << QByteArray("Failed to open bon") << 230 << QByteArray()
         << QByteArray() << QByteArray("Failed to open bon");
