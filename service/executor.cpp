@@ -70,7 +70,8 @@ void Executor::executeRecords(QList<CommandRecord>& records, int count, ReceiptO
 // can be sent; the receipt is left for the recovery of the next start.
 void Executor::voidAfterFailure()
 {
-    if (m_channel.stopRequested() || !m_channel.fiscalReceiptOpen())
+    if (m_channel.stopRequested() || m_channel.receiptLeftForRecovery() ||
+        !m_channel.fiscalReceiptOpen())
         return;
     voidRunReceipt(m_channel, m_voidReason);
     // Should the void itself have failed, the end of the run must still not close the
@@ -107,13 +108,15 @@ bool Executor::executeRecord(int index)
             return false;
         }
         const int lastCommand = m_channel.lastCommand();
-        if (!m_channel.fiscalReceiptOpen() && !m_channel.nonFiscalReceiptOpen() &&
+        // A device that went away tells nothing of the opening: the record says so.
+        if (opened == Result::PortRemoved) {
+            record.result = opened;
+        } else if (!m_channel.fiscalReceiptOpen() && !m_channel.nonFiscalReceiptOpen() &&
             (lastCommand == DeviceCommand::OpenFiscalReceipt ||
              lastCommand == DeviceCommand::OpenFiscalReceipt55)) {
             writeFailedToOpenBon(opened);
             return false;
-        }
-        if (opened != Result::Ok) {
+        } else if (opened != Result::Ok) {
             record.result = Result::ReceiptOpenFailed;
         } else {
             joinComment(index);

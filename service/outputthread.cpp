@@ -134,8 +134,11 @@ Result::Code OutputThread::sendCommand(int command, const QByteArray& data)
         // The device's last receipt number goes into the journal before the opening, so
         // that a restart can tell whether this run's receipt was closed.
         const Result::Code noted = noteReceiptOpening();
+        if (noted == Result::PortRemoved)
+            m_deviceLost = true;
         if (noted != Result::Ok)
             return noted;
+        m_receiptUnsettled = true;
     }
     if (command == DeviceCommand::VoidFiscalReceipt)
         m_journal->receiptVoiding();
@@ -145,12 +148,20 @@ Result::Code OutputThread::sendCommand(int command, const QByteArray& data)
     if (command == DeviceCommand::VoidFiscalReceipt && result == Result::Ok) {
         m_journal->receiptVoided();
         m_receiptOpenedByRun = false;
+        m_receiptUnsettled = false;
     }
     if (command == DeviceCommand::CloseFiscalReceipt && result == Result::Ok) {
         m_journal->receiptClosed();
         m_receiptOpenedByRun = false;
+        m_receiptUnsettled = false;
     }
     return result;
+}
+
+bool OutputThread::receiptLeftForRecovery() const
+{
+    // An HTTP request's recovery goes by its request store, not by a file left in place.
+    return m_deviceLost && m_receiptUnsettled && !m_queued && m_journal && m_journal->active();
 }
 
 // One exchange with the paper-out handling.
@@ -158,6 +169,8 @@ Result::Code OutputThread::exchange(int command, const QByteArray& data)
 {
     DeviceLink& serial = link();
     Result::Code result = serial.execute(command, data);
+    if (result == Result::PortRemoved)
+        m_deviceLost = true;
     if (result != Result::CommError) {
         m_lastAnswer = serial.answerData();
         m_lastStatus = serial.statusBytes();
@@ -524,6 +537,8 @@ void OutputThread::runCommandFile()
     m_fiscalReceiptOpen = false;
     m_nonFiscalReceiptOpen = false;
     m_receiptOpenedByRun = false;
+    m_deviceLost = false;
+    m_receiptUnsettled = false;
     m_parser.setDeviceParameters(
         QList<quint32>(m_identity.parameters.begin(), m_identity.parameters.end()));
     m_parser.parseFile(&file);
@@ -560,6 +575,10 @@ void OutputThread::runCommandFile()
             journal->setState(journal->currentId(), RunJournal::Abandoned);
             journal->end();
         }
+        return;
+    }
+    if (receiptLeftForRecovery()) {
+        leaveForRecovery();
         return;
     }
 

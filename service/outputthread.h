@@ -76,6 +76,7 @@ public:
     bool nonFiscalReceiptOpen() const override { return m_nonFiscalReceiptOpen; }
     void setNonFiscalReceiptOpen(bool open) override { m_nonFiscalReceiptOpen = open; }
     bool receiptOpenedByRun() const override { return m_receiptOpenedByRun; }
+    bool receiptLeftForRecovery() const override;
     Result::Code closeFiscalReceipt() override;
     Result::Code closeNonFiscalReceipt() override;
     OperatorQuestion::Choice stopAndWait(OperatorQuestion::Question question) override;
@@ -161,6 +162,7 @@ private:
     void completeFromJournal(const RunJournal::Run& run, bool allLines);
     void abandonRun(const RunJournal::Run& run);
     void finishDisposal(bool ran);
+    void leaveForRecovery();
     void prepareAnswer();
     void runOperation(const QueuedRun& run, QueuedRunOutcome* outcome);
 
@@ -188,6 +190,11 @@ private:
     bool m_fiscalReceiptOpen = false;
     bool m_nonFiscalReceiptOpen = false;
     bool m_receiptOpenedByRun = false;
+    // The device went away during the current file (an exchange ended with 215).
+    bool m_deviceLost = false;
+    // An opening of the current run went out (or may have) and no closing or void of it
+    // has been answered since.
+    bool m_receiptUnsettled = false;
     bool m_interruptedLeft = false; // the last file was an interrupted run left for later
     // Exchanges started by sendCommand (those a stop did not refuse).
     quint64 m_exchanges = 0;

@@ -226,6 +226,24 @@ void OutputThread::abandonRun(const RunJournal::Run& run)
                        .arg(m_commandFile));
 }
 
+// The device went away inside a receipt of the run: what became of that receipt is
+// known only when the device is back. The run stays in the journal as far as it got, as
+// after a kill, and the file stays with it; its recovery then voids the receipt and runs
+// the file again, or completes the answer of a registered receipt. Nothing else runs
+// before it.
+void OutputThread::leaveForRecovery()
+{
+    reportFileProblem(
+        translated(QT_TRANSLATE_NOOP(
+            "OutputThread",
+            "The device was removed during a receipt of %1: the file stays and is finished "
+            "from the run journal when the device is back"))
+            .arg(m_commandFile));
+    m_journal->end();
+    m_runResult = Result::PortRemoved;
+    m_interruptedLeft = true;
+}
+
 // After a disposal: the journal learns that the file went; a file that is still there
 // is left alone from now on (a finished run's entry also keeps it from running again).
 void OutputThread::finishDisposal(bool ran)
