@@ -64,6 +64,7 @@ constexpr StatusCodeRow statusCodes[] = {
     {Result::JournalPaperOut, "Er", "14"},
     {Result::NotResponding232, "Er", "47"},
     {Result::InvalidCommand, "Er", "48"},
+    {Result::ReceiptUnknown, "Er", "49"},
 };
 
 constexpr int ErrorCodeAnswerType = 1;

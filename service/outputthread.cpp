@@ -22,7 +22,6 @@ namespace {
 
 constexpr int SliceMs = 100;
 constexpr int HeartbeatSeconds = 1;
-const QByteArray FailureLine = "?,1,______,_,__;";
 
 } // namespace
 

@@ -152,6 +152,9 @@ private:
     void appendAnswerLine(const CommandRecord& record);
     Result::Code exchange(int command, const QByteArray& data);
 
+    // The header of a line that answers the file as a whole.
+    static constexpr char FailureLine[] = "?,1,______,_,__;";
+
     // What a recovery did with a file that matches an interrupted run.
     enum class Recovery { Completed, RunAgain, LeaveForLater };
     void reportFileProblem(const QString& text);
@@ -159,7 +162,8 @@ private:
     Result::Code noteReceiptOpening();
     Recovery recoverInterruptedRun(const RunJournal::Run& run);
     Result::Code readReceiptVoided(qint64 number, bool* voided);
-    void completeFromJournal(const RunJournal::Run& run, bool allLines);
+    void completeFromJournal(const RunJournal::Run& run, bool allLines,
+                             Result::Code unsettled = Result::Ok);
     void abandonRun(const RunJournal::Run& run);
     void finishDisposal(bool ran);
     void leaveForRecovery();
@@ -195,7 +199,9 @@ private:
     // An opening of the current run went out (or may have) and no closing or void of it
     // has been answered since.
     bool m_receiptUnsettled = false;
-    bool m_interruptedLeft = false; // the last file was an interrupted run left for later
+    bool m_interruptedLeft = false;
+    // The log has said that the device tells no last receipt number (once per start).
+    bool m_receiptNumberUnknownSaid = false; // the last file was an interrupted run left for later
     // Exchanges started by sendCommand (those a stop did not refuse).
     quint64 m_exchanges = 0;
     DeviceIdentity m_identity;

@@ -1499,6 +1499,18 @@ and press Start.</source>
         <source>The interrupted run of %1 had no receipt registered: the file runs again from the start</source>
         <translation>%1-ի ընդհատված գործարկման կտրոնը գրանցված չէր՝ ֆայլը նորից գործարկվում է սկզբից</translation>
     </message>
+    <message>
+        <source>The device does not tell its last receipt number (command 119 answered result %1, data &quot;%2&quot;): receipts are printed without it, but after a crash or a pulled cable a receipt that is no longer open cannot be told registered or not; its answer then says so, and the device&apos;s last receipt must be checked by hand</source>
+        <translation>Սարքը չի հայտնում իր վերջին կտրոնի համարը (119 հրամանը պատասխանեց %1 արդյունքով, տվյալներ &quot;%2&quot;)՝ կտրոնները տպվում են առանց դրա, բայց վթարից կամ անջատված մալուխից հետո այլևս չբացված կտրոնի մասին հնարավոր չէ ասել՝ գրանցված է, թե ոչ. նրա պատասխանն այդ դեպքում ասում է դա, և սարքի վերջին կտրոնը պետք է ստուգել ձեռքով</translation>
+    </message>
+    <message>
+        <source>The interrupted run of %1 left no open receipt, and the device cannot tell whether its receipt was registered: its answer %2 says so and nothing was sent again; check the device&apos;s last receipt</source>
+        <translation>%1-ի ընդհատված գործարկումը բաց կտրոն չթողեց, և սարքը չի կարող ասել՝ դրա կտրոնը գրանցվե՞լ է. %2 պատասխանն ասում է դա, և ոչինչ նորից չի ուղարկվել. ստուգեք սարքի վերջին կտրոնը</translation>
+    </message>
+    <message>
+        <source>The device was removed during a receipt of %1: the file stays and is finished from the run journal when the device is back</source>
+        <translation>Սարքը հեռացվեց %1-ի կտրոնի ընթացքում՝ ֆայլը մնում է և ավարտվում է գործարկումների մատյանից, երբ սարքը վերադառնա</translation>
+    </message>
 </context>
 <context>
     <name>PassDialog</name>
@@ -1620,6 +1632,10 @@ and press Start.</source>
     <message>
         <source>The previous operation is still running.</source>
         <translation>Նախորդ գործողությունը դեռ ընթանում է։</translation>
+    </message>
+    <message>
+        <source> cannot tell whether it was registered: check the device&apos;s last receipt</source>
+        <translation> հնարավոր չէ ասել՝ գրանցվե՞լ է. ստուգեք սարքի վերջին կտրոնը</translation>
     </message>
 </context>
 </TS>

@@ -1499,6 +1499,18 @@ and press Start.</source>
         <source>The interrupted run of %1 had no receipt registered: the file runs again from the start</source>
         <translation>%1-ის შეწყვეტილ გაშვებას ჩეკი არ ჰქონდა რეგისტრირებული: ფაილი თავიდან ეშვება</translation>
     </message>
+    <message>
+        <source>The device does not tell its last receipt number (command 119 answered result %1, data &quot;%2&quot;): receipts are printed without it, but after a crash or a pulled cable a receipt that is no longer open cannot be told registered or not; its answer then says so, and the device&apos;s last receipt must be checked by hand</source>
+        <translation>მოწყობილობა არ ამბობს თავისი ბოლო ჩეკის ნომერს (ბრძანება 119-მა უპასუხა შედეგით %1, მონაცემები &quot;%2&quot;): ჩეკები მის გარეშეც იბეჭდება, მაგრამ ავარიის ან გამოძრობილი კაბელის შემდეგ ჩეკზე, რომელიც აღარ არის ღია, ვერ ითქმება, რეგისტრირებულია თუ არა; მისი პასუხი მაშინ ამას ამბობს და მოწყობილობის ბოლო ჩეკი ხელით უნდა შემოწმდეს</translation>
+    </message>
+    <message>
+        <source>The interrupted run of %1 left no open receipt, and the device cannot tell whether its receipt was registered: its answer %2 says so and nothing was sent again; check the device&apos;s last receipt</source>
+        <translation>%1-ის შეწყვეტილმა გაშვებამ ღია ჩეკი არ დატოვა და მოწყობილობა ვერ ამბობს, დარეგისტრირდა თუ არა მისი ჩეკი: პასუხი %2 ამას ამბობს და თავიდან არაფერი გაიგზავნა; შეამოწმეთ მოწყობილობის ბოლო ჩეკი</translation>
+    </message>
+    <message>
+        <source>The device was removed during a receipt of %1: the file stays and is finished from the run journal when the device is back</source>
+        <translation>მოწყობილობა მოიხსნა %1-ის ჩეკის დროს: ფაილი რჩება და სრულდება გაშვებების ჟურნალიდან, როცა მოწყობილობა დაბრუნდება</translation>
+    </message>
 </context>
 <context>
     <name>PassDialog</name>
@@ -1620,6 +1632,10 @@ and press Start.</source>
     <message>
         <source>The previous operation is still running.</source>
         <translation>წინა ოპერაცია ჯერ კიდევ სრულდება.</translation>
+    </message>
+    <message>
+        <source> cannot tell whether it was registered: check the device&apos;s last receipt</source>
+        <translation> ვერ ითქმება, დარეგისტრირდა თუ არა: შეამოწმეთ მოწყობილობის ბოლო ჩეკი</translation>
     </message>
 </context>
 </TS>

@@ -1499,6 +1499,18 @@ and press Start.</source>
         <source>The interrupted run of %1 had no receipt registered: the file runs again from the start</source>
         <translation>Прекинатото извршување на %1 немаше регистрирана сметка: датотеката се извршува повторно од почеток</translation>
     </message>
+    <message>
+        <source>The device does not tell its last receipt number (command 119 answered result %1, data &quot;%2&quot;): receipts are printed without it, but after a crash or a pulled cable a receipt that is no longer open cannot be told registered or not; its answer then says so, and the device&apos;s last receipt must be checked by hand</source>
+        <translation>Уредот не го кажува бројот на својата последна сметка (командата 119 одговори со резултат %1, податоци &quot;%2&quot;): сметките се печатат и без него, но по пад или извлечен кабел за сметка што веќе не е отворена не може да се каже дали е регистрирана; нејзиниот одговор тогаш го кажува тоа, а последната сметка на уредот мора да се провери рачно</translation>
+    </message>
+    <message>
+        <source>The interrupted run of %1 left no open receipt, and the device cannot tell whether its receipt was registered: its answer %2 says so and nothing was sent again; check the device&apos;s last receipt</source>
+        <translation>Прекинатото извршување на %1 не остави отворена сметка, а уредот не може да каже дали неговата сметка е регистрирана: одговорот %2 го кажува тоа и ништо не е испратено повторно; проверете ја последната сметка на уредот</translation>
+    </message>
+    <message>
+        <source>The device was removed during a receipt of %1: the file stays and is finished from the run journal when the device is back</source>
+        <translation>Уредот беше отстранет за време на сметка од %1: датотеката останува и се довршува од дневникот на извршувања кога уредот ќе се врати</translation>
+    </message>
 </context>
 <context>
     <name>PassDialog</name>
@@ -1620,6 +1632,10 @@ and press Start.</source>
     <message>
         <source>The previous operation is still running.</source>
         <translation>Претходната операција сè уште се извршува.</translation>
+    </message>
+    <message>
+        <source> cannot tell whether it was registered: check the device&apos;s last receipt</source>
+        <translation> не може да се каже дали е регистрирана: проверете ја последната сметка на уредот</translation>
     </message>
 </context>
 </TS>
