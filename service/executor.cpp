@@ -108,8 +108,9 @@ bool Executor::executeRecord(int index)
             return false;
         }
         const int lastCommand = m_channel.lastCommand();
-        // A device that went away tells nothing of the opening: the record says so.
-        if (opened == Result::PortRemoved) {
+        // A device that went away, or a paper wait given up, tells nothing of the opening:
+        // the record says so.
+        if (opened == Result::PortRemoved || opened == Result::PaperOut) {
             record.result = opened;
         } else if (!m_channel.fiscalReceiptOpen() && !m_channel.nonFiscalReceiptOpen() &&
             (lastCommand == DeviceCommand::OpenFiscalReceipt ||
@@ -129,6 +130,9 @@ bool Executor::executeRecord(int index)
         }
     }
 
+    if (record.result == Result::PaperOut)
+        record.answer += TextEncoding::toDevice(
+            QLatin1Char(' ') + paperGivenUpText(m_settings.PaperWaitTime));
     if (!record.special)
         m_channel.writeAnswerLine(record);
     return record.result == Result::Ok;

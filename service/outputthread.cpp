@@ -2,26 +2,36 @@
 
 #include "device/commandclass.h"
 #include "device/devicelink.h"
+#include "device/frame.h"
 #include "protocol/devicecommand.h"
 #include "protocol/resultcode.h"
 #include "protocol/statusbits.h"
 #include "service/answerfile.h"
 #include "service/deviceerrortext.h"
 #include "service/executor.h"
+#include "service/receiptrecovery.h"
 #include "service/servicehost.h"
 #include "settings/appsettings.h"
+#include "settings/logfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
 constexpr int SliceMs = 100;
 constexpr int HeartbeatSeconds = 1;
+
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("OutputThread", text);
+}
 
 } // namespace
 
@@ -183,18 +193,55 @@ Result::Code OutputThread::exchange(int command, const QByteArray& data)
         return Result::NotPassed;
     }
     // The device keeps the command until paper is loaded: wait for its final answer
-    // instead of sending it again.
+    // instead of sending it again, as long as the operator may need, well beyond the
+    // link's busy limit.
     const CommandClass kind = classifyCommand(command, data);
+    const int waitSeconds = m_settings.PaperWaitTime;
     quint16 synCounter = 0;
     Q_EMIT paperWaitChanged(true);
-    result = serial.waitAnswer(kind.expectPassed, kind.checkPaper, &synCounter);
+    reportFileProblem(translated(QT_TRANSLATE_NOOP("OutputThread",
+                                                   "Out of paper: load paper into the device; "
+                                                   "Tillor waits up to %1 s for it"))
+                          .arg(waitSeconds));
+    bool gaveUp = false;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    connect(&deadline, &QTimer::timeout, [&serial, &gaveUp]() {
+        gaveUp = true;
+        serial.cancel();
+    });
+    QElapsedTimer waited;
+    waited.start();
+    deadline.start(std::chrono::seconds(waitSeconds));
+    do {
+        result = serial.waitAnswer(kind.expectPassed, kind.checkPaper, &synCounter);
+    } while (result == Result::DeviceBusy && !gaveUp && !stopFlag.load());
+    deadline.stop();
     Q_EMIT paperWaitChanged(false);
     if (result == Result::Ok) {
         m_lastAnswer = serial.answerData();
         m_lastStatus = serial.statusBytes();
+        writeToLogFile(translated(QT_TRANSLATE_NOOP("OutputThread",
+                                                    "Paper was loaded after %1 s; the device "
+                                                    "went on"))
+                           .arg(waited.elapsed() / 1000));
+        return result;
     }
-    return result;
+    if (result != Result::DeviceBusy && result != Result::UserBreak)
+        return result;
+    // Given up: the device still holds the command and may carry it out whenever paper
+    // comes. A read now makes it drop the command, and its status tells whether it was
+    // carried out after all, so that the run voids what it finds open.
+    reportFileProblem(paperGivenUpText(waitSeconds));
+    qint64 number = -1;
+    readLastReceiptNumber(&number, nullptr);
+    if (m_lastStatus.size() == Frame::StatusSize) {
+        m_fiscalReceiptOpen = StatusBit::isSet(m_lastStatus, StatusBit::FiscalReceiptOpen);
+        m_nonFiscalReceiptOpen = StatusBit::isSet(m_lastStatus, StatusBit::NonFiscalReceiptOpen);
+    }
+    return Result::PaperOut;
 }
+
 
 Result::Code OutputThread::closeFiscalReceipt()
 {

@@ -1511,6 +1511,18 @@ dhe shtypni Nis.</translation>
         <source>The device was removed during a receipt of %1: the file stays and is finished from the run journal when the device is back</source>
         <translation>Pajisja u hoq gjatë një kuponi të %1: skedari mbetet dhe përfundohet nga ditari i ekzekutimeve kur pajisja të kthehet</translation>
     </message>
+    <message>
+        <source>Out of paper: load paper into the device; Tillor waits up to %1 s for it</source>
+        <translation>Pa letër: vendosni letër në pajisje; Tillor pret deri në %1 s për të</translation>
+    </message>
+    <message>
+        <source>Paper was loaded after %1 s; the device went on</source>
+        <translation>Letra u vendos pas %1 s; pajisja vazhdoi</translation>
+    </message>
+    <message>
+        <source>No paper was loaded within %1 s: the command was given up</source>
+        <translation>Nuk u vendos letër brenda %1 s: komanda u braktis</translation>
+    </message>
 </context>
 <context>
     <name>PassDialog</name>

@@ -1511,6 +1511,18 @@ and press Start.</source>
         <source>The device was removed during a receipt of %1: the file stays and is finished from the run journal when the device is back</source>
         <translation>Սարքը հեռացվեց %1-ի կտրոնի ընթացքում՝ ֆայլը մնում է և ավարտվում է գործարկումների մատյանից, երբ սարքը վերադառնա</translation>
     </message>
+    <message>
+        <source>Out of paper: load paper into the device; Tillor waits up to %1 s for it</source>
+        <translation>Թուղթը վերջացել է՝ թուղթ լցրեք սարքի մեջ. Tillor-ը սպասում է մինչև %1 s</translation>
+    </message>
+    <message>
+        <source>Paper was loaded after %1 s; the device went on</source>
+        <translation>Թուղթը լցվեց %1 s հետո. սարքը շարունակեց</translation>
+    </message>
+    <message>
+        <source>No paper was loaded within %1 s: the command was given up</source>
+        <translation>%1 s ընթացքում թուղթ չլցվեց՝ հրամանը թողնվեց</translation>
+    </message>
 </context>
 <context>
     <name>PassDialog</name>

@@ -1511,6 +1511,18 @@ and press Start.</source>
         <source>The device was removed during a receipt of %1: the file stays and is finished from the run journal when the device is back</source>
         <translation>Устройството беше извадено по време на бон от %1: файлът остава и се довършва от журнала на изпълненията, когато устройството се върне</translation>
     </message>
+    <message>
+        <source>Out of paper: load paper into the device; Tillor waits up to %1 s for it</source>
+        <translation>Няма хартия: заредете хартия в устройството; Tillor чака до %1 s за нея</translation>
+    </message>
+    <message>
+        <source>Paper was loaded after %1 s; the device went on</source>
+        <translation>Хартията беше заредена след %1 s; устройството продължи</translation>
+    </message>
+    <message>
+        <source>No paper was loaded within %1 s: the command was given up</source>
+        <translation>Не беше заредена хартия в рамките на %1 s: командата беше изоставена</translation>
+    </message>
 </context>
 <context>
     <name>PassDialog</name>

@@ -1511,6 +1511,18 @@ i pritisnite Pokreni.</translation>
         <source>The device was removed during a receipt of %1: the file stays and is finished from the run journal when the device is back</source>
         <translation>Uređaj je uklonjen tokom računa iz %1: datoteka ostaje i dovršava se iz dnevnika izvršavanja kada se uređaj vrati</translation>
     </message>
+    <message>
+        <source>Out of paper: load paper into the device; Tillor waits up to %1 s for it</source>
+        <translation>Nema papira: stavite papir u uređaj; Tillor čeka do %1 s na njega</translation>
+    </message>
+    <message>
+        <source>Paper was loaded after %1 s; the device went on</source>
+        <translation>Papir je stavljen nakon %1 s; uređaj je nastavio</translation>
+    </message>
+    <message>
+        <source>No paper was loaded within %1 s: the command was given up</source>
+        <translation>Papir nije stavljen u roku od %1 s: komanda je napuštena</translation>
+    </message>
 </context>
 <context>
     <name>PassDialog</name>

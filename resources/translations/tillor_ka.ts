@@ -1511,6 +1511,18 @@ and press Start.</source>
         <source>The device was removed during a receipt of %1: the file stays and is finished from the run journal when the device is back</source>
         <translation>მოწყობილობა მოიხსნა %1-ის ჩეკის დროს: ფაილი რჩება და სრულდება გაშვებების ჟურნალიდან, როცა მოწყობილობა დაბრუნდება</translation>
     </message>
+    <message>
+        <source>Out of paper: load paper into the device; Tillor waits up to %1 s for it</source>
+        <translation>ქაღალდი გათავდა: ჩადეთ ქაღალდი მოწყობილობაში; Tillor ელოდება მას %1 s-მდე</translation>
+    </message>
+    <message>
+        <source>Paper was loaded after %1 s; the device went on</source>
+        <translation>ქაღალდი ჩაიდო %1 s-ის შემდეგ; მოწყობილობამ გააგრძელა</translation>
+    </message>
+    <message>
+        <source>No paper was loaded within %1 s: the command was given up</source>
+        <translation>%1 s-ის განმავლობაში ქაღალდი არ ჩაიდო: ბრძანება მიტოვებულია</translation>
+    </message>
 </context>
 <context>
     <name>PassDialog</name>

@@ -1511,6 +1511,18 @@ and press Start.</source>
         <source>The device was removed during a receipt of %1: the file stays and is finished from the run journal when the device is back</source>
         <translation>Уредот беше отстранет за време на сметка од %1: датотеката останува и се довршува од дневникот на извршувања кога уредот ќе се врати</translation>
     </message>
+    <message>
+        <source>Out of paper: load paper into the device; Tillor waits up to %1 s for it</source>
+        <translation>Нема хартија: ставете хартија во уредот; Tillor чека до %1 s за неа</translation>
+    </message>
+    <message>
+        <source>Paper was loaded after %1 s; the device went on</source>
+        <translation>Хартијата беше ставена по %1 s; уредот продолжи</translation>
+    </message>
+    <message>
+        <source>No paper was loaded within %1 s: the command was given up</source>
+        <translation>Не беше ставена хартија во рок од %1 s: командата е напуштена</translation>
+    </message>
 </context>
 <context>
     <name>PassDialog</name>

@@ -1511,6 +1511,18 @@ Pentru a relua, alegeți Restaurează în meniul contextual al pictogramei din z
         <source>The device was removed during a receipt of %1: the file stays and is finished from the run journal when the device is back</source>
         <translation>Dispozitivul a fost scos în timpul unui bon din %1: fișierul rămâne și este terminat din jurnalul rulărilor când dispozitivul revine</translation>
     </message>
+    <message>
+        <source>Out of paper: load paper into the device; Tillor waits up to %1 s for it</source>
+        <translation>Fără hârtie: încărcați hârtie în dispozitiv; Tillor așteaptă până la %1 s</translation>
+    </message>
+    <message>
+        <source>Paper was loaded after %1 s; the device went on</source>
+        <translation>Hârtia a fost încărcată după %1 s; dispozitivul a continuat</translation>
+    </message>
+    <message>
+        <source>No paper was loaded within %1 s: the command was given up</source>
+        <translation>Nu s-a încărcat hârtie în %1 s: comanda a fost abandonată</translation>
+    </message>
 </context>
 <context>
     <name>PassDialog</name>
