@@ -113,8 +113,8 @@ bool Executor::executeRecord(int index)
         if (opened == Result::PortRemoved || opened == Result::PaperOut) {
             record.result = opened;
         } else if (!m_channel.fiscalReceiptOpen() && !m_channel.nonFiscalReceiptOpen() &&
-            (lastCommand == DeviceCommand::OpenFiscalReceipt ||
-             lastCommand == DeviceCommand::OpenFiscalReceipt55)) {
+                   (lastCommand == DeviceCommand::OpenFiscalReceipt ||
+                    lastCommand == DeviceCommand::OpenFiscalReceipt55)) {
             writeFailedToOpenBon(opened);
             return false;
         } else if (opened != Result::Ok) {
@@ -131,8 +131,8 @@ bool Executor::executeRecord(int index)
     }
 
     if (record.result == Result::PaperOut)
-        record.answer += TextEncoding::toDevice(
-            QLatin1Char(' ') + paperGivenUpText(m_settings.PaperWaitTime));
+        record.answer +=
+            TextEncoding::toDevice(QLatin1Char(' ') + paperGivenUpText(m_settings.PaperWaitTime));
     if (!record.special)
         m_channel.writeAnswerLine(record);
     return record.result == Result::Ok;

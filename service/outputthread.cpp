@@ -199,10 +199,10 @@ Result::Code OutputThread::exchange(int command, const QByteArray& data)
     const int waitSeconds = m_settings.PaperWaitTime;
     quint16 synCounter = 0;
     Q_EMIT paperWaitChanged(true);
-    reportFileProblem(translated(QT_TRANSLATE_NOOP("OutputThread",
-                                                   "Out of paper: load paper into the device; "
-                                                   "Tillor waits up to %1 s for it"))
-                          .arg(waitSeconds));
+    reportFileProblem(
+        translated(QT_TRANSLATE_NOOP("OutputThread", "Out of paper: load paper into the device; "
+                                                     "Tillor waits up to %1 s for it"))
+            .arg(waitSeconds));
     bool gaveUp = false;
     QTimer deadline;
     deadline.setSingleShot(true);
@@ -210,6 +210,14 @@ Result::Code OutputThread::exchange(int command, const QByteArray& data)
         gaveUp = true;
         serial.cancel();
     });
+    // A shut-down does not wait for the paper either.
+    QTimer stopWatch;
+    stopWatch.setInterval(SliceMs);
+    connect(&stopWatch, &QTimer::timeout, [this, &serial]() {
+        if (stopFlag.load())
+            serial.cancel();
+    });
+    stopWatch.start();
     QElapsedTimer waited;
     waited.start();
     deadline.start(std::chrono::seconds(waitSeconds));
@@ -217,18 +225,19 @@ Result::Code OutputThread::exchange(int command, const QByteArray& data)
         result = serial.waitAnswer(kind.expectPassed, kind.checkPaper, &synCounter);
     } while (result == Result::DeviceBusy && !gaveUp && !stopFlag.load());
     deadline.stop();
+    stopWatch.stop();
     Q_EMIT paperWaitChanged(false);
     if (result == Result::Ok) {
         m_lastAnswer = serial.answerData();
         m_lastStatus = serial.statusBytes();
-        writeToLogFile(translated(QT_TRANSLATE_NOOP("OutputThread",
-                                                    "Paper was loaded after %1 s; the device "
-                                                    "went on"))
-                           .arg(waited.elapsed() / 1000));
+        writeToLogFile(
+            translated(QT_TRANSLATE_NOOP("OutputThread", "Paper was loaded after %1 s; the device "
+                                                         "went on"))
+                .arg(waited.elapsed() / 1000));
         return result;
     }
-    if (result != Result::DeviceBusy && result != Result::UserBreak)
-        return result;
+    if (!gaveUp && (result != Result::DeviceBusy || stopFlag.load()))
+        return result; // the device's own answer, or a stop
     // Given up: the device still holds the command and may carry it out whenever paper
     // comes. A read now makes it drop the command, and its status tells whether it was
     // carried out after all, so that the run voids what it finds open.
@@ -241,7 +250,6 @@ Result::Code OutputThread::exchange(int command, const QByteArray& data)
     }
     return Result::PaperOut;
 }
-
 
 Result::Code OutputThread::closeFiscalReceipt()
 {

@@ -66,13 +66,14 @@ Result::Code OutputThread::readLastReceiptNumber(qint64* number, QByteArray* sta
         if (!m_receiptNumberUnknownSaid) {
             m_receiptNumberUnknownSaid = true;
             writeToLogFile(
-                translated(QT_TRANSLATE_NOOP(
-                    "OutputThread",
-                    "The device does not tell its last receipt number (command 119 answered "
-                    "result %1, data \"%2\"): receipts are printed without it, but after a "
-                    "crash or a pulled cable a receipt that is no longer open cannot be told "
-                    "registered or not; its answer then says so, and the device's last "
-                    "receipt must be checked by hand"))
+                translated(
+                    QT_TRANSLATE_NOOP(
+                        "OutputThread",
+                        "The device does not tell its last receipt number (command 119 answered "
+                        "result %1, data \"%2\"): receipts are printed without it, but after a "
+                        "crash or a pulled cable a receipt that is no longer open cannot be told "
+                        "registered or not; its answer then says so, and the device's last "
+                        "receipt must be checked by hand"))
                     .arg(int(result))
                     .arg(QString::fromLatin1(answer.toPercentEncoding())));
         }
@@ -243,18 +244,19 @@ void OutputThread::completeFromJournal(const RunJournal::Run& run, bool allLines
     m_journal->answerPublished(); // the recovery resumed the run before it began
     if (unsettled != Result::Ok)
         writeToLogFile(
-            translated(QT_TRANSLATE_NOOP(
-                "OutputThread",
-                "The interrupted run of %1 left no open receipt, and the device cannot tell "
-                "whether its receipt was registered: its answer %2 says so and nothing was "
-                "sent again; check the device's last receipt"))
+            translated(
+                QT_TRANSLATE_NOOP(
+                    "OutputThread",
+                    "The interrupted run of %1 left no open receipt, and the device cannot tell "
+                    "whether its receipt was registered: its answer %2 says so and nothing was "
+                    "sent again; check the device's last receipt"))
                 .arg(m_commandFile, path));
     else
         writeToLogFile(
             translated(QT_TRANSLATE_NOOP(
-                "OutputThread",
-                "The interrupted run of %1 had its receipt registered: its answer "
-                "%2 was completed from the run journal and nothing was sent again"))
+                           "OutputThread",
+                           "The interrupted run of %1 had its receipt registered: its answer "
+                           "%2 was completed from the run journal and nothing was sent again"))
                 .arg(m_commandFile, path));
     disposeCommandFile();
     finishDisposal(true);
@@ -285,10 +287,11 @@ void OutputThread::abandonRun(const RunJournal::Run& run)
 void OutputThread::leaveForRecovery()
 {
     reportFileProblem(
-        translated(QT_TRANSLATE_NOOP(
-            "OutputThread",
-            "The device was removed during a receipt of %1: the file stays and is finished "
-            "from the run journal when the device is back"))
+        translated(
+            QT_TRANSLATE_NOOP(
+                "OutputThread",
+                "The device was removed during a receipt of %1: the file stays and is finished "
+                "from the run journal when the device is back"))
             .arg(m_commandFile));
     m_journal->end();
     m_runResult = Result::PortRemoved;

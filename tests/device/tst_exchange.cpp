@@ -188,8 +188,8 @@ void TestExchange::removalEndsEveryWait_data()
     // out), -2: between two exchanges.
     QTest::addColumn<int>("removeAfterMs");
     // At 300 baud the identity answer takes about two seconds to come in.
-    QTest::newRow("bytes flowing") << QStringList{QStringLiteral("--pace"), QStringLiteral("300")}
-                                   << 600;
+    QTest::newRow("bytes flowing")
+        << QStringList{QStringLiteral("--pace"), QStringLiteral("300")} << 600;
     QTest::newRow("SYN stream") << fault("syn-only:30000 cmd=90") << 300;
     QTest::newRow("silent device") << fault("silent cmd=90") << 300;
     QTest::newRow("before the frame goes out") << QStringList() << -1;

@@ -12,8 +12,8 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QMutex>
 #include <QFile>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -274,8 +274,8 @@ void TestHotplugHandler::removalInsideAReceipt()
     QByteArray commands;
     for (const EmulatorProcess::Command& c : emulator.received())
         commands += QByteArray::number(c.cmd) + ' ';
-    QVERIFY2(finished, qPrintable(host.messages.join(u'\n') + u'\n' + readAll(answerFile) +
-                                  commands));
+    QVERIFY2(finished,
+             qPrintable(host.messages.join(u'\n') + u'\n' + readAll(answerFile) + commands));
 
     const QByteArray tape = emulator.tape();
     QVERIFY2(tape.count("END OF RECEIPT") == 1, tape.constData());

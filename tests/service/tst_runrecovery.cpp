@@ -195,8 +195,8 @@ void TestRunRecovery::olderFirmwareWithoutReceiptNumber_data()
     for (const char* firmware : {"empty", "bare", "refused"}) {
         QTest::addRow("%s, runs through", firmware) << firmware << QByteArray() << false;
         // The receipt left open is the run's own: voided, and the file runs again.
-        QTest::addRow("%s, killed after a sale", firmware) << firmware << QByteArray("line:2")
-                                                           << false;
+        QTest::addRow("%s, killed after a sale", firmware)
+            << firmware << QByteArray("line:2") << false;
         QTest::addRow("%s, killed before the closing, voided at the device", firmware)
             << firmware << QByteArray("before-closing") << true;
     }

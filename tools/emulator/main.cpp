@@ -176,8 +176,7 @@ int parseOptions(const QStringList& args, Options* o)
                                                {QStringLiteral("refused"), Mode::Refused}};
             ok = modes.contains(v);
             o->device.receiptRecord = modes.value(v);
-        }
-        else if (a == QLatin1String("--control"))
+        } else if (a == QLatin1String("--control"))
             o->control = v;
         else if (a == QLatin1String("--fault")) {
             Fault fault;
