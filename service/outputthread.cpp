@@ -241,6 +241,7 @@ Result::Code OutputThread::exchange(int command, const QByteArray& data)
     // Given up: the device still holds the command and may carry it out whenever paper
     // comes. A read now makes it drop the command, and its status tells whether it was
     // carried out after all, so that the run voids what it finds open.
+    m_paperGaveUp = true;
     reportFileProblem(paperGivenUpText(waitSeconds));
     qint64 number = -1;
     readLastReceiptNumber(&number, nullptr);
@@ -593,6 +594,7 @@ void OutputThread::runCommandFile()
     m_receiptOpenedByRun = false;
     m_deviceLost = false;
     m_receiptUnsettled = false;
+    m_paperGaveUp = false;
     m_parser.setDeviceParameters(
         QList<quint32>(m_identity.parameters.begin(), m_identity.parameters.end()));
     m_parser.parseFile(&file);
@@ -631,8 +633,12 @@ void OutputThread::runCommandFile()
         }
         return;
     }
-    if (receiptLeftForRecovery()) {
-        leaveForRecovery();
+    // A receipt that a paper wait gave up on and that could not be voided for want of
+    // paper either is settled by the recovery once paper is in, like a removed device's.
+    const bool paperLeftIt =
+        m_paperGaveUp && m_receiptUnsettled && !m_queued && journal && journal->active();
+    if (receiptLeftForRecovery() || paperLeftIt) {
+        leaveForRecovery(paperLeftIt && !m_deviceLost);
         return;
     }
 

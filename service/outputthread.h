@@ -166,7 +166,7 @@ private:
                              Result::Code unsettled = Result::Ok);
     void abandonRun(const RunJournal::Run& run);
     void finishDisposal(bool ran);
-    void leaveForRecovery();
+    void leaveForRecovery(bool forPaper);
     void prepareAnswer();
     void runOperation(const QueuedRun& run, QueuedRunOutcome* outcome);
 
@@ -199,6 +199,8 @@ private:
     // An opening of the current run went out (or may have) and no closing or void of it
     // has been answered since.
     bool m_receiptUnsettled = false;
+    // A paper wait of the current file ended without paper.
+    bool m_paperGaveUp = false;
     bool m_interruptedLeft = false;
     // The log has said that the device tells no last receipt number (once per start).
     bool m_receiptNumberUnknownSaid = false; // the last file was an interrupted run left for later

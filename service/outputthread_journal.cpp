@@ -279,22 +279,27 @@ void OutputThread::abandonRun(const RunJournal::Run& run)
                        .arg(m_commandFile));
 }
 
-// The device went away inside a receipt of the run: what became of that receipt is
-// known only when the device is back. The run stays in the journal as far as it got, as
-// after a kill, and the file stays with it; its recovery then voids the receipt and runs
-// the file again, or completes the answer of a registered receipt. Nothing else runs
-// before it.
-void OutputThread::leaveForRecovery()
+// The device went away inside a receipt of the run (or, `forPaper`, it cannot void that
+// receipt without paper): what becomes of the receipt is settled only when the device
+// answers (or has paper) again. The run stays in the journal as far as it got, as after
+// a kill, and the file stays with it; its recovery then voids the receipt and runs the
+// file again, or completes the answer of a registered receipt. Nothing else runs before
+// it.
+void OutputThread::leaveForRecovery(bool forPaper)
 {
-    reportFileProblem(
-        translated(
-            QT_TRANSLATE_NOOP(
-                "OutputThread",
-                "The device was removed during a receipt of %1: the file stays and is finished "
-                "from the run journal when the device is back"))
-            .arg(m_commandFile));
+    const QString text =
+        forPaper
+            ? translated(QT_TRANSLATE_NOOP("OutputThread",
+                                           "Without paper the receipt of %1 could not be voided: "
+                                           "the file stays and is finished from the run journal "
+                                           "when paper is loaded"))
+            : translated(QT_TRANSLATE_NOOP("OutputThread",
+                                           "The device was removed during a receipt of %1: the "
+                                           "file stays and is finished from the run journal "
+                                           "when the device is back"));
+    reportFileProblem(text.arg(m_commandFile));
     m_journal->end();
-    m_runResult = Result::PortRemoved;
+    m_runResult = forPaper ? Result::PaperOut : Result::PortRemoved;
     m_interruptedLeft = true;
 }
 

@@ -1523,6 +1523,10 @@ dhe shtypni Nis.</translation>
         <source>No paper was loaded within %1 s: the command was given up</source>
         <translation>Nuk u vendos letër brenda %1 s: komanda u braktis</translation>
     </message>
+    <message>
+        <source>Without paper the receipt of %1 could not be voided: the file stays and is finished from the run journal when paper is loaded</source>
+        <translation>Pa letër kuponi i %1 nuk mund të anulohej: skedari mbetet dhe përfundohet nga ditari i ekzekutimeve kur të vendoset letër</translation>
+    </message>
 </context>
 <context>
     <name>PassDialog</name>

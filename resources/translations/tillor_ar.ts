@@ -1523,6 +1523,10 @@ and press Start.</source>
         <source>No paper was loaded within %1 s: the command was given up</source>
         <translation>%1 s ընթացքում թուղթ չլցվեց՝ հրամանը թողնվեց</translation>
     </message>
+    <message>
+        <source>Without paper the receipt of %1 could not be voided: the file stays and is finished from the run journal when paper is loaded</source>
+        <translation>Առանց թղթի %1-ի կտրոնը չհաջողվեց չեղարկել՝ ֆայլը մնում է և ավարտվում է գործարկումների մատյանից, երբ թուղթ լցվի</translation>
+    </message>
 </context>
 <context>
     <name>PassDialog</name>

@@ -1523,6 +1523,10 @@ and press Start.</source>
         <source>No paper was loaded within %1 s: the command was given up</source>
         <translation>Не беше заредена хартия в рамките на %1 s: командата беше изоставена</translation>
     </message>
+    <message>
+        <source>Without paper the receipt of %1 could not be voided: the file stays and is finished from the run journal when paper is loaded</source>
+        <translation>Без хартия бонът от %1 не можа да бъде анулиран: файлът остава и се довършва от журнала на изпълненията, когато се зареди хартия</translation>
+    </message>
 </context>
 <context>
     <name>PassDialog</name>

@@ -1523,6 +1523,10 @@ i pritisnite Pokreni.</translation>
         <source>No paper was loaded within %1 s: the command was given up</source>
         <translation>Papir nije stavljen u roku od %1 s: komanda je napuštena</translation>
     </message>
+    <message>
+        <source>Without paper the receipt of %1 could not be voided: the file stays and is finished from the run journal when paper is loaded</source>
+        <translation>Bez papira račun iz %1 nije mogao biti poništen: datoteka ostaje i dovršava se iz dnevnika izvršavanja kada se stavi papir</translation>
+    </message>
 </context>
 <context>
     <name>PassDialog</name>

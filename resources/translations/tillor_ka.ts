@@ -1523,6 +1523,10 @@ and press Start.</source>
         <source>No paper was loaded within %1 s: the command was given up</source>
         <translation>%1 s-ის განმავლობაში ქაღალდი არ ჩაიდო: ბრძანება მიტოვებულია</translation>
     </message>
+    <message>
+        <source>Without paper the receipt of %1 could not be voided: the file stays and is finished from the run journal when paper is loaded</source>
+        <translation>ქაღალდის გარეშე %1-ის ჩეკის გაუქმება ვერ მოხერხდა: ფაილი რჩება და სრულდება გაშვებების ჟურნალიდან, როცა ქაღალდი ჩაიდება</translation>
+    </message>
 </context>
 <context>
     <name>PassDialog</name>

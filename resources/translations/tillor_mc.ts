@@ -1523,6 +1523,10 @@ and press Start.</source>
         <source>No paper was loaded within %1 s: the command was given up</source>
         <translation>Не беше ставена хартија во рок од %1 s: командата е напуштена</translation>
     </message>
+    <message>
+        <source>Without paper the receipt of %1 could not be voided: the file stays and is finished from the run journal when paper is loaded</source>
+        <translation>Без хартија сметката од %1 не можеше да се поништи: датотеката останува и се довршува од дневникот на извршувања кога ќе се стави хартија</translation>
+    </message>
 </context>
 <context>
     <name>PassDialog</name>

@@ -1523,6 +1523,10 @@ Pentru a relua, alegeți Restaurează în meniul contextual al pictogramei din z
         <source>No paper was loaded within %1 s: the command was given up</source>
         <translation>Nu s-a încărcat hârtie în %1 s: comanda a fost abandonată</translation>
     </message>
+    <message>
+        <source>Without paper the receipt of %1 could not be voided: the file stays and is finished from the run journal when paper is loaded</source>
+        <translation>Fără hârtie, bonul din %1 nu a putut fi anulat: fișierul rămâne și este terminat din jurnalul rulărilor când se încarcă hârtie</translation>
+    </message>
 </context>
 <context>
     <name>PassDialog</name>

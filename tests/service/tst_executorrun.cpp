@@ -66,6 +66,7 @@ private Q_SLOTS:
     void paperOut();
     void paperWaitBeyondTheBusyLimit_data();
     void paperWaitBeyondTheBusyLimit();
+    void noPaperToVoidTheReceipt();
     void lostAnswer_data();
     void lostAnswer();
     void powerCycleDoublesASale();
@@ -546,6 +547,54 @@ void TestExecutorRun::paperWaitBeyondTheBusyLimit()
     QTest::qWait(300);
     QCOMPARE(m_emulator.state("receipt"), QByteArray("none"));
     QVERIFY2(!m_emulator.tape().contains("FISCAL RECEIPT"), m_emulator.tape().constData());
+}
+
+// Paper runs out in the middle of a receipt and is not loaded in time: the sale is given
+// up, and the receipt cannot be voided without paper either. The file stays with its run
+// in the journal; once paper is in, the next scan voids the receipt and runs the file
+// again, so that it is registered once and nothing is left open.
+void TestExecutorRun::noPaperToVoidTheReceipt()
+{
+    AppSettings& s = AppSettings::instance();
+    s.PaperWaitTime = 5;
+    s.DataFolder = m_dir.filePath(QStringLiteral("data"));
+    QVERIFY(QDir().mkpath(s.DataFolder));
+    QVERIFY2(startEmulator({QStringLiteral("--fault"), QStringLiteral("syn:600 cmd=0x34 count=1")}),
+             m_emulator.errorOutput().constData());
+    std::thread operatorHand([this] {
+        QElapsedTimer timer;
+        timer.start();
+        while (m_emulator.received(0x34).isEmpty() && timer.elapsed() < 10000)
+            QThread::msleep(10);
+        m_emulator.control("paper out");
+    });
+    const QString command = s.ExecFileName + QStringLiteral("/sale.txt");
+    QFile file(command);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(TwoSales);
+    file.close();
+    {
+        LinkHost host;
+        OutputThread thread(host, s);
+        thread.scanOnce();
+        operatorHand.join();
+        QVERIFY2(QFile::exists(command), qPrintable(host.messages.join(u'\n')));
+        QVERIFY2(host.messages.join(u'\n').contains(QLatin1String("could not be voided")),
+                 qPrintable(host.messages.join(u'\n')));
+        QCOMPARE(m_emulator.state("receipt"), QByteArray("fiscal"));
+    }
+    bool ok = false;
+    m_emulator.control("paper in", &ok);
+    QVERIFY(ok);
+    LinkHost host;
+    OutputThread thread(host, s);
+    thread.scanOnce();
+    QVERIFY(!QFile::exists(command));
+    const QByteArray tape = m_emulator.tape();
+    QVERIFY2(tape.count("END OF RECEIPT") == 1 && tape.count("VOIDED") == 1, tape.constData());
+    const QByteArray answer = readAll(s.ExecFileName + QStringLiteral("/sale.rep"));
+    QVERIFY2(answer.count(",Ok;") == 3 && answer.count('\n') == 3, answer.constData());
+    QCOMPARE(m_emulator.state("receipt"), QByteArray("none"));
 }
 
 void TestExecutorRun::lostAnswer_data()
