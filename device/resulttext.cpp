@@ -43,6 +43,9 @@ constexpr ResultEntry resultTable[] = {
     {Result::FailedToOpenBon, QT_TRANSLATE_NOOP("WSerial", " Failed to open bon")},
     {Result::NotResponding232, QT_TRANSLATE_NOOP("WSerial", " Not responding")},
     {Result::InvalidCommand, QT_TRANSLATE_NOOP("WSerial", " Invalid command")},
+    {Result::ReceiptUnknown,
+     QT_TRANSLATE_NOOP("WSerial",
+                       " cannot tell whether it was registered: check the device's last receipt")},
 };
 
 // Codes whose text never carries the status suffix.

@@ -290,6 +290,9 @@ void WSerial::rememberUsbDevice(const QList<PortRecord>& ports, const QString& p
 
 void WSerial::close(bool portRemoved)
 {
+    // The removal outlives the events: every later exchange on this port says so, until
+    // the next open.
+    m_portRemoved = portRemoved;
     if (portRemoved) {
         m_port.closeDevice(false);
     } else {
@@ -341,7 +344,7 @@ void WSerial::sleepWithEvents(int milliseconds)
 void WSerial::sendFrame(int command, const QByteArray& data)
 {
     if (abortSignalled()) {
-        close(false);
+        close(removalSignalled());
         return;
     }
     m_lastCommand = command;
@@ -411,10 +414,16 @@ Result::Code WSerial::waitAnswer(bool expectPassed, bool checkPaper, quint16* sy
     for (;;) {
         // A closed port yields nothing; there is nothing to wait for.
         if (!m_port.isDeviceOpen())
-            return Result::CommError;
+            return m_portRemoved ? Result::PortRemoved : Result::CommError;
+        // Looked at before every read, not only after a silent one: a device that keeps
+        // sending (a long answer, SYN while it is busy) would hide its removal.
+        if (removalSignalled()) {
+            close(true);
+            return Result::PortRemoved;
+        }
         char byte = 0;
         if (m_port.readBytes(&byte, 1, readSliceMs) == 0) {
-            if (removalSignalled() || m_port.deviceRemoved()) {
+            if (m_port.deviceRemoved()) {
                 close(true);
                 return Result::PortRemoved;
             }

@@ -93,6 +93,8 @@ private:
     bool m_usbDevice = false;
     QString m_openError;
     bool m_isOpen = false;
+    // The port was closed because its device went away.
+    bool m_portRemoved = false;
     std::atomic<bool> m_hasBeenOpened{false};
     std::atomic<bool> m_userBreak{false};
     // The link's abort and removal events (bits of one word); they exist while it is open.

@@ -41,5 +41,6 @@ enum Code : quint16 {
     JournalPaperOut = 231,  // device error while journal paper is out
     NotResponding232 = 232, // reserved
     InvalidCommand = 233,   // device reports an invalid command
+    ReceiptUnknown = 234,   // an interrupted receipt the device cannot tell registered or not
 };
 } // namespace Result

@@ -64,6 +64,7 @@ constexpr StatusCodeRow statusCodes[] = {
     {Result::JournalPaperOut, "Er", "14"},
     {Result::NotResponding232, "Er", "47"},
     {Result::InvalidCommand, "Er", "48"},
+    {Result::ReceiptUnknown, "Er", "49"},
 };
 
 constexpr int ErrorCodeAnswerType = 1;
@@ -239,11 +240,17 @@ void AnswerFile::prepareAnswerFileAt(const QString& finalPath)
 }
 
 QByteArray AnswerFile::diagnostics(int result, const QByteArray& status,
-                                   const QByteArray& deviceErrorText)
+                                   const QByteArray& deviceErrorText, const QByteArray& said)
 {
     QByteArray text;
-    if (result != Result::Ok)
-        text += TextEncoding::toDevice(m_channel.link().resultText(quint16(result), false));
+    // A line that already ends with the result's text (a void that failed says why) does
+    // not get it twice.
+    const QByteArray resultText =
+        result != Result::Ok
+            ? TextEncoding::toDevice(m_channel.link().resultText(quint16(result), false))
+            : QByteArray();
+    if (!said.endsWith(resultText))
+        text += resultText;
 
     QByteArray openError = TextEncoding::toDevice(m_channel.link().openError());
     if (!openError.isEmpty()) {
@@ -313,7 +320,7 @@ QByteArray AnswerFile::answerLine(const CommandRecord& record, const QByteArray&
     }
 
     if (answerType == StatusBytesAnswerType && contentEnd(line.mid(1)) > 0)
-        line.insert(end, diagnostics(record.result, status, deviceErrorText));
+        line.insert(end, diagnostics(record.result, status, deviceErrorText, line.left(end)));
     return line;
 }
 

@@ -78,7 +78,9 @@ public:
     static QString baseName(const QString& name);
 
 private:
-    QByteArray diagnostics(int result, const QByteArray& status, const QByteArray& deviceErrorText);
+    // `said`: the line so far.
+    QByteArray diagnostics(int result, const QByteArray& status, const QByteArray& deviceErrorText,
+                           const QByteArray& said);
     void reportCreationError(const QString& trayText, const QString& labelText);
 
     RunChannel& m_channel;

@@ -94,7 +94,8 @@ void Executor::executeRecords(QList<CommandRecord>& records, int count, ReceiptO
 // can be sent; the receipt is left for the recovery of the next start.
 void Executor::voidAfterFailure()
 {
-    if (m_channel.stopRequested() || !m_channel.fiscalReceiptOpen())
+    if (m_channel.stopRequested() || m_channel.receiptLeftForRecovery() ||
+        !m_channel.fiscalReceiptOpen())
         return;
     voidRunReceipt(m_channel, m_voidReason);
     // Should the void itself have failed, the end of the run must still not close the
@@ -137,13 +138,16 @@ bool Executor::executeRecord(int index)
             return false;
         }
         const int lastCommand = m_channel.lastCommand();
-        if (!m_channel.fiscalReceiptOpen() && !m_channel.nonFiscalReceiptOpen() &&
-            (lastCommand == DeviceCommand::OpenFiscalReceipt ||
-             lastCommand == DeviceCommand::OpenFiscalReceipt55)) {
+        // A device that went away, or a paper wait given up, tells nothing of the opening:
+        // the record says so.
+        if (opened == Result::PortRemoved || opened == Result::PaperOut) {
+            record.result = opened;
+        } else if (!m_channel.fiscalReceiptOpen() && !m_channel.nonFiscalReceiptOpen() &&
+                   (lastCommand == DeviceCommand::OpenFiscalReceipt ||
+                    lastCommand == DeviceCommand::OpenFiscalReceipt55)) {
             writeFailedToOpenBon(opened);
             return false;
-        }
-        if (opened != Result::Ok) {
+        } else if (opened != Result::Ok) {
             record.result = Result::ReceiptOpenFailed;
         } else {
             joinComment(index);
@@ -160,6 +164,9 @@ bool Executor::executeRecord(int index)
         }
     }
 
+    if (record.result == Result::PaperOut)
+        record.answer +=
+            TextEncoding::toDevice(QLatin1Char(' ') + paperGivenUpText(m_settings.PaperWaitTime));
     if (!record.special)
         m_channel.writeAnswerLine(record);
     return record.result == Result::Ok;

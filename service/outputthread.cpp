@@ -3,15 +3,18 @@
 #include "codecs/textencoding.h"
 #include "device/commandclass.h"
 #include "device/devicelink.h"
+#include "device/frame.h"
 #include "protocol/devicecommand.h"
 #include "protocol/resultcode.h"
 #include "protocol/statusbits.h"
 #include "service/answerfile.h"
 #include "service/deviceerrortext.h"
 #include "service/executor.h"
+#include "service/receiptrecovery.h"
 #include "service/servicehost.h"
 #include "service/servicemetrics.h"
 #include "settings/appsettings.h"
+#include "settings/logfile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -19,14 +22,20 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 namespace {
 
 constexpr int SliceMs = 100;
 constexpr int HeartbeatSeconds = 1;
-const QByteArray FailureLine = "?,1,______,_,__;";
+
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("OutputThread", text);
+}
 
 } // namespace
 
@@ -140,8 +149,11 @@ Result::Code OutputThread::sendCommand(int command, const QByteArray& data)
         // The device's last receipt number goes into the journal before the opening, so
         // that a restart can tell whether this run's receipt was closed.
         const Result::Code noted = noteReceiptOpening();
+        if (noted == Result::PortRemoved)
+            m_deviceLost = true;
         if (noted != Result::Ok)
             return noted;
+        m_receiptUnsettled = true;
     }
     if (command == DeviceCommand::VoidFiscalReceipt)
         m_journal->receiptVoiding();
@@ -151,12 +163,20 @@ Result::Code OutputThread::sendCommand(int command, const QByteArray& data)
     if (command == DeviceCommand::VoidFiscalReceipt && result == Result::Ok) {
         m_journal->receiptVoided();
         m_receiptOpenedByRun = false;
+        m_receiptUnsettled = false;
     }
     if (command == DeviceCommand::CloseFiscalReceipt && result == Result::Ok) {
         m_journal->receiptClosed();
         m_receiptOpenedByRun = false;
+        m_receiptUnsettled = false;
     }
     return result;
+}
+
+bool OutputThread::receiptLeftForRecovery() const
+{
+    // An HTTP request's recovery goes by its request store, not by a file left in place.
+    return m_deviceLost && m_receiptUnsettled && !m_queued && m_journal && m_journal->active();
 }
 
 // One exchange with the paper-out handling.
@@ -166,6 +186,8 @@ Result::Code OutputThread::exchange(int command, const QByteArray& data)
     QElapsedTimer timer;
     timer.start();
     Result::Code result = serial.execute(command, data);
+    if (result == Result::PortRemoved)
+        m_deviceLost = true;
     if (result != Result::CommError) {
         m_lastAnswer = serial.answerData();
         m_lastStatus = serial.statusBytes();
@@ -181,20 +203,69 @@ Result::Code OutputThread::exchange(int command, const QByteArray& data)
         return Result::NotPassed;
     }
     // The device keeps the command until paper is loaded: wait for its final answer
-    // instead of sending it again.
+    // instead of sending it again, as long as the operator may need, well beyond the
+    // link's busy limit.
     const CommandClass kind = classifyCommand(command, data);
+    const int waitSeconds = m_settings.PaperWaitTime;
     quint16 synCounter = 0;
     if (m_metrics)
         m_metrics->setDeviceStatus(m_lastStatus);
     Q_EMIT paperWaitChanged(true);
-    result = serial.waitAnswer(kind.expectPassed, kind.checkPaper, &synCounter);
+    reportFileProblem(
+        translated(QT_TRANSLATE_NOOP("OutputThread", "Out of paper: load paper into the device; "
+                                                     "Tillor waits up to %1 s for it"))
+            .arg(waitSeconds));
+    bool gaveUp = false;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    connect(&deadline, &QTimer::timeout, [&serial, &gaveUp]() {
+        gaveUp = true;
+        serial.cancel();
+    });
+    // A shut-down does not wait for the paper either.
+    QTimer stopWatch;
+    stopWatch.setInterval(SliceMs);
+    connect(&stopWatch, &QTimer::timeout, [this, &serial]() {
+        if (stopFlag.load())
+            serial.cancel();
+    });
+    stopWatch.start();
+    QElapsedTimer waited;
+    waited.start();
+    deadline.start(std::chrono::seconds(waitSeconds));
+    do {
+        result = serial.waitAnswer(kind.expectPassed, kind.checkPaper, &synCounter);
+    } while (result == Result::DeviceBusy && !gaveUp && !stopFlag.load());
+    deadline.stop();
+    stopWatch.stop();
     Q_EMIT paperWaitChanged(false);
     if (result == Result::Ok) {
         m_lastAnswer = serial.answerData();
         m_lastStatus = serial.statusBytes();
+        writeToLogFile(
+            translated(QT_TRANSLATE_NOOP("OutputThread", "Paper was loaded after %1 s; the device "
+                                                         "went on"))
+                .arg(waited.elapsed() / 1000));
+        countExchange(command, data, result, timer.nsecsElapsed());
+        return result;
     }
-    countExchange(command, data, result, timer.nsecsElapsed());
-    return result;
+    if (!gaveUp && (result != Result::DeviceBusy || stopFlag.load())) {
+        countExchange(command, data, result, timer.nsecsElapsed());
+        return result; // the device's own answer, or a stop
+    }
+    // Given up: the device still holds the command and may carry it out whenever paper
+    // comes. A read now makes it drop the command, and its status tells whether it was
+    // carried out after all, so that the run voids what it finds open.
+    m_paperGaveUp = true;
+    reportFileProblem(paperGivenUpText(waitSeconds));
+    qint64 number = -1;
+    readLastReceiptNumber(&number, nullptr);
+    if (m_lastStatus.size() == Frame::StatusSize) {
+        m_fiscalReceiptOpen = StatusBit::isSet(m_lastStatus, StatusBit::FiscalReceiptOpen);
+        m_nonFiscalReceiptOpen = StatusBit::isSet(m_lastStatus, StatusBit::NonFiscalReceiptOpen);
+    }
+    countExchange(command, data, Result::PaperOut, timer.nsecsElapsed());
+    return Result::PaperOut;
 }
 
 void OutputThread::countExchange(int command, const QByteArray& data, Result::Code result,
@@ -666,6 +737,9 @@ void OutputThread::runCommandFile()
     m_fiscalReceiptOpen = false;
     m_nonFiscalReceiptOpen = false;
     m_receiptOpenedByRun = false;
+    m_deviceLost = false;
+    m_receiptUnsettled = false;
+    m_paperGaveUp = false;
     m_parser.setDeviceParameters(
         QList<quint32>(m_identity.parameters.begin(), m_identity.parameters.end()));
     m_parser.parseFile(&file);
@@ -711,6 +785,14 @@ void OutputThread::runCommandFile()
             journal->setState(journal->currentId(), RunJournal::Abandoned);
             journal->end();
         }
+        return;
+    }
+    // A receipt that a paper wait gave up on and that could not be voided for want of
+    // paper either is settled by the recovery once paper is in, like a removed device's.
+    const bool paperLeftIt =
+        m_paperGaveUp && m_receiptUnsettled && !m_queued && journal && journal->active();
+    if (receiptLeftForRecovery() || paperLeftIt) {
+        leaveForRecovery(paperLeftIt && !m_deviceLost);
         return;
     }
 

@@ -78,6 +78,7 @@ public:
     bool nonFiscalReceiptOpen() const override { return m_nonFiscalReceiptOpen; }
     void setNonFiscalReceiptOpen(bool open) override { m_nonFiscalReceiptOpen = open; }
     bool receiptOpenedByRun() const override { return m_receiptOpenedByRun; }
+    bool receiptLeftForRecovery() const override;
     Result::Code closeFiscalReceipt() override;
     Result::Code closeNonFiscalReceipt() override;
     OperatorQuestion::Choice stopAndWait(OperatorQuestion::Question question) override;
@@ -175,6 +176,9 @@ private:
     void reportLostLines();
     Result::Code exchange(int command, const QByteArray& data);
 
+    // The header of a line that answers the file as a whole.
+    static constexpr char FailureLine[] = "?,1,______,_,__;";
+
     // What a recovery did with a file that matches an interrupted run.
     enum class Recovery { Completed, RunAgain, LeaveForLater };
     void reportFileProblem(const QString& text);
@@ -182,9 +186,11 @@ private:
     Result::Code noteReceiptOpening();
     Recovery recoverInterruptedRun(const RunJournal::Run& run);
     Result::Code readReceiptVoided(qint64 number, bool* voided);
-    void completeFromJournal(const RunJournal::Run& run, bool allLines);
+    void completeFromJournal(const RunJournal::Run& run, bool allLines,
+                             Result::Code unsettled = Result::Ok);
     void abandonRun(const RunJournal::Run& run);
     void finishDisposal(bool ran, const QString& whyKept = QString());
+    void leaveForRecovery(bool forPaper);
     void prepareAnswer();
     void runOperation(const QueuedRun& run, QueuedRunOutcome* outcome);
 
@@ -215,7 +221,16 @@ private:
     // Answer lines of the current run that could not be written, and why the first failed.
     QList<QByteArray> m_lostLines;
     QString m_lostError;
+    // The device went away during the current file (an exchange ended with 215).
+    bool m_deviceLost = false;
+    // An opening of the current run went out (or may have) and no closing or void of it
+    // has been answered since.
+    bool m_receiptUnsettled = false;
+    // A paper wait of the current file ended without paper.
+    bool m_paperGaveUp = false;
     bool m_interruptedLeft = false; // the last file was an interrupted run left for later
+    // The log has said that the device tells no last receipt number (once per start).
+    bool m_receiptNumberUnknownSaid = false;
     // Exchanges started by sendCommand (those a stop did not refuse).
     quint64 m_exchanges = 0;
     DeviceIdentity m_identity;

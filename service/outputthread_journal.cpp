@@ -1,5 +1,6 @@
 // The output thread's side of the run journal: recovery of interrupted runs, and what a
 // disposal tells the journal.
+#include "codecs/textencoding.h"
 #include "commandfile/recordcode.h"
 #include "device/devicelink.h"
 #include "protocol/devicecommand.h"
@@ -33,7 +34,8 @@ void OutputThread::reportFileProblem(const QString& text)
         writeToLogFile(text);
 }
 
-// The device's last receipt number (0 when it has none) and the status of that read.
+// The device's last receipt number (0 when it has none, -1 when its firmware does not
+// tell it) and the status of that read.
 Result::Code OutputThread::readLastReceiptNumber(qint64* number, QByteArray* status)
 {
     DeviceLink& serial = link();
@@ -49,14 +51,34 @@ Result::Code OutputThread::readLastReceiptNumber(qint64* number, QByteArray* sta
         *number = 0;
         return Result::Ok;
     }
-    if (result != Result::Ok)
+    // An older firmware refuses the read, or answers it without "P" or without a number:
+    // it has an answer, only no number in it.
+    const bool refused = result == Result::InvalidCommand || result == Result::NotPassed;
+    if (result != Result::Ok && !refused)
         return result;
     int end = 1;
     while (end < answer.size() && answer.at(end) >= '0' && answer.at(end) <= '9')
         ++end;
     bool ok = false;
     *number = answer.mid(1, end - 1).toLongLong(&ok);
-    return ok ? Result::Ok : Result::ParseError;
+    if (refused || !ok) {
+        *number = -1;
+        if (!m_receiptNumberUnknownSaid) {
+            m_receiptNumberUnknownSaid = true;
+            writeToLogFile(
+                translated(
+                    QT_TRANSLATE_NOOP(
+                        "OutputThread",
+                        "The device does not tell its last receipt number (command 119 answered "
+                        "result %1, data \"%2\"): receipts are printed without it, but after a "
+                        "crash or a pulled cable a receipt that is no longer open cannot be told "
+                        "registered or not; its answer then says so, and the device's last "
+                        "receipt must be checked by hand"))
+                    .arg(int(result))
+                    .arg(QString::fromLatin1(answer.toPercentEncoding())));
+        }
+    }
+    return Result::Ok;
 }
 
 Result::Code OutputThread::noteReceiptOpening()
@@ -98,6 +120,13 @@ OutputThread::Recovery OutputThread::recoverInterruptedRun(const RunJournal::Run
                 .arg(voided));
         if (voided != Result::Ok)
             return Recovery::LeaveForLater;
+    } else if ((run.state == RunJournal::ReceiptClosing ||
+                run.state == RunJournal::ReceiptOpening) &&
+               (run.receiptBefore < 0 || last < 0)) {
+        // No receipt is open, and without the receipt numbers nothing tells whether the
+        // receipt was closed (registered) or never opened or voided at the device.
+        completeFromJournal(run, false, Result::ReceiptUnknown);
+        return Recovery::Completed;
     } else if (run.state == RunJournal::ReceiptClosing || run.state == RunJournal::ReceiptOpening) {
         // The closing went out and no receipt is open: the device carried it out. Closed
         // without a closing of ours (a device that closes on its total): the number tells.
@@ -137,11 +166,16 @@ Result::Code OutputThread::readReceiptVoided(qint64 number, bool* voided)
 
 // Writes the answer of an interrupted run whose receipt is registered from what the
 // journal holds, and disposes of the file: nothing of it is sent again. With `allLines`
-// clear only the lines up to its last closed receipt count.
-void OutputThread::completeFromJournal(const RunJournal::Run& run, bool allLines)
+// clear only the lines up to its last closed receipt count. `unsettled`, when not 0, is
+// the result of a last line after all the lines answered, for a receipt whose fate is
+// not known.
+void OutputThread::completeFromJournal(const RunJournal::Run& run, bool allLines,
+                                       Result::Code unsettled)
 {
     QList<RunJournal::Line> lines = run.lines;
-    if (!allLines) {
+    // Every line the device answered goes with an unsettled receipt: the last line says
+    // what is not known of them.
+    if (!allLines && unsettled == Result::Ok) {
         int keep = qMin(run.linesAtClose, int(lines.size()));
         // The total's own line is written right after the closing it caused.
         if (keep < lines.size() && lines.at(keep).source.startsWith("T,"))
@@ -201,12 +235,31 @@ void OutputThread::completeFromJournal(const RunJournal::Run& run, bool allLines
             }
         }
     }
-    writeToLogFile(
-        translated(
-            QT_TRANSLATE_NOOP("OutputThread",
-                              "The interrupted run of %1 had its receipt registered: its answer "
-                              "%2 was completed from the run journal and nothing was sent again"))
-            .arg(m_commandFile, path));
+    if (unsettled != Result::Ok) {
+        CommandRecord record;
+        record.line = QByteArray(FailureLine) + '\n';
+        record.result = unsettled;
+        record.answer = TextEncoding::toDevice(link().resultText(quint16(unsettled), false));
+        appendAnswerLine(record, m_lastStatus);
+        if (m_queued)
+            m_queuedResults.append(unsettled);
+    }
+    if (unsettled != Result::Ok)
+        writeToLogFile(
+            translated(
+                QT_TRANSLATE_NOOP(
+                    "OutputThread",
+                    "The interrupted run of %1 left no open receipt, and the device cannot tell "
+                    "whether its receipt was registered: its answer %2 says so and nothing was "
+                    "sent again; check the device's last receipt"))
+                .arg(m_commandFile, path));
+    else
+        writeToLogFile(
+            translated(QT_TRANSLATE_NOOP(
+                           "OutputThread",
+                           "The interrupted run of %1 had its receipt registered: its answer "
+                           "%2 was completed from the run journal and nothing was sent again"))
+                .arg(m_commandFile, path));
     // The recovery resumed the run before it began: publishing finishes it.
     publishAndDispose(true);
 }
@@ -226,6 +279,30 @@ void OutputThread::abandonRun(const RunJournal::Run& run)
                                   "The interrupted run of %1 had no receipt registered: the file "
                                   "runs again from the start"))
                        .arg(m_commandFile));
+}
+
+// The device went away inside a receipt of the run (or, `forPaper`, it cannot void that
+// receipt without paper): what becomes of the receipt is settled only when the device
+// answers (or has paper) again. The run stays in the journal as far as it got, as after
+// a kill, and the file stays with it; its recovery then voids the receipt and runs the
+// file again, or completes the answer of a registered receipt. Nothing else runs before
+// it.
+void OutputThread::leaveForRecovery(bool forPaper)
+{
+    const QString text =
+        forPaper
+            ? translated(QT_TRANSLATE_NOOP("OutputThread",
+                                           "Without paper the receipt of %1 could not be voided: "
+                                           "the file stays and is finished from the run journal "
+                                           "when paper is loaded"))
+            : translated(QT_TRANSLATE_NOOP("OutputThread",
+                                           "The device was removed during a receipt of %1: the "
+                                           "file stays and is finished from the run journal "
+                                           "when the device is back"));
+    reportFileProblem(text.arg(m_commandFile));
+    m_journal->end();
+    m_runResult = forPaper ? Result::PaperOut : Result::PortRemoved;
+    m_interruptedLeft = true;
 }
 
 // After a disposal: the journal learns that the file went; a file that is still there

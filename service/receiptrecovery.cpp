@@ -35,6 +35,10 @@ bool recoverReceipt(RunChannel& channel, Result::Code& result)
     updateReceiptFlags(channel);
     if (result == Result::Ok)
         return !StatusBit::isSet(channel.lastStatus(), StatusBit::GeneralError);
+    // A paper wait that was given up read the device's state itself: the run fails, and
+    // voids what it finds open, without asking anybody.
+    if (result == Result::PaperOut)
+        return true;
 
     if (channel.fiscalReceiptOpen()) {
         const int command = channel.lastCommand();
@@ -104,6 +108,13 @@ Result::Code voidRunReceipt(RunChannel& channel, const QString& reason)
     const Result::Code result = voidFiscalReceipt(channel);
     channel.writeAnswerLine(receiptVoidedRecord(channel, result, reason));
     return result;
+}
+
+QString paperGivenUpText(int seconds)
+{
+    return QCoreApplication::translate("OutputThread",
+                                       "No paper was loaded within %1 s: the command was given up")
+        .arg(seconds);
 }
 
 bool receiptAmountFromAnswer(const QByteArray& answer, double* amount)

@@ -33,6 +33,10 @@ CommandRecord receiptVoidedRecord(RunChannel& channel, Result::Code voidResult,
 // of the void.
 Result::Code voidRunReceipt(RunChannel& channel, const QString& reason = QString());
 
+// What a paper wait that ended without paper after `seconds` says to the operator and
+// in the answer line of its command.
+QString paperGivenUpText(int seconds);
+
 // The amount of the answer to a receipt-amount read (116): "P", two ','-fields, four
 // '*'-pieces, then the amount. False for an answer of another shape. An amount of 0 is
 // a voided receipt.

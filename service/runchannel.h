@@ -37,6 +37,11 @@ public:
     // it open then goes on in it instead of asking about somebody else's receipt.
     virtual bool receiptOpenedByRun() const { return false; }
     virtual void setNonFiscalReceiptOpen(bool open) = 0;
+    // True once the device went away in the middle of a receipt of this run that the
+    // run journal follows: the run ends as if the service had been stopped there, and the
+    // journal's recovery settles the receipt when the device is back. Nothing is sent
+    // for it now (nothing could reach the device).
+    virtual bool receiptLeftForRecovery() const { return false; }
 
     // Sends 56 (and 106 when the drawer opens automatically) / 39, updating the flags.
     virtual Result::Code closeFiscalReceipt() = 0;

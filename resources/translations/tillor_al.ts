@@ -1670,6 +1670,34 @@ dhe shtypni Nis shërbimin.</translation>
         <source>malformed header: write it as CMD,SEQ,______,_,__;</source>
         <translation>kokë e gabuar: shkruajeni si CMD,SEQ,______,_,__;</translation>
     </message>
+    <message>
+        <source>The device does not tell its last receipt number (command 119 answered result %1, data &quot;%2&quot;): receipts are printed without it, but after a crash or a pulled cable a receipt that is no longer open cannot be told registered or not; its answer then says so, and the device&apos;s last receipt must be checked by hand</source>
+        <translation>Pajisja nuk tregon numrin e kuponit të saj të fundit (komanda 119 u përgjigj me rezultatin %1, të dhëna &quot;%2&quot;): kuponët shtypen edhe pa të, por pas një rrëzimi ose një kablloje të shkëputur, për një kupon që nuk është më i hapur nuk mund të thuhet nëse është regjistruar apo jo; përgjigjja e tij atëherë e thotë këtë, dhe kuponi i fundit i pajisjes duhet kontrolluar me dorë</translation>
+    </message>
+    <message>
+        <source>The interrupted run of %1 left no open receipt, and the device cannot tell whether its receipt was registered: its answer %2 says so and nothing was sent again; check the device&apos;s last receipt</source>
+        <translation>Ekzekutimi i ndërprerë i %1 nuk la kupon të hapur, dhe pajisja nuk mund të thotë nëse kuponi i tij u regjistrua: përgjigjja %2 e thotë këtë dhe asgjë nuk u dërgua përsëri; kontrolloni kuponin e fundit të pajisjes</translation>
+    </message>
+    <message>
+        <source>The device was removed during a receipt of %1: the file stays and is finished from the run journal when the device is back</source>
+        <translation>Pajisja u hoq gjatë një kuponi të %1: skedari mbetet dhe përfundohet nga ditari i ekzekutimeve kur pajisja të kthehet</translation>
+    </message>
+    <message>
+        <source>Out of paper: load paper into the device; Tillor waits up to %1 s for it</source>
+        <translation>Pa letër: vendosni letër në pajisje; Tillor pret deri në %1 s për të</translation>
+    </message>
+    <message>
+        <source>Paper was loaded after %1 s; the device went on</source>
+        <translation>Letra u vendos pas %1 s; pajisja vazhdoi</translation>
+    </message>
+    <message>
+        <source>No paper was loaded within %1 s: the command was given up</source>
+        <translation>Nuk u vendos letër brenda %1 s: komanda u braktis</translation>
+    </message>
+    <message>
+        <source>Without paper the receipt of %1 could not be voided: the file stays and is finished from the run journal when paper is loaded</source>
+        <translation>Pa letër kuponi i %1 nuk mund të anulohej: skedari mbetet dhe përfundohet nga ditari i ekzekutimeve kur të vendoset letër</translation>
+    </message>
 </context>
 <context>
     <name>PassDialog</name>
@@ -1795,6 +1823,10 @@ dhe shtypni Nis shërbimin.</translation>
     <message>
         <source>The previous operation is still running.</source>
         <translation>Veprimi i mëparshëm ende po kryhet.</translation>
+    </message>
+    <message>
+        <source> cannot tell whether it was registered: check the device&apos;s last receipt</source>
+        <translation> nuk mund të thuhet nëse u regjistrua: kontrolloni kuponin e fundit të pajisjes</translation>
     </message>
 </context>
 </TS>

@@ -1670,6 +1670,34 @@ and press Start service.</source>
         <source>malformed header: write it as CMD,SEQ,______,_,__;</source>
         <translation>սխալ վերնագիր. գրեք այն որպես CMD,SEQ,______,_,__;</translation>
     </message>
+    <message>
+        <source>The device does not tell its last receipt number (command 119 answered result %1, data &quot;%2&quot;): receipts are printed without it, but after a crash or a pulled cable a receipt that is no longer open cannot be told registered or not; its answer then says so, and the device&apos;s last receipt must be checked by hand</source>
+        <translation>Սարքը չի հայտնում իր վերջին կտրոնի համարը (119 հրամանը պատասխանեց %1 արդյունքով, տվյալներ &quot;%2&quot;)՝ կտրոնները տպվում են առանց դրա, բայց վթարից կամ անջատված մալուխից հետո այլևս չբացված կտրոնի մասին հնարավոր չէ ասել՝ գրանցված է, թե ոչ. նրա պատասխանն այդ դեպքում ասում է դա, և սարքի վերջին կտրոնը պետք է ստուգել ձեռքով</translation>
+    </message>
+    <message>
+        <source>The interrupted run of %1 left no open receipt, and the device cannot tell whether its receipt was registered: its answer %2 says so and nothing was sent again; check the device&apos;s last receipt</source>
+        <translation>%1-ի ընդհատված գործարկումը բաց կտրոն չթողեց, և սարքը չի կարող ասել՝ դրա կտրոնը գրանցվե՞լ է. %2 պատասխանն ասում է դա, և ոչինչ նորից չի ուղարկվել. ստուգեք սարքի վերջին կտրոնը</translation>
+    </message>
+    <message>
+        <source>The device was removed during a receipt of %1: the file stays and is finished from the run journal when the device is back</source>
+        <translation>Սարքը հեռացվեց %1-ի կտրոնի ընթացքում՝ ֆայլը մնում է և ավարտվում է գործարկումների մատյանից, երբ սարքը վերադառնա</translation>
+    </message>
+    <message>
+        <source>Out of paper: load paper into the device; Tillor waits up to %1 s for it</source>
+        <translation>Թուղթը վերջացել է՝ թուղթ լցրեք սարքի մեջ. Tillor-ը սպասում է մինչև %1 s</translation>
+    </message>
+    <message>
+        <source>Paper was loaded after %1 s; the device went on</source>
+        <translation>Թուղթը լցվեց %1 s հետո. սարքը շարունակեց</translation>
+    </message>
+    <message>
+        <source>No paper was loaded within %1 s: the command was given up</source>
+        <translation>%1 s ընթացքում թուղթ չլցվեց՝ հրամանը թողնվեց</translation>
+    </message>
+    <message>
+        <source>Without paper the receipt of %1 could not be voided: the file stays and is finished from the run journal when paper is loaded</source>
+        <translation>Առանց թղթի %1-ի կտրոնը չհաջողվեց չեղարկել՝ ֆայլը մնում է և ավարտվում է գործարկումների մատյանից, երբ թուղթ լցվի</translation>
+    </message>
 </context>
 <context>
     <name>PassDialog</name>
@@ -1795,6 +1823,10 @@ and press Start service.</source>
     <message>
         <source>The previous operation is still running.</source>
         <translation>Նախորդ գործողությունը դեռ ընթանում է։</translation>
+    </message>
+    <message>
+        <source> cannot tell whether it was registered: check the device&apos;s last receipt</source>
+        <translation> հնարավոր չէ ասել՝ գրանցվե՞լ է. ստուգեք սարքի վերջին կտրոնը</translation>
     </message>
 </context>
 </TS>

@@ -1670,6 +1670,34 @@ and press Start service.</source>
         <source>malformed header: write it as CMD,SEQ,______,_,__;</source>
         <translation>грешно заглавие: пишете го като CMD,SEQ,______,_,__;</translation>
     </message>
+    <message>
+        <source>The device does not tell its last receipt number (command 119 answered result %1, data &quot;%2&quot;): receipts are printed without it, but after a crash or a pulled cable a receipt that is no longer open cannot be told registered or not; its answer then says so, and the device&apos;s last receipt must be checked by hand</source>
+        <translation>Устройството не съобщава номера на последния си бон (команда 119 отговори с резултат %1, данни &quot;%2&quot;): боновете се печатат и без него, но след срив или изваден кабел за бон, който вече не е отворен, не може да се каже дали е регистриран; отговорът му тогава казва това и последният бон на устройството трябва да се провери ръчно</translation>
+    </message>
+    <message>
+        <source>The interrupted run of %1 left no open receipt, and the device cannot tell whether its receipt was registered: its answer %2 says so and nothing was sent again; check the device&apos;s last receipt</source>
+        <translation>Прекъснатото изпълнение на %1 не остави отворен бон и устройството не може да каже дали бонът му е регистриран: отговорът %2 казва това и нищо не беше изпратено отново; проверете последния бон на устройството</translation>
+    </message>
+    <message>
+        <source>The device was removed during a receipt of %1: the file stays and is finished from the run journal when the device is back</source>
+        <translation>Устройството беше извадено по време на бон от %1: файлът остава и се довършва от журнала на изпълненията, когато устройството се върне</translation>
+    </message>
+    <message>
+        <source>Out of paper: load paper into the device; Tillor waits up to %1 s for it</source>
+        <translation>Няма хартия: заредете хартия в устройството; Tillor чака до %1 s за нея</translation>
+    </message>
+    <message>
+        <source>Paper was loaded after %1 s; the device went on</source>
+        <translation>Хартията беше заредена след %1 s; устройството продължи</translation>
+    </message>
+    <message>
+        <source>No paper was loaded within %1 s: the command was given up</source>
+        <translation>Не беше заредена хартия в рамките на %1 s: командата беше изоставена</translation>
+    </message>
+    <message>
+        <source>Without paper the receipt of %1 could not be voided: the file stays and is finished from the run journal when paper is loaded</source>
+        <translation>Без хартия бонът от %1 не можа да бъде анулиран: файлът остава и се довършва от журнала на изпълненията, когато се зареди хартия</translation>
+    </message>
 </context>
 <context>
     <name>PassDialog</name>
@@ -1795,6 +1823,10 @@ and press Start service.</source>
     <message>
         <source>The previous operation is still running.</source>
         <translation>Предишната операция още се изпълнява.</translation>
+    </message>
+    <message>
+        <source> cannot tell whether it was registered: check the device&apos;s last receipt</source>
+        <translation> не може да се каже дали е регистриран: проверете последния бон на устройството</translation>
     </message>
 </context>
 </TS>

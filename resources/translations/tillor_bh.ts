@@ -1670,6 +1670,34 @@ i pritisnite Pokreni uslugu.</translation>
         <source>malformed header: write it as CMD,SEQ,______,_,__;</source>
         <translation>neispravno zaglavlje: napišite ga kao CMD,SEQ,______,_,__;</translation>
     </message>
+    <message>
+        <source>The device does not tell its last receipt number (command 119 answered result %1, data &quot;%2&quot;): receipts are printed without it, but after a crash or a pulled cable a receipt that is no longer open cannot be told registered or not; its answer then says so, and the device&apos;s last receipt must be checked by hand</source>
+        <translation>Uređaj ne govori broj svog posljednjeg računa (komanda 119 je odgovorila rezultatom %1, podaci &quot;%2&quot;): računi se štampaju i bez njega, ali nakon pada ili izvučenog kabla za račun koji više nije otvoren ne može se reći da li je registrovan; njegov odgovor to tada kaže, a posljednji račun uređaja mora se provjeriti ručno</translation>
+    </message>
+    <message>
+        <source>The interrupted run of %1 left no open receipt, and the device cannot tell whether its receipt was registered: its answer %2 says so and nothing was sent again; check the device&apos;s last receipt</source>
+        <translation>Prekinuto izvršavanje %1 nije ostavilo otvoren račun, a uređaj ne može reći da li je njegov račun registrovan: odgovor %2 to kaže i ništa nije ponovo poslano; provjerite posljednji račun uređaja</translation>
+    </message>
+    <message>
+        <source>The device was removed during a receipt of %1: the file stays and is finished from the run journal when the device is back</source>
+        <translation>Uređaj je uklonjen tokom računa iz %1: datoteka ostaje i dovršava se iz dnevnika izvršavanja kada se uređaj vrati</translation>
+    </message>
+    <message>
+        <source>Out of paper: load paper into the device; Tillor waits up to %1 s for it</source>
+        <translation>Nema papira: stavite papir u uređaj; Tillor čeka do %1 s na njega</translation>
+    </message>
+    <message>
+        <source>Paper was loaded after %1 s; the device went on</source>
+        <translation>Papir je stavljen nakon %1 s; uređaj je nastavio</translation>
+    </message>
+    <message>
+        <source>No paper was loaded within %1 s: the command was given up</source>
+        <translation>Papir nije stavljen u roku od %1 s: komanda je napuštena</translation>
+    </message>
+    <message>
+        <source>Without paper the receipt of %1 could not be voided: the file stays and is finished from the run journal when paper is loaded</source>
+        <translation>Bez papira račun iz %1 nije mogao biti poništen: datoteka ostaje i dovršava se iz dnevnika izvršavanja kada se stavi papir</translation>
+    </message>
 </context>
 <context>
     <name>PassDialog</name>
@@ -1795,6 +1823,10 @@ i pritisnite Pokreni uslugu.</translation>
     <message>
         <source>The previous operation is still running.</source>
         <translation>Prethodna operacija je još u toku.</translation>
+    </message>
+    <message>
+        <source> cannot tell whether it was registered: check the device&apos;s last receipt</source>
+        <translation> ne može se reći da li je registrovan: provjerite posljednji račun uređaja</translation>
     </message>
 </context>
 </TS>

@@ -1670,6 +1670,34 @@ and press Start service.</source>
         <source>malformed header: write it as CMD,SEQ,______,_,__;</source>
         <translation>არასწორი სათაური: დაწერეთ როგორც CMD,SEQ,______,_,__;</translation>
     </message>
+    <message>
+        <source>The device does not tell its last receipt number (command 119 answered result %1, data &quot;%2&quot;): receipts are printed without it, but after a crash or a pulled cable a receipt that is no longer open cannot be told registered or not; its answer then says so, and the device&apos;s last receipt must be checked by hand</source>
+        <translation>მოწყობილობა არ ამბობს თავისი ბოლო ჩეკის ნომერს (ბრძანება 119-მა უპასუხა შედეგით %1, მონაცემები &quot;%2&quot;): ჩეკები მის გარეშეც იბეჭდება, მაგრამ ავარიის ან გამოძრობილი კაბელის შემდეგ ჩეკზე, რომელიც აღარ არის ღია, ვერ ითქმება, რეგისტრირებულია თუ არა; მისი პასუხი მაშინ ამას ამბობს და მოწყობილობის ბოლო ჩეკი ხელით უნდა შემოწმდეს</translation>
+    </message>
+    <message>
+        <source>The interrupted run of %1 left no open receipt, and the device cannot tell whether its receipt was registered: its answer %2 says so and nothing was sent again; check the device&apos;s last receipt</source>
+        <translation>%1-ის შეწყვეტილმა გაშვებამ ღია ჩეკი არ დატოვა და მოწყობილობა ვერ ამბობს, დარეგისტრირდა თუ არა მისი ჩეკი: პასუხი %2 ამას ამბობს და თავიდან არაფერი გაიგზავნა; შეამოწმეთ მოწყობილობის ბოლო ჩეკი</translation>
+    </message>
+    <message>
+        <source>The device was removed during a receipt of %1: the file stays and is finished from the run journal when the device is back</source>
+        <translation>მოწყობილობა მოიხსნა %1-ის ჩეკის დროს: ფაილი რჩება და სრულდება გაშვებების ჟურნალიდან, როცა მოწყობილობა დაბრუნდება</translation>
+    </message>
+    <message>
+        <source>Out of paper: load paper into the device; Tillor waits up to %1 s for it</source>
+        <translation>ქაღალდი გათავდა: ჩადეთ ქაღალდი მოწყობილობაში; Tillor ელოდება მას %1 s-მდე</translation>
+    </message>
+    <message>
+        <source>Paper was loaded after %1 s; the device went on</source>
+        <translation>ქაღალდი ჩაიდო %1 s-ის შემდეგ; მოწყობილობამ გააგრძელა</translation>
+    </message>
+    <message>
+        <source>No paper was loaded within %1 s: the command was given up</source>
+        <translation>%1 s-ის განმავლობაში ქაღალდი არ ჩაიდო: ბრძანება მიტოვებულია</translation>
+    </message>
+    <message>
+        <source>Without paper the receipt of %1 could not be voided: the file stays and is finished from the run journal when paper is loaded</source>
+        <translation>ქაღალდის გარეშე %1-ის ჩეკის გაუქმება ვერ მოხერხდა: ფაილი რჩება და სრულდება გაშვებების ჟურნალიდან, როცა ქაღალდი ჩაიდება</translation>
+    </message>
 </context>
 <context>
     <name>PassDialog</name>
@@ -1795,6 +1823,10 @@ and press Start service.</source>
     <message>
         <source>The previous operation is still running.</source>
         <translation>წინა ოპერაცია ჯერ კიდევ სრულდება.</translation>
+    </message>
+    <message>
+        <source> cannot tell whether it was registered: check the device&apos;s last receipt</source>
+        <translation> ვერ ითქმება, დარეგისტრირდა თუ არა: შეამოწმეთ მოწყობილობის ბოლო ჩეკი</translation>
     </message>
 </context>
 </TS>

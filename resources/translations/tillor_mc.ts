@@ -1670,6 +1670,34 @@ and press Start service.</source>
         <source>malformed header: write it as CMD,SEQ,______,_,__;</source>
         <translation>погрешно заглавје: напишете го како CMD,SEQ,______,_,__;</translation>
     </message>
+    <message>
+        <source>The device does not tell its last receipt number (command 119 answered result %1, data &quot;%2&quot;): receipts are printed without it, but after a crash or a pulled cable a receipt that is no longer open cannot be told registered or not; its answer then says so, and the device&apos;s last receipt must be checked by hand</source>
+        <translation>Уредот не го кажува бројот на својата последна сметка (командата 119 одговори со резултат %1, податоци &quot;%2&quot;): сметките се печатат и без него, но по пад или извлечен кабел за сметка што веќе не е отворена не може да се каже дали е регистрирана; нејзиниот одговор тогаш го кажува тоа, а последната сметка на уредот мора да се провери рачно</translation>
+    </message>
+    <message>
+        <source>The interrupted run of %1 left no open receipt, and the device cannot tell whether its receipt was registered: its answer %2 says so and nothing was sent again; check the device&apos;s last receipt</source>
+        <translation>Прекинатото извршување на %1 не остави отворена сметка, а уредот не може да каже дали неговата сметка е регистрирана: одговорот %2 го кажува тоа и ништо не е испратено повторно; проверете ја последната сметка на уредот</translation>
+    </message>
+    <message>
+        <source>The device was removed during a receipt of %1: the file stays and is finished from the run journal when the device is back</source>
+        <translation>Уредот беше отстранет за време на сметка од %1: датотеката останува и се довршува од дневникот на извршувања кога уредот ќе се врати</translation>
+    </message>
+    <message>
+        <source>Out of paper: load paper into the device; Tillor waits up to %1 s for it</source>
+        <translation>Нема хартија: ставете хартија во уредот; Tillor чека до %1 s за неа</translation>
+    </message>
+    <message>
+        <source>Paper was loaded after %1 s; the device went on</source>
+        <translation>Хартијата беше ставена по %1 s; уредот продолжи</translation>
+    </message>
+    <message>
+        <source>No paper was loaded within %1 s: the command was given up</source>
+        <translation>Не беше ставена хартија во рок од %1 s: командата е напуштена</translation>
+    </message>
+    <message>
+        <source>Without paper the receipt of %1 could not be voided: the file stays and is finished from the run journal when paper is loaded</source>
+        <translation>Без хартија сметката од %1 не можеше да се поништи: датотеката останува и се довршува од дневникот на извршувања кога ќе се стави хартија</translation>
+    </message>
 </context>
 <context>
     <name>PassDialog</name>
@@ -1795,6 +1823,10 @@ and press Start service.</source>
     <message>
         <source>The previous operation is still running.</source>
         <translation>Претходната операција сè уште се извршува.</translation>
+    </message>
+    <message>
+        <source> cannot tell whether it was registered: check the device&apos;s last receipt</source>
+        <translation> не може да се каже дали е регистрирана: проверете ја последната сметка на уредот</translation>
     </message>
 </context>
 </TS>

@@ -1670,6 +1670,34 @@ Pentru a relua, alegeți Restabilire din meniul contextual al pictogramei din zo
         <source>malformed header: write it as CMD,SEQ,______,_,__;</source>
         <translation>antet greșit: scrieți-l ca CMD,SEQ,______,_,__;</translation>
     </message>
+    <message>
+        <source>The device does not tell its last receipt number (command 119 answered result %1, data &quot;%2&quot;): receipts are printed without it, but after a crash or a pulled cable a receipt that is no longer open cannot be told registered or not; its answer then says so, and the device&apos;s last receipt must be checked by hand</source>
+        <translation>Dispozitivul nu spune numărul ultimului său bon (comanda 119 a răspuns cu rezultatul %1, date &quot;%2&quot;): bonurile se tipăresc și fără el, dar după o cădere sau un cablu scos, despre un bon care nu mai este deschis nu se poate spune dacă a fost înregistrat sau nu; răspunsul său spune atunci acest lucru, iar ultimul bon al dispozitivului trebuie verificat manual</translation>
+    </message>
+    <message>
+        <source>The interrupted run of %1 left no open receipt, and the device cannot tell whether its receipt was registered: its answer %2 says so and nothing was sent again; check the device&apos;s last receipt</source>
+        <translation>Rularea întreruptă a %1 nu a lăsat niciun bon deschis, iar dispozitivul nu poate spune dacă bonul ei a fost înregistrat: răspunsul %2 spune acest lucru și nu s-a trimis nimic din nou; verificați ultimul bon al dispozitivului</translation>
+    </message>
+    <message>
+        <source>The device was removed during a receipt of %1: the file stays and is finished from the run journal when the device is back</source>
+        <translation>Dispozitivul a fost scos în timpul unui bon din %1: fișierul rămâne și este terminat din jurnalul rulărilor când dispozitivul revine</translation>
+    </message>
+    <message>
+        <source>Out of paper: load paper into the device; Tillor waits up to %1 s for it</source>
+        <translation>Fără hârtie: încărcați hârtie în dispozitiv; Tillor așteaptă până la %1 s</translation>
+    </message>
+    <message>
+        <source>Paper was loaded after %1 s; the device went on</source>
+        <translation>Hârtia a fost încărcată după %1 s; dispozitivul a continuat</translation>
+    </message>
+    <message>
+        <source>No paper was loaded within %1 s: the command was given up</source>
+        <translation>Nu s-a încărcat hârtie în %1 s: comanda a fost abandonată</translation>
+    </message>
+    <message>
+        <source>Without paper the receipt of %1 could not be voided: the file stays and is finished from the run journal when paper is loaded</source>
+        <translation>Fără hârtie, bonul din %1 nu a putut fi anulat: fișierul rămâne și este terminat din jurnalul rulărilor când se încarcă hârtie</translation>
+    </message>
 </context>
 <context>
     <name>PassDialog</name>
@@ -1795,6 +1823,10 @@ Pentru a relua, alegeți Restabilire din meniul contextual al pictogramei din zo
     <message>
         <source>The previous operation is still running.</source>
         <translation>Operația anterioară este încă în curs.</translation>
+    </message>
+    <message>
+        <source> cannot tell whether it was registered: check the device&apos;s last receipt</source>
+        <translation> nu se poate spune dacă a fost înregistrat: verificați ultimul bon al dispozitivului</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 
 #include <QtTest>
 
+#include <atomic>
 #include <csignal>
 #include <thread>
 
@@ -26,6 +27,8 @@ private Q_SLOTS:
     void sequenceAdvancesAndWraps();
     void busyAnswerCountsSyn();
     void emulatorVanishes();
+    void removalEndsEveryWait_data();
+    void removalEndsEveryWait();
 };
 
 void TestExchange::identityAndVat()
@@ -176,6 +179,60 @@ void TestExchange::emulatorVanishes()
     QCOMPARE(int(result), int(Result::PortRemoved));
     QVERIFY2(elapsed < 2500, qPrintable(QString::number(elapsed)));
     QVERIFY(!e.link.isOpen());
+}
+
+void TestExchange::removalEndsEveryWait_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    // Milliseconds after the start of the exchange; -1: before it (the frame never goes
+    // out), -2: between two exchanges.
+    QTest::addColumn<int>("removeAfterMs");
+    // At 300 baud the identity answer takes about two seconds to come in.
+    QTest::newRow("bytes flowing")
+        << QStringList{QStringLiteral("--pace"), QStringLiteral("300")} << 600;
+    QTest::newRow("SYN stream") << fault("syn-only:30000 cmd=90") << 300;
+    QTest::newRow("silent device") << fault("silent cmd=90") << 300;
+    QTest::newRow("before the frame goes out") << QStringList() << -1;
+    QTest::newRow("between two exchanges") << QStringList() << -2;
+}
+
+// Whatever the link is waiting for, the removal of its device ends the exchange with 215
+// at once, and every later exchange on that port says the same.
+void TestExchange::removalEndsEveryWait()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, removeAfterMs);
+    EmulatorLink e;
+    QVERIFY2(e.start(arguments), e.emulator.errorOutput().constData());
+    if (removeAfterMs == -2)
+        QCOMPARE(int(e.link.execute(0x2C)), int(Result::Ok));
+    QElapsedTimer clock;
+    clock.start();
+    std::atomic<qint64> removedAt{0};
+    std::thread remover;
+    if (removeAfterMs < 0) {
+        WSerial::signalRemoval();
+    } else {
+        remover = std::thread([&] {
+            QThread::msleep(removeAfterMs);
+            removedAt = clock.elapsed();
+            WSerial::signalRemoval();
+        });
+    }
+    const quint16 result = e.link.execute(90);
+    const qint64 endedAt = clock.elapsed();
+    if (remover.joinable())
+        remover.join();
+    const qint64 elapsed = endedAt - removedAt;
+    QCOMPARE(int(result), int(Result::PortRemoved));
+    qInfo("removal to the end of the exchange: %lld ms", elapsed);
+    QVERIFY2(elapsed < 1500, qPrintable(QString::number(elapsed)));
+    QVERIFY(!e.link.isOpen());
+    const int sends = removeAfterMs == -2 ? 1 : 0;
+    QCOMPARE(int(e.framesReceived().size()), sends + (removeAfterMs >= 0 ? 1 : 0));
+    // The next exchange before a new open sends nothing and reports the removal again.
+    QCOMPARE(int(e.link.execute(0x2C)), int(Result::PortRemoved));
+    QCOMPARE(int(e.framesReceived().size()), sends + (removeAfterMs >= 0 ? 1 : 0));
 }
 
 QTEST_GUILESS_MAIN(TestExchange)

@@ -47,7 +47,9 @@ void TestResultText::plainText_data()
     QTest::newRow("232") << 232 << " Not responding";
     QTest::newRow("233") << 233 << " Invalid command";
     QTest::newRow("99, no code of the table") << 99 << failed;
-    QTest::newRow("234") << 234 << failed;
+    QTest::newRow("234")
+        << 234 << " cannot tell whether it was registered: check the device's last receipt";
+    QTest::newRow("235") << 235 << failed;
 }
 
 void TestResultText::plainText()

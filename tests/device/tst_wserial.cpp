@@ -425,11 +425,12 @@ void TestWSerial::closedLinkDoesNotWait()
     QVERIFY(pty.open());
     PtyDevice& device = pty.device;
     WSerial& link = pty.link;
-    // Aborted at the moment of sending: the port is closed and nothing goes out.
+    // Removed at the moment of sending: the port is closed, nothing goes out, and the
+    // exchange says why.
     WSerial::signalRemoval();
     QElapsedTimer timer;
     timer.start();
-    QCOMPARE(int(link.execute(0x5A)), int(Result::CommError));
+    QCOMPARE(int(link.execute(0x5A)), int(Result::PortRemoved));
     QVERIFY(!link.isOpen());
     QCOMPARE(device.readFor(50), QByteArray());
     // A link that was never opened.

@@ -83,7 +83,7 @@ void TestAnswerFile::statusCode_data()
         {223, "Er", "09"}, {224, "Er", "07"}, {225, "No", "04"}, {226, "Er", "08"},
         {227, "Sd", "03"}, {228, "Er", "13"}, {229, "__", "46"}, {230, "Er", "10"},
         {231, "Er", "14"}, {232, "Er", "47"}, {233, "Er", "48"}, {42, "__", "10"},
-        {199, "__", "10"}, {234, "__", "10"},
+        {234, "Er", "49"}, {199, "__", "10"}, {235, "__", "10"},
     };
     for (const auto& row : rows)
         QTest::addRow("%d", row.result)
@@ -282,6 +282,14 @@ void TestAnswerFile::answerLine_data()
     QTest::newRow("header fields empty, look-alikes in data")
         << QByteArray("AB123456") << 0 << QByteArray("S,1,,,;y,_,__;\n") << 224 << QByteArray()
         << QByteArray() << QByteArray("S,1,123456,,;y,_,__;\n");
+    QTest::newRow("failure with status bytes type")
+        << QByteArray("AB123456") << 2 << sale << 215 << QByteArray() << QByteArray()
+        << QByteArray("S,1,123456,_,Sd;Bread;1.20; Virtual COM port removed\n");
+    // A failed void names its cause in its text: the diagnostics do not say it again.
+    QTest::newRow("failed void, cause said once")
+        << QByteArray("AB123456") << 2
+        << QByteArray("V,1,______,_,__;Receipt not voided: Comm. error\n") << 200 << QByteArray()
+        << QByteArray() << QByteArray("V,1,123456,_,Sd;Receipt not voided: Comm. error\n");
     QTest::newRow("line without header")
         << QByteArray("AB123456") << 0 << QByteArray("Failed to open bon") << 230 << QByteArray()
         << QByteArray() << QByteArray("Failed to open bon");

@@ -67,6 +67,9 @@ private Q_SLOTS:
     void leftOpenNonFiscalReceipt();
     void paperOut_data();
     void paperOut();
+    void paperWaitBeyondTheBusyLimit_data();
+    void paperWaitBeyondTheBusyLimit();
+    void noPaperToVoidTheReceipt();
     void lostAnswer_data();
     void lostAnswer();
     void powerCycleDoublesASale();
@@ -495,7 +498,10 @@ void TestExecutorRun::paperOut()
         QCOMPARE(lines.size(), 3);
         for (const QByteArray& line : lines)
             QVERIFY2(line.contains(",Ok;"), line.constData());
-        QVERIFY(m_messages.isEmpty());
+        // The operator is told once what the service waits for.
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY2(m_messages.first().startsWith(QLatin1String("Out of paper: load paper")),
+                 qPrintable(m_messages.first()));
         QCOMPARE(m_emulator.state("total-sales"), QByteArray("2"));
         QCOMPARE(m_emulator.received(0x34).size(), 2);
     } else {
@@ -509,6 +515,118 @@ void TestExecutorRun::paperOut()
                  lines.at(2).constData());
         QCOMPARE(m_emulator.state("receipt"), QByteArray("fiscal"));
     }
+}
+
+void TestExecutorRun::paperWaitBeyondTheBusyLimit_data()
+{
+    // Seconds after the opening reached the device that paper is loaded; -1: never.
+    QTest::addColumn<int>("loadAfter");
+    QTest::addColumn<int>("waitTime");
+    // Longer than the link's busy limit of 20 s.
+    QTest::newRow("paper loaded after 35 s") << 35 << 300;
+    QTest::newRow("no paper within the wait") << -1 << 5;
+}
+
+// Paper is out when the receipt is opened. The service waits for it as long as its
+// setting says, past the link's busy limit; loaded in time, the receipt prints once.
+// Not loaded, the opening is given up: the device's state is read back at once, so the
+// device drops the held opening instead of carrying it out when paper comes, and the
+// answer line says what happened, with its header.
+void TestExecutorRun::paperWaitBeyondTheBusyLimit()
+{
+    QFETCH(int, loadAfter);
+    QFETCH(int, waitTime);
+    AppSettings::instance().PaperWaitTime = waitTime;
+    AppSettings::instance().AnswFileType = 2;
+    QVERIFY2(startEmulator(), m_emulator.errorOutput().constData());
+    bool ok = false;
+    m_emulator.control("paper out", &ok);
+    QVERIFY(ok);
+    std::thread operatorHand([this, loadAfter] {
+        QElapsedTimer timer;
+        timer.start();
+        while (m_emulator.received(0x30).isEmpty() && timer.elapsed() < 10000)
+            QThread::msleep(10);
+        if (loadAfter >= 0) {
+            QThread::msleep(loadAfter * 1000);
+            m_emulator.control("paper in");
+        }
+    });
+    const QList<QByteArray> lines = runFile(TwoSales);
+    operatorHand.join();
+    QVERIFY(!m_commandFileLeft);
+
+    if (loadAfter >= 0) {
+        QCOMPARE(lines.size(), 3);
+        for (const QByteArray& line : lines)
+            QVERIFY2(line.contains(",Ok;"), line.constData());
+        QCOMPARE(m_emulator.tape().count("END OF RECEIPT"), 1);
+        QCOMPARE(m_emulator.received(0x30).size(), 1);
+        return;
+    }
+    // The sale that needed the receipt answers for it; nothing else was run.
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().startsWith("S,1,000001,_,Er;Milk;1.20;2;;;1;;; No paper was loaded "
+                                      "within 5 s: the command was given up"),
+             lines.first().constData());
+    QVERIFY2(m_messages.contains(QStringLiteral("No paper was loaded within 5 s: the command was "
+                                                "given up")),
+             qPrintable(m_messages.join(u'\n')));
+    QCOMPARE(m_emulator.received(0x77).size(), 1);
+    // Paper loaded afterwards prints nothing: no receipt is left open.
+    m_emulator.control("paper in", &ok);
+    QVERIFY(ok);
+    QTest::qWait(300);
+    QCOMPARE(m_emulator.state("receipt"), QByteArray("none"));
+    QVERIFY2(!m_emulator.tape().contains("FISCAL RECEIPT"), m_emulator.tape().constData());
+}
+
+// Paper runs out in the middle of a receipt and is not loaded in time: the sale is given
+// up, and the receipt cannot be voided without paper either. The file stays with its run
+// in the journal; once paper is in, the next scan voids the receipt and runs the file
+// again, so that it is registered once and nothing is left open.
+void TestExecutorRun::noPaperToVoidTheReceipt()
+{
+    AppSettings& s = AppSettings::instance();
+    s.PaperWaitTime = 5;
+    s.DataFolder = m_dir.filePath(QStringLiteral("data"));
+    QVERIFY(QDir().mkpath(s.DataFolder));
+    QVERIFY2(startEmulator({QStringLiteral("--fault"), QStringLiteral("syn:600 cmd=0x34 count=1")}),
+             m_emulator.errorOutput().constData());
+    std::thread operatorHand([this] {
+        QElapsedTimer timer;
+        timer.start();
+        while (m_emulator.received(0x34).isEmpty() && timer.elapsed() < 10000)
+            QThread::msleep(10);
+        m_emulator.control("paper out");
+    });
+    const QString command = s.ExecFileName + QStringLiteral("/sale.txt");
+    QFile file(command);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(TwoSales);
+    file.close();
+    {
+        LinkHost host;
+        OutputThread thread(host, s);
+        thread.scanOnce();
+        operatorHand.join();
+        QVERIFY2(QFile::exists(command), qPrintable(host.messages.join(u'\n')));
+        QVERIFY2(host.messages.join(u'\n').contains(QLatin1String("could not be voided")),
+                 qPrintable(host.messages.join(u'\n')));
+        QCOMPARE(m_emulator.state("receipt"), QByteArray("fiscal"));
+    }
+    bool ok = false;
+    m_emulator.control("paper in", &ok);
+    QVERIFY(ok);
+    LinkHost host;
+    OutputThread thread(host, s);
+    thread.scanOnce();
+    QVERIFY(!QFile::exists(command));
+    const QByteArray tape = m_emulator.tape();
+    QVERIFY2(tape.count("END OF RECEIPT") == 1 && tape.count("VOIDED") == 1, tape.constData());
+    const QByteArray answer = readAll(s.ExecFileName + QStringLiteral("/sale.rep"));
+    QVERIFY2(answer.count(",Ok;") == 3 && answer.count('\n') == 3, answer.constData());
+    QCOMPARE(m_emulator.state("receipt"), QByteArray("none"));
 }
 
 void TestExecutorRun::lostAnswer_data()

@@ -10,8 +10,10 @@
 #include "support/linkhost.h"
 #include "testbed/usbtestbed.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -60,6 +62,12 @@ struct Calls
     }
 };
 
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 class TestHotplugHandler : public QObject
@@ -69,6 +77,8 @@ private Q_SLOTS:
     void init();
     void removalEndsWait_data();
     void removalEndsWait();
+    void removalInsideAReceipt_data();
+    void removalInsideAReceipt();
     void otherDevicesChangeNothing();
     void arrival_data();
     void arrival();
@@ -164,6 +174,128 @@ void TestHotplugHandler::removalEndsWait()
     QCOMPARE(calls.refreshes, known ? 2 : 0);
     thread.requestStop();
     thread.wait();
+}
+
+void TestHotplugHandler::removalInsideAReceipt_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    // The cable is pulled once the device has received this many frames of this command,
+    // and this many milliseconds later.
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<int>("delayMs");
+    // Receipts voided by the recovery; -1: either way (the pull may come after the end).
+    QTest::addColumn<int>("voided");
+    const QString fault = QStringLiteral("--fault");
+    QTest::newRow("SYN stream before the answer")
+        << QStringList{fault, QStringLiteral("syn:1500 cmd=52 skip=1")} << 52 << 2 << 300 << 1;
+    QTest::newRow("answer lost, waiting in silence")
+        << QStringList{fault, QStringLiteral("silent cmd=52 skip=1")} << 52 << 2 << 300 << 1;
+    // The closing is carried out and its answer never comes: the receipt is registered,
+    // and its answer is completed without voiding or printing anything again.
+    QTest::newRow("waiting for the closing's answer")
+        << QStringList{fault, QStringLiteral("syn:1500 cmd=56")} << 56 << 1 << 300 << 0;
+    // A fast line: the pull lands between two exchanges, before a frame or after the end.
+    QTest::newRow("between exchanges") << QStringList() << 52 << 2 << 0 << -1;
+}
+
+// A cable pulled inside a receipt: the run ends with the removal, keeps its file and
+// leaves the receipt to the run journal; once the device answers again the receipt is
+// voided and the file run again (or its answer completed), so that it is registered
+// once and its answer is whole, and the file goes only after that answer.
+void TestHotplugHandler::removalInsideAReceipt()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, command);
+    QFETCH(int, frames);
+    QFETCH(int, delayMs);
+    QFETCH(int, voided);
+
+    UsbTestbed testbed;
+    QVERIFY2(testbed.isMocked(), "run with the umockdev preload library");
+    EmulatorProcess emulator;
+    QVERIFY2(emulator.start(arguments), emulator.errorOutput().constData());
+    QTemporaryDir dir;
+    const QString in = dir.filePath(QStringLiteral("in"));
+    const QString data = dir.filePath(QStringLiteral("data"));
+    QVERIFY(QDir().mkpath(in) && QDir().mkpath(data));
+    settings.PortName = emulator.portPath();
+    settings.ExecFileName = in;
+    settings.ExecFileNameParam = false;
+    settings.AnswFileOpts = 2;
+    settings.AnswFileType = 2;
+    settings.DataFolder = data;
+    settings.OperName = QStringLiteral("1");
+    settings.OperPass = QStringLiteral("1");
+    const QString commandFile = in + QStringLiteral("/sale.txt");
+    const QString answerFile = in + QStringLiteral("/sale.rep");
+
+    // What was there when each run of the file ended: the file, and its answer.
+    QList<QPair<bool, QByteArray>> ends;
+    QMutex endsLock;
+    LinkHost host;
+    OutputThread thread(host, AppSettings::instance());
+    connect(
+        &thread, &OutputThread::commandFileDone, &thread,
+        [&](const QString&, int, int) {
+            QMutexLocker lock(&endsLock);
+            ends.append({QFile::exists(commandFile), readAll(answerFile)});
+        },
+        Qt::DirectConnection);
+    const std::unique_ptr<HotplugWatcher> watcher = HotplugWatcher::createSystemWatcher();
+    Calls calls;
+    HotplugHandler handler(*watcher, host.link, AppSettings::instance(),
+                           calls.hooks(emulator.portPath()), QStringLiteral("test"));
+    const UsbTestbed::Device device{QStringLiteral("ttyACM0"),
+                                    QStringLiteral("0483"),
+                                    QStringLiteral("5740"),
+                                    emulator.portPath(),
+                                    {},
+                                    QStringLiteral("F1"),
+                                    {}};
+    const QString tty = testbed.plug(device);
+    QTRY_COMPARE(calls.refreshes, 1);
+
+    QFile file(commandFile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("S,1,______,_,__;Bread;1.20;;;;1;;;\n"
+               "S,2,______,_,__;Milk;0.90;;;;1;;;\n"
+               "S,3,______,_,__;Salt;0.50;;;;1;;;\n"
+               "T,4,______,_,__;0;;\n");
+    file.close();
+    thread.setPaused(false);
+    thread.start();
+    QTRY_VERIFY_WITH_TIMEOUT(emulator.received(command).size() >= frames, 20000);
+    QTest::qWait(delayMs);
+    testbed.unplug(tty);
+    const bool finished = QTest::qWaitFor([&] { return !QFile::exists(commandFile); }, 30000);
+    thread.requestStop();
+    thread.wait();
+    QByteArray commands;
+    for (const EmulatorProcess::Command& c : emulator.received())
+        commands += QByteArray::number(c.cmd) + ' ';
+    QVERIFY2(finished,
+             qPrintable(host.messages.join(u'\n') + u'\n' + readAll(answerFile) + commands));
+
+    const QByteArray tape = emulator.tape();
+    QVERIFY2(tape.count("END OF RECEIPT") == 1, tape.constData());
+    if (voided >= 0)
+        QVERIFY2(tape.count("VOIDED") == voided, tape.constData());
+    const QByteArray answer = readAll(answerFile);
+    QVERIFY2(answer.count(",Ok;") == 4 && answer.count('\n') == 4, answer.constData());
+    QVERIFY2(!answer.contains("Receipt not voided"), answer.constData());
+    // Every run of the file that ended with the file removed had its whole answer written.
+    QMutexLocker lock(&endsLock);
+    QVERIFY(!ends.isEmpty());
+    for (const auto& [present, written] : std::as_const(ends)) {
+        if (!present)
+            QCOMPARE(written, answer);
+    }
+    if (voided > 0) {
+        QVERIFY2(ends.size() >= 2 && ends.first().first, qPrintable(host.messages.join('\n')));
+        QVERIFY2(host.messages.join('\n').contains(QLatin1String("was removed during a receipt")),
+                 qPrintable(host.messages.join('\n')));
+    }
 }
 
 // A device of another identity plugged in, and a known one that the link does not
@@ -395,13 +527,13 @@ void TestHotplugHandler::headlessReopensThroughStableName()
     QCOMPARE(log.value(0), removalLine);
     QVERIFY(log.value(1).startsWith(QLatin1String("The device of the open port was removed: ")));
 
-    // The next exchange finds the removal before it sends: the link closes its port and
-    // sends nothing, so its tries end as those of a silent device.
+    // The next exchange finds the removal before it sends: the link closes its port,
+    // sends nothing and reports the removal.
     thread.setPaused(true);
     QTRY_VERIFY(thread.isPausedAndIdle());
     thread.postRequest(90, QByteArray());
     QTRY_VERIFY_WITH_TIMEOUT(!thread.requestPending(), 5000);
-    QCOMPARE(thread.requestResult(), int(Result::CommError));
+    QCOMPARE(thread.requestResult(), int(Result::PortRemoved));
     QVERIFY(!host.deviceLink().isOpen());
     QCOMPARE(before.received(90).size(), 0);
 

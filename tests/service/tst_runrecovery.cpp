@@ -57,6 +57,26 @@ void chownTree(const QString& path, uid_t user)
     }
 }
 
+// One start of the service for each crash point, each ending there with `command` left.
+void crashAt(const Installation& inst, const QList<QByteArray>& crashPoints, const QString& command)
+{
+    for (const QByteArray& crashPoint : crashPoints) {
+        QProcess crashing;
+        inst.start(crashing, crashPoint);
+        QVERIFY(crashing.waitForFinished(30000));
+        QCOMPARE(crashing.exitCode(), 86);
+        QVERIFY(QFile::exists(command));
+    }
+}
+
+// The operator voids the open receipt at the device while the service is down.
+void voidAtTheDevice(const EmulatorProcess& device)
+{
+    bool ok = false;
+    device.control("receipt void", &ok);
+    QVERIFY(ok);
+}
+
 } // namespace
 
 class TestRunRecovery : public QObject
@@ -65,6 +85,8 @@ class TestRunRecovery : public QObject
 private Q_SLOTS:
     void killAtACommitPoint_data();
     void killAtACommitPoint();
+    void olderFirmwareWithoutReceiptNumber_data();
+    void olderFirmwareWithoutReceiptNumber();
     void fileThatCannotBeFinished_data();
     void fileThatCannotBeFinished();
     void interruptedFileGoesFirst_data();
@@ -126,18 +148,9 @@ void TestRunRecovery::killAtACommitPoint()
     inst.drop(QStringLiteral("sale.txt"), ThreeSales);
     const QString command = inst.in + QStringLiteral("/sale.txt");
 
-    for (const QByteArray& crashPoint : exitAfter.split(' ')) {
-        QProcess crashing;
-        inst.start(crashing, crashPoint);
-        QVERIFY(crashing.waitForFinished(30000));
-        QCOMPARE(crashing.exitCode(), 86);
-        QVERIFY(QFile::exists(command));
-    }
-    if (voidAtDevice) {
-        bool ok = false;
-        device.control("receipt void", &ok);
-        QVERIFY(ok);
-    }
+    crashAt(inst, exitAfter.split(' '), command);
+    if (voidAtDevice)
+        voidAtTheDevice(device);
     // The last receipt number was read before the opening went out.
     const QList<EmulatorProcess::Command> sent = device.received();
     int read = -1;
@@ -173,6 +186,80 @@ void TestRunRecovery::killAtACommitPoint()
     QVERIFY(lines.last().isEmpty());
     for (int i = 0; i < 4; ++i)
         QVERIFY2(lines.at(i).contains(QByteArray::number(i + 1) + ",Ok;"), lines.at(i).constData());
+}
+
+void TestRunRecovery::olderFirmwareWithoutReceiptNumber_data()
+{
+    // How the device answers the last-receipt read.
+    QTest::addColumn<QString>("firmware");
+    QTest::addColumn<QByteArray>("exitAfter");
+    // The operator voids the open receipt at the device before the restart: no receipt
+    // is open then, and nothing tells whether the run's receipt was closed.
+    QTest::addColumn<bool>("voidAtDevice");
+    for (const char* firmware : {"empty", "bare", "refused"}) {
+        QTest::addRow("%s, runs through", firmware) << firmware << QByteArray() << false;
+        // The receipt left open is the run's own: voided, and the file runs again.
+        QTest::addRow("%s, killed after a sale", firmware)
+            << firmware << QByteArray("line:2") << false;
+        QTest::addRow("%s, killed before the closing, voided at the device", firmware)
+            << firmware << QByteArray("before-closing") << true;
+    }
+}
+
+// A device whose firmware tells no last receipt number: its receipts print, a receipt
+// left open by a crash is voided as usual, and one that is no longer open is answered
+// as what it is, a receipt whose registration nobody can tell, never as either.
+void TestRunRecovery::olderFirmwareWithoutReceiptNumber()
+{
+    QFETCH(QString, firmware);
+    QFETCH(QByteArray, exitAfter);
+    QFETCH(bool, voidAtDevice);
+    EmulatorProcess device;
+    QVERIFY2(device.start({QStringLiteral("--receipt-record"), firmware}),
+             device.errorOutput().constData());
+    Installation inst;
+    inst.configure(device.portPath());
+    inst.drop(QStringLiteral("sale.txt"), ThreeSales);
+    const QString command = inst.in + QStringLiteral("/sale.txt");
+    int starts = 0;
+    if (!exitAfter.isEmpty()) {
+        crashAt(inst, {exitAfter}, command);
+        ++starts;
+    }
+    if (voidAtDevice)
+        voidAtTheDevice(device);
+    QProcess again;
+    inst.start(again);
+    ++starts;
+    QVERIFY2(waitFor([&] { return !QFile::exists(command); }, 30000),
+             again.readAllStandardError().constData());
+    stop(again);
+    QCOMPARE(again.exitCode(), 0);
+
+    const QByteArray tape = device.tape();
+    const QByteArray answer = readAll(inst.out + QStringLiteral("/sale.rep"));
+    const QList<QByteArray> lines = answer.split('\n');
+    if (voidAtDevice) {
+        QVERIFY2(tape.count("END OF RECEIPT") == 0, tape.constData());
+        // The sales answered before the crash, then the line that says what is unknown.
+        QVERIFY2(lines.size() == 5, answer.constData());
+        for (int i = 0; i < 3; ++i)
+            QVERIFY2(lines.at(i).contains(QByteArray::number(i + 1) + ",Ok;"),
+                     lines.at(i).constData());
+        QCOMPARE(lines.at(3), QByteArray("?,1,000001,_,Er; cannot tell whether it was "
+                                         "registered: check the device's last receipt"));
+    } else {
+        QVERIFY2(tape.count("END OF RECEIPT") == 1, tape.constData());
+        QCOMPARE(int(tape.count("VOIDED")), exitAfter.isEmpty() ? 0 : 1);
+        QCOMPARE(lines.size(), 5);
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(lines.at(i).contains(QByteArray::number(i + 1) + ",Ok;"),
+                     lines.at(i).constData());
+    }
+    QVERIFY(lines.last().isEmpty());
+    // Once per start, whatever the start did.
+    const QString log = inst.logText();
+    QCOMPARE(int(log.count(QStringLiteral("does not tell its last receipt number"))), starts);
 }
 
 void TestRunRecovery::fileThatCannotBeFinished_data()

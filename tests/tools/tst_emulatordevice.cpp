@@ -17,6 +17,8 @@ private slots:
     void opening_data();
     void opening();
     void olderDeviceWithoutErrorTexts();
+    void olderFirmwareReceiptRecord_data();
+    void olderFirmwareReceiptRecord();
     void saleReceiptAndRecords();
     void voidedReceipt();
     void percentageOnSale();
@@ -119,6 +121,34 @@ void TestEmulatorDevice::olderDeviceWithoutErrorTexts()
     QCOMPARE(refused.status.toHex(), QByteArray("a28080808080"));
     QCOMPARE(refused.data, QByteArray());
     QVERIFY(send(0x5A, "").data.startsWith("TILLOR-EMU,"));
+}
+
+void TestEmulatorDevice::olderFirmwareReceiptRecord_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QByteArray>("status");
+    QTest::addColumn<QByteArray>("data");
+    // A fiscal receipt is open: its bit stays in the status of every answer.
+    QTest::newRow("numbered") << "numbered" << QByteArray("808088808080") << QByteArray("F");
+    QTest::newRow("empty") << "empty" << QByteArray("808088808080") << QByteArray();
+    QTest::newRow("bare") << "bare" << QByteArray("808088808080") << QByteArray("P");
+    QTest::newRow("refused") << "refused" << QByteArray("a28088808080") << QByteArray();
+}
+
+void TestEmulatorDevice::olderFirmwareReceiptRecord()
+{
+    QFETCH(QString, mode);
+    QFETCH(QByteArray, status);
+    QFETCH(QByteArray, data);
+    line.close();
+    QVERIFY(emulator.start({QStringLiteral("--receipt-record"), mode}));
+    QVERIFY(line.open(emulator.portPath()));
+    QCOMPARE(send(0x30, "1,1,00001").status.toHex(), QByteArray("808088808080"));
+    const RawLine::Parsed last = send(0x77, "");
+    QCOMPARE(last.status.toHex(), status);
+    QCOMPARE(last.data, data);
+    // A receipt asked for by its number is told as before.
+    QCOMPARE(send(0x77, "1").data, QByteArray("F"));
 }
 
 void TestEmulatorDevice::saleReceiptAndRecords()

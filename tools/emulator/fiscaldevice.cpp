@@ -329,6 +329,13 @@ FiscalDevice::Reply FiscalDevice::execute(quint8 command, const QByteArray& data
     case 207:
         return listing(command, data);
     case 119:
+        // An older firmware tells no last receipt number.
+        if (data.isEmpty() && m_config.receiptRecord == DeviceConfig::ReceiptRecord::Empty)
+            return ok(QByteArray());
+        if (data.isEmpty() && m_config.receiptRecord == DeviceConfig::ReceiptRecord::Bare)
+            return ok("P");
+        if (data.isEmpty() && m_config.receiptRecord == DeviceConfig::ReceiptRecord::Refused)
+            return refuse(S0Invalid, 0, 0);
         return receiptRecord(data);
     case 116:
         return receiptAmount(data);

@@ -22,6 +22,9 @@ struct DeviceConfig
     int articles = 3;
     // An older device knows no error texts: 174 is refused as an invalid command.
     bool errorTexts = true;
+    // What an older firmware makes of the last-receipt read (119 with empty data).
+    enum class ReceiptRecord { Numbered, Empty, Bare, Refused };
+    ReceiptRecord receiptRecord = ReceiptRecord::Numbered;
     QString tapePath; // the receipt tape is also appended to this file
 };
 

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -46,6 +47,10 @@ const char usageText[] =
     "  --tape FILE          write what the device prints (the receipt tape) to FILE\n"
     "  --no-error-texts     an older device without the error texts of 174 (refused as\n"
     "                       an invalid command)\n"
+    "  --receipt-record MODE\n"
+    "                       what the last-receipt read (119 without data) answers: numbered\n"
+    "                       (the default), or as older firmware, empty (no data), bare\n"
+    "                       (\"P\" without a number) or refused (as an invalid command)\n"
     "  --control PATH       listen for control requests on a local socket (see below)\n"
     "  --request PATH TEXT  send TEXT as one control request to the emulator listening on\n"
     "                       PATH, print its reply and exit (1 on \"error: ...\")\n"
@@ -163,7 +168,15 @@ int parseOptions(const QStringList& args, Options* o)
             ok = (o->device.articles = v.toInt(&ok)) >= 0 && ok;
         else if (a == QLatin1String("--tape"))
             o->device.tapePath = v;
-        else if (a == QLatin1String("--control"))
+        else if (a == QLatin1String("--receipt-record")) {
+            using Mode = DeviceConfig::ReceiptRecord;
+            const QMap<QString, Mode> modes = {{QStringLiteral("numbered"), Mode::Numbered},
+                                               {QStringLiteral("empty"), Mode::Empty},
+                                               {QStringLiteral("bare"), Mode::Bare},
+                                               {QStringLiteral("refused"), Mode::Refused}};
+            ok = modes.contains(v);
+            o->device.receiptRecord = modes.value(v);
+        } else if (a == QLatin1String("--control"))
             o->control = v;
         else if (a == QLatin1String("--fault")) {
             Fault fault;
