@@ -176,6 +176,7 @@ Result::Code OutputThread::exchange(int command, const QByteArray& data)
     }
 
     if (!m_settings.ProcPaperErr) {
+        countExchange(command, data, result, timer.nsecsElapsed());
         showTrayMessage(QCoreApplication::translate("OutputThread", "Error: NO PAPER"),
                         TrayIcon::Warning, 600);
         return Result::NotPassed;
@@ -217,6 +218,15 @@ void OutputThread::countExchange(int command, const QByteArray& data, Result::Co
         m_metrics->countReceipt(ServiceMetrics::ReceiptOutcome::Voided);
     if (command == DeviceCommand::Report && data.startsWith('0') && result == Result::Ok)
         m_metrics->setLastZReport(QDateTime::currentDateTime());
+}
+
+void OutputThread::setMetrics(ServiceMetrics* metrics)
+{
+    // Paper counts as out for as long as the thread says it waits for paper.
+    connect(
+        this, &OutputThread::paperWaitChanged, this,
+        [metrics](bool waiting) { metrics->setPaperWait(waiting); }, Qt::DirectConnection);
+    m_metrics = metrics;
 }
 
 void OutputThread::countRecovery(const char* outcome)

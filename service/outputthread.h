@@ -135,7 +135,7 @@ public:
     void setAliveHook(std::function<void()> hook) { m_alive = std::move(hook); }
     // The figures this thread keeps up to date (none by default). Set before the thread
     // starts.
-    void setMetrics(ServiceMetrics* metrics) { m_metrics = metrics; }
+    void setMetrics(ServiceMetrics* metrics);
 
 Q_SIGNALS:
     void othr_stop(int code);

@@ -38,7 +38,7 @@ constexpr Family families[] = {
     {"tillor_device_up", Kind::Gauge, false,
      "1 when the last exchange reached the device, 0 when it did not or its port failed to open."},
     {"tillor_paper_out", Kind::Gauge, false,
-     "1 when the device's last status said it is out of paper."},
+     "1 when the device's last status said it is out of paper, or it waits for paper."},
     {"tillor_paper_low", Kind::Gauge, false,
      "1 when the device's last status said its paper is running out."},
     {"tillor_receipt_open", Kind::Gauge, true,
@@ -149,12 +149,28 @@ void ServiceMetrics::setDeviceStatus(const QByteArray& status)
 {
     if (status.size() <= StatusBit::ReceiptByte)
         return;
-    set("tillor_paper_out", QString(), StatusBit::isSet(status, StatusBit::OutOfPaper) ? 1 : 0);
+    {
+        QMutexLocker lock(&m_lock);
+        m_paperOutSeen = StatusBit::isSet(status, StatusBit::OutOfPaper);
+        showPaperOut();
+    }
     set("tillor_paper_low", QString(), StatusBit::isSet(status, StatusBit::PaperLow) ? 1 : 0);
     set("tillor_receipt_open", label("kind", QStringLiteral("fiscal")),
         StatusBit::isSet(status, StatusBit::FiscalReceiptOpen) ? 1 : 0);
     set("tillor_receipt_open", label("kind", QStringLiteral("nonfiscal")),
         StatusBit::isSet(status, StatusBit::NonFiscalReceiptOpen) ? 1 : 0);
+}
+
+void ServiceMetrics::setPaperWait(bool waiting)
+{
+    QMutexLocker lock(&m_lock);
+    m_paperWait = waiting;
+    showPaperOut();
+}
+
+void ServiceMetrics::showPaperOut()
+{
+    m_values["tillor_paper_out"][QString()] = m_paperOutSeen || m_paperWait ? 1 : 0;
 }
 
 void ServiceMetrics::setQueueDepth(const char* queue, int depth)

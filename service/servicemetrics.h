@@ -40,6 +40,9 @@ public:
     void setDeviceUp(bool up);
     // The paper and receipt state of a device status (S0..S5); ignored when too short.
     void setDeviceStatus(const QByteArray& status);
+    // The device holds a command until paper is loaded (true), or no longer does. Paper
+    // counts as out meanwhile, whichever of its paper bits the device stopped for.
+    void setPaperWait(bool waiting);
     // Command files found and waiting ("files"), or HTTP runs queued ("http").
     void setQueueDepth(const char* queue, int depth);
     void setLastZReport(const QDateTime& time);
@@ -50,6 +53,7 @@ public:
 private:
     void add(const char* family, const QString& labels, double by);
     void set(const char* family, const QString& labels, double value);
+    void showPaperOut(); // with m_lock held
 
     mutable QMutex m_lock;
     // Family name -> label set ("" or `a="b",c="d"`) -> value.
@@ -57,4 +61,6 @@ private:
     std::array<quint64, DurationBuckets.size()> m_bucketCounts{};
     quint64 m_durationCount = 0;
     double m_durationSum = 0;
+    bool m_paperOutSeen = false; // the out-of-paper bit of the last status
+    bool m_paperWait = false;
 };

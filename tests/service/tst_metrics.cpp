@@ -32,12 +32,13 @@ struct OwnDevice
     EmulatorProcess device;
     Installation inst;
     QProcess service;
+    QVariantMap settings; // over those of every test
 
     bool start(const QByteArray& exitAfter = QByteArray())
     {
         if (device.process().state() != QProcess::Running && !device.start())
             return false;
-        inst.configure(device.portPath());
+        inst.configure(device.portPath(), settings);
         return inst.startListening(service, exitAfter);
     }
     ~OwnDevice() { stop(service); }
@@ -55,6 +56,9 @@ private Q_SLOTS:
     void deviceState();
     void deviceDown();
     void paperOutWhileWaiting();
+    void paperWaitForAnyPaperBit_data();
+    void paperWaitForAnyPaperBit();
+    void paperOutWithoutWaiting();
     void faultsCounted_data();
     void faultsCounted();
     void recoveries_data();
@@ -194,6 +198,42 @@ void TestMetrics::paperOutWhileWaiting()
     const QByteArray text = metrics(own.inst);
     QCOMPARE(sample(text, "tillor_paper_out"), 0.0);
     QCOMPARE(sample(text, "tillor_receipts_total{result=\"closed\"}"), 1.0);
+}
+
+void TestMetrics::paperWaitForAnyPaperBit_data()
+{
+    QTest::addColumn<QByteArray>("status");
+    QTest::newRow("journal paper out") << QByteArray("A08084808080");
+    QTest::newRow("paper running out") << QByteArray("A08082808080");
+}
+
+// A device may stop a sale for any of its paper bits, not only for the receipt roll being
+// out: while the service waits for paper (and tells its service manager so), paper counts
+// as out.
+void TestMetrics::paperWaitForAnyPaperBit()
+{
+    QFETCH(QByteArray, status);
+    OwnDevice own;
+    QVERIFY2(own.start(), own.device.errorOutput().constData());
+    bool ok = false;
+    own.device.control("fault status:" + status + " cmd=52", &ok); // a sale's line
+    QVERIFY(ok);
+    own.inst.drop(QStringLiteral("sale.txt"), ThreeSales);
+    QVERIFY(waitFor([&]() { return sample(metrics(own.inst), "tillor_paper_out") == 1.0; }, 20000));
+}
+
+// With paper handling off the sale's first line fails at once; the figures still show the
+// paper out and count the exchange that found it.
+void TestMetrics::paperOutWithoutWaiting()
+{
+    OwnDevice own;
+    own.settings.insert(QStringLiteral("Other/ProcPaperErr"), 0);
+    QVERIFY2(own.start(), own.device.errorOutput().constData());
+    own.device.control("paper out");
+    QVERIFY(run(own.inst, QStringLiteral("sale.txt"), ThreeSales));
+    const QByteArray text = metrics(own.inst);
+    QVERIFY2(sample(text, "tillor_paper_out") == 1.0, text.constData());
+    QVERIFY2(sample(text, "tillor_exchanges_total{result=\"228\"}") >= 1.0, text.constData());
 }
 
 void TestMetrics::faultsCounted_data()
