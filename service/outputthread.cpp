@@ -185,8 +185,8 @@ Result::Code OutputThread::exchange(int command, const QByteArray& data)
     // instead of sending it again.
     const CommandClass kind = classifyCommand(command, data);
     quint16 synCounter = 0;
-    if (m_metrics)
-        m_metrics->setDeviceStatus(m_lastStatus);
+    if (ServiceMetrics* metrics = m_metrics.load())
+        metrics->setDeviceStatus(m_lastStatus);
     Q_EMIT paperWaitChanged(true);
     result = serial.waitAnswer(kind.expectPassed, kind.checkPaper, &synCounter);
     Q_EMIT paperWaitChanged(false);
@@ -201,23 +201,24 @@ Result::Code OutputThread::exchange(int command, const QByteArray& data)
 void OutputThread::countExchange(int command, const QByteArray& data, Result::Code result,
                                  qint64 ns)
 {
-    if (!m_metrics)
+    ServiceMetrics* metrics = m_metrics.load();
+    if (!metrics)
         return;
     const DeviceLink& serial = link();
-    m_metrics->countExchange(result, double(ns) / 1e9, serial.exchangeTries() - 1,
-                             serial.exchangeSynCount() > 0);
+    metrics->countExchange(result, double(ns) / 1e9, serial.exchangeTries() - 1,
+                           serial.exchangeSynCount() > 0);
     // The device did not answer at all, or its port went away.
-    m_metrics->setDeviceUp(result != Result::CommError && result != Result::PortRemoved &&
-                           result != Result::UserBreak);
+    metrics->setDeviceUp(result != Result::CommError && result != Result::PortRemoved &&
+                         result != Result::UserBreak);
     if (result != Result::CommError)
-        m_metrics->setDeviceStatus(m_lastStatus);
+        metrics->setDeviceStatus(m_lastStatus);
     if (command == DeviceCommand::CloseFiscalReceipt)
-        m_metrics->countReceipt(result == Result::Ok ? ServiceMetrics::ReceiptOutcome::Closed
-                                                     : ServiceMetrics::ReceiptOutcome::Failed);
+        metrics->countReceipt(result == Result::Ok ? ServiceMetrics::ReceiptOutcome::Closed
+                                                   : ServiceMetrics::ReceiptOutcome::Failed);
     if (command == DeviceCommand::VoidFiscalReceipt && result == Result::Ok)
-        m_metrics->countReceipt(ServiceMetrics::ReceiptOutcome::Voided);
+        metrics->countReceipt(ServiceMetrics::ReceiptOutcome::Voided);
     if (command == DeviceCommand::Report && data.startsWith('0') && result == Result::Ok)
-        m_metrics->setLastZReport(QDateTime::currentDateTime());
+        metrics->setLastZReport(QDateTime::currentDateTime());
 }
 
 void OutputThread::setMetrics(ServiceMetrics* metrics)
@@ -226,13 +227,13 @@ void OutputThread::setMetrics(ServiceMetrics* metrics)
     connect(
         this, &OutputThread::paperWaitChanged, this,
         [metrics](bool waiting) { metrics->setPaperWait(waiting); }, Qt::DirectConnection);
-    m_metrics = metrics;
+    m_metrics.store(metrics);
 }
 
 void OutputThread::countRecovery(const char* outcome)
 {
-    if (m_metrics)
-        m_metrics->countRecovery(outcome);
+    if (ServiceMetrics* metrics = m_metrics.load())
+        metrics->countRecovery(outcome);
 }
 
 Result::Code OutputThread::closeFiscalReceipt()
@@ -274,8 +275,8 @@ void OutputThread::writeAnswerLine(const CommandRecord& record)
 
 void OutputThread::writeAnswerLine(const CommandRecord& record, const QByteArray& status)
 {
-    if (m_metrics)
-        m_metrics->countRecord();
+    if (ServiceMetrics* metrics = m_metrics.load())
+        metrics->countRecord();
     appendAnswerLine(record, status);
     if (m_queued)
         m_queuedResults.append(record.result);
@@ -404,8 +405,8 @@ void OutputThread::scanOnce()
     }
     int waiting = int(files.size());
     for (const QFileInfo& file : files) {
-        if (m_metrics)
-            m_metrics->setQueueDepth("files", waiting--);
+        if (ServiceMetrics* metrics = m_metrics.load())
+            metrics->setQueueDepth("files", waiting--);
         if (stopFlag.load())
             break;
         runQueued(file.lastModified().toMSecsSinceEpoch());
@@ -416,8 +417,8 @@ void OutputThread::scanOnce()
         if (m_interruptedLeft)
             return;
     }
-    if (m_metrics)
-        m_metrics->setQueueDepth("files", 0);
+    if (ServiceMetrics* metrics = m_metrics.load())
+        metrics->setQueueDepth("files", 0);
     runQueued();
 }
 
@@ -572,19 +573,19 @@ void OutputThread::processCommandFile(const QString& path)
             }
         }
     } else if (interrupted) {
-        if (m_metrics)
-            m_metrics->setDeviceUp(false);
+        if (ServiceMetrics* metrics = m_metrics.load())
+            metrics->setDeviceUp(false);
         m_runResult = Result::PortOpenFailed; // left for a later scan, see above
         m_interruptedLeft = true;
     } else {
-        if (m_metrics)
-            m_metrics->setDeviceUp(false);
+        if (ServiceMetrics* metrics = m_metrics.load())
+            metrics->setDeviceUp(false);
         m_runResult = Result::PortOpenFailed;
         writeFailureAnswer();
     }
     m_parser.releaseRecords();
-    if (m_metrics)
-        m_metrics->countRun(m_runResult);
+    if (ServiceMetrics* metrics = m_metrics.load())
+        metrics->countRun(m_runResult);
     if (!m_settings.AlwaysOpenPort)
         m_host.closeDeviceLink();
     emit commandFileDone(QFileInfo(path).fileName(), lines, m_runResult);

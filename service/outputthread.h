@@ -133,8 +133,8 @@ public:
     // exchange, as a sign that the loop goes on (a watchdog's ping). Set before the
     // thread starts.
     void setAliveHook(std::function<void()> hook) { m_alive = std::move(hook); }
-    // The figures this thread keeps up to date (none by default). Set before the thread
-    // starts.
+    // The figures this thread keeps up to date (none by default). Set once, also while
+    // the thread runs; they outlive the thread.
     void setMetrics(ServiceMetrics* metrics);
 
 Q_SIGNALS:
@@ -227,7 +227,7 @@ private:
     FileIdentity m_fileIdentity;
 
     std::function<void()> m_alive;
-    ServiceMetrics* m_metrics = nullptr;
+    std::atomic<ServiceMetrics*> m_metrics{nullptr};
     void countExchange(int command, const QByteArray& data, Result::Code result, qint64 ns);
     void countRecovery(const char* outcome);
     std::atomic<RunQueue*> m_queue{nullptr};

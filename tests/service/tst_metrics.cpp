@@ -1,4 +1,5 @@
 // test-labels: slow
+#include "support/exposition.h"
 #include "tst_httpinterface/httpfixture.h"
 
 #include <QRegularExpression>
@@ -8,16 +9,6 @@
 #include <utility>
 
 namespace {
-
-// The value of one sample ("name" or `name{labels}`) of an exposition; NaN when absent.
-double sample(const QByteArray& text, const QByteArray& series)
-{
-    for (const QByteArray& line : text.split('\n')) {
-        if (line.startsWith(series + ' '))
-            return line.mid(series.size() + 1).toDouble();
-    }
-    return std::nan("");
-}
 
 // Places a command file and waits until the service has disposed of it.
 bool run(const Installation& inst, const QString& name, const QByteArray& content)
@@ -87,15 +78,10 @@ QByteArray TestMetrics::metrics(const Installation& inst)
         QCOMPARE(answer.status, 200);
         QVERIFY2(answer.contentType.startsWith("text/plain; version=0.0.4"),
                  answer.contentType.constData());
-        if (promtool.isEmpty())
-            return; // the syntax is checked where promtool is installed
-        QProcess check;
-        check.setProcessChannelMode(QProcess::MergedChannels);
-        check.start(promtool, {QStringLiteral("check"), QStringLiteral("metrics")});
-        check.write(answer.body);
-        check.closeWriteChannel();
-        QVERIFY(check.waitForFinished(30000));
-        QVERIFY2(check.exitCode() == 0, (check.readAll() + "\n" + answer.body).constData());
+        // The syntax is checked where promtool is installed.
+        const PromtoolVerdict verdict = checkExposition(answer.body);
+        QVERIFY2(!verdict.installed || verdict.passed,
+                 (verdict.output + "\n" + answer.body).constData());
     }();
     return answer.body;
 }
@@ -111,8 +97,8 @@ void TestMetrics::countersMoveAfterAReceipt()
     const QByteArray before = metrics(inst);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(sample(before, "tillor_records_sent_total"), 0.0);
-    QVERIFY(std::isnan(sample(before, "tillor_runs_total{result=\"0\"}")));
+    QCOMPARE(sampleValue(before, "tillor_records_sent_total"), 0.0);
+    QVERIFY(std::isnan(sampleValue(before, "tillor_runs_total{result=\"0\"}")));
 
     QVERIFY(run(inst, QStringLiteral("sale.txt"), ThreeSales));
     const Answer posted =
@@ -124,23 +110,24 @@ void TestMetrics::countersMoveAfterAReceipt()
     if (QTest::currentTestFailed())
         return;
 
-    QCOMPARE(sample(after, "tillor_runs_total{result=\"0\"}"), 2.0);
-    QCOMPARE(sample(after, "tillor_receipts_total{result=\"closed\"}"), 2.0);
-    QCOMPARE(sample(after, "tillor_records_sent_total"), 6.0);
-    const double exchanges = sample(after, "tillor_exchanges_total{result=\"0\"}");
+    QCOMPARE(sampleValue(after, "tillor_runs_total{result=\"0\"}"), 2.0);
+    QCOMPARE(sampleValue(after, "tillor_receipts_total{result=\"closed\"}"), 2.0);
+    QCOMPARE(sampleValue(after, "tillor_records_sent_total"), 6.0);
+    const double exchanges = sampleValue(after, "tillor_exchanges_total{result=\"0\"}");
     QVERIFY2(exchanges >= 6, after.constData());
-    QCOMPARE(sample(after, "tillor_exchange_duration_seconds_count"), exchanges);
-    QCOMPARE(sample(after, "tillor_exchange_duration_seconds_bucket{le=\"+Inf\"}"), exchanges);
-    QVERIFY(sample(after, "tillor_exchange_duration_seconds_sum") > 0);
-    QCOMPARE(sample(after, "tillor_device_up"), 1.0);
-    QCOMPARE(sample(after, "tillor_http_requests_total{method=\"POST\",route=\"/v1/command-files\","
-                           "status=\"200\"}"),
+    QCOMPARE(sampleValue(after, "tillor_exchange_duration_seconds_count"), exchanges);
+    QCOMPARE(sampleValue(after, "tillor_exchange_duration_seconds_bucket{le=\"+Inf\"}"), exchanges);
+    QVERIFY(sampleValue(after, "tillor_exchange_duration_seconds_sum") > 0);
+    QCOMPARE(sampleValue(after, "tillor_device_up"), 1.0);
+    QCOMPARE(sampleValue(after,
+                         "tillor_http_requests_total{method=\"POST\",route=\"/v1/command-files\","
+                         "status=\"200\"}"),
              1.0);
-    QCOMPARE(sample(after, "tillor_http_requests_total{method=\"GET\",route=\"/metrics\","
-                           "status=\"200\"}"),
+    QCOMPARE(sampleValue(after, "tillor_http_requests_total{method=\"GET\",route=\"/metrics\","
+                                "status=\"200\"}"),
              1.0);
-    QCOMPARE(sample(after, "tillor_http_requests_total{method=\"GET\",route=\"unmatched\","
-                           "status=\"404\"}"),
+    QCOMPARE(sampleValue(after, "tillor_http_requests_total{method=\"GET\",route=\"unmatched\","
+                                "status=\"404\"}"),
              1.0);
 }
 
@@ -163,11 +150,11 @@ void TestMetrics::deviceState()
     OwnDevice own;
     QVERIFY2(own.start(), own.device.errorOutput().constData());
     QVERIFY(run(own.inst, QStringLiteral("first.txt"), "90,1,______,_,__;\n"));
-    QCOMPARE(sample(metrics(own.inst), series), 0.0);
+    QCOMPARE(sampleValue(metrics(own.inst), series), 0.0);
     own.device.control(control);
     QVERIFY(run(own.inst, QStringLiteral("second.txt"), "90,1,______,_,__;\n"));
     const QByteArray text = metrics(own.inst);
-    QVERIFY2(sample(text, series) == 1.0, text.constData());
+    QVERIFY2(sampleValue(text, series) == 1.0, text.constData());
 }
 
 // A port that does not open: the device is down, the run answered with 227.
@@ -180,8 +167,8 @@ void TestMetrics::deviceDown()
     QVERIFY(run(inst, QStringLiteral("sale.txt"), ThreeSales));
     const QByteArray text = metrics(inst);
     stop(service);
-    QCOMPARE(sample(text, "tillor_device_up"), 0.0);
-    QCOMPARE(sample(text, "tillor_runs_total{result=\"227\"}"), 1.0);
+    QCOMPARE(sampleValue(text, "tillor_device_up"), 0.0);
+    QCOMPARE(sampleValue(text, "tillor_runs_total{result=\"227\"}"), 1.0);
 }
 
 // The device holds a sale until paper is loaded: meanwhile the figures say it is out.
@@ -191,13 +178,14 @@ void TestMetrics::paperOutWhileWaiting()
     QVERIFY2(own.start(), own.device.errorOutput().constData());
     own.device.control("paper out");
     own.inst.drop(QStringLiteral("sale.txt"), ThreeSales);
-    QVERIFY(waitFor([&]() { return sample(metrics(own.inst), "tillor_paper_out") == 1.0; }, 20000));
+    QVERIFY(waitFor([&]() { return sampleValue(metrics(own.inst), "tillor_paper_out") == 1.0; },
+                    20000));
     own.device.control("paper in");
     QVERIFY(waitFor([&]() { return !QFile::exists(own.inst.in + QStringLiteral("/sale.txt")); },
                     20000));
     const QByteArray text = metrics(own.inst);
-    QCOMPARE(sample(text, "tillor_paper_out"), 0.0);
-    QCOMPARE(sample(text, "tillor_receipts_total{result=\"closed\"}"), 1.0);
+    QCOMPARE(sampleValue(text, "tillor_paper_out"), 0.0);
+    QCOMPARE(sampleValue(text, "tillor_receipts_total{result=\"closed\"}"), 1.0);
 }
 
 void TestMetrics::paperWaitForAnyPaperBit_data()
@@ -219,7 +207,8 @@ void TestMetrics::paperWaitForAnyPaperBit()
     own.device.control("fault status:" + status + " cmd=52", &ok); // a sale's line
     QVERIFY(ok);
     own.inst.drop(QStringLiteral("sale.txt"), ThreeSales);
-    QVERIFY(waitFor([&]() { return sample(metrics(own.inst), "tillor_paper_out") == 1.0; }, 20000));
+    QVERIFY(waitFor([&]() { return sampleValue(metrics(own.inst), "tillor_paper_out") == 1.0; },
+                    20000));
 }
 
 // With paper handling off the sale's first line fails at once; the figures still show the
@@ -232,8 +221,8 @@ void TestMetrics::paperOutWithoutWaiting()
     own.device.control("paper out");
     QVERIFY(run(own.inst, QStringLiteral("sale.txt"), ThreeSales));
     const QByteArray text = metrics(own.inst);
-    QVERIFY2(sample(text, "tillor_paper_out") == 1.0, text.constData());
-    QVERIFY2(sample(text, "tillor_exchanges_total{result=\"228\"}") >= 1.0, text.constData());
+    QVERIFY2(sampleValue(text, "tillor_paper_out") == 1.0, text.constData());
+    QVERIFY2(sampleValue(text, "tillor_exchanges_total{result=\"228\"}") >= 1.0, text.constData());
 }
 
 void TestMetrics::faultsCounted_data()
@@ -253,13 +242,13 @@ void TestMetrics::faultsCounted()
     OwnDevice own;
     QVERIFY2(own.start(), own.device.errorOutput().constData());
     QVERIFY(run(own.inst, QStringLiteral("first.txt"), "90,1,______,_,__;\n"));
-    const double before = sample(metrics(own.inst), series);
+    const double before = sampleValue(metrics(own.inst), series);
     bool ok = false;
     own.device.control(fault, &ok);
     QVERIFY(ok);
     QVERIFY(run(own.inst, QStringLiteral("second.txt"), "90,1,______,_,__;\n"));
     const QByteArray text = metrics(own.inst);
-    QVERIFY2(sample(text, series) > before, text.constData());
+    QVERIFY2(sampleValue(text, series) > before, text.constData());
 }
 
 void TestMetrics::recoveries_data()
@@ -283,7 +272,8 @@ void TestMetrics::recoveries()
     QVERIFY(waitFor([&]() { return !QFile::exists(own.inst.in + QStringLiteral("/sale.txt")); },
                     20000));
     const QByteArray text = metrics(own.inst);
-    QVERIFY2(sample(text, "tillor_journal_recoveries_total{outcome=\"" + outcome + "\"}") == 1.0,
+    QVERIFY2(sampleValue(text, "tillor_journal_recoveries_total{outcome=\"" + outcome + "\"}") ==
+                 1.0,
              text.constData());
 }
 
@@ -292,16 +282,17 @@ void TestMetrics::zReportTime()
     OwnDevice own;
     QVERIFY2(own.start(), own.device.errorOutput().constData());
     const Installation& inst = own.inst;
-    QCOMPARE(sample(metrics(inst), "tillor_last_z_report_timestamp_seconds"), 0.0);
+    QCOMPARE(sampleValue(metrics(inst), "tillor_last_z_report_timestamp_seconds"), 0.0);
     const qint64 before = QDateTime::currentSecsSinceEpoch();
     const Answer x = request(inst.url(QStringLiteral("/v1/reports/x")), "POST");
     QCOMPARE(x.status, 200);
-    QCOMPARE(sample(metrics(inst), "tillor_last_z_report_timestamp_seconds"), 0.0);
+    QCOMPARE(sampleValue(metrics(inst), "tillor_last_z_report_timestamp_seconds"), 0.0);
     const Answer z = request(inst.url(QStringLiteral("/v1/reports/z")), "POST");
     QVERIFY2(z.status == 200, z.body.constData());
-    const double at = sample(metrics(inst), "tillor_last_z_report_timestamp_seconds");
+    const double at = sampleValue(metrics(inst), "tillor_last_z_report_timestamp_seconds");
     QVERIFY2(at >= before && at <= QDateTime::currentSecsSinceEpoch(),
              qPrintable(QString::number(at)));
+
 }
 
 // The figures tell what a shop sells: with a token set, they are its.
