@@ -57,10 +57,12 @@ int runDesktop(int argc, char* argv[])
     }
 
     // Made before the window so that they outlive it; its output thread, running by then,
-    // takes them at once.
-    const auto metrics = std::make_unique<ServiceMetrics>();
+    // takes them once the window has read the settings (the data folder).
+    std::unique_ptr<ServiceMetrics> metrics;
     auto window = std::make_unique<MainWindow>();
     window->setCallTaker([&app]() { return app.takeCall(); });
+    metrics = std::make_unique<ServiceMetrics>(
+        ServiceMetrics::zReportFile(settings.DataFolder, settings.InstanceArg));
     window->outputThread()->setMetrics(metrics.get());
     auto http = std::make_unique<HttpInterface>(*window->outputThread(), AppSettings::instance());
     http->setMetrics(metrics.get());

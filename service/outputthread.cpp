@@ -12,6 +12,7 @@
 #include "service/servicehost.h"
 #include "service/servicemetrics.h"
 #include "settings/appsettings.h"
+#include "settings/logfile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -217,8 +218,11 @@ void OutputThread::countExchange(int command, const QByteArray& data, Result::Co
                                                    : ServiceMetrics::ReceiptOutcome::Failed);
     if (command == DeviceCommand::VoidFiscalReceipt && result == Result::Ok)
         metrics->countReceipt(ServiceMetrics::ReceiptOutcome::Voided);
-    if (command == DeviceCommand::Report && data.startsWith('0') && result == Result::Ok)
-        metrics->setLastZReport(QDateTime::currentDateTime());
+    if (command == DeviceCommand::Report && data.startsWith('0') && result == Result::Ok) {
+        QString error;
+        if (!metrics->setLastZReport(QDateTime::currentDateTime(), &error))
+            writeToLogFile(QStringLiteral("The time of the Z report is not kept: %1").arg(error));
+    }
 }
 
 void OutputThread::setMetrics(ServiceMetrics* metrics)

@@ -17,6 +17,12 @@
 class ServiceMetrics
 {
 public:
+    // `zReportFile` keeps the last Z report's time, so that it outlives a restart: read
+    // here, written at each Z report. Without one the time starts at 0.
+    explicit ServiceMetrics(const QString& zReportFile = QString());
+    // The file of an instance's last Z report time in a data folder (empty without one).
+    static QString zReportFile(const QString& dataFolder, const QString& instanceArg);
+
     // The upper bounds of the exchange-duration histogram, in seconds.
     static constexpr std::array<double, 12> DurationBuckets = {0.01, 0.025, 0.05, 0.1, 0.25, 0.5,
                                                                1,    2.5,   5,    10,  30,   60};
@@ -45,7 +51,9 @@ public:
     void setPaperWait(bool waiting);
     // Command files found and waiting ("files"), or HTTP runs queued ("http").
     void setQueueDepth(const char* queue, int depth);
-    void setLastZReport(const QDateTime& time);
+    // A Z report ran at `time`; false, with the file and the reason in *error, when the
+    // time could not be kept in the file.
+    bool setLastZReport(const QDateTime& time, QString* error = nullptr);
 
     // The whole exposition.
     QByteArray text() const;
@@ -54,6 +62,8 @@ private:
     void add(const char* family, const QString& labels, double by);
     void set(const char* family, const QString& labels, double value);
     void showPaperOut(); // with m_lock held
+
+    const QString m_zReportFile;
 
     mutable QMutex m_lock;
     // Family name -> label set ("" or `a="b",c="d"`) -> value.

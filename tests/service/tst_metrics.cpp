@@ -1,8 +1,11 @@
 // test-labels: slow
+#include "service/servicemetrics.h"
 #include "support/exposition.h"
 #include "tst_httpinterface/httpfixture.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cmath>
@@ -55,6 +58,8 @@ private Q_SLOTS:
     void recoveries_data();
     void recoveries();
     void zReportTime();
+    void zReportFileOfEachInstance();
+    void zReportTimeNotKept();
     void needsTheToken();
     void monitoringDocument();
 
@@ -293,6 +298,42 @@ void TestMetrics::zReportTime()
     QVERIFY2(at >= before && at <= QDateTime::currentSecsSinceEpoch(),
              qPrintable(QString::number(at)));
 
+    // Kept across a restart: an alert on a missing Z report must not follow every restart.
+    stop(own.service);
+    QVERIFY(own.start());
+    QCOMPARE(sampleValue(metrics(inst), "tillor_last_z_report_timestamp_seconds"), at);
+}
+
+// Instances share the data folder: each keeps its time in a file of its own there,
+// whatever its argument holds.
+void TestMetrics::zReportFileOfEachInstance()
+{
+    const QString folder = QStringLiteral("/data/Tillor");
+    QSet<QString> files;
+    for (const QString& instance :
+         {QString(), QStringLiteral("2"), QStringLiteral("20"), QStringLiteral("../2"),
+          QStringLiteral("a/b"), QStringLiteral("a%2Fb"), QStringLiteral("C:\\x")}) {
+        const QString file = ServiceMetrics::zReportFile(folder, instance);
+        QCOMPARE(QFileInfo(file).path(), folder);
+        QVERIFY2(!QFileInfo(file).fileName().startsWith(QLatin1Char('.')), qPrintable(file));
+        QVERIFY2(!files.contains(file), qPrintable(instance));
+        files.insert(file);
+    }
+    QVERIFY(ServiceMetrics::zReportFile(QString(), QStringLiteral("2")).isEmpty());
+}
+
+// A time that cannot be written is still shown, and the caller hears where it failed.
+void TestMetrics::zReportTimeNotKept()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("gone/last-z-report.txt"));
+    ServiceMetrics figures(file);
+    const QDateTime at = QDateTime::fromSecsSinceEpoch(1798700000);
+    QString error;
+    QVERIFY(!figures.setLastZReport(at, &error));
+    QVERIFY2(error.contains(file), qPrintable(error));
+    QCOMPARE(sampleValue(figures.text(), "tillor_last_z_report_timestamp_seconds"),
+             double(at.toSecsSinceEpoch()));
 }
 
 // The figures tell what a shop sells: with a token set, they are its.
