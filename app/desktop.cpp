@@ -5,6 +5,7 @@
 #include "resources/resources.h"
 #include "service/httpinterface.h"
 #include "service/outputthread.h"
+#include "service/servicemetrics.h"
 #include "settings/appidentity.h"
 #include "settings/appsettings.h"
 #include "settings/logfile.h"
@@ -55,9 +56,16 @@ int runDesktop(int argc, char* argv[])
         return -1;
     }
 
+    // Made before the window so that they outlive it; its output thread, running by then,
+    // takes them once the window has read the settings (the data folder).
+    std::unique_ptr<ServiceMetrics> metrics;
     auto window = std::make_unique<MainWindow>();
     window->setCallTaker([&app]() { return app.takeCall(); });
+    metrics = std::make_unique<ServiceMetrics>(
+        ServiceMetrics::zReportFile(settings.DataFolder, settings.InstanceArg));
+    window->outputThread()->setMetrics(metrics.get());
     auto http = std::make_unique<HttpInterface>(*window->outputThread(), AppSettings::instance());
+    http->setMetrics(metrics.get());
     // The worker may be taking a request from the interface's queue: it stops first.
     const auto endHttp = [&window, &http]() {
         if (OutputThread* thread = window->outputThread()) {

@@ -145,7 +145,7 @@ int runHeadless(int argc, char* argv[])
     host.setStderrIsJournal(journal);
     OutputThread thread(host, settings);
     host.attach(thread);
-    ServiceMetrics metrics;
+    ServiceMetrics metrics(ServiceMetrics::zReportFile(settings.DataFolder, settings.InstanceArg));
     thread.setMetrics(&metrics);
     ServiceNotifier notifier;
     notifier.attach(thread);

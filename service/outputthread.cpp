@@ -198,6 +198,7 @@ Result::Code OutputThread::exchange(int command, const QByteArray& data)
     }
 
     if (!m_settings.ProcPaperErr) {
+        countExchange(command, data, result, timer.nsecsElapsed());
         showTrayMessage(QCoreApplication::translate("OutputThread", "Error: NO PAPER"),
                         TrayIcon::Warning, 600);
         return Result::NotPassed;
@@ -208,8 +209,8 @@ Result::Code OutputThread::exchange(int command, const QByteArray& data)
     const CommandClass kind = classifyCommand(command, data);
     const int waitSeconds = m_settings.PaperWaitTime;
     quint16 synCounter = 0;
-    if (m_metrics)
-        m_metrics->setDeviceStatus(m_lastStatus);
+    if (ServiceMetrics* metrics = m_metrics.load())
+        metrics->setDeviceStatus(m_lastStatus);
     Q_EMIT paperWaitChanged(true);
     reportFileProblem(
         translated(QT_TRANSLATE_NOOP("OutputThread", "Out of paper: load paper into the device; "
@@ -271,29 +272,42 @@ Result::Code OutputThread::exchange(int command, const QByteArray& data)
 void OutputThread::countExchange(int command, const QByteArray& data, Result::Code result,
                                  qint64 ns)
 {
-    if (!m_metrics)
+    ServiceMetrics* metrics = m_metrics.load();
+    if (!metrics)
         return;
     const DeviceLink& serial = link();
-    m_metrics->countExchange(result, double(ns) / 1e9, serial.exchangeTries() - 1,
-                             serial.exchangeSynCount() > 0);
+    metrics->countExchange(result, double(ns) / 1e9, serial.exchangeTries() - 1,
+                           serial.exchangeSynCount() > 0);
     // The device did not answer at all, or its port went away.
-    m_metrics->setDeviceUp(result != Result::CommError && result != Result::PortRemoved &&
-                           result != Result::UserBreak);
+    metrics->setDeviceUp(result != Result::CommError && result != Result::PortRemoved &&
+                         result != Result::UserBreak);
     if (result != Result::CommError)
-        m_metrics->setDeviceStatus(m_lastStatus);
+        metrics->setDeviceStatus(m_lastStatus);
     if (command == DeviceCommand::CloseFiscalReceipt)
-        m_metrics->countReceipt(result == Result::Ok ? ServiceMetrics::ReceiptOutcome::Closed
-                                                     : ServiceMetrics::ReceiptOutcome::Failed);
+        metrics->countReceipt(result == Result::Ok ? ServiceMetrics::ReceiptOutcome::Closed
+                                                   : ServiceMetrics::ReceiptOutcome::Failed);
     if (command == DeviceCommand::VoidFiscalReceipt && result == Result::Ok)
-        m_metrics->countReceipt(ServiceMetrics::ReceiptOutcome::Voided);
-    if (command == DeviceCommand::Report && data.startsWith('0') && result == Result::Ok)
-        m_metrics->setLastZReport(QDateTime::currentDateTime());
+        metrics->countReceipt(ServiceMetrics::ReceiptOutcome::Voided);
+    if (command == DeviceCommand::Report && data.startsWith('0') && result == Result::Ok) {
+        QString error;
+        if (!metrics->setLastZReport(QDateTime::currentDateTime(), &error))
+            writeToLogFile(QStringLiteral("The time of the Z report is not kept: %1").arg(error));
+    }
+}
+
+void OutputThread::setMetrics(ServiceMetrics* metrics)
+{
+    // Paper counts as out for as long as the thread says it waits for paper.
+    connect(
+        this, &OutputThread::paperWaitChanged, this,
+        [metrics](bool waiting) { metrics->setPaperWait(waiting); }, Qt::DirectConnection);
+    m_metrics.store(metrics);
 }
 
 void OutputThread::countRecovery(const char* outcome)
 {
-    if (m_metrics)
-        m_metrics->countRecovery(outcome);
+    if (ServiceMetrics* metrics = m_metrics.load())
+        metrics->countRecovery(outcome);
 }
 
 Result::Code OutputThread::closeFiscalReceipt()
@@ -335,8 +349,8 @@ void OutputThread::writeAnswerLine(const CommandRecord& record)
 
 void OutputThread::writeAnswerLine(const CommandRecord& record, const QByteArray& status)
 {
-    if (m_metrics)
-        m_metrics->countRecord();
+    if (ServiceMetrics* metrics = m_metrics.load())
+        metrics->countRecord();
     appendAnswerLine(record, status);
     if (m_queued)
         m_queuedResults.append(record.result);
@@ -465,8 +479,8 @@ void OutputThread::scanOnce()
     }
     int waiting = int(files.size());
     for (const QFileInfo& file : files) {
-        if (m_metrics)
-            m_metrics->setQueueDepth("files", waiting--);
+        if (ServiceMetrics* metrics = m_metrics.load())
+            metrics->setQueueDepth("files", waiting--);
         if (stopFlag.load())
             break;
         runQueued(file.lastModified().toMSecsSinceEpoch());
@@ -477,8 +491,8 @@ void OutputThread::scanOnce()
         if (m_interruptedLeft)
             return;
     }
-    if (m_metrics)
-        m_metrics->setQueueDepth("files", 0);
+    if (ServiceMetrics* metrics = m_metrics.load())
+        metrics->setQueueDepth("files", 0);
     runQueued();
 }
 
@@ -633,19 +647,19 @@ void OutputThread::processCommandFile(const QString& path)
             }
         }
     } else if (interrupted) {
-        if (m_metrics)
-            m_metrics->setDeviceUp(false);
+        if (ServiceMetrics* metrics = m_metrics.load())
+            metrics->setDeviceUp(false);
         m_runResult = Result::PortOpenFailed; // left for a later scan, see above
         m_interruptedLeft = true;
     } else {
-        if (m_metrics)
-            m_metrics->setDeviceUp(false);
+        if (ServiceMetrics* metrics = m_metrics.load())
+            metrics->setDeviceUp(false);
         m_runResult = Result::PortOpenFailed;
         writeFailureAnswer();
     }
     m_parser.releaseRecords();
-    if (m_metrics)
-        m_metrics->countRun(m_runResult);
+    if (ServiceMetrics* metrics = m_metrics.load())
+        metrics->countRun(m_runResult);
     if (!m_settings.AlwaysOpenPort)
         m_host.closeDeviceLink();
     emit commandFileDone(QFileInfo(path).fileName(), lines, m_runResult);

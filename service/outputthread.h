@@ -134,9 +134,9 @@ public:
     // exchange, as a sign that the loop goes on (a watchdog's ping). Set before the
     // thread starts.
     void setAliveHook(std::function<void()> hook) { m_alive = std::move(hook); }
-    // The figures this thread keeps up to date (none by default). Set before the thread
-    // starts.
-    void setMetrics(ServiceMetrics* metrics) { m_metrics = metrics; }
+    // The figures this thread keeps up to date (none by default). Set once, also while
+    // the thread runs; they outlive the thread.
+    void setMetrics(ServiceMetrics* metrics);
 
 Q_SIGNALS:
     void othr_stop(int code);
@@ -242,7 +242,7 @@ private:
     FileIdentity m_fileIdentity;
 
     std::function<void()> m_alive;
-    ServiceMetrics* m_metrics = nullptr;
+    std::atomic<ServiceMetrics*> m_metrics{nullptr};
     void countExchange(int command, const QByteArray& data, Result::Code result, qint64 ns);
     void countRecovery(const char* outcome);
     std::atomic<RunQueue*> m_queue{nullptr};

@@ -2,7 +2,10 @@
 
 #include "protocol/statusbits.h"
 
+#include <QFile>
 #include <QMutexLocker>
+#include <QSaveFile>
+#include <QUrl>
 
 namespace {
 
@@ -38,7 +41,7 @@ constexpr Family families[] = {
     {"tillor_device_up", Kind::Gauge, false,
      "1 when the last exchange reached the device, 0 when it did not or its port failed to open."},
     {"tillor_paper_out", Kind::Gauge, false,
-     "1 when the device's last status said it is out of paper."},
+     "1 when the device's last status said it is out of paper, or it waits for paper."},
     {"tillor_paper_low", Kind::Gauge, false,
      "1 when the device's last status said its paper is running out."},
     {"tillor_receipt_open", Kind::Gauge, true,
@@ -46,7 +49,7 @@ constexpr Family families[] = {
     {"tillor_queue_depth", Kind::Gauge, true,
      "Command files found and waiting, and HTTP runs queued."},
     {"tillor_last_z_report_timestamp_seconds", Kind::Gauge, false,
-     "Time of the last Z report this service ran (0: none since it started)."},
+     "Time of the last Z report this service ran (0: none)."},
 };
 
 const char* kindName(Kind kind)
@@ -82,6 +85,30 @@ QByteArray number(double value)
 }
 
 } // namespace
+
+ServiceMetrics::ServiceMetrics(const QString& zReportFile) : m_zReportFile(zReportFile)
+{
+    QFile file(m_zReportFile);
+    if (m_zReportFile.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return; // no Z report kept yet
+    const QDateTime time =
+        QDateTime::fromString(QString::fromLatin1(file.read(64)).trimmed(), Qt::ISODate);
+    if (time.isValid())
+        set("tillor_last_z_report_timestamp_seconds", QString(), double(time.toSecsSinceEpoch()));
+}
+
+QString ServiceMetrics::zReportFile(const QString& dataFolder, const QString& instanceArg)
+{
+    if (dataFolder.isEmpty())
+        return QString();
+    // Instances share the data folder. An instance argument may hold any character:
+    // percent-encoded, it stays within one file name.
+    const QString suffix =
+        instanceArg.isEmpty()
+            ? QString()
+            : QLatin1Char('-') + QString::fromLatin1(QUrl::toPercentEncoding(instanceArg));
+    return dataFolder + QStringLiteral("/last-z-report") + suffix + QStringLiteral(".txt");
+}
 
 void ServiceMetrics::add(const char* family, const QString& labels, double by)
 {
@@ -149,7 +176,11 @@ void ServiceMetrics::setDeviceStatus(const QByteArray& status)
 {
     if (status.size() <= StatusBit::ReceiptByte)
         return;
-    set("tillor_paper_out", QString(), StatusBit::isSet(status, StatusBit::OutOfPaper) ? 1 : 0);
+    {
+        QMutexLocker lock(&m_lock);
+        m_paperOutSeen = StatusBit::isSet(status, StatusBit::OutOfPaper);
+        showPaperOut();
+    }
     set("tillor_paper_low", QString(), StatusBit::isSet(status, StatusBit::PaperLow) ? 1 : 0);
     set("tillor_receipt_open", label("kind", QStringLiteral("fiscal")),
         StatusBit::isSet(status, StatusBit::FiscalReceiptOpen) ? 1 : 0);
@@ -157,14 +188,36 @@ void ServiceMetrics::setDeviceStatus(const QByteArray& status)
         StatusBit::isSet(status, StatusBit::NonFiscalReceiptOpen) ? 1 : 0);
 }
 
+void ServiceMetrics::setPaperWait(bool waiting)
+{
+    QMutexLocker lock(&m_lock);
+    m_paperWait = waiting;
+    showPaperOut();
+}
+
+void ServiceMetrics::showPaperOut()
+{
+    m_values["tillor_paper_out"][QString()] = m_paperOutSeen || m_paperWait ? 1 : 0;
+}
+
 void ServiceMetrics::setQueueDepth(const char* queue, int depth)
 {
     set("tillor_queue_depth", label("queue", QLatin1String(queue)), depth);
 }
 
-void ServiceMetrics::setLastZReport(const QDateTime& time)
+bool ServiceMetrics::setLastZReport(const QDateTime& time, QString* error)
 {
     set("tillor_last_z_report_timestamp_seconds", QString(), double(time.toSecsSinceEpoch()));
+    if (m_zReportFile.isEmpty())
+        return true;
+    // Replaced whole, so that a crash while it is written leaves the earlier time.
+    QSaveFile file(m_zReportFile);
+    const QByteArray text = time.toUTC().toString(Qt::ISODate).toLatin1() + '\n';
+    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit())
+        return true;
+    if (error)
+        *error = m_zReportFile + QStringLiteral(": ") + file.errorString();
+    return false;
 }
 
 QByteArray ServiceMetrics::text() const

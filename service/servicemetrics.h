@@ -17,6 +17,12 @@
 class ServiceMetrics
 {
 public:
+    // `zReportFile` keeps the last Z report's time, so that it outlives a restart: read
+    // here, written at each Z report. Without one the time starts at 0.
+    explicit ServiceMetrics(const QString& zReportFile = QString());
+    // The file of an instance's last Z report time in a data folder (empty without one).
+    static QString zReportFile(const QString& dataFolder, const QString& instanceArg);
+
     // The upper bounds of the exchange-duration histogram, in seconds.
     static constexpr std::array<double, 12> DurationBuckets = {0.01, 0.025, 0.05, 0.1, 0.25, 0.5,
                                                                1,    2.5,   5,    10,  30,   60};
@@ -40,9 +46,14 @@ public:
     void setDeviceUp(bool up);
     // The paper and receipt state of a device status (S0..S5); ignored when too short.
     void setDeviceStatus(const QByteArray& status);
+    // The device holds a command until paper is loaded (true), or no longer does. Paper
+    // counts as out meanwhile, whichever of its paper bits the device stopped for.
+    void setPaperWait(bool waiting);
     // Command files found and waiting ("files"), or HTTP runs queued ("http").
     void setQueueDepth(const char* queue, int depth);
-    void setLastZReport(const QDateTime& time);
+    // A Z report ran at `time`; false, with the file and the reason in *error, when the
+    // time could not be kept in the file.
+    bool setLastZReport(const QDateTime& time, QString* error = nullptr);
 
     // The whole exposition.
     QByteArray text() const;
@@ -50,6 +61,9 @@ public:
 private:
     void add(const char* family, const QString& labels, double by);
     void set(const char* family, const QString& labels, double value);
+    void showPaperOut(); // with m_lock held
+
+    const QString m_zReportFile;
 
     mutable QMutex m_lock;
     // Family name -> label set ("" or `a="b",c="d"`) -> value.
@@ -57,4 +71,6 @@ private:
     std::array<quint64, DurationBuckets.size()> m_bucketCounts{};
     quint64 m_durationCount = 0;
     double m_durationSum = 0;
+    bool m_paperOutSeen = false; // the out-of-paper bit of the last status
+    bool m_paperWait = false;
 };

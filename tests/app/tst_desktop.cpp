@@ -3,6 +3,7 @@
 // trayer: the tray icon, the refused second launch, the missing tray and the autorun
 // start that runs a command file against the emulator.
 #include "support/emulatorprocess.h"
+#include "support/exposition.h"
 #include "support/x11session.h"
 #include "ui/languages.h"
 
@@ -19,6 +20,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <unistd.h>
@@ -201,6 +203,56 @@ private:
         settings->setValue(prefix + "Files/AnswFileOpts", 0);
         settings->setValue(prefix + "Files/AnswFileType", 0);
         settings->setValue(prefix + "Other/ScanTime", 100);
+    }
+
+    // The program of the instance without an argument, started into the tray of a fresh
+    // display with `emulator` (started here) as its device and its HTTP interface on a
+    // free loopback port: that port, 0 when something did not come up.
+    quint16 startWithHttp(EmulatorProcess& emulator)
+    {
+        if (!emulator.start()) {
+            qWarning("%s", emulator.errorOutput().constData());
+            return 0;
+        }
+        X11Session& x = display(true);
+        if (x.display().isEmpty())
+            return 0;
+        writeServiceSettings(QString(), emulator.portPath(), false);
+        quint16 port = 0;
+        {
+            QTcpServer probe;
+            if (!probe.listen(QHostAddress::LocalHost, 0))
+                return 0;
+            port = probe.serverPort();
+        }
+        settingsFile()->setValue("Http/Listen", QStringLiteral("127.0.0.1:%1").arg(port));
+        QProcess* program = launch(x.display(), {QStringLiteral("autorun")});
+        const bool up =
+            waitUntil([&]() { return x.trayIconDocked(program->processId()); }, launchTimeoutMs) &&
+            waitUntil([&]() { return logText().contains("HTTP interface listening on"); },
+                      launchTimeoutMs);
+        return up ? port : 0;
+    }
+
+    struct HttpReply
+    {
+        int status = 0;
+        QByteArray body;
+    };
+    // A request to the program's interface on `port`, with a text body when one is given.
+    static HttpReply httpRequest(quint16 port, const QString& path,
+                                 const QByteArray& body = QByteArray())
+    {
+        QNetworkAccessManager manager;
+        QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path)));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "text/plain");
+        QNetworkReply* reply = body.isEmpty() ? manager.get(request) : manager.post(request, body);
+        waitUntil([&]() { return reply->isFinished(); }, 20000);
+        HttpReply answer;
+        answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        answer.body = reply->readAll();
+        delete reply;
+        return answer;
     }
 
     void writeCommandFile()
@@ -417,32 +469,52 @@ private Q_SLOTS:
     void servesHttpRequests()
     {
         EmulatorProcess emulator;
-        QVERIFY2(emulator.start(), emulator.errorOutput().constData());
-        X11Session& x = display(true);
-        QVERIFY(!x.display().isEmpty());
-        writeServiceSettings(QString(), emulator.portPath(), false);
-        quint16 port = 0;
-        {
-            QTcpServer probe;
-            QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
-            port = probe.serverPort();
-        }
-        settingsFile()->setValue("Http/Listen", QStringLiteral("127.0.0.1:%1").arg(port));
-        QProcess* program = launch(x.display(), {QStringLiteral("autorun")});
-        QVERIFY(
-            waitUntil([&]() { return x.trayIconDocked(program->processId()); }, launchTimeoutMs));
-        QVERIFY(waitUntil([&]() { return logText().contains("HTTP interface listening on"); },
-                          launchTimeoutMs));
-        QNetworkAccessManager manager;
-        QNetworkRequest request(
-            QUrl(QStringLiteral("http://127.0.0.1:%1/v1/command-files").arg(port)));
-        request.setHeader(QNetworkRequest::ContentTypeHeader, "text/plain");
-        QNetworkReply* reply = manager.post(request, QByteArray("163,1,______,_,__;\n"));
-        QVERIFY(waitUntil([&]() { return reply->isFinished(); }, 20000));
-        QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
-        const QByteArray text = reply->readAll();
-        QVERIFY2(text.startsWith("163,1,") && text.contains(",Ok;"), text.constData());
-        reply->deleteLater();
+        const quint16 port = startWithHttp(emulator);
+        QVERIFY(port != 0);
+        const HttpReply reply =
+            httpRequest(port, QStringLiteral("/v1/command-files"), "163,1,______,_,__;\n");
+        QCOMPARE(reply.status, 200);
+        QVERIFY2(reply.body.startsWith("163,1,") && reply.body.contains(",Ok;"),
+                 reply.body.constData());
+    }
+
+    // The same figures as the headless service: /metrics passes promtool, and a receipt
+    // the window's output thread ran is counted.
+    void servesMetrics()
+    {
+        EmulatorProcess emulator;
+        const quint16 port = startWithHttp(emulator);
+        QVERIFY(port != 0);
+        const auto metrics = [&]() {
+            const HttpReply reply = httpRequest(port, QStringLiteral("/metrics"));
+            const PromtoolVerdict verdict = checkExposition(reply.body);
+            [&]() {
+                QVERIFY2(reply.status == 200, reply.body.constData());
+                QVERIFY2(!verdict.installed || verdict.passed,
+                         (verdict.output + "\n" + reply.body).constData());
+            }();
+            return reply.body;
+        };
+        const QByteArray before = metrics();
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(sampleValue(before, "tillor_records_sent_total"), 0.0);
+        QVERIFY(std::isnan(sampleValue(before, "tillor_receipts_total{result=\"closed\"}")));
+
+        const HttpReply sale = httpRequest(port, QStringLiteral("/v1/command-files"),
+                                           "S,1,______,_,__;Bread;1.00;;;;1;;;\n"
+                                           "T,2,______,_,__;0;;\n");
+        QVERIFY2(sale.status == 200, sale.body.constData());
+        const QByteArray after = metrics();
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(sampleValue(after, "tillor_receipts_total{result=\"closed\"}"), 1.0);
+        QCOMPARE(sampleValue(after, "tillor_runs_total{result=\"0\"}"), 1.0);
+        QCOMPARE(sampleValue(after, "tillor_records_sent_total"), 2.0);
+        QCOMPARE(sampleValue(after, "tillor_device_up"), 1.0);
+        QCOMPARE(sampleValue(after, "tillor_http_requests_total{method=\"POST\",route=\"/v1/"
+                                    "command-files\",status=\"200\"}"),
+                 1.0);
     }
 
     void hostCallRunsTheFile()

@@ -1,23 +1,17 @@
 // test-labels: slow
+#include "service/servicemetrics.h"
+#include "support/exposition.h"
 #include "tst_httpinterface/httpfixture.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cmath>
 #include <utility>
 
 namespace {
-
-// The value of one sample ("name" or `name{labels}`) of an exposition; NaN when absent.
-double sample(const QByteArray& text, const QByteArray& series)
-{
-    for (const QByteArray& line : text.split('\n')) {
-        if (line.startsWith(series + ' '))
-            return line.mid(series.size() + 1).toDouble();
-    }
-    return std::nan("");
-}
 
 // Places a command file and waits until the service has disposed of it.
 bool run(const Installation& inst, const QString& name, const QByteArray& content)
@@ -32,12 +26,13 @@ struct OwnDevice
     EmulatorProcess device;
     Installation inst;
     QProcess service;
+    QVariantMap settings; // over those of every test
 
     bool start(const QByteArray& exitAfter = QByteArray())
     {
         if (device.process().state() != QProcess::Running && !device.start())
             return false;
-        inst.configure(device.portPath());
+        inst.configure(device.portPath(), settings);
         return inst.startListening(service, exitAfter);
     }
     ~OwnDevice() { stop(service); }
@@ -55,11 +50,16 @@ private Q_SLOTS:
     void deviceState();
     void deviceDown();
     void paperOutWhileWaiting();
+    void paperWaitForAnyPaperBit_data();
+    void paperWaitForAnyPaperBit();
+    void paperOutWithoutWaiting();
     void faultsCounted_data();
     void faultsCounted();
     void recoveries_data();
     void recoveries();
     void zReportTime();
+    void zReportFileOfEachInstance();
+    void zReportTimeNotKept();
     void needsTheToken();
     void monitoringDocument();
 
@@ -83,15 +83,10 @@ QByteArray TestMetrics::metrics(const Installation& inst)
         QCOMPARE(answer.status, 200);
         QVERIFY2(answer.contentType.startsWith("text/plain; version=0.0.4"),
                  answer.contentType.constData());
-        if (promtool.isEmpty())
-            return; // the syntax is checked where promtool is installed
-        QProcess check;
-        check.setProcessChannelMode(QProcess::MergedChannels);
-        check.start(promtool, {QStringLiteral("check"), QStringLiteral("metrics")});
-        check.write(answer.body);
-        check.closeWriteChannel();
-        QVERIFY(check.waitForFinished(30000));
-        QVERIFY2(check.exitCode() == 0, (check.readAll() + "\n" + answer.body).constData());
+        // The syntax is checked where promtool is installed.
+        const PromtoolVerdict verdict = checkExposition(answer.body);
+        QVERIFY2(!verdict.installed || verdict.passed,
+                 (verdict.output + "\n" + answer.body).constData());
     }();
     return answer.body;
 }
@@ -107,8 +102,8 @@ void TestMetrics::countersMoveAfterAReceipt()
     const QByteArray before = metrics(inst);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(sample(before, "tillor_records_sent_total"), 0.0);
-    QVERIFY(std::isnan(sample(before, "tillor_runs_total{result=\"0\"}")));
+    QCOMPARE(sampleValue(before, "tillor_records_sent_total"), 0.0);
+    QVERIFY(std::isnan(sampleValue(before, "tillor_runs_total{result=\"0\"}")));
 
     QVERIFY(run(inst, QStringLiteral("sale.txt"), ThreeSales));
     const Answer posted =
@@ -120,23 +115,24 @@ void TestMetrics::countersMoveAfterAReceipt()
     if (QTest::currentTestFailed())
         return;
 
-    QCOMPARE(sample(after, "tillor_runs_total{result=\"0\"}"), 2.0);
-    QCOMPARE(sample(after, "tillor_receipts_total{result=\"closed\"}"), 2.0);
-    QCOMPARE(sample(after, "tillor_records_sent_total"), 6.0);
-    const double exchanges = sample(after, "tillor_exchanges_total{result=\"0\"}");
+    QCOMPARE(sampleValue(after, "tillor_runs_total{result=\"0\"}"), 2.0);
+    QCOMPARE(sampleValue(after, "tillor_receipts_total{result=\"closed\"}"), 2.0);
+    QCOMPARE(sampleValue(after, "tillor_records_sent_total"), 6.0);
+    const double exchanges = sampleValue(after, "tillor_exchanges_total{result=\"0\"}");
     QVERIFY2(exchanges >= 6, after.constData());
-    QCOMPARE(sample(after, "tillor_exchange_duration_seconds_count"), exchanges);
-    QCOMPARE(sample(after, "tillor_exchange_duration_seconds_bucket{le=\"+Inf\"}"), exchanges);
-    QVERIFY(sample(after, "tillor_exchange_duration_seconds_sum") > 0);
-    QCOMPARE(sample(after, "tillor_device_up"), 1.0);
-    QCOMPARE(sample(after, "tillor_http_requests_total{method=\"POST\",route=\"/v1/command-files\","
-                           "status=\"200\"}"),
+    QCOMPARE(sampleValue(after, "tillor_exchange_duration_seconds_count"), exchanges);
+    QCOMPARE(sampleValue(after, "tillor_exchange_duration_seconds_bucket{le=\"+Inf\"}"), exchanges);
+    QVERIFY(sampleValue(after, "tillor_exchange_duration_seconds_sum") > 0);
+    QCOMPARE(sampleValue(after, "tillor_device_up"), 1.0);
+    QCOMPARE(sampleValue(after,
+                         "tillor_http_requests_total{method=\"POST\",route=\"/v1/command-files\","
+                         "status=\"200\"}"),
              1.0);
-    QCOMPARE(sample(after, "tillor_http_requests_total{method=\"GET\",route=\"/metrics\","
-                           "status=\"200\"}"),
+    QCOMPARE(sampleValue(after, "tillor_http_requests_total{method=\"GET\",route=\"/metrics\","
+                                "status=\"200\"}"),
              1.0);
-    QCOMPARE(sample(after, "tillor_http_requests_total{method=\"GET\",route=\"unmatched\","
-                           "status=\"404\"}"),
+    QCOMPARE(sampleValue(after, "tillor_http_requests_total{method=\"GET\",route=\"unmatched\","
+                                "status=\"404\"}"),
              1.0);
 }
 
@@ -159,11 +155,11 @@ void TestMetrics::deviceState()
     OwnDevice own;
     QVERIFY2(own.start(), own.device.errorOutput().constData());
     QVERIFY(run(own.inst, QStringLiteral("first.txt"), "90,1,______,_,__;\n"));
-    QCOMPARE(sample(metrics(own.inst), series), 0.0);
+    QCOMPARE(sampleValue(metrics(own.inst), series), 0.0);
     own.device.control(control);
     QVERIFY(run(own.inst, QStringLiteral("second.txt"), "90,1,______,_,__;\n"));
     const QByteArray text = metrics(own.inst);
-    QVERIFY2(sample(text, series) == 1.0, text.constData());
+    QVERIFY2(sampleValue(text, series) == 1.0, text.constData());
 }
 
 // A port that does not open: the device is down, the run answered with 227.
@@ -176,8 +172,8 @@ void TestMetrics::deviceDown()
     QVERIFY(run(inst, QStringLiteral("sale.txt"), ThreeSales));
     const QByteArray text = metrics(inst);
     stop(service);
-    QCOMPARE(sample(text, "tillor_device_up"), 0.0);
-    QCOMPARE(sample(text, "tillor_runs_total{result=\"227\"}"), 1.0);
+    QCOMPARE(sampleValue(text, "tillor_device_up"), 0.0);
+    QCOMPARE(sampleValue(text, "tillor_runs_total{result=\"227\"}"), 1.0);
 }
 
 // The device holds a sale until paper is loaded: meanwhile the figures say it is out.
@@ -187,13 +183,51 @@ void TestMetrics::paperOutWhileWaiting()
     QVERIFY2(own.start(), own.device.errorOutput().constData());
     own.device.control("paper out");
     own.inst.drop(QStringLiteral("sale.txt"), ThreeSales);
-    QVERIFY(waitFor([&]() { return sample(metrics(own.inst), "tillor_paper_out") == 1.0; }, 20000));
+    QVERIFY(waitFor([&]() { return sampleValue(metrics(own.inst), "tillor_paper_out") == 1.0; },
+                    20000));
     own.device.control("paper in");
     QVERIFY(waitFor([&]() { return !QFile::exists(own.inst.in + QStringLiteral("/sale.txt")); },
                     20000));
     const QByteArray text = metrics(own.inst);
-    QCOMPARE(sample(text, "tillor_paper_out"), 0.0);
-    QCOMPARE(sample(text, "tillor_receipts_total{result=\"closed\"}"), 1.0);
+    QCOMPARE(sampleValue(text, "tillor_paper_out"), 0.0);
+    QCOMPARE(sampleValue(text, "tillor_receipts_total{result=\"closed\"}"), 1.0);
+}
+
+void TestMetrics::paperWaitForAnyPaperBit_data()
+{
+    QTest::addColumn<QByteArray>("status");
+    QTest::newRow("journal paper out") << QByteArray("A08084808080");
+    QTest::newRow("paper running out") << QByteArray("A08082808080");
+}
+
+// A device may stop a sale for any of its paper bits, not only for the receipt roll being
+// out: while the service waits for paper (and tells its service manager so), paper counts
+// as out.
+void TestMetrics::paperWaitForAnyPaperBit()
+{
+    QFETCH(QByteArray, status);
+    OwnDevice own;
+    QVERIFY2(own.start(), own.device.errorOutput().constData());
+    bool ok = false;
+    own.device.control("fault status:" + status + " cmd=52", &ok); // a sale's line
+    QVERIFY(ok);
+    own.inst.drop(QStringLiteral("sale.txt"), ThreeSales);
+    QVERIFY(waitFor([&]() { return sampleValue(metrics(own.inst), "tillor_paper_out") == 1.0; },
+                    20000));
+}
+
+// With paper handling off the sale's first line fails at once; the figures still show the
+// paper out and count the exchange that found it.
+void TestMetrics::paperOutWithoutWaiting()
+{
+    OwnDevice own;
+    own.settings.insert(QStringLiteral("Other/ProcPaperErr"), 0);
+    QVERIFY2(own.start(), own.device.errorOutput().constData());
+    own.device.control("paper out");
+    QVERIFY(run(own.inst, QStringLiteral("sale.txt"), ThreeSales));
+    const QByteArray text = metrics(own.inst);
+    QVERIFY2(sampleValue(text, "tillor_paper_out") == 1.0, text.constData());
+    QVERIFY2(sampleValue(text, "tillor_exchanges_total{result=\"228\"}") >= 1.0, text.constData());
 }
 
 void TestMetrics::faultsCounted_data()
@@ -213,13 +247,13 @@ void TestMetrics::faultsCounted()
     OwnDevice own;
     QVERIFY2(own.start(), own.device.errorOutput().constData());
     QVERIFY(run(own.inst, QStringLiteral("first.txt"), "90,1,______,_,__;\n"));
-    const double before = sample(metrics(own.inst), series);
+    const double before = sampleValue(metrics(own.inst), series);
     bool ok = false;
     own.device.control(fault, &ok);
     QVERIFY(ok);
     QVERIFY(run(own.inst, QStringLiteral("second.txt"), "90,1,______,_,__;\n"));
     const QByteArray text = metrics(own.inst);
-    QVERIFY2(sample(text, series) > before, text.constData());
+    QVERIFY2(sampleValue(text, series) > before, text.constData());
 }
 
 void TestMetrics::recoveries_data()
@@ -243,7 +277,8 @@ void TestMetrics::recoveries()
     QVERIFY(waitFor([&]() { return !QFile::exists(own.inst.in + QStringLiteral("/sale.txt")); },
                     20000));
     const QByteArray text = metrics(own.inst);
-    QVERIFY2(sample(text, "tillor_journal_recoveries_total{outcome=\"" + outcome + "\"}") == 1.0,
+    QVERIFY2(sampleValue(text, "tillor_journal_recoveries_total{outcome=\"" + outcome + "\"}") ==
+                 1.0,
              text.constData());
 }
 
@@ -252,16 +287,53 @@ void TestMetrics::zReportTime()
     OwnDevice own;
     QVERIFY2(own.start(), own.device.errorOutput().constData());
     const Installation& inst = own.inst;
-    QCOMPARE(sample(metrics(inst), "tillor_last_z_report_timestamp_seconds"), 0.0);
+    QCOMPARE(sampleValue(metrics(inst), "tillor_last_z_report_timestamp_seconds"), 0.0);
     const qint64 before = QDateTime::currentSecsSinceEpoch();
     const Answer x = request(inst.url(QStringLiteral("/v1/reports/x")), "POST");
     QCOMPARE(x.status, 200);
-    QCOMPARE(sample(metrics(inst), "tillor_last_z_report_timestamp_seconds"), 0.0);
+    QCOMPARE(sampleValue(metrics(inst), "tillor_last_z_report_timestamp_seconds"), 0.0);
     const Answer z = request(inst.url(QStringLiteral("/v1/reports/z")), "POST");
     QVERIFY2(z.status == 200, z.body.constData());
-    const double at = sample(metrics(inst), "tillor_last_z_report_timestamp_seconds");
+    const double at = sampleValue(metrics(inst), "tillor_last_z_report_timestamp_seconds");
     QVERIFY2(at >= before && at <= QDateTime::currentSecsSinceEpoch(),
              qPrintable(QString::number(at)));
+
+    // Kept across a restart: an alert on a missing Z report must not follow every restart.
+    stop(own.service);
+    QVERIFY(own.start());
+    QCOMPARE(sampleValue(metrics(inst), "tillor_last_z_report_timestamp_seconds"), at);
+}
+
+// Instances share the data folder: each keeps its time in a file of its own there,
+// whatever its argument holds.
+void TestMetrics::zReportFileOfEachInstance()
+{
+    const QString folder = QStringLiteral("/data/Tillor");
+    QSet<QString> files;
+    for (const QString& instance :
+         {QString(), QStringLiteral("2"), QStringLiteral("20"), QStringLiteral("../2"),
+          QStringLiteral("a/b"), QStringLiteral("a%2Fb"), QStringLiteral("C:\\x")}) {
+        const QString file = ServiceMetrics::zReportFile(folder, instance);
+        QCOMPARE(QFileInfo(file).path(), folder);
+        QVERIFY2(!QFileInfo(file).fileName().startsWith(QLatin1Char('.')), qPrintable(file));
+        QVERIFY2(!files.contains(file), qPrintable(instance));
+        files.insert(file);
+    }
+    QVERIFY(ServiceMetrics::zReportFile(QString(), QStringLiteral("2")).isEmpty());
+}
+
+// A time that cannot be written is still shown, and the caller hears where it failed.
+void TestMetrics::zReportTimeNotKept()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("gone/last-z-report.txt"));
+    ServiceMetrics figures(file);
+    const QDateTime at = QDateTime::fromSecsSinceEpoch(1798700000);
+    QString error;
+    QVERIFY(!figures.setLastZReport(at, &error));
+    QVERIFY2(error.contains(file), qPrintable(error));
+    QCOMPARE(sampleValue(figures.text(), "tillor_last_z_report_timestamp_seconds"),
+             double(at.toSecsSinceEpoch()));
 }
 
 // The figures tell what a shop sells: with a token set, they are its.
