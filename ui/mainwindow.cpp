@@ -39,7 +39,6 @@ const QString registerImage = QStringLiteral(":/images/register-32.png");
 // How often the window looks whether the tray host is still there.
 constexpr int trayWatchMs = 2000;
 constexpr int settingsMessageSeconds = 10;
-constexpr int paperBalloonSeconds = 10;
 
 QString banner(const char* word, int width)
 {
@@ -557,9 +556,9 @@ void MainWindow::showPaperWait(bool waiting)
     if (waiting) {
         if (busy)
             m_paperWaitedInOperation = true;
+        // The balloon comes from the service, which says it for every paper wait (and how
+        // long it waits); the icon, the tooltip and the strip keep saying it until paper is in.
         ui->label_RepResult->setText(text);
-        // Short: the icon, the tooltip and the strip keep saying it until paper is in.
-        showTrayMessage(text, TrayIcon::Warning, paperBalloonSeconds);
     }
     refreshServiceState();
 }

@@ -579,7 +579,8 @@ void TestReportsTab::paperOutDuringAReport()
     QCOMPARE(label, paperText);
     QCOMPARE(strip, paperText);
     QCOMPARE(trayDuring, 3);
-    QCOMPARE(window->lastTrayMessage().text, paperText);
+    QVERIFY2(window->lastTrayMessage().text.startsWith(QStringLiteral("Out of paper: load paper")),
+             qPrintable(window->lastTrayMessage().text));
     QCOMPARE(window->lastTrayMessage().icon, TrayIcon::Warning);
     QCOMPARE(emulator.received(69).size(), 1);
     QCOMPARE(emulator.tape().count("DAILY X REPORT"), 1);
