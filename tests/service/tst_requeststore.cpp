@@ -1,4 +1,5 @@
 #include "service/requeststore.h"
+#include "service/runjournal.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -79,6 +80,55 @@ private Q_SLOTS:
         const qint64 id = store.add(QStringLiteral("new"), "d2", true);
         QVERIFY(store.setDone(id, 0, "answer", {0}, 6, 2860));
         QCOMPARE(store.byId(id)->totalCents, std::optional<qint64>(2860));
+    }
+
+    // A journal written before it kept the closed receipt's number takes the column on
+    // opening and still records closings (a closing lost would have a recovery print the
+    // sale again); the receipts list its runs, the earlier without a number.
+    void earlierJournalGetsTheClosedReceipt()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("runs.sqlite"));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "journal");
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec(
+                "CREATE TABLE runs (id INTEGER PRIMARY KEY AUTOINCREMENT, origin TEXT NOT NULL,"
+                " source TEXT NOT NULL, size INTEGER NOT NULL, modified INTEGER NOT NULL,"
+                " digest BLOB NOT NULL, state INTEGER NOT NULL,"
+                " receipt_before INTEGER NOT NULL DEFAULT -1,"
+                " closings INTEGER NOT NULL DEFAULT 0,"
+                " lines_at_close INTEGER NOT NULL DEFAULT 0, answer TEXT NOT NULL DEFAULT '',"
+                " started INTEGER NOT NULL, changed INTEGER NOT NULL)"));
+            QVERIFY(query.exec("INSERT INTO runs (origin, source, size, modified, digest, state,"
+                               " receipt_before, closings, started, changed) VALUES ('file',"
+                               " '/in/old.txt', 1, 1, 'd', 6, 9, 1, 1000, 1000)"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("journal"));
+        RunJournal journal(path);
+        QVERIFY2(journal.isOpen(), qPrintable(journal.errorText()));
+        FileIdentity file;
+        file.path = QStringLiteral("/in/new.txt");
+        file.size = 10;
+        file.digest = "digest";
+        QVERIFY(journal.begin(file, QString()));
+        journal.receiptOpening(41);
+        journal.receiptClosed();
+        QCOMPARE(journal.runs().last().closings, 1);
+
+        RequestStore store(path);
+        QVERIFY2(store.isOpen(), qPrintable(store.errorText()));
+        const QList<RequestStore::Receipt> receipts =
+            store.receipts(0, QDateTime::currentMSecsSinceEpoch() + 1, {}, 10, "/spool");
+        QCOMPARE(receipts.size(), 2);
+        QVERIFY(receipts.at(0).folder && receipts.at(1).folder);
+        QCOMPARE(receipts.at(0).file, QStringLiteral("/in/old.txt"));
+        QCOMPARE(receipts.at(0).receiptNumber, qint64(-1));
+        QCOMPARE(receipts.at(1).file, QStringLiteral("/in/new.txt"));
+        QCOMPARE(receipts.at(1).receiptNumber, qint64(42));
     }
 
     void damagedFileIsNotUsed()
