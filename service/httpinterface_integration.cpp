@@ -14,8 +14,8 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QUrl>
 #include <QStringList>
+#include <QUrl>
 #include <QUrlQuery>
 
 namespace {
@@ -207,8 +207,7 @@ HttpInterface::Future HttpInterface::getReceipts(const QHttpServerRequest& reque
         item.insert(QStringLiteral("receiptNumber"),
                     orNull(receipt.receiptNumber >= 0, receipt.receiptNumber));
         item.insert(QStringLiteral("total"),
-                    orNull(bool(receipt.totalCents),
-                           double(receipt.totalCents.value_or(0)) / 100));
+                    orNull(bool(receipt.totalCents), double(receipt.totalCents.value_or(0)) / 100));
         item.insert(QStringLiteral("status"),
                     orNull(!receipt.folder, receipt.status != 0   ? receipt.status
                                             : receipt.result != 0 ? 502

@@ -78,12 +78,12 @@ RequestStore::RequestStore(const QString& path)
     // A file that is not a database (or is damaged) fails here rather than on the
     // first request.
     m_open = m_open && exec(QStringLiteral("SELECT count(*) FROM http_requests"));
-    m_open = m_open && SqliteFile::addMissingColumns(
-                           m_connection, "http_requests",
-                           {{"total", "total INTEGER"},
-                            {"status", "status INTEGER NOT NULL DEFAULT 0"},
-                            {"retryable", "retryable INTEGER NOT NULL DEFAULT 0"}},
-                           &m_error);
+    m_open = m_open &&
+             SqliteFile::addMissingColumns(m_connection, "http_requests",
+                                           {{"total", "total INTEGER"},
+                                            {"status", "status INTEGER NOT NULL DEFAULT 0"},
+                                            {"retryable", "retryable INTEGER NOT NULL DEFAULT 0"}},
+                                           &m_error);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
 }
 
@@ -231,9 +231,8 @@ QList<RequestStore::Entry> RequestStore::entriesOf(QSqlQuery& query)
     return entries;
 }
 
-QList<RequestStore::Receipt> RequestStore::receipts(qint64 fromMs, qint64 toMs,
-                                                    const Cursor& after, int limit,
-                                                    const QString& spool)
+QList<RequestStore::Receipt> RequestStore::receipts(qint64 fromMs, qint64 toMs, const Cursor& after,
+                                                    int limit, const QString& spool)
 {
     QList<Receipt> receipts;
     if (!m_open)
@@ -241,10 +240,9 @@ QList<RequestStore::Receipt> RequestStore::receipts(qint64 fromMs, qint64 toMs,
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     // The journal's table may be missing (a store without runs yet) or be from before
     // it kept the closed receipt's number: then only the requests with a number are listed.
-    const bool journal =
-        query.exec(QStringLiteral("SELECT 1 FROM pragma_table_info('runs')"
-                                  " WHERE name = 'closed_receipt'")) &&
-        query.next();
+    const bool journal = query.exec(QStringLiteral("SELECT 1 FROM pragma_table_info('runs')"
+                                                   " WHERE name = 'closed_receipt'")) &&
+                         query.next();
     const QString closed =
         journal ? QStringLiteral(" OR EXISTS (SELECT 1 FROM runs WHERE runs.origin = 'http' AND"
                                  " runs.source = :spool || http_requests.id || '.txt' AND"
@@ -261,13 +259,13 @@ QList<RequestStore::Receipt> RequestStore::receipts(qint64 fromMs, qint64 toMs,
         journal ? QStringLiteral(" UNION ALL SELECT 0, id, started, NULL, source, closed_receipt,"
                                  " NULL, 0, 0 FROM runs WHERE origin = 'file' AND closings > 0")
                 : QString();
-    query.prepare(QStringLiteral(
-                      "SELECT * FROM (SELECT 1 AS kind, id, created AS at, idem_key, '', %3,"
-                      " total, status, result FROM http_requests WHERE state = :done"
-                      " AND operation = 0 AND (receipt >= 0%1)%2) WHERE at >= :from AND"
-                      " at < :to AND (at > :at1 OR (at = :at2 AND (kind > :kind1 OR"
-                      " (kind = :kind2 AND id > :id)))) ORDER BY at, kind, id LIMIT :limit")
-                      .arg(closed, folder, number));
+    query.prepare(
+        QStringLiteral("SELECT * FROM (SELECT 1 AS kind, id, created AS at, idem_key, '', %3,"
+                       " total, status, result FROM http_requests WHERE state = :done"
+                       " AND operation = 0 AND (receipt >= 0%1)%2) WHERE at >= :from AND"
+                       " at < :to AND (at > :at1 OR (at = :at2 AND (kind > :kind1 OR"
+                       " (kind = :kind2 AND id > :id)))) ORDER BY at, kind, id LIMIT :limit")
+            .arg(closed, folder, number));
     query.bindValue(QStringLiteral(":done"), int(Done));
     query.bindValue(QStringLiteral(":from"), fromMs);
     query.bindValue(QStringLiteral(":to"), toMs);

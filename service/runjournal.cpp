@@ -89,10 +89,10 @@ RunJournal::RunJournal(const QString& path)
              exec(QStringLiteral("PRAGMA foreign_keys=ON"));
     for (const char* statement : schema)
         m_open = m_open && exec(QString::fromLatin1(statement));
-    m_open = m_open &&
-             SqliteFile::addMissingColumns(
-                 m_connection, "runs",
-                 {{"closed_receipt", "closed_receipt INTEGER NOT NULL DEFAULT -1"}}, &m_error);
+    m_open =
+        m_open && SqliteFile::addMissingColumns(
+                      m_connection, "runs",
+                      {{"closed_receipt", "closed_receipt INTEGER NOT NULL DEFAULT -1"}}, &m_error);
     m_open = m_open && exec(QStringLiteral("PRAGMA user_version=%1").arg(SchemaVersion));
     // The journal tells what was sold: readable by its owner only.
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);

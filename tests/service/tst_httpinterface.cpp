@@ -811,14 +811,16 @@ void TestHttpInterface::receiptsListed()
     QProcess service;
     QVERIFY(inst.startListening(service));
     const Headers json = {{"Content-Type", "application/json"}};
-    QCOMPARE(request(inst.url("/v1/receipts"), "POST", TeaReceipt, withKey("list-1", json)).status, 200);
+    QCOMPARE(request(inst.url("/v1/receipts"), "POST", TeaReceipt, withKey("list-1", json)).status,
+             200);
     QCOMPARE(request(inst.url("/v1/command-files"), "POST", sale("Bun"), withKey("list-2")).status,
              200);
     QCOMPARE(request(inst.url("/v1/command-files"), "POST", QByteArray("Q,1,______,_,__;x;\n"),
                      withKey("list-3"))
                  .status,
              422);
-    QCOMPARE(request(inst.url("/v1/receipts"), "POST", TeaReceipt, withKey("list-4", json)).status, 200);
+    QCOMPARE(request(inst.url("/v1/receipts"), "POST", TeaReceipt, withKey("list-4", json)).status,
+             200);
     QCOMPARE(request(inst.url("/v1/reports/x"), "POST", {}, withKey("list-5", {})).status, 200);
 
     const Answer first = request(inst.url("/v1/receipts?limit=2"), "GET");
@@ -844,8 +846,9 @@ void TestHttpInterface::receiptsListed()
 }
 
 // Folder files and requests (a JSON receipt, a command file) in one list, in the order they
-// came, each with its source and the number the device gave its receipt; a page ends in one source and the next goes on
-// in the other. A folder file the parser refused registered nothing and is not listed.
+// came, each with its source and the number the device gave its receipt; a page ends in one source
+// and the next goes on in the other. A folder file the parser refused registered nothing and is not
+// listed.
 void TestHttpInterface::receiptsListedFromFolderAndRequests()
 {
     const QString port = devicePort();
@@ -860,12 +863,13 @@ void TestHttpInterface::receiptsListedFromFolderAndRequests()
         return waitFor([&] { return !QFile::exists(inst.in + QLatin1Char('/') + name); }, 60000);
     };
     QVERIFY(dropAndWait(QStringLiteral("first.txt"), sale("Folder-1")));
-    QCOMPARE(request(inst.url("/v1/receipts"), "POST", TeaReceipt, withKey("mixed-1", json)).status, 200);
+    QCOMPARE(request(inst.url("/v1/receipts"), "POST", TeaReceipt, withKey("mixed-1", json)).status,
+             200);
     QVERIFY(dropAndWait(QStringLiteral("refused.txt"), "Q,1,______,_,__;x;\n"));
     QVERIFY(dropAndWait(QStringLiteral("second.txt"), sale("Folder-2")));
-    QCOMPARE(request(inst.url("/v1/command-files"), "POST", sale("Sent-1"), withKey("mixed-2"))
-                 .status,
-             200);
+    QCOMPARE(
+        request(inst.url("/v1/command-files"), "POST", sale("Sent-1"), withKey("mixed-2")).status,
+        200);
 
     // One at a time: each page's cursor hands over to the other source.
     QJsonArray listed;
@@ -889,8 +893,8 @@ void TestHttpInterface::receiptsListedFromFolderAndRequests()
     QVERIFY(firstNumber > 0);
     for (int i = 0; i < expected.size(); ++i) {
         const QJsonObject receipt = listed.at(i).toObject();
-        const QString name = receipt.value(expected.at(i).first == "folder" ? "file" : "key")
-                                 .toString();
+        const QString name =
+            receipt.value(expected.at(i).first == "folder" ? "file" : "key").toString();
         QVERIFY2(receipt.value("source").toString() == expected.at(i).first &&
                      name == expected.at(i).second,
                  QJsonDocument(listed).toJson().constData());

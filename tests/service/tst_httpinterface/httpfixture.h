@@ -12,11 +12,11 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QUrlQuery>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTcpServer>
+#include <QUrlQuery>
 #include <QtTest>
 #include <memory>
 
@@ -130,9 +130,9 @@ inline Answer answerOf(QNetworkReply* reply)
         QList<QPair<QByteArray, QByteArray>> headers;
         for (const QByteArray& name : reply->request().rawHeaderList())
             headers.append({name, reply->request().rawHeader(name)});
-        const QString taken = OpenApi::takenMismatch(
-            method, reply->url().path(), QUrlQuery(reply->url()), headers,
-            reply->property("requestBody").toByteArray());
+        const QString taken =
+            OpenApi::takenMismatch(method, reply->url().path(), QUrlQuery(reply->url()), headers,
+                                   reply->property("requestBody").toByteArray());
         if (!taken.isEmpty())
             QTest::qFail(qPrintable(taken), __FILE__, __LINE__);
     }

@@ -201,9 +201,8 @@ inline QString check(const QJsonObject& root, const QJsonObject& given, const QJ
                            : value.isString() ? double(value.toString().toUcs4().size())
                            : value.isArray()  ? double(value.toArray().size())
                                               : 0;
-    const char* const bounds[][2] = {{"minimum", "maximum"},
-                                     {"minLength", "maxLength"},
-                                     {"minItems", "maxItems"}};
+    const char* const bounds[][2] = {
+        {"minimum", "maximum"}, {"minLength", "maxLength"}, {"minItems", "maxItems"}};
     const int kind = value.isDouble() ? 0 : value.isString() ? 1 : value.isArray() ? 2 : -1;
     if (kind >= 0) {
         const QJsonValue low = schema.value(QLatin1String(bounds[kind][0]));
@@ -365,8 +364,7 @@ inline QString mismatch(const QByteArray& method, const QString& path, int statu
 // Why a request that the server took (answered 2xx) does not hold to what the operation
 // takes: its header and query parameters to their schemas, its JSON body to the body's;
 // empty when it does. A server that takes what its document says it refuses is wrong.
-inline QString takenMismatch(const QByteArray& method, const QString& path,
-                             const QUrlQuery& query,
+inline QString takenMismatch(const QByteArray& method, const QString& path, const QUrlQuery& query,
                              const QList<QPair<QByteArray, QByteArray>>& headers,
                              const QByteArray& body)
 {
@@ -407,13 +405,14 @@ inline QString takenMismatch(const QByteArray& method, const QString& path,
                                     .toObject()
                                     .value(QLatin1String("content"))
                                     .toObject();
-    if (body.isEmpty() || !mime.contains(QLatin1String("json")) || !content.contains(mime.trimmed()))
+    if (body.isEmpty() || !mime.contains(QLatin1String("json")) ||
+        !content.contains(mime.trimmed()))
         return QString();
     const QJsonDocument json = QJsonDocument::fromJson(body);
     const QString wrong = Detail::check(
-        root,
-        content.value(mime.trimmed()).toObject().value(QLatin1String("schema")).toObject(),
-        json.isObject() ? QJsonValue(json.object()) : QJsonValue(json.array()), QStringLiteral("body"));
+        root, content.value(mime.trimmed()).toObject().value(QLatin1String("schema")).toObject(),
+        json.isObject() ? QJsonValue(json.object()) : QJsonValue(json.array()),
+        QStringLiteral("body"));
     return wrong.isEmpty() ? QString() : QStringLiteral("took a request whose ") + wrong;
 }
 
