@@ -6,6 +6,27 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace {
+
+// A file as an earlier version of the service left it: `statements` run on it.
+bool writeEarlierFile(const QString& path, const QStringList& statements)
+{
+    bool done = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "earlier");
+        db.setDatabaseName(path);
+        done = db.open();
+        QSqlQuery query(db);
+        for (const QString& statement : statements)
+            done = done && query.exec(statement);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("earlier"));
+    return done;
+}
+
+} // namespace
+
 class TestRequestStore : public QObject
 {
     Q_OBJECT
@@ -54,23 +75,15 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("runs.sqlite"));
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "earlier");
-            db.setDatabaseName(path);
-            QVERIFY(db.open());
-            QSqlQuery query(db);
-            QVERIFY(query.exec(
-                "CREATE TABLE http_requests (id INTEGER PRIMARY KEY AUTOINCREMENT,"
-                " idem_key TEXT UNIQUE, digest BLOB NOT NULL, state INTEGER NOT NULL,"
-                " utf8 INTEGER NOT NULL DEFAULT 0, result INTEGER NOT NULL DEFAULT 0,"
-                " answer BLOB NOT NULL DEFAULT x'', line_results TEXT NOT NULL DEFAULT '',"
-                " receipt INTEGER NOT NULL DEFAULT -1, operation INTEGER NOT NULL DEFAULT 0,"
-                " created INTEGER NOT NULL, changed INTEGER NOT NULL)"));
-            QVERIFY(query.exec("INSERT INTO http_requests (idem_key, digest, state, receipt,"
-                               " created, changed) VALUES ('old', 'd', 2, 5, 1, 1)"));
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("earlier"));
+        QVERIFY(writeEarlierFile(
+            path, {"CREATE TABLE http_requests (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                   " idem_key TEXT UNIQUE, digest BLOB NOT NULL, state INTEGER NOT NULL,"
+                   " utf8 INTEGER NOT NULL DEFAULT 0, result INTEGER NOT NULL DEFAULT 0,"
+                   " answer BLOB NOT NULL DEFAULT x'', line_results TEXT NOT NULL DEFAULT '',"
+                   " receipt INTEGER NOT NULL DEFAULT -1, operation INTEGER NOT NULL DEFAULT 0,"
+                   " created INTEGER NOT NULL, changed INTEGER NOT NULL)",
+                   "INSERT INTO http_requests (idem_key, digest, state, receipt, created, changed)"
+                   " VALUES ('old', 'd', 2, 5, 1, 1)"}));
         RequestStore store(path);
         QVERIFY2(store.isOpen(), qPrintable(store.errorText()));
         const std::optional<RequestStore::Entry> old = store.byKey(QStringLiteral("old"));
@@ -89,25 +102,17 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("runs.sqlite"));
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "journal");
-            db.setDatabaseName(path);
-            QVERIFY(db.open());
-            QSqlQuery query(db);
-            QVERIFY(query.exec(
-                "CREATE TABLE runs (id INTEGER PRIMARY KEY AUTOINCREMENT, origin TEXT NOT NULL,"
-                " source TEXT NOT NULL, size INTEGER NOT NULL, modified INTEGER NOT NULL,"
-                " digest BLOB NOT NULL, state INTEGER NOT NULL,"
-                " receipt_before INTEGER NOT NULL DEFAULT -1,"
-                " closings INTEGER NOT NULL DEFAULT 0,"
-                " lines_at_close INTEGER NOT NULL DEFAULT 0, answer TEXT NOT NULL DEFAULT '',"
-                " started INTEGER NOT NULL, changed INTEGER NOT NULL)"));
-            QVERIFY(query.exec("INSERT INTO runs (origin, source, size, modified, digest, state,"
-                               " receipt_before, closings, started, changed) VALUES ('file',"
-                               " '/in/old.txt', 1, 1, 'd', 6, 9, 1, 1000, 1000)"));
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("journal"));
+        QVERIFY(writeEarlierFile(
+            path,
+            {"CREATE TABLE runs (id INTEGER PRIMARY KEY AUTOINCREMENT, origin TEXT NOT NULL,"
+             " source TEXT NOT NULL, size INTEGER NOT NULL, modified INTEGER NOT NULL,"
+             " digest BLOB NOT NULL, state INTEGER NOT NULL,"
+             " receipt_before INTEGER NOT NULL DEFAULT -1, closings INTEGER NOT NULL DEFAULT 0,"
+             " lines_at_close INTEGER NOT NULL DEFAULT 0, answer TEXT NOT NULL DEFAULT '',"
+             " started INTEGER NOT NULL, changed INTEGER NOT NULL)",
+             "INSERT INTO runs (origin, source, size, modified, digest, state, receipt_before,"
+             " closings, started, changed) VALUES ('file', '/in/old.txt', 1, 1, 'd', 6, 9, 1,"
+             " 1000, 1000)"}));
         RunJournal journal(path);
         QVERIFY2(journal.isOpen(), qPrintable(journal.errorText()));
         FileIdentity file;
