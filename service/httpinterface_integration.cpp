@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QStringList>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -126,8 +127,9 @@ HttpInterface::Future HttpInterface::getOpenApi(const QHttpServerRequest& reques
     return ready(std::move(response));
 }
 
-// GET /v1/receipts?from=&to=&limit=&after=: the receipts that requests registered, oldest
-// first, a page at a time; `next` is the next page's address while there is more.
+// GET /v1/receipts?from=&to=&limit=&after=: the receipts that requests and the folder's
+// command files registered, oldest first, a page at a time; `next` is the next page's
+// address while there is more.
 HttpInterface::Future HttpInterface::getReceipts(const QHttpServerRequest& request)
 {
     const QByteArray origin = header(request, "Origin");
@@ -164,44 +166,63 @@ HttpInterface::Future HttpInterface::getReceipts(const QHttpServerRequest& reque
         if (!ok || limit < 1 || limit > MaxPage)
             return refuse("limit", QStringLiteral("limit is 1 to %1.").arg(MaxPage));
     }
-    qint64 after = 0;
+    RequestStore::Cursor after;
     if (query.hasQueryItem(QStringLiteral("after"))) {
-        after = query.queryItemValue(QStringLiteral("after")).toLongLong(&ok);
-        if (!ok || after < 0)
+        // "time.kind.id", as next gives it: kind 0 a folder file, 1 a request.
+        const QStringList parts = query.queryItemValue(QStringLiteral("after")).split('.');
+        bool at = false, kind = false, id = false;
+        if (parts.size() == 3) {
+            after.at = parts.at(0).toLongLong(&at);
+            const int k = parts.at(1).toInt(&kind);
+            kind = kind && (k == 0 || k == 1);
+            after.folder = k == 0;
+            after.id = parts.at(2).toLongLong(&id);
+        }
+        if (!at || !kind || !id || after.at < 0 || after.id < 0)
             return refuse("after", QStringLiteral("after is the cursor of a page's next."));
     }
     if (!m_store || !m_store->isOpen())
         return ready(problem(HttpAnswers::Problem::StoreUnavailable,
                              QStringLiteral("The request store cannot be used."), origin));
     // One more than asked tells whether there is a next page.
-    QList<RequestStore::Entry> entries =
+    QList<RequestStore::Receipt> found =
         m_store->receipts(from, to, after, limit + 1, QFileInfo(m_spool).absoluteFilePath());
-    const bool more = entries.size() > limit;
+    const bool more = found.size() > limit;
     if (more)
-        entries.resize(limit);
+        found.resize(limit);
+    const auto orNull = [](bool known, const QJsonValue& value) {
+        return known ? value : QJsonValue();
+    };
     QJsonArray receipts;
-    for (const RequestStore::Entry& entry : entries) {
+    for (const RequestStore::Receipt& receipt : found) {
         QJsonObject item;
-        item.insert(QStringLiteral("key"),
-                    entry.key.isEmpty() ? QJsonValue() : QJsonValue(entry.key));
+        item.insert(QStringLiteral("source"),
+                    receipt.folder ? QStringLiteral("folder") : QStringLiteral("http"));
+        item.insert(QStringLiteral("key"), orNull(!receipt.key.isEmpty(), receipt.key));
+        item.insert(QStringLiteral("file"),
+                    orNull(receipt.folder, QFileInfo(receipt.file).fileName()));
         item.insert(
             QStringLiteral("created"),
-            QDateTime::fromMSecsSinceEpoch(entry.created, Qt::UTC).toString(Qt::ISODateWithMs));
+            QDateTime::fromMSecsSinceEpoch(receipt.at, Qt::UTC).toString(Qt::ISODateWithMs));
         item.insert(QStringLiteral("receiptNumber"),
-                    entry.receiptNumber >= 0 ? QJsonValue(entry.receiptNumber) : QJsonValue());
+                    orNull(receipt.receiptNumber >= 0, receipt.receiptNumber));
         item.insert(QStringLiteral("total"),
-                    entry.totalCents ? QJsonValue(double(*entry.totalCents) / 100) : QJsonValue());
-        item.insert(QStringLiteral("status"), entry.status != 0   ? entry.status
-                                              : entry.result != 0 ? 502
-                                                                  : 200);
+                    orNull(bool(receipt.totalCents), double(receipt.totalCents.value_or(0)) / 100));
+        item.insert(QStringLiteral("status"),
+                    orNull(!receipt.folder, receipt.status != 0   ? receipt.status
+                                            : receipt.result != 0 ? 502
+                                                                  : 200));
         receipts.append(item);
     }
     QJsonObject object;
     object.insert(QStringLiteral("receipts"), receipts);
     QUrlQuery next = query;
     next.removeAllQueryItems(QStringLiteral("after"));
-    next.addQueryItem(QStringLiteral("after"),
-                      QString::number(entries.isEmpty() ? after : entries.last().id));
+    if (more)
+        next.addQueryItem(QStringLiteral("after"), QStringLiteral("%1.%2.%3")
+                                                       .arg(found.last().at)
+                                                       .arg(found.last().folder ? 0 : 1)
+                                                       .arg(found.last().id));
     object.insert(QStringLiteral("next"), more ? QJsonValue(QStringLiteral("/v1/receipts?") +
                                                             next.toString(QUrl::FullyEncoded))
                                                : QJsonValue());

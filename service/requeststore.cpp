@@ -78,38 +78,18 @@ RequestStore::RequestStore(const QString& path)
     // A file that is not a database (or is damaged) fails here rather than on the
     // first request.
     m_open = m_open && exec(QStringLiteral("SELECT count(*) FROM http_requests"));
-    m_open = m_open && addMissingColumns();
+    m_open = m_open &&
+             SqliteFile::addMissingColumns(m_connection, "http_requests",
+                                           {{"total", "total INTEGER"},
+                                            {"status", "status INTEGER NOT NULL DEFAULT 0"},
+                                            {"retryable", "retryable INTEGER NOT NULL DEFAULT 0"}},
+                                           &m_error);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 RequestStore::~RequestStore()
 {
     SqliteFile::close(m_connection);
-}
-
-// A store written before a column was kept gets it.
-bool RequestStore::addMissingColumns()
-{
-    static const char* const added[][2] = {
-        {"total", "total INTEGER"},
-        {"status", "status INTEGER NOT NULL DEFAULT 0"},
-        {"retryable", "retryable INTEGER NOT NULL DEFAULT 0"},
-    };
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    if (!query.exec(QStringLiteral("PRAGMA table_info(http_requests)"))) {
-        m_error = query.lastError().text();
-        return false;
-    }
-    QStringList present;
-    while (query.next())
-        present << query.value(1).toString();
-    for (const auto& column : added) {
-        if (!present.contains(QLatin1String(column[0])) &&
-            !exec(QStringLiteral("ALTER TABLE http_requests ADD COLUMN ") +
-                  QLatin1String(column[1])))
-            return false;
-    }
-    return true;
 }
 
 bool RequestStore::exec(const QString& sql)
@@ -251,35 +231,73 @@ QList<RequestStore::Entry> RequestStore::entriesOf(QSqlQuery& query)
     return entries;
 }
 
-QList<RequestStore::Entry> RequestStore::receipts(qint64 fromMs, qint64 toMs, qint64 after,
-                                                  int limit, const QString& spool)
+QList<RequestStore::Receipt> RequestStore::receipts(qint64 fromMs, qint64 toMs, const Cursor& after,
+                                                    int limit, const QString& spool)
 {
-    QList<Entry> entries;
+    QList<Receipt> receipts;
     if (!m_open)
-        return entries;
+        return receipts;
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    // The journal's table may be missing (a store without runs yet): then only the
-    // receipts with a number are listed.
-    const bool journal =
-        query.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = 'runs'")) &&
-        query.next();
+    // The journal's table may be missing (a store without runs yet) or be from before
+    // it kept the closed receipt's number: then only the requests with a number are listed.
+    const bool journal = query.exec(QStringLiteral("SELECT 1 FROM pragma_table_info('runs')"
+                                                   " WHERE name = 'closed_receipt'")) &&
+                         query.next();
     const QString closed =
         journal ? QStringLiteral(" OR EXISTS (SELECT 1 FROM runs WHERE runs.origin = 'http' AND"
                                  " runs.source = :spool || http_requests.id || '.txt' AND"
                                  " runs.closings > 0)")
                 : QString();
-    query.prepare(QStringLiteral("SELECT %1 FROM http_requests WHERE state = :done AND"
-                                 " created >= :from AND created < :to AND id > :after AND"
-                                 " operation = 0 AND (receipt >= 0%2) ORDER BY id LIMIT :limit")
-                      .arg(QLatin1String(Columns), closed));
+    // A request's command file: the number its run's receipt closed with.
+    const QString number =
+        journal ? QStringLiteral("CASE WHEN receipt >= 0 THEN receipt ELSE COALESCE((SELECT"
+                                 " closed_receipt FROM runs WHERE runs.origin = 'http' AND"
+                                 " runs.source = :spool2 || http_requests.id || '.txt' ORDER BY"
+                                 " runs.id DESC LIMIT 1), -1) END")
+                : QStringLiteral("receipt");
+    const QString folder =
+        journal ? QStringLiteral(" UNION ALL SELECT 0, id, started, NULL, source, closed_receipt,"
+                                 " NULL, 0, 0 FROM runs WHERE origin = 'file' AND closings > 0")
+                : QString();
+    query.prepare(
+        QStringLiteral("SELECT * FROM (SELECT 1 AS kind, id, created AS at, idem_key, '', %3,"
+                       " total, status, result FROM http_requests WHERE state = :done"
+                       " AND operation = 0 AND (receipt >= 0%1)%2) WHERE at >= :from AND"
+                       " at < :to AND (at > :at1 OR (at = :at2 AND (kind > :kind1 OR"
+                       " (kind = :kind2 AND id > :id)))) ORDER BY at, kind, id LIMIT :limit")
+            .arg(closed, folder, number));
     query.bindValue(QStringLiteral(":done"), int(Done));
     query.bindValue(QStringLiteral(":from"), fromMs);
     query.bindValue(QStringLiteral(":to"), toMs);
-    query.bindValue(QStringLiteral(":after"), after);
+    query.bindValue(QStringLiteral(":at1"), after.at);
+    query.bindValue(QStringLiteral(":at2"), after.at);
+    query.bindValue(QStringLiteral(":kind1"), after.folder ? 0 : 1);
+    query.bindValue(QStringLiteral(":kind2"), after.folder ? 0 : 1);
+    query.bindValue(QStringLiteral(":id"), after.id);
     query.bindValue(QStringLiteral(":limit"), limit);
-    if (journal)
+    if (journal) {
         query.bindValue(QStringLiteral(":spool"), spool + QLatin1Char('/'));
-    return entriesOf(query);
+        query.bindValue(QStringLiteral(":spool2"), spool + QLatin1Char('/'));
+    }
+    if (!query.exec()) {
+        m_error = query.lastError().text();
+        return receipts;
+    }
+    while (query.next()) {
+        Receipt receipt;
+        receipt.folder = query.value(0).toInt() == 0;
+        receipt.id = query.value(1).toLongLong();
+        receipt.at = query.value(2).toLongLong();
+        receipt.key = query.value(3).toString();
+        receipt.file = query.value(4).toString();
+        receipt.receiptNumber = query.value(5).toLongLong();
+        if (!query.value(6).isNull())
+            receipt.totalCents = query.value(6).toLongLong();
+        receipt.status = query.value(7).toInt();
+        receipt.result = query.value(8).toInt();
+        receipts.append(receipt);
+    }
+    return receipts;
 }
 
 bool RequestStore::remove(qint64 id)

@@ -66,12 +66,33 @@ public:
     };
     std::optional<JournalRun> journalRun(const QString& source);
     bool remove(qint64 id);
-    // Finished requests created in [fromMs, toMs) that registered a receipt (a receipt
-    // number was read, or the run journal saw a receipt of the request's command file
-    // closed; `spool` is the folder of those files), oldest first, after the id `after`;
-    // at most `limit`.
-    QList<Entry> receipts(qint64 fromMs, qint64 toMs, qint64 after, int limit,
-                          const QString& spool);
+    // A registered receipt: one of a finished request (a receipt number was read, or the
+    // run journal saw a receipt of the request's command file closed), or one of a command
+    // file of the folder whose run the journal saw close a receipt.
+    struct Receipt
+    {
+        bool folder = false; // a command file of the folder rather than a request
+        qint64 id = -1;      // the request's, or the journal's run
+        qint64 at = 0;       // created (a request) or started (a run), UTC ms
+        QString key;         // a request's key; empty without one and for a folder file
+        QString file;        // a folder file's path
+        qint64 receiptNumber = -1;
+        std::optional<qint64> totalCents; // requests only: the journal does not keep it
+        int status = 0;                   // a request's answer status; 0 from before
+        int result = 0;                   // a request's run result
+    };
+    // Where a page of receipts ends: they are ordered by time, then folder files before
+    // requests, then id.
+    struct Cursor
+    {
+        qint64 at = -1; // before every receipt
+        bool folder = true;
+        qint64 id = 0;
+    };
+    // The receipts from `fromMs` to before `toMs`, after `after`, at most `limit`; `spool`
+    // is the folder of the requests' command files.
+    QList<Receipt> receipts(qint64 fromMs, qint64 toMs, const Cursor& after, int limit,
+                            const QString& spool);
     // Requests not done (queued or running), oldest first.
     QList<Entry> unfinished();
     // Removes entries created more than `days` days before `now`; how many went.
@@ -79,7 +100,6 @@ public:
 
 private:
     bool exec(const QString& sql);
-    bool addMissingColumns();
     std::optional<Entry> one(const QString& where, const QVariant& value);
     // Runs a prepared query for its entries.
     QList<Entry> entriesOf(QSqlQuery& query);

@@ -20,7 +20,8 @@ constexpr int SchemaVersion = 1;
 constexpr int SeamExitCode = 86;
 
 // Tables. `runs.origin` tells what was run ("file": a command file, "http": an HTTP
-// request; `source` is the path of its command file). Times are UTC milliseconds.
+// request; `source` is the path of its command file); `closed_receipt` is the device's
+// number of the last receipt the run closed, -1 when unknown. Times are UTC milliseconds.
 const char* const schema[] = {
     "CREATE TABLE IF NOT EXISTS runs ("
     " id INTEGER PRIMARY KEY AUTOINCREMENT,"
@@ -33,6 +34,7 @@ const char* const schema[] = {
     " receipt_before INTEGER NOT NULL DEFAULT -1,"
     " closings INTEGER NOT NULL DEFAULT 0,"
     " lines_at_close INTEGER NOT NULL DEFAULT 0,"
+    " closed_receipt INTEGER NOT NULL DEFAULT -1,"
     " answer TEXT NOT NULL DEFAULT '',"
     " started INTEGER NOT NULL,"
     " changed INTEGER NOT NULL)",
@@ -87,6 +89,10 @@ RunJournal::RunJournal(const QString& path)
              exec(QStringLiteral("PRAGMA foreign_keys=ON"));
     for (const char* statement : schema)
         m_open = m_open && exec(QString::fromLatin1(statement));
+    m_open =
+        m_open && SqliteFile::addMissingColumns(
+                      m_connection, "runs",
+                      {{"closed_receipt", "closed_receipt INTEGER NOT NULL DEFAULT -1"}}, &m_error);
     m_open = m_open && exec(QStringLiteral("PRAGMA user_version=%1").arg(SchemaVersion));
     // The journal tells what was sold: readable by its owner only.
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
@@ -199,8 +205,11 @@ void RunJournal::receiptClosing()
 
 void RunJournal::receiptClosed()
 {
+    // The device numbers each receipt one after the last: the number read before the
+    // opening tells the closed receipt's own.
     update(QStringLiteral("UPDATE runs SET state = %1, closings = closings + 1,"
-                          " lines_at_close = %2, changed = :now WHERE id = :id")
+                          " lines_at_close = %2, closed_receipt = CASE WHEN receipt_before >= 0"
+                          " THEN receipt_before + 1 ELSE -1 END, changed = :now WHERE id = :id")
                .arg(int(ReceiptClosed))
                .arg(m_lineCount),
            true);

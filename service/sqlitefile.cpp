@@ -5,6 +5,8 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
 
 #include <atomic>
 
@@ -38,6 +40,29 @@ bool exec(const QString& connection, const QString& sql, QString* error)
         return true;
     *error = query.lastError().text();
     return false;
+}
+
+bool addMissingColumns(const QString& connection, const char* table,
+                       std::initializer_list<std::pair<const char*, const char*>> columns,
+                       QString* error)
+{
+    QSqlQuery query(QSqlDatabase::database(connection, false));
+    if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(QLatin1String(table)))) {
+        *error = query.lastError().text();
+        return false;
+    }
+    QStringList present;
+    while (query.next())
+        present << query.value(1).toString();
+    for (const auto& [name, definition] : columns) {
+        if (!present.contains(QLatin1String(name)) &&
+            !exec(connection,
+                  QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
+                      .arg(QLatin1String(table), QLatin1String(definition)),
+                  error))
+            return false;
+    }
+    return true;
 }
 
 void close(const QString& connection)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <initializer_list>
+#include <utility>
 
 // The SQLite file of the data folder that the run journal and the HTTP request store
 // share, one named connection per user: WAL, full synchronous writes, and a wait for the
@@ -14,5 +16,10 @@ bool open(const QString& connection, const QString& path, QString* error);
 // One statement; false with `error` set when it fails.
 bool exec(const QString& connection, const QString& sql, QString* error);
 void close(const QString& connection);
+// A file written before a column of `table` was kept gets it: each of `columns` is the
+// column's name and its definition. False with `error` set when it fails.
+bool addMissingColumns(const QString& connection, const char* table,
+                       std::initializer_list<std::pair<const char*, const char*>> columns,
+                       QString* error);
 
 } // namespace SqliteFile

@@ -31,6 +31,7 @@ private Q_SLOTS:
     void receiptVoid_data();
     void receiptVoid();
     void receiptsListed();
+    void receiptsListedFromFolderAndRequests();
     void textAndReprint_data();
     void textAndReprint();
     void tenClientsAtOnce();
@@ -796,6 +797,10 @@ void TestHttpInterface::receiptVoid()
         QCOMPARE(int(own.received(command).size()), 1);
 }
 
+// A JSON receipt of one sale.
+const QByteArray TeaReceipt =
+    R"({"items": [{"text": "Tea", "price": 1.5, "quantity": 1, "taxGroup": 2}]})";
+
 // The receipts that requests registered, a page at a time; a failed run is not one.
 void TestHttpInterface::receiptsListed()
 {
@@ -806,16 +811,16 @@ void TestHttpInterface::receiptsListed()
     QProcess service;
     QVERIFY(inst.startListening(service));
     const Headers json = {{"Content-Type", "application/json"}};
-    const QByteArray tea =
-        R"({"items": [{"text": "Tea", "price": 1.5, "quantity": 1, "taxGroup": 2}]})";
-    QCOMPARE(request(inst.url("/v1/receipts"), "POST", tea, withKey("list-1", json)).status, 200);
+    QCOMPARE(request(inst.url("/v1/receipts"), "POST", TeaReceipt, withKey("list-1", json)).status,
+             200);
     QCOMPARE(request(inst.url("/v1/command-files"), "POST", sale("Bun"), withKey("list-2")).status,
              200);
     QCOMPARE(request(inst.url("/v1/command-files"), "POST", QByteArray("Q,1,______,_,__;x;\n"),
                      withKey("list-3"))
                  .status,
              422);
-    QCOMPARE(request(inst.url("/v1/receipts"), "POST", tea, withKey("list-4", json)).status, 200);
+    QCOMPARE(request(inst.url("/v1/receipts"), "POST", TeaReceipt, withKey("list-4", json)).status,
+             200);
     QCOMPARE(request(inst.url("/v1/reports/x"), "POST", {}, withKey("list-5", {})).status, 200);
 
     const Answer first = request(inst.url("/v1/receipts?limit=2"), "GET");
@@ -838,6 +843,66 @@ void TestHttpInterface::receiptsListed()
     QCOMPARE(later.json().value("receipts").toArray().size(), 0);
     QCOMPARE(request(inst.url("/v1/receipts?limit=0"), "GET").status, 400);
     stop(service);
+}
+
+// Folder files and requests (a JSON receipt, a command file) in one list, in the order they
+// came, each with its source and the number the device gave its receipt; a page ends in one source
+// and the next goes on in the other. A folder file the parser refused registered nothing and is not
+// listed.
+void TestHttpInterface::receiptsListedFromFolderAndRequests()
+{
+    const QString port = devicePort();
+    QVERIFY(!port.isEmpty());
+    Installation inst;
+    inst.configure(port);
+    QProcess service;
+    QVERIFY(inst.startListening(service));
+    const Headers json = {{"Content-Type", "application/json"}};
+    const auto dropAndWait = [&](const QString& name, const QByteArray& content) {
+        inst.drop(name, content);
+        return waitFor([&] { return !QFile::exists(inst.in + QLatin1Char('/') + name); }, 60000);
+    };
+    QVERIFY(dropAndWait(QStringLiteral("first.txt"), sale("Folder-1")));
+    QCOMPARE(request(inst.url("/v1/receipts"), "POST", TeaReceipt, withKey("mixed-1", json)).status,
+             200);
+    QVERIFY(dropAndWait(QStringLiteral("refused.txt"), "Q,1,______,_,__;x;\n"));
+    QVERIFY(dropAndWait(QStringLiteral("second.txt"), sale("Folder-2")));
+    QCOMPARE(
+        request(inst.url("/v1/command-files"), "POST", sale("Sent-1"), withKey("mixed-2")).status,
+        200);
+
+    // One at a time: each page's cursor hands over to the other source.
+    QJsonArray listed;
+    QString next = QStringLiteral("/v1/receipts?limit=1");
+    for (int page = 0; !next.isEmpty() && page < 6; ++page) {
+        const Answer answer = request(inst.url(next), "GET");
+        QVERIFY2(answer.status == 200, answer.body.constData());
+        const QJsonArray receipts = answer.json().value("receipts").toArray();
+        QVERIFY2(receipts.size() <= 1, answer.body.constData());
+        for (const QJsonValue& receipt : receipts)
+            listed.append(receipt);
+        next = answer.json().value("next").toString();
+    }
+    stop(service);
+    const QList<QPair<QString, QString>> expected = {{"folder", "first.txt"},
+                                                     {"http", "mixed-1"},
+                                                     {"folder", "second.txt"},
+                                                     {"http", "mixed-2"}};
+    QVERIFY2(listed.size() == expected.size(), QJsonDocument(listed).toJson().constData());
+    const qint64 firstNumber = listed.at(0).toObject().value("receiptNumber").toInteger(-1);
+    QVERIFY(firstNumber > 0);
+    for (int i = 0; i < expected.size(); ++i) {
+        const QJsonObject receipt = listed.at(i).toObject();
+        const QString name =
+            receipt.value(expected.at(i).first == "folder" ? "file" : "key").toString();
+        QVERIFY2(receipt.value("source").toString() == expected.at(i).first &&
+                     name == expected.at(i).second,
+                 QJsonDocument(listed).toJson().constData());
+        // The device numbers its receipts one after another, whatever sent them.
+        QCOMPARE(receipt.value("receiptNumber").toInteger(-1), firstNumber + i);
+    }
+    QVERIFY(listed.at(0).toObject().value("status").isNull());
+    QCOMPARE(listed.at(1).toObject().value("status").toInt(), 200);
 }
 
 void TestHttpInterface::textAndReprint_data()

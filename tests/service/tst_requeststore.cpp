@@ -1,9 +1,31 @@
 #include "service/requeststore.h"
+#include "service/runjournal.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
+
+namespace {
+
+// A file as an earlier version of the service left it: `statements` run on it.
+bool writeEarlierFile(const QString& path, const QStringList& statements)
+{
+    bool done = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "earlier");
+        db.setDatabaseName(path);
+        done = db.open();
+        QSqlQuery query(db);
+        for (const QString& statement : statements)
+            done = done && query.exec(statement);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("earlier"));
+    return done;
+}
+
+} // namespace
 
 class TestRequestStore : public QObject
 {
@@ -53,23 +75,15 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("runs.sqlite"));
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "earlier");
-            db.setDatabaseName(path);
-            QVERIFY(db.open());
-            QSqlQuery query(db);
-            QVERIFY(query.exec(
-                "CREATE TABLE http_requests (id INTEGER PRIMARY KEY AUTOINCREMENT,"
-                " idem_key TEXT UNIQUE, digest BLOB NOT NULL, state INTEGER NOT NULL,"
-                " utf8 INTEGER NOT NULL DEFAULT 0, result INTEGER NOT NULL DEFAULT 0,"
-                " answer BLOB NOT NULL DEFAULT x'', line_results TEXT NOT NULL DEFAULT '',"
-                " receipt INTEGER NOT NULL DEFAULT -1, operation INTEGER NOT NULL DEFAULT 0,"
-                " created INTEGER NOT NULL, changed INTEGER NOT NULL)"));
-            QVERIFY(query.exec("INSERT INTO http_requests (idem_key, digest, state, receipt,"
-                               " created, changed) VALUES ('old', 'd', 2, 5, 1, 1)"));
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("earlier"));
+        QVERIFY(writeEarlierFile(
+            path, {"CREATE TABLE http_requests (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                   " idem_key TEXT UNIQUE, digest BLOB NOT NULL, state INTEGER NOT NULL,"
+                   " utf8 INTEGER NOT NULL DEFAULT 0, result INTEGER NOT NULL DEFAULT 0,"
+                   " answer BLOB NOT NULL DEFAULT x'', line_results TEXT NOT NULL DEFAULT '',"
+                   " receipt INTEGER NOT NULL DEFAULT -1, operation INTEGER NOT NULL DEFAULT 0,"
+                   " created INTEGER NOT NULL, changed INTEGER NOT NULL)",
+                   "INSERT INTO http_requests (idem_key, digest, state, receipt, created, changed)"
+                   " VALUES ('old', 'd', 2, 5, 1, 1)"}));
         RequestStore store(path);
         QVERIFY2(store.isOpen(), qPrintable(store.errorText()));
         const std::optional<RequestStore::Entry> old = store.byKey(QStringLiteral("old"));
@@ -79,6 +93,47 @@ private Q_SLOTS:
         const qint64 id = store.add(QStringLiteral("new"), "d2", true);
         QVERIFY(store.setDone(id, 0, "answer", {0}, 6, 2860));
         QCOMPARE(store.byId(id)->totalCents, std::optional<qint64>(2860));
+    }
+
+    // A journal written before it kept the closed receipt's number takes the column on
+    // opening and still records closings (a closing lost would have a recovery print the
+    // sale again); the receipts list its runs, the earlier without a number.
+    void earlierJournalGetsTheClosedReceipt()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("runs.sqlite"));
+        QVERIFY(writeEarlierFile(
+            path,
+            {"CREATE TABLE runs (id INTEGER PRIMARY KEY AUTOINCREMENT, origin TEXT NOT NULL,"
+             " source TEXT NOT NULL, size INTEGER NOT NULL, modified INTEGER NOT NULL,"
+             " digest BLOB NOT NULL, state INTEGER NOT NULL,"
+             " receipt_before INTEGER NOT NULL DEFAULT -1, closings INTEGER NOT NULL DEFAULT 0,"
+             " lines_at_close INTEGER NOT NULL DEFAULT 0, answer TEXT NOT NULL DEFAULT '',"
+             " started INTEGER NOT NULL, changed INTEGER NOT NULL)",
+             "INSERT INTO runs (origin, source, size, modified, digest, state, receipt_before,"
+             " closings, started, changed) VALUES ('file', '/in/old.txt', 1, 1, 'd', 6, 9, 1,"
+             " 1000, 1000)"}));
+        RunJournal journal(path);
+        QVERIFY2(journal.isOpen(), qPrintable(journal.errorText()));
+        FileIdentity file;
+        file.path = QStringLiteral("/in/new.txt");
+        file.size = 10;
+        file.digest = "digest";
+        QVERIFY(journal.begin(file, QString()));
+        journal.receiptOpening(41);
+        journal.receiptClosed();
+        QCOMPARE(journal.runs().last().closings, 1);
+
+        RequestStore store(path);
+        QVERIFY2(store.isOpen(), qPrintable(store.errorText()));
+        const QList<RequestStore::Receipt> receipts =
+            store.receipts(0, QDateTime::currentMSecsSinceEpoch() + 1, {}, 10, "/spool");
+        QCOMPARE(receipts.size(), 2);
+        QVERIFY(receipts.at(0).folder && receipts.at(1).folder);
+        QCOMPARE(receipts.at(0).file, QStringLiteral("/in/old.txt"));
+        QCOMPARE(receipts.at(0).receiptNumber, qint64(-1));
+        QCOMPARE(receipts.at(1).file, QStringLiteral("/in/new.txt"));
+        QCOMPARE(receipts.at(1).receiptNumber, qint64(42));
     }
 
     void damagedFileIsNotUsed()

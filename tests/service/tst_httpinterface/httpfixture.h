@@ -16,6 +16,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTcpServer>
+#include <QUrlQuery>
 #include <QtTest>
 #include <memory>
 
@@ -98,9 +99,10 @@ inline QNetworkReply* send(QNetworkAccessManager& manager, const QUrl& url,
         request.setRawHeader("Authorization", QByteArray("Bearer ") + Token);
     for (const auto& h : headers)
         request.setRawHeader(h.first, h.second);
-    if (method == "GET")
-        return manager.get(request);
-    return manager.sendCustomRequest(request, method, body);
+    QNetworkReply* reply =
+        method == "GET" ? manager.get(request) : manager.sendCustomRequest(request, method, body);
+    reply->setProperty("requestBody", body); // for the check of a request the server took
+    return reply;
 }
 
 inline Answer answerOf(QNetworkReply* reply)
@@ -124,6 +126,16 @@ inline Answer answerOf(QNetworkReply* reply)
                                             answer.contentType, answer.body);
     if (!wrong.isEmpty())
         QTest::qFail(qPrintable(wrong), __FILE__, __LINE__);
+    if (answer.status >= 200 && answer.status < 300) {
+        QList<QPair<QByteArray, QByteArray>> headers;
+        for (const QByteArray& name : reply->request().rawHeaderList())
+            headers.append({name, reply->request().rawHeader(name)});
+        const QString taken =
+            OpenApi::takenMismatch(method, reply->url().path(), QUrlQuery(reply->url()), headers,
+                                   reply->property("requestBody").toByteArray());
+        if (!taken.isEmpty())
+            QTest::qFail(qPrintable(taken), __FILE__, __LINE__);
+    }
     return answer;
 }
 

@@ -4,13 +4,17 @@
 // status is one the operation documents, the content type one it lists, and a JSON body
 // holds to its schema. The reader takes the YAML that the document is written in (block
 // mappings and lists, flow mappings and lists, plain and double-quoted scalars, folded
-// blocks); the checker the parts of a schema that the document uses.
+// blocks); the checker the parts of a schema that the document uses (type, nullable, enum,
+// the bounds of numbers, strings and arrays, required and described members). A request
+// the server took is held to what the operation takes, as a request it refused may not be.
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QUrlQuery>
+#include <optional>
 
 namespace OpenApi {
 
@@ -191,6 +195,27 @@ inline QString check(const QJsonObject& root, const QJsonObject& given, const QJ
     if (schema.contains(QLatin1String("enum")) &&
         !schema.value(QLatin1String("enum")).toArray().contains(value))
         return at + QStringLiteral(" is none of its enum");
+    // The bounds: of a number its value, of a string its length in characters, of an
+    // array its count of items.
+    const double measure = value.isDouble()   ? value.toDouble()
+                           : value.isString() ? double(value.toString().toUcs4().size())
+                           : value.isArray()  ? double(value.toArray().size())
+                                              : 0;
+    const char* const bounds[][2] = {
+        {"minimum", "maximum"}, {"minLength", "maxLength"}, {"minItems", "maxItems"}};
+    const int kind = value.isDouble() ? 0 : value.isString() ? 1 : value.isArray() ? 2 : -1;
+    if (kind >= 0) {
+        const QJsonValue low = schema.value(QLatin1String(bounds[kind][0]));
+        const QJsonValue high = schema.value(QLatin1String(bounds[kind][1]));
+        if (low.isDouble() && measure < low.toDouble())
+            return at + QStringLiteral(" is under its %1 %2")
+                            .arg(QLatin1String(bounds[kind][0]))
+                            .arg(low.toDouble());
+        if (high.isDouble() && measure > high.toDouble())
+            return at + QStringLiteral(" is over its %1 %2")
+                            .arg(QLatin1String(bounds[kind][1]))
+                            .arg(high.toDouble());
+    }
     if (value.isArray()) {
         const QJsonArray items = value.toArray();
         for (int i = 0; i < items.size(); ++i) {
@@ -222,6 +247,24 @@ inline QString check(const QJsonObject& root, const QJsonObject& given, const QJ
         }
     }
     return QString();
+}
+
+// The document's name of an operation's method: HEAD is held to GET.
+inline QString verb(const QByteArray& method)
+{
+    return method == "HEAD" ? QStringLiteral("get") : QString::fromLatin1(method).toLower();
+}
+
+// The operation of `method` on the document's path `described`; empty when it has none.
+inline QJsonObject operation(const QJsonObject& root, const QString& described,
+                             const QByteArray& method)
+{
+    return root.value(QLatin1String("paths"))
+        .toObject()
+        .value(described)
+        .toObject()
+        .value(verb(method))
+        .toObject();
 }
 
 } // namespace Detail
@@ -288,14 +331,8 @@ inline QString mismatch(const QByteArray& method, const QString& path, int statu
     const QString described = describedPath(root, path);
     if (described.isEmpty())
         return status == 404 ? QString() : path + QStringLiteral(" is not described");
-    const QString verb =
-        method == "HEAD" ? QStringLiteral("get") : QString::fromLatin1(method).toLower();
-    const QJsonObject operation = root.value(QLatin1String("paths"))
-                                      .toObject()
-                                      .value(described)
-                                      .toObject()
-                                      .value(verb)
-                                      .toObject();
+    const QString verb = Detail::verb(method);
+    const QJsonObject operation = Detail::operation(root, described, method);
     if (operation.isEmpty())
         return status == 405 ? QString()
                              : QStringLiteral("%1 %2 is not described").arg(verb, described);
@@ -322,6 +359,61 @@ inline QString mismatch(const QByteArray& method, const QString& path, int statu
         QString());
     return wrong.isEmpty() ? QString()
                            : QStringLiteral("%1 %2 %3: %4").arg(verb, described, code, wrong);
+}
+
+// Why a request that the server took (answered 2xx) does not hold to what the operation
+// takes: its header and query parameters to their schemas, its JSON body to the body's;
+// empty when it does. A server that takes what its document says it refuses is wrong.
+inline QString takenMismatch(const QByteArray& method, const QString& path, const QUrlQuery& query,
+                             const QList<QPair<QByteArray, QByteArray>>& headers,
+                             const QByteArray& body)
+{
+    const QJsonObject& root = document();
+    const QJsonObject operation = Detail::operation(root, describedPath(root, path), method);
+    const auto header = [&headers](const QString& name) -> std::optional<QString> {
+        for (const auto& h : headers) {
+            if (QString::fromLatin1(h.first).compare(name, Qt::CaseInsensitive) == 0)
+                return QString::fromLatin1(h.second);
+        }
+        return std::nullopt;
+    };
+    for (const QJsonValue& item : operation.value(QLatin1String("parameters")).toArray()) {
+        const QJsonObject parameter = Detail::resolve(root, item.toObject());
+        const QString name = parameter.value(QLatin1String("name")).toString();
+        const QString in = parameter.value(QLatin1String("in")).toString();
+        std::optional<QString> text;
+        if (in == QLatin1String("header"))
+            text = header(name);
+        else if (in == QLatin1String("query") && query.hasQueryItem(name))
+            text = query.queryItemValue(name, QUrl::FullyDecoded);
+        if (!text)
+            continue;
+        const QJsonObject schema = parameter.value(QLatin1String("schema")).toObject();
+        const QString type = Detail::resolve(root, schema).value(QLatin1String("type")).toString();
+        QJsonValue value = *text;
+        bool number = false;
+        const double asNumber = text->toDouble(&number);
+        if (number && (type == QLatin1String("integer") || type == QLatin1String("number")))
+            value = asNumber;
+        const QString wrong = Detail::check(root, schema, value, in + QLatin1Char(' ') + name);
+        if (!wrong.isEmpty())
+            return QStringLiteral("took a request whose ") + wrong;
+    }
+    const QString mime =
+        header(QStringLiteral("Content-Type")).value_or(QString()).split(QLatin1Char(';')).first();
+    const QJsonObject content = operation.value(QLatin1String("requestBody"))
+                                    .toObject()
+                                    .value(QLatin1String("content"))
+                                    .toObject();
+    if (body.isEmpty() || !mime.contains(QLatin1String("json")) ||
+        !content.contains(mime.trimmed()))
+        return QString();
+    const QJsonDocument json = QJsonDocument::fromJson(body);
+    const QString wrong = Detail::check(
+        root, content.value(mime.trimmed()).toObject().value(QLatin1String("schema")).toObject(),
+        json.isObject() ? QJsonValue(json.object()) : QJsonValue(json.array()),
+        QStringLiteral("body"));
+    return wrong.isEmpty() ? QString() : QStringLiteral("took a request whose ") + wrong;
 }
 
 } // namespace OpenApi
