@@ -10,7 +10,7 @@ TILLOR_PACKAGES=(
     qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools libgl-dev libudev-dev
     xvfb xauth trayer libxcb1-dev libqt6sql6-sqlite umockdev libumockdev-dev
     qtkeychain-qt6-dev qt6-httpserver-dev qt6-websockets-dev
-    g++-mingw-w64-x86-64 wine64
+    g++-mingw-w64-x86-64 wine64 curl
 )
 
 as_root() {
