@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
+#include <QTcpServer>
 #include <QtTest>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -289,19 +290,30 @@ void TestRunRecovery::fileThatCannotBeFinished()
 void TestRunRecovery::interruptedFileGoesFirst_data()
 {
     QTest::addColumn<bool>("silentAtRestart");
-    QTest::newRow("device answers") << false;
+    // Requests are taken too: the interrupted requests go first, then the interrupted
+    // files.
+    QTest::addColumn<bool>("httpOn");
+    QTest::newRow("device answers") << false << false;
+    QTest::newRow("device answers, HTTP on") << false << true;
     // The interrupted run cannot be recovered while the device is silent: the newer file
     // waits for it instead of running when the device is back.
-    QTest::newRow("device silent at the restart") << true;
+    QTest::newRow("device silent at the restart") << true << false;
 }
 
 void TestRunRecovery::interruptedFileGoesFirst()
 {
     QFETCH(bool, silentAtRestart);
+    QFETCH(bool, httpOn);
     EmulatorProcess device;
     QVERIFY2(device.start(), device.errorOutput().constData());
     Installation inst;
-    inst.configure(device.portPath());
+    QTcpServer free;
+    QVERIFY(free.listen(QHostAddress::LocalHost, 0));
+    const QString listen = QStringLiteral("127.0.0.1:%1").arg(free.serverPort());
+    free.close();
+    inst.configure(device.portPath(), httpOn ? QVariantMap{{"Http/Listen", listen},
+                                                           {"Http/Token", "t0ken"}}
+                                             : QVariantMap());
     inst.drop(QStringLiteral("sale.txt"), ThreeSales);
     QProcess crashing;
     inst.start(crashing, "line:2");
