@@ -297,12 +297,12 @@ Result::Code Executor::countInReceipt(const CommandRecord& record)
         return Result::Ok;
     const int counted = answer.left(answer.indexOf(',')).toInt();
     if (counted > m_receiptSum.salesSent())
-        m_voidReason = QCoreApplication::translate(
-                           "OutputThread",
-                           "the device registered a sale twice (it counts %1 sales, the sales "
-                           "sent %2)")
-                           .arg(counted)
-                           .arg(m_receiptSum.salesSent());
+        m_voidReason =
+            QCoreApplication::translate(
+                "OutputThread", "the device registered a sale twice (it counts %1 sales, the sales "
+                                "sent %2)")
+                .arg(counted)
+                .arg(m_receiptSum.salesSent());
     else
         m_voidReason = doubledSaleText(answer.mid(answer.indexOf(',') + 1));
     return Result::OperationFailed;

@@ -19,11 +19,11 @@ class ReceiptSum
 {
 public:
     enum class Check {
-        Agrees,   // the device's sum is that of the sales sent
-        Repeated, // larger or smaller by sales sent: the device registered them twice
+        Agrees,          // the device's sum is that of the sales sent
+        Repeated,        // larger or smaller by sales sent: the device registered them twice
         PaymentRepeated, // what a device that counted the last payment twice reports
-        Differs,  // another difference, which the sales sent do not explain
-        Unknown,  // the receipt holds a line of unknown amount, or the answer tells nothing
+        Differs,         // another difference, which the sales sent do not explain
+        Unknown,         // the receipt holds a line of unknown amount, or the answer tells nothing
     };
 
     // A new receipt: nothing sent, nothing paid.

@@ -529,12 +529,11 @@ void TestExecutorRun::powerCycleDoubles_data()
     QTest::newRow("a sale") << TwoSales << QList<int>{0x34}
                             << QList<QByteArray>{"S,1,000001,_,Er;Milk;"} << twice;
     // The sale's own answer shows it before the total goes out.
-    QTest::newRow("a sale and the total")
-        << TwoSales << QList<int>{0x34, 0x35} << QList<QByteArray>{"S,1,000001,_,Er;Milk;"}
-        << twice;
+    QTest::newRow("a sale and the total") << TwoSales << QList<int>{0x34, 0x35}
+                                          << QList<QByteArray>{"S,1,000001,_,Er;Milk;"} << twice;
     // A sale worth nothing, in a receipt whose total pays the rest: no sum shows it.
-    QTest::newRow("a free sale")
-        << freeFirst << QList<int>{0x34} << QList<QByteArray>{"S,1,000001,_,Er;Bag;"} << twice;
+    QTest::newRow("a free sale") << freeFirst << QList<int>{0x34}
+                                 << QList<QByteArray>{"S,1,000001,_,Er;Bag;"} << twice;
     QTest::newRow("the total")
         << TwoSales << QList<int>{0x35}
         << QList<QByteArray>{"S,1,000001,1,Ok;", "S,2,000001,2,Ok;", "T,3,000001,_,Er;0;3.20;;"}

@@ -130,11 +130,11 @@ void TestReceiptSum::total_data()
         << two << QByteArray() << QList<QByteArray>{"\tP5|F6.80"} << int(C::PaymentRepeated)
         << qint64(320);
     QTest::newRow("part payment registered twice")
-        << two << QByteArray() << QList<QByteArray>{"\tN1.00|D1.20"}
-        << int(C::PaymentRepeated) << qint64(320);
+        << two << QByteArray() << QList<QByteArray>{"\tN1.00|D1.20"} << int(C::PaymentRepeated)
+        << qint64(320);
     QTest::newRow("payment and a sale registered twice")
-        << two << QByteArray() << QList<QByteArray>{"\tP3.20|F2.40"}
-        << int(C::PaymentRepeated) << qint64(400);
+        << two << QByteArray() << QList<QByteArray>{"\tP3.20|F2.40"} << int(C::PaymentRepeated)
+        << qint64(400);
 }
 
 void TestReceiptSum::saleAnswer_data()

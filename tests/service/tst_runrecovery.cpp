@@ -84,8 +84,8 @@ void TestRunRecovery::killAtACommitPoint_data()
     // The operator voids the open receipt at the device before the restart.
     QTest::addColumn<bool>("voidAtDevice");
     QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<QByteArray>("printedOnce"); // on the tape exactly once at the end
-    QTest::addColumn<int>("answerLines");        // all Ok
+    QTest::addColumn<QByteArray>("printedOnce");  // on the tape exactly once at the end
+    QTest::addColumn<int>("answerLines");         // all Ok
     QTest::addColumn<QByteArray>("restartFault"); // of the device's answers at the restart
     const auto row = [](const char* name, const QByteArray& exitAfter, int voided,
                         bool namedFile = false, bool voidAtDevice = false,
@@ -112,9 +112,8 @@ void TestRunRecovery::killAtACommitPoint_data()
     row("before the closing, voided at the device", "before-closing", 1, false, true);
     // Whether that receipt was voided cannot be read at first: the file waits, unanswered,
     // and runs once the device tells.
-    row("before the closing, voided at the device, its amount unread at first",
-        "before-closing", 1, false, true, ThreeSales, "END OF RECEIPT", 4,
-        "bad-bcc cmd=116 count=6");
+    row("before the closing, voided at the device, its amount unread at first", "before-closing", 1,
+        false, true, ThreeSales, "END OF RECEIPT", 4, "bad-bcc cmd=116 count=6");
     row("after the answer file", "answer", 0);
     // Sales after the last total are a second receipt, closed at the end of the file.
     // Killed in it: the first stays registered, printed once, and the answer ends with
@@ -311,9 +310,9 @@ void TestRunRecovery::interruptedFileGoesFirst()
     QVERIFY(free.listen(QHostAddress::LocalHost, 0));
     const QString listen = QStringLiteral("127.0.0.1:%1").arg(free.serverPort());
     free.close();
-    inst.configure(device.portPath(), httpOn ? QVariantMap{{"Http/Listen", listen},
-                                                           {"Http/Token", "t0ken"}}
-                                             : QVariantMap());
+    inst.configure(device.portPath(),
+                   httpOn ? QVariantMap{{"Http/Listen", listen}, {"Http/Token", "t0ken"}}
+                          : QVariantMap());
     inst.drop(QStringLiteral("sale.txt"), ThreeSales);
     QProcess crashing;
     inst.start(crashing, "line:2");
