@@ -15,6 +15,7 @@
 #include <QTime>
 
 #include <cerrno>
+#include <cstring>
 #include <new>
 
 namespace {
@@ -438,6 +439,12 @@ Result::Code WSerial::waitAnswer(bool expectPassed, bool checkPaper, quint16* sy
             continue;
         }
         lastByte.restart();
+        if (byte == Frame::End && !std::memchr(buffer.constData(), Frame::Start, size_t(index))) {
+            // The end of an answer whose start went by before this wait: on a slow line,
+            // the tail of the answer to a frame sent before a restart. Not this answer.
+            index = 0;
+            continue;
+        }
         if (byte == Frame::End) {
             buffer[index] = byte;
             // The received text ends at its first zero byte.

@@ -153,7 +153,7 @@ bool Executor::executeRecord(int index)
             joinComment(index);
             record.result = carryOut(record, index);
             if (record.result == Result::Ok && m_channel.fiscalReceiptOpen())
-                countInReceipt(record);
+                record.result = countInReceipt(record);
             // A total that failed does not close its receipt: the run has failed.
             if (record.result == Result::Ok && index == m_lastTotal) {
                 closeAfterTotal(record, index);
@@ -346,13 +346,39 @@ Result::Code Executor::sendLines(int deviceCommand, const QByteArray& data)
     return result;
 }
 
-// What the sales of the open receipt add up to, for the check at its total.
-void Executor::countInReceipt(const CommandRecord& record)
+// What the sales of the open receipt add up to, for the check at its total. A sale's own
+// answer already shows a retry that the device carried out twice: the receipt is failed,
+// and so voided, for the host to send once more.
+Result::Code Executor::countInReceipt(const CommandRecord& record)
 {
-    if (RecordCode::isSale(record.command))
-        m_receiptSum.addSale(record.deviceCommand, record.data);
-    else if (record.deviceCommand == DeviceCommand::Subtotal)
+    if (record.deviceCommand == DeviceCommand::Subtotal)
         m_receiptSum.addSubtotal(record.data);
+    if (!RecordCode::isSale(record.command))
+        return Result::Ok;
+    m_receiptSum.addSale(record.deviceCommand, record.data);
+    const QByteArray answer = m_channel.lastAnswer();
+    if (m_receiptSum.checkSaleAnswer(answer) != ReceiptSum::Check::Repeated)
+        return Result::Ok;
+    const int counted = answer.left(answer.indexOf(',')).toInt();
+    if (counted > m_receiptSum.salesSent())
+        m_voidReason =
+            QCoreApplication::translate(
+                "OutputThread", "the device registered a sale twice (it counts %1 sales, the sales "
+                                "sent %2)")
+                .arg(counted)
+                .arg(m_receiptSum.salesSent());
+    else
+        m_voidReason = doubledSaleText(answer.mid(answer.indexOf(',') + 1));
+    return Result::OperationFailed;
+}
+
+// Why a receipt whose device sum `deviceSum` the sales sent explain only twice is voided.
+QString Executor::doubledSaleText(const QByteArray& deviceSum) const
+{
+    return QCoreApplication::translate("OutputThread", "the device registered a sale twice (its "
+                                                       "total %1, the sales sent %2)")
+        .arg(QString::fromLatin1(deviceSum),
+             QString::fromLatin1(ReceiptSum::amountText(m_receiptSum.sentCents())));
 }
 
 Result::Code Executor::procedureTotal(CommandRecord& record)
@@ -369,21 +395,26 @@ Result::Code Executor::procedureTotal(CommandRecord& record)
 }
 
 // A device that lost its answer to a sale and was then switched off forgets the frame
-// it carried out, so the link's identical retry registers the sale again. Its total
-// shows that: such a receipt is failed, and so voided, for the host to send once more.
+// it carried out, so the link's identical retry registers the sale again; the same for a
+// total registers its payment again. Its total shows either: such a receipt is failed,
+// and so voided, for the host to send once more.
 Result::Code Executor::checkTotal(const QByteArray& data)
 {
     const ReceiptSum::Check check = m_receiptSum.addTotal(data, m_channel.lastAnswer());
     m_registeredTotal.reset();
     if (check != ReceiptSum::Check::Unknown)
         m_registeredTotal = m_receiptSum.deviceCents();
-    if (check != ReceiptSum::Check::Repeated)
+    const QByteArray deviceSum = ReceiptSum::amountText(m_receiptSum.deviceCents());
+    if (check == ReceiptSum::Check::Repeated)
+        m_voidReason = doubledSaleText(deviceSum);
+    else if (check == ReceiptSum::Check::PaymentRepeated)
+        m_voidReason =
+            QCoreApplication::translate("OutputThread", "the device registered a payment twice "
+                                                        "(its total %1, the sales sent %2)")
+                .arg(QString::fromLatin1(deviceSum),
+                     QString::fromLatin1(ReceiptSum::amountText(m_receiptSum.sentCents())));
+    else
         return Result::Ok;
-    m_voidReason =
-        QCoreApplication::translate("OutputThread", "the device registered a sale twice (its total "
-                                                    "%1, the sales sent %2)")
-            .arg(QString::fromLatin1(ReceiptSum::amountText(m_receiptSum.deviceCents())),
-                 QString::fromLatin1(ReceiptSum::amountText(m_receiptSum.sentCents())));
     return Result::OperationFailed;
 }
 

@@ -63,7 +63,8 @@ private:
     Result::Code sendRepeated(int command, const QByteArray& data, int attempts);
     Result::Code procedureTotal(CommandRecord& record);
     Result::Code checkTotal(const QByteArray& data);
-    void countInReceipt(const CommandRecord& record);
+    Result::Code countInReceipt(const CommandRecord& record);
+    QString doubledSaleText(const QByteArray& deviceSum) const;
     Result::Code procedureTextBlock(CommandRecord& record);
     Result::Code procedureKeyword(CommandRecord& record);
     Result::Code procedureListing(CommandRecord& record);

@@ -434,7 +434,8 @@ void OutputThread::run()
         if (pauseFlag.load())
             continue;
         if (!appCallPending()) {
-            runQueued();
+            if (runInterruptedRequests())
+                runQueued();
             continue;
         }
         scanOnce();
@@ -457,6 +458,8 @@ void OutputThread::serveRequest()
 
 void OutputThread::scanOnce()
 {
+    if (!retryLeftRecovery() || !runInterruptedRequests())
+        return;
     if (m_settings.ExecFileName.isEmpty()) {
         m_files.sayOnce(QStringLiteral("empty name"),
                         QCoreApplication::translate("OutputThread",
@@ -471,6 +474,7 @@ void OutputThread::scanOnce()
     // own and is voided by its recovery, where any other file would take it for somebody
     // else's and fail.
     if (RunJournal* journal = runJournal()) {
+        journal->setOrigin(QStringLiteral("file"));
         const QSet<QString> interrupted = journal->unfinishedSources();
         if (!interrupted.isEmpty())
             std::stable_partition(files.begin(), files.end(), [&](const QFileInfo& file) {
@@ -484,52 +488,103 @@ void OutputThread::scanOnce()
         if (stopFlag.load())
             break;
         runQueued(file.lastModified().toMSecsSinceEpoch());
+        if (m_leftRun)
+            return;
         processCommandFile(file.absoluteFilePath());
         // An interrupted run that could not be recovered yet may have left its receipt
         // open: nothing else runs before it, or it would take that receipt for somebody
-        // else's. The next scan starts with it again.
-        if (m_interruptedLeft)
+        // else's.
+        if (m_interruptedLeft) {
+            m_leftFile = file.absoluteFilePath();
             return;
+        }
     }
     if (ServiceMetrics* metrics = m_metrics.load())
         metrics->setQueueDepth("files", 0);
     runQueued();
 }
 
+bool OutputThread::retryLeftRecovery()
+{
+    if (m_leftRun) {
+        const QueuedRun run = *m_leftRun;
+        m_leftRun.reset();
+        if (!runQueuedRun(run))
+            return false;
+    }
+    if (!m_leftFile.isEmpty()) {
+        const QString path = m_leftFile;
+        m_leftFile.clear();
+        processCommandFile(path);
+        if (m_interruptedLeft) {
+            m_leftFile = path;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool OutputThread::runInterruptedRequests()
+{
+    RunQueue* queue = m_queue.load();
+    RunJournal* journal = queue ? runJournal() : nullptr;
+    if (!journal)
+        return true;
+    journal->setOrigin(QStringLiteral("http"));
+    const QSet<QString> interrupted = journal->unfinishedSources();
+    while (!interrupted.isEmpty() && !stopFlag.load() && !pauseFlag.load()) {
+        const std::optional<QueuedRun> run = queue->takeFirstOf(interrupted);
+        if (!run)
+            break;
+        if (!runQueuedRun(*run))
+            return false;
+    }
+    return true;
+}
+
 void OutputThread::runQueued(qint64 beforeMs)
 {
     RunQueue* queue = m_queue.load();
-    if (!queue)
+    if (!queue || !retryLeftRecovery())
         return;
     while (!stopFlag.load() && !pauseFlag.load()) {
         const std::optional<QueuedRun> run = queue->takeArrivedBefore(beforeMs);
-        if (!run)
+        if (!run || !runQueuedRun(*run))
             return;
-        queue->reportStarted(run->id);
-        if (run->command != 0) {
-            QueuedRunOutcome outcome;
-            outcome.id = run->id;
-            runOperation(*run, &outcome);
-            queue->reportFinished(outcome);
-            continue;
-        }
-        m_queued = &*run;
-        m_queuedResults.clear();
-        m_queuedReceipt = -1;
-        m_queuedTotal.reset();
-        // Unchanged when the run never starts (its file is gone or cannot be answered).
-        m_runResult = Result::CommandFileOpenError;
-        processCommandFile(run->commandPath);
-        QueuedRunOutcome outcome;
-        outcome.id = run->id;
-        outcome.result = m_runResult;
-        outcome.lineResults = m_queuedResults;
-        outcome.status = m_lastStatus;
-        outcome.receiptNumber = m_queuedReceipt;
-        outcome.totalCents = m_queuedTotal;
-        m_queued = nullptr;
-        queue->reportFinished(outcome);
     }
+}
+
+bool OutputThread::runQueuedRun(const QueuedRun& run)
+{
+    RunQueue* queue = m_queue.load();
+    queue->reportStarted(run.id);
+    QueuedRunOutcome outcome;
+    outcome.id = run.id;
+    if (run.command != 0) {
+        runOperation(run, &outcome);
+        queue->reportFinished(outcome);
+        return true;
+    }
+    m_queued = &run;
+    m_queuedResults.clear();
+    m_queuedReceipt = -1;
+    m_queuedTotal.reset();
+    // Unchanged when the run never starts (its file is gone or cannot be answered).
+    m_runResult = Result::CommandFileOpenError;
+    processCommandFile(run.commandPath);
+    m_queued = nullptr;
+    if (m_interruptedLeft) {
+        // Its answer is not known yet: the host hears of it when the recovery is done.
+        m_leftRun = run;
+        return false;
+    }
+    outcome.result = m_runResult;
+    outcome.lineResults = m_queuedResults;
+    outcome.status = m_lastStatus;
+    outcome.receiptNumber = m_queuedReceipt;
+    outcome.totalCents = m_queuedTotal;
+    queue->reportFinished(outcome);
+    return true;
 }
 
 // One device command of an operator's operation, on the link like a file's.

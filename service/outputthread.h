@@ -193,6 +193,14 @@ private:
     void leaveForRecovery(bool forPaper);
     void prepareAnswer();
     void runOperation(const QueuedRun& run, QueuedRunOutcome* outcome);
+    // Runs one queued run and reports its outcome; false when it was an interrupted run
+    // whose recovery is left for later (kept in m_leftRun, unreported).
+    bool runQueuedRun(const QueuedRun& run);
+    // Tries the run left for later again; false while it stays left.
+    bool retryLeftRecovery();
+    // Runs the queued requests whose runs were cut off, before anything else; false when
+    // one of them is left for later.
+    bool runInterruptedRequests();
 
     ServiceHost& m_host;
     AppSettings& m_settings;
@@ -231,6 +239,12 @@ private:
     bool m_interruptedLeft = false; // the last file was an interrupted run left for later
     // The log has said that the device tells no last receipt number (once per start).
     bool m_receiptNumberUnknownSaid = false;
+    // An interrupted run whose recovery was left for later (the device did not answer)
+    // may have its receipt open on the device: it is tried again before anything else
+    // runs, which would take that receipt for somebody else's. A request's is kept here,
+    // unanswered; a file's by its path.
+    std::optional<QueuedRun> m_leftRun;
+    QString m_leftFile;
     // Exchanges started by sendCommand (those a stop did not refuse).
     quint64 m_exchanges = 0;
     DeviceIdentity m_identity;

@@ -159,6 +159,7 @@ bool ReceiptSum::lineAmount(int deviceCommand, const QByteArray& data, qint64* c
 
 void ReceiptSum::addSale(int deviceCommand, const QByteArray& data)
 {
+    ++m_sales;
     qint64 cents = 0;
     if (!m_known || !lineAmount(deviceCommand, data, &cents)) {
         m_known = false;
@@ -166,6 +167,28 @@ void ReceiptSum::addSale(int deviceCommand, const QByteArray& data)
     }
     m_lines.append(cents);
     m_sentCents += cents;
+}
+
+ReceiptSum::Check ReceiptSum::checkSaleAnswer(const QByteArray& answer) const
+{
+    const int comma = answer.indexOf(',');
+    qint64 count = 0, cents = 0;
+    if (comma <= 0 || !parseDecimal(answer.left(comma), 0, &count) ||
+        !parseDecimal(answer.mid(comma + 1), MoneyDecimals, &cents))
+        return Check::Unknown;
+    if (count > m_sales)
+        return Check::Repeated;
+    if (count < m_sales)
+        return Check::Differs;
+    return m_known ? compare(cents) : Check::Unknown;
+}
+
+ReceiptSum::Check ReceiptSum::compare(qint64 deviceCents) const
+{
+    const qint64 difference = deviceCents - m_sentCents;
+    if (difference == 0)
+        return Check::Agrees;
+    return explainedByRepeats(difference) ? Check::Repeated : Check::Differs;
 }
 
 void ReceiptSum::addSubtotal(const QByteArray& data)
@@ -200,10 +223,16 @@ ReceiptSum::Check ReceiptSum::addTotal(const QByteArray& data, const QByteArray&
     else
         return m_known = false, Check::Unknown;
 
-    const qint64 difference = m_deviceCents - m_sentCents;
-    if (difference == 0)
-        return Check::Agrees;
-    return explainedByRepeats(difference) ? Check::Repeated : Check::Differs;
+    const Check check = compare(m_deviceCents);
+    if (check != Check::Differs)
+        return check;
+    // Paid once more, the device's change is larger (or what is due smaller) by the
+    // payment: its sum is then larger by it than the answer read with one payment says.
+    if (paid > 0 && compare(m_deviceCents + paid) != Check::Differs) {
+        m_deviceCents += paid;
+        return Check::PaymentRepeated;
+    }
+    return check;
 }
 
 // Whether `difference` is the sum of some of the lines sent, each once: what a device

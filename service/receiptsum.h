@@ -6,7 +6,9 @@
 // The sum of the open fiscal receipt as the run sent it, against what the device's
 // total reports. A sale that the link's identical retry registered a second time (the
 // device lost its answer and, switched off and on, forgot the frame it had carried out)
-// shows as a device sum larger by that sale's amount.
+// shows in the retry's own answer (one sale more than were sent, the sum larger by that
+// sale) and as a device sum larger by that sale's amount at the total; a total retried
+// that way counts its payment twice.
 //
 // Amounts follow the device's decimal arithmetic, never floating point: money in cents,
 // quantities in thousandths, percentages in hundredths; a line is price times quantity
@@ -17,10 +19,11 @@ class ReceiptSum
 {
 public:
     enum class Check {
-        Agrees,   // the device's sum is that of the sales sent
-        Repeated, // larger or smaller by sales sent: the device registered them twice
-        Differs,  // another difference, which the sales sent do not explain
-        Unknown,  // the receipt holds a line of unknown amount, or the answer tells nothing
+        Agrees,          // the device's sum is that of the sales sent
+        Repeated,        // larger or smaller by sales sent: the device registered them twice
+        PaymentRepeated, // what a device that counted the last payment twice reports
+        Differs,         // another difference, which the sales sent do not explain
+        Unknown,         // the receipt holds a line of unknown amount, or the answer tells nothing
     };
 
     // A new receipt: nothing sent, nothing paid.
@@ -28,10 +31,16 @@ public:
     // A sale record (device command 49, 52, 58 or 138 with its data) that the device
     // accepted.
     void addSale(int deviceCommand, const QByteArray& data);
+    // The answer to the last sale ("count,sum": the receipt's sales and its sum so far):
+    // Repeated when it counts more sales than were sent or its sum is larger by sales
+    // sent, Unknown for an answer of another shape.
+    Check checkSaleAnswer(const QByteArray& answer) const;
+    int salesSent() const { return m_sales; }
     // A subtotal (51): with a percentage joined to it the sum is no longer known.
     void addSubtotal(const QByteArray& data);
     // A total (53) with its data, answered with `answer` ("F" and the change, or "D" and
-    // what is still due): compares the sum the device reports with the sales sent.
+    // what is still due): compares the sum the device reports with the sales sent, and
+    // when they differ, with the sum a device that counted this payment twice reports.
     Check addTotal(const QByteArray& data, const QByteArray& answer);
 
     bool known() const { return m_known; }
@@ -50,7 +59,10 @@ public:
 private:
     bool explainedByRepeats(qint64 difference) const;
 
+    Check compare(qint64 deviceCents) const;
+
     bool m_known = true;
+    int m_sales = 0;
     QList<qint64> m_lines;
     qint64 m_sentCents = 0;
     qint64 m_paidCents = 0;

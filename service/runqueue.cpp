@@ -27,6 +27,19 @@ std::optional<QueuedRun> RunQueue::takeArrivedBefore(qint64 beforeMs)
     return run;
 }
 
+std::optional<QueuedRun> RunQueue::takeFirstOf(const QSet<QString>& commandPaths)
+{
+    QMutexLocker lock(&m_lock);
+    for (auto it = m_runs.begin(); it != m_runs.end(); ++it) {
+        if (commandPaths.contains(it->commandPath)) {
+            QueuedRun run = *it;
+            m_runs.erase(it);
+            return run;
+        }
+    }
+    return std::nullopt;
+}
+
 int RunQueue::size() const
 {
     QMutexLocker lock(&m_lock);

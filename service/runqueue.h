@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMutex>
+#include <QSet>
 #include <QString>
 #include <QWaitCondition>
 #include <deque>
@@ -50,6 +51,8 @@ public:
     // The first run when it arrived before `beforeMs`.
     std::optional<QueuedRun>
     takeArrivedBefore(qint64 beforeMs = std::numeric_limits<qint64>::max());
+    // The first run whose command file is one of `commandPaths`, wherever it waits.
+    std::optional<QueuedRun> takeFirstOf(const QSet<QString>& commandPaths);
     int size() const;
     // Waits up to `ms` for a run to be queued; whether one is there.
     bool waitForRun(int ms);

@@ -1527,6 +1527,14 @@ dhe shtypni Nis shërbimin.</translation>
         <translation>pajisja regjistroi një shitje dy herë (totali i saj %1, shitjet e dërguara %2)</translation>
     </message>
     <message>
+        <source>the device registered a sale twice (it counts %1 sales, the sales sent %2)</source>
+        <translation>pajisja regjistroi një shitje dy herë (ajo numëron %1 shitje, shitjet e dërguara %2)</translation>
+    </message>
+    <message>
+        <source>the device registered a payment twice (its total %1, the sales sent %2)</source>
+        <translation>pajisja regjistroi një pagesë dy herë (totali i saj %1, shitjet e dërguara %2)</translation>
+    </message>
+    <message>
         <source>Error: command file %1 is larger than %2 bytes (Files/ExecFileMaxSize). It was answered with a failure and not run.</source>
         <translation>Gabim: skedari i komandave %1 është më i madh se %2 bajt (Files/ExecFileMaxSize). U përgjigj me dështim dhe nuk u ekzekutua.</translation>
     </message>

@@ -1527,6 +1527,14 @@ and press Start service.</source>
         <translation>սարքը վաճառքը գրանցել է երկու անգամ (նրա հանրագումարը՝ %1, ուղարկված վաճառքները՝ %2)</translation>
     </message>
     <message>
+        <source>the device registered a sale twice (it counts %1 sales, the sales sent %2)</source>
+        <translation>սարքը վաճառքը գրանցել է երկու անգամ (այն հաշվում է %1 վաճառք, ուղարկված վաճառքները՝ %2)</translation>
+    </message>
+    <message>
+        <source>the device registered a payment twice (its total %1, the sales sent %2)</source>
+        <translation>սարքը վճարումը գրանցել է երկու անգամ (նրա հանրագումարը՝ %1, ուղարկված վաճառքները՝ %2)</translation>
+    </message>
+    <message>
         <source>Error: command file %1 is larger than %2 bytes (Files/ExecFileMaxSize). It was answered with a failure and not run.</source>
         <translation>Սխալ՝ հրամանների %1 ֆայլը մեծ է %2 բայթից (Files/ExecFileMaxSize)։ Պատասխանվել է ձախողմամբ և չի կատարվել։</translation>
     </message>

@@ -1527,6 +1527,14 @@ and press Start service.</source>
         <translation>устройството регистрира продажба два пъти (сумата му %1, изпратените продажби %2)</translation>
     </message>
     <message>
+        <source>the device registered a sale twice (it counts %1 sales, the sales sent %2)</source>
+        <translation>устройството регистрира продажба два пъти (то брои %1 продажби, изпратените продажби %2)</translation>
+    </message>
+    <message>
+        <source>the device registered a payment twice (its total %1, the sales sent %2)</source>
+        <translation>устройството регистрира плащане два пъти (сумата му %1, изпратените продажби %2)</translation>
+    </message>
+    <message>
         <source>Error: command file %1 is larger than %2 bytes (Files/ExecFileMaxSize). It was answered with a failure and not run.</source>
         <translation>Грешка: командният файл %1 е по-голям от %2 байта (Files/ExecFileMaxSize). Отговорено е с неуспех и файлът не е изпълнен.</translation>
     </message>

@@ -1527,6 +1527,14 @@ i pritisnite Pokreni uslugu.</translation>
         <translation>uređaj je dvaput registrovao prodaju (njegov ukupni iznos %1, poslana prodaja %2)</translation>
     </message>
     <message>
+        <source>the device registered a sale twice (it counts %1 sales, the sales sent %2)</source>
+        <translation>uređaj je dvaput registrovao prodaju (broji %1 prodaja, poslanih prodaja %2)</translation>
+    </message>
+    <message>
+        <source>the device registered a payment twice (its total %1, the sales sent %2)</source>
+        <translation>uređaj je dvaput registrovao plaćanje (njegov ukupni iznos %1, poslana prodaja %2)</translation>
+    </message>
+    <message>
         <source>Error: command file %1 is larger than %2 bytes (Files/ExecFileMaxSize). It was answered with a failure and not run.</source>
         <translation>Greška: komandna datoteka %1 je veća od %2 bajtova (Files/ExecFileMaxSize). Odgovoreno je greškom i nije izvršena.</translation>
     </message>

@@ -1527,6 +1527,14 @@ and press Start service.</source>
         <translation>აპარატმა გაყიდვა ორჯერ დაარეგისტრირა (მისი ჯამი %1, გაგზავნილი გაყიდვები %2)</translation>
     </message>
     <message>
+        <source>the device registered a sale twice (it counts %1 sales, the sales sent %2)</source>
+        <translation>აპარატმა გაყიდვა ორჯერ დაარეგისტრირა (ის ითვლის %1 გაყიდვას, გაგზავნილი გაყიდვები %2)</translation>
+    </message>
+    <message>
+        <source>the device registered a payment twice (its total %1, the sales sent %2)</source>
+        <translation>აპარატმა გადახდა ორჯერ დაარეგისტრირა (მისი ჯამი %1, გაგზავნილი გაყიდვები %2)</translation>
+    </message>
+    <message>
         <source>Error: command file %1 is larger than %2 bytes (Files/ExecFileMaxSize). It was answered with a failure and not run.</source>
         <translation>შეცდომა: ბრძანებების ფაილი %1 %2 ბაიტზე დიდია (Files/ExecFileMaxSize). მას უარყოფითი პასუხი გაეცა და არ შესრულებულა.</translation>
     </message>

@@ -1527,6 +1527,14 @@ and press Start service.</source>
         <translation>апаратот регистрираше продажба двапати (неговата сума %1, испратените продажби %2)</translation>
     </message>
     <message>
+        <source>the device registered a sale twice (it counts %1 sales, the sales sent %2)</source>
+        <translation>апаратот регистрираше продажба двапати (брои %1 продажби, испратените продажби %2)</translation>
+    </message>
+    <message>
+        <source>the device registered a payment twice (its total %1, the sales sent %2)</source>
+        <translation>апаратот регистрираше плаќање двапати (неговата сума %1, испратените продажби %2)</translation>
+    </message>
+    <message>
         <source>Error: command file %1 is larger than %2 bytes (Files/ExecFileMaxSize). It was answered with a failure and not run.</source>
         <translation>Грешка: командната датотека %1 е поголема од %2 бајти (Files/ExecFileMaxSize). Одговорено е со неуспех и не е извршена.</translation>
     </message>

@@ -1527,6 +1527,14 @@ Pentru a relua, alegeți Restabilire din meniul contextual al pictogramei din zo
         <translation>casa de marcat a înregistrat o vânzare de două ori (totalul ei %1, vânzările trimise %2)</translation>
     </message>
     <message>
+        <source>the device registered a sale twice (it counts %1 sales, the sales sent %2)</source>
+        <translation>casa de marcat a înregistrat o vânzare de două ori (numără %1 vânzări, vânzările trimise %2)</translation>
+    </message>
+    <message>
+        <source>the device registered a payment twice (its total %1, the sales sent %2)</source>
+        <translation>casa de marcat a înregistrat o plată de două ori (totalul ei %1, vânzările trimise %2)</translation>
+    </message>
+    <message>
         <source>Error: command file %1 is larger than %2 bytes (Files/ExecFileMaxSize). It was answered with a failure and not run.</source>
         <translation>Eroare: fișierul de comenzi %1 este mai mare de %2 octeți (Files/ExecFileMaxSize). A primit un răspuns de eșec și nu a fost executat.</translation>
     </message>

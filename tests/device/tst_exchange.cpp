@@ -74,9 +74,13 @@ void TestExchange::exchange_data()
     QTest::newRow("zero byte once") << fault("zero count=1") << 90 << none << int(Result::Ok) << 2;
     QTest::newRow("garbage before the frame")
         << fault("garbage:15AA02FF7E count=always") << 90 << none << int(Result::Ok) << 1;
-    // A frame end inside the garbage ends the answer there.
+    // A frame end with no frame start before it ends an earlier answer (its tail, late on
+    // a slow line), not this one: the wait goes on to the answer.
     QTest::newRow("garbage with a frame end")
-        << fault("garbage:15AA0203FF count=3") << 90 << none << int(Result::ParseError) << 3;
+        << fault("garbage:15AA0203FF count=3") << 90 << none << int(Result::Ok) << 1;
+    // After a frame start, a frame end ends the answer there.
+    QTest::newRow("garbage with a frame start and end")
+        << fault("garbage:15AA010203FF count=3") << 90 << none << int(Result::ParseError) << 3;
     // More than 1000 bytes without a frame end.
     const QString flood = QStringLiteral("garbage:") + QString(QStringLiteral("41")).repeated(2000);
     QTest::newRow("2000 bytes without end, three times")

@@ -72,7 +72,8 @@ private Q_SLOTS:
     void noPaperToVoidTheReceipt();
     void lostAnswer_data();
     void lostAnswer();
-    void powerCycleDoublesASale();
+    void powerCycleDoubles_data();
+    void powerCycleDoubles();
     void openingAnswerLost_data();
     void openingAnswerLost();
     void brokenHeaderEndsFile_data();
@@ -83,7 +84,9 @@ private Q_SLOTS:
 
 private:
     bool startEmulator(const QStringList& arguments = QStringList());
-    std::thread loseAnswerThenPowerCycle(quint8 command);
+    // Loses the first answer to each of `commands` and switches the device off and on
+    // before the link repeats it.
+    std::thread loseAnswerThenPowerCycle(const QList<int>& commands);
     QList<QByteArray> runFile(const QByteArray& content,
                               const std::function<void(OutputThread&)>& setUp = {});
 
@@ -115,18 +118,22 @@ void TestExecutorRun::cleanup()
 
 // The device loses its answer to the first `command` and is switched off and on before
 // the link repeats it, so that it carries the repeat out again.
-std::thread TestExecutorRun::loseAnswerThenPowerCycle(quint8 command)
+std::thread TestExecutorRun::loseAnswerThenPowerCycle(const QList<int>& commands)
 {
-    bool ok = false;
-    m_emulator.control("lose cmd=0x" + QByteArray::number(command, 16) + " count=1", &ok);
-    if (!ok)
-        qWarning("the emulator did not take the fault");
-    return std::thread([this, command] {
+    for (int command : commands) {
+        bool ok = false;
+        m_emulator.control("lose cmd=0x" + QByteArray::number(command, 16) + " count=1", &ok);
+        if (!ok)
+            qWarning("the emulator did not take the fault");
+    }
+    return std::thread([this, commands] {
         QElapsedTimer timer;
         timer.start();
-        while (m_emulator.received(command).isEmpty() && timer.elapsed() < 10000)
-            QThread::msleep(10);
-        m_emulator.control("power-cycle 0");
+        for (int command : commands) {
+            while (m_emulator.received(command).isEmpty() && timer.elapsed() < 10000)
+                QThread::msleep(10);
+            m_emulator.control("power-cycle 0");
+        }
     });
 }
 
@@ -661,24 +668,60 @@ void TestExecutorRun::lostAnswer()
     QCOMPARE(m_emulator.state("receipts"), QByteArray("1"));
 }
 
-// The answer to the first sale is lost and the device is switched off and on before the
-// link repeats it: the device has forgotten that frame and registers the sale a second
-// time. The total shows it; the receipt is voided and the file fails, to be sent again.
-void TestExecutorRun::powerCycleDoublesASale()
+void TestExecutorRun::powerCycleDoubles_data()
 {
+    QTest::addColumn<QByteArray>("file");
+    // Commands whose first answer is lost, the device switched off and on before the
+    // link repeats them.
+    QTest::addColumn<QList<int>>("cut");
+    QTest::addColumn<QList<QByteArray>>("lines"); // the start of each answer line
+    QTest::addColumn<QByteArray>("voided");       // the reason on the void's line
+
+    const QByteArray freeFirst = "S,1,______,_,__;Bag;0.00;1;;;1;;;\n"
+                                 "S,2,______,_,__;Bread;0.80;1;;;1;;;\n"
+                                 "T,3,______,_,__;0;;;\n";
+    const QByteArray twice = "the device registered a sale twice (it counts 2 sales, the sales "
+                             "sent 1)";
+    QTest::newRow("a sale") << TwoSales << QList<int>{0x34}
+                            << QList<QByteArray>{"S,1,000001,_,Er;Milk;"} << twice;
+    // The sale's own answer shows it before the total goes out.
+    QTest::newRow("a sale and the total") << TwoSales << QList<int>{0x34, 0x35}
+                                          << QList<QByteArray>{"S,1,000001,_,Er;Milk;"} << twice;
+    // A sale worth nothing, in a receipt whose total pays the rest: no sum shows it.
+    QTest::newRow("a free sale") << freeFirst << QList<int>{0x34}
+                                 << QList<QByteArray>{"S,1,000001,_,Er;Bag;"} << twice;
+    QTest::newRow("the total")
+        << TwoSales << QList<int>{0x35}
+        << QList<QByteArray>{"S,1,000001,1,Ok;", "S,2,000001,2,Ok;", "T,3,000001,_,Er;0;3.20;;"}
+        << QByteArray("the device registered a payment twice (its total 3.20, the sales sent "
+                      "3.20)");
+}
+
+// A device that lost its answer and was switched off and on before the link's identical
+// retry has forgotten that frame and carries the retry out again. The device's answers
+// show it; the receipt is voided and the file fails, to be sent again.
+void TestExecutorRun::powerCycleDoubles()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QList<int>, cut);
+    QFETCH(QList<QByteArray>, lines);
+    QFETCH(QByteArray, voided);
+
     QVERIFY2(startEmulator(), m_emulator.errorOutput().constData());
-    std::thread powerCut = loseAnswerThenPowerCycle(0x34);
-    const QList<QByteArray> lines = runFile(TwoSales);
+    std::thread powerCut = loseAnswerThenPowerCycle(cut);
+    const QList<QByteArray> answer = runFile(file);
     powerCut.join();
 
-    QCOMPARE(m_emulator.received(0x34).size(), 3); // the first sale sent twice
-    QCOMPARE(lines.size(), 4);
-    QVERIFY2(lines.at(0).contains(",Ok;") && lines.at(1).contains(",Ok;"), lines.at(1).constData());
-    QVERIFY2(lines.at(2).startsWith("T,3,000001,_,Er;0;3.20;;"), lines.at(2).constData());
-    QCOMPARE(lines.at(3), QByteArray("V,1,000001,3,Ok;Receipt voided: the device registered a "
-                                     "sale twice (its total 5.60, the sales sent 3.20)"));
+    QCOMPARE(answer.size(), lines.size() + 1);
+    for (int i = 0; i < lines.size(); ++i)
+        QVERIFY2(answer.at(i).startsWith(lines.at(i)), answer.at(i).constData());
+    QVERIFY2(answer.last().startsWith("V,1,000001,") &&
+                 answer.last().endsWith(",Ok;Receipt voided: " + voided),
+             answer.last().constData());
     QVERIFY(m_emulator.received(0x38).isEmpty());
-    QVERIFY2(m_emulator.tape().contains("RECEIPT 1 VOIDED"), m_emulator.tape().constData());
+    const QByteArray tape = m_emulator.tape();
+    QVERIFY2(tape.contains("RECEIPT 1 VOIDED") && !tape.contains("END OF RECEIPT"),
+             tape.constData());
     QCOMPARE(m_emulator.state("receipt"), QByteArray("none"));
     QVERIFY(!m_commandFileLeft);
 }
@@ -932,7 +975,7 @@ void TestExecutorRun::closingRepeatFindsReceiptClosed()
 {
     QVERIFY2(startEmulator(), m_emulator.errorOutput().constData());
     AppSettings::instance().AnswFileType = 2;
-    std::thread powerCut = loseAnswerThenPowerCycle(0x38);
+    std::thread powerCut = loseAnswerThenPowerCycle({0x38});
     const QList<QByteArray> lines = runFile(TwoSales);
     powerCut.join();
 

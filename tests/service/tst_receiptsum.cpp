@@ -4,6 +4,21 @@
 
 // The sum of a receipt as the run sent it, in the device's decimal arithmetic, and what
 // a total's answer says of it. Expected amounts are worked out by hand.
+namespace {
+
+// A receipt of `sales` (data of command 52), after one of an earlier receipt.
+ReceiptSum receiptOf(const QList<QByteArray>& sales)
+{
+    ReceiptSum sum;
+    sum.addSale(49, "Old\tB9.99");
+    sum.reset();
+    for (const QByteArray& sale : sales)
+        sum.addSale(52, sale);
+    return sum;
+}
+
+} // namespace
+
 class TestReceiptSum : public QObject
 {
     Q_OBJECT
@@ -13,6 +28,8 @@ private Q_SLOTS:
     void lineAmount();
     void total_data();
     void total();
+    void saleAnswer_data();
+    void saleAnswer();
 };
 
 void TestReceiptSum::lineAmount_data()
@@ -105,6 +122,50 @@ void TestReceiptSum::total_data()
         << QList<QByteArray>{"\tP3.90|D0.00"} << int(C::Unknown) << qint64(0);
     QTest::newRow("answer of another shape")
         << two << QByteArray() << QList<QByteArray>{"\tP3.20|X"} << int(C::Unknown) << qint64(0);
+    // Paid once more, the device gives the payment back as change or owes it less.
+    QTest::newRow("payment registered twice")
+        << two << QByteArray() << QList<QByteArray>{"\tP3.20|F3.20"} << int(C::PaymentRepeated)
+        << qint64(320);
+    QTest::newRow("payment above the sum registered twice")
+        << two << QByteArray() << QList<QByteArray>{"\tP5|F6.80"} << int(C::PaymentRepeated)
+        << qint64(320);
+    QTest::newRow("part payment registered twice")
+        << two << QByteArray() << QList<QByteArray>{"\tN1.00|D1.20"} << int(C::PaymentRepeated)
+        << qint64(320);
+    QTest::newRow("payment and a sale registered twice")
+        << two << QByteArray() << QList<QByteArray>{"\tP3.20|F2.40"} << int(C::PaymentRepeated)
+        << qint64(400);
+}
+
+void TestReceiptSum::saleAnswer_data()
+{
+    QTest::addColumn<QList<QByteArray>>("sales"); // data of command 52
+    QTest::addColumn<QByteArray>("answer");       // to the last sale
+    QTest::addColumn<int>("check");
+    using C = ReceiptSum::Check;
+    const QList<QByteArray> two{"Milk\tB1.20*2", "Bread\tB0.80"};
+    QTest::newRow("as sent") << two << QByteArray("2,3.20") << int(C::Agrees);
+    QTest::newRow("counted twice") << two << QByteArray("3,4.00") << int(C::Repeated);
+    QTest::newRow("a free sale counted twice")
+        << QList<QByteArray>{"Bag\tB0.00"} << QByteArray("2,0.00") << int(C::Repeated);
+    QTest::newRow("sum larger by a sale sent") << two << QByteArray("2,4.00") << int(C::Repeated);
+    QTest::newRow("a cent that no sale explains") << two << QByteArray("2,3.21") << int(C::Differs);
+    QTest::newRow("fewer counted") << two << QByteArray("1,3.20") << int(C::Differs);
+    QTest::newRow("a line of unknown amount, count as sent")
+        << QList<QByteArray>{"Soap\tA2.00$0.50"} << QByteArray("1,1.50") << int(C::Unknown);
+    QTest::newRow("a line of unknown amount, counted twice")
+        << QList<QByteArray>{"Soap\tA2.00$0.50"} << QByteArray("2,3.00") << int(C::Repeated);
+    QTest::newRow("answer of another shape") << two << QByteArray("P") << int(C::Unknown);
+    QTest::newRow("empty answer") << two << QByteArray() << int(C::Unknown);
+}
+
+void TestReceiptSum::saleAnswer()
+{
+    QFETCH(QList<QByteArray>, sales);
+    QFETCH(QByteArray, answer);
+    QFETCH(int, check);
+    ReceiptSum sum = receiptOf(sales);
+    QCOMPARE(int(sum.checkSaleAnswer(answer)), check);
 }
 
 void TestReceiptSum::total()
@@ -115,11 +176,7 @@ void TestReceiptSum::total()
     QFETCH(int, check);
     QFETCH(qint64, deviceCents);
 
-    ReceiptSum sum;
-    sum.addSale(49, "Old\tB9.99"); // of an earlier receipt
-    sum.reset();
-    for (const QByteArray& sale : sales)
-        sum.addSale(52, sale);
+    ReceiptSum sum = receiptOf(sales);
     if (!subtotal.isEmpty())
         sum.addSubtotal(subtotal);
     ReceiptSum::Check last = ReceiptSum::Check::Unknown;

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
+#include <QTcpServer>
 #include <QtTest>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -108,27 +109,53 @@ void TestRunRecovery::killAtACommitPoint_data()
     QTest::addColumn<bool>("namedFile");
     // The operator voids the open receipt at the device before the restart.
     QTest::addColumn<bool>("voidAtDevice");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("printedOnce");  // on the tape exactly once at the end
+    QTest::addColumn<int>("answerLines");         // all Ok
+    QTest::addColumn<QByteArray>("restartFault"); // of the device's answers at the restart
+    const auto row = [](const char* name, const QByteArray& exitAfter, int voided,
+                        bool namedFile = false, bool voidAtDevice = false,
+                        const QByteArray& file = ThreeSales,
+                        const QByteArray& printedOnce = "END OF RECEIPT", int answerLines = 4,
+                        const QByteArray& restartFault = QByteArray()) {
+        QTest::newRow(name) << exitAfter << voided << namedFile << voidAtDevice << file
+                            << printedOnce << answerLines << restartFault;
+    };
     // Before the opening reaches the device: nothing registered, the file runs again.
-    QTest::newRow("after the opening") << QByteArray("opening") << 0 << false << false;
+    row("after the opening", "opening", 0);
     // Two sales in an open receipt: the service voids it and runs the file again.
-    QTest::newRow("after a sale") << QByteArray("line:2") << 1 << false << false;
-    QTest::newRow("after a sale, time-stamped answer")
-        << QByteArray("line:2") << 1 << true << false;
+    row("after a sale", "line:2", 1);
+    row("after a sale, time-stamped answer", "line:2", 1, true);
     // The total went through, the closing not: the receipt is voided as well.
-    QTest::newRow("before the closing") << QByteArray("before-closing") << 1 << false << false;
+    row("before the closing", "before-closing", 1);
     // The receipt is registered: the answer is completed from the journal.
-    QTest::newRow("after the close answer") << QByteArray("closing") << 0 << false << false;
-    QTest::newRow("after the close answer, time-stamped answer")
-        << QByteArray("closing") << 0 << true << false;
+    row("after the close answer", "closing", 0);
+    row("after the close answer, time-stamped answer", "closing", 0, true);
     // The recovery's own void is cut off in turn: the next start runs the file.
-    QTest::newRow("after a sale, then after the recovery's void")
-        << QByteArray("line:2 voided") << 1 << false << false;
+    row("after a sale, then after the recovery's void", "line:2 voided", 1);
     // A void at the device also takes a receipt number: it is not taken for a closing.
-    QTest::newRow("after a sale, voided at the device")
-        << QByteArray("line:2") << 1 << false << true;
-    QTest::newRow("before the closing, voided at the device")
-        << QByteArray("before-closing") << 1 << false << true;
-    QTest::newRow("after the answer file") << QByteArray("answer") << 0 << false << false;
+    row("after a sale, voided at the device", "line:2", 1, false, true);
+    row("before the closing, voided at the device", "before-closing", 1, false, true);
+    // Whether that receipt was voided cannot be read at first: the file waits, unanswered,
+    // and runs once the device tells.
+    row("before the closing, voided at the device, its amount unread at first", "before-closing", 1,
+        false, true, ThreeSales, "END OF RECEIPT", 4, "bad-bcc cmd=116 count=6");
+    row("after the answer file", "answer", 0);
+    // Sales after the last total are a second receipt, closed at the end of the file.
+    // Killed in it: the first stays registered, printed once, and the answer ends with
+    // its total; the second is voided.
+    row("in the second receipt", "line:4", 1, false, false,
+        "S,1,______,_,__;Bread;1.20;;;;1;;;\n"
+        "T,2,______,_,__;0;;\n"
+        "S,3,______,_,__;Milk;0.90;;;;1;;;\n"
+        "S,4,______,_,__;Salt;0.50;;;;1;;;\n",
+        "END OF RECEIPT", 2);
+    // Without a fiscal receipt nothing tells the device's side afterwards: the published
+    // answer does, and the report is not printed again.
+    row("report and text after the answer file", "answer", 0, false, false,
+        "X,1,______,_,__;XZREPORT;2;\n"
+        "Y,2,______,_,__;Thank you;\n",
+        "DAILY X REPORT", 2);
 }
 
 void TestRunRecovery::killAtACommitPoint()
@@ -137,6 +164,10 @@ void TestRunRecovery::killAtACommitPoint()
     QFETCH(int, voided);
     QFETCH(bool, namedFile);
     QFETCH(bool, voidAtDevice);
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, printedOnce);
+    QFETCH(int, answerLines);
+    QFETCH(QByteArray, restartFault);
     EmulatorProcess device;
     QVERIFY2(device.start({QStringLiteral("--serial"), QStringLiteral("XXST0042")}),
              device.errorOutput().constData());
@@ -145,12 +176,17 @@ void TestRunRecovery::killAtACommitPoint()
                    namedFile ? QVariantMap{{"Files/ExecFileName", inst.in + "/sale.txt"},
                                            {"Files/ExecFileNameParam", true}}
                              : QVariantMap());
-    inst.drop(QStringLiteral("sale.txt"), ThreeSales);
+    inst.drop(QStringLiteral("sale.txt"), file);
     const QString command = inst.in + QStringLiteral("/sale.txt");
 
     crashAt(inst, exitAfter.split(' '), command);
     if (voidAtDevice)
         voidAtTheDevice(device);
+    if (!restartFault.isEmpty()) {
+        bool ok = false;
+        device.control("fault " + restartFault, &ok);
+        QVERIFY(ok);
+    }
     // The last receipt number was read before the opening went out.
     const QList<EmulatorProcess::Command> sent = device.received();
     int read = -1;
@@ -161,7 +197,7 @@ void TestRunRecovery::killAtACommitPoint()
         if (sent.at(i).cmd == 48)
             opened = i;
     }
-    QVERIFY(read >= 0 && read < opened);
+    QVERIFY(opened == int(sent.size()) || (read >= 0 && read < opened));
 
     if (namedFile)
         QTest::qWait(1100); // the next answer name differs from the interrupted one
@@ -173,19 +209,23 @@ void TestRunRecovery::killAtACommitPoint()
     QCOMPARE(again.exitCode(), 0);
 
     const QByteArray tape = device.tape();
-    QVERIFY2(tape.count("END OF RECEIPT") == 1, tape.constData());
+    QVERIFY2(tape.count(printedOnce) == 1, tape.constData());
     QCOMPARE(int(tape.count("VOIDED")), voided);
+    if (!restartFault.isEmpty()) // the file waited for the device
+        QVERIFY(device.received(116).size() > 3);
     const QStringList answers = QDir(inst.out).entryList(QDir::Files);
     QCOMPARE(answers.size(), 1);
     QVERIFY2(namedFile ? answers.first().startsWith(QStringLiteral("answer_sale_"))
                        : answers.first() == QStringLiteral("sale.rep"),
              qPrintable(answers.first()));
-    const QList<QByteArray> lines =
-        readAll(inst.out + QLatin1Char('/') + answers.first()).split('\n');
-    QCOMPARE(lines.size(), 5);
+    const QByteArray answer = readAll(inst.out + QLatin1Char('/') + answers.first());
+    const QList<QByteArray> lines = answer.split('\n');
+    QVERIFY2(lines.size() == answerLines + 1, (answer + tape).constData());
     QVERIFY(lines.last().isEmpty());
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < answerLines; ++i)
         QVERIFY2(lines.at(i).contains(QByteArray::number(i + 1) + ",Ok;"), lines.at(i).constData());
+    QVERIFY2(file.startsWith('X') || lines.at(answerLines - 1).startsWith("T,"),
+             answer.constData());
 }
 
 void TestRunRecovery::olderFirmwareWithoutReceiptNumber_data()
@@ -342,19 +382,30 @@ void TestRunRecovery::fileThatCannotBeFinished()
 void TestRunRecovery::interruptedFileGoesFirst_data()
 {
     QTest::addColumn<bool>("silentAtRestart");
-    QTest::newRow("device answers") << false;
+    // Requests are taken too: the interrupted requests go first, then the interrupted
+    // files.
+    QTest::addColumn<bool>("httpOn");
+    QTest::newRow("device answers") << false << false;
+    QTest::newRow("device answers, HTTP on") << false << true;
     // The interrupted run cannot be recovered while the device is silent: the newer file
     // waits for it instead of running when the device is back.
-    QTest::newRow("device silent at the restart") << true;
+    QTest::newRow("device silent at the restart") << true << false;
 }
 
 void TestRunRecovery::interruptedFileGoesFirst()
 {
     QFETCH(bool, silentAtRestart);
+    QFETCH(bool, httpOn);
     EmulatorProcess device;
     QVERIFY2(device.start(), device.errorOutput().constData());
     Installation inst;
-    inst.configure(device.portPath());
+    QTcpServer free;
+    QVERIFY(free.listen(QHostAddress::LocalHost, 0));
+    const QString listen = QStringLiteral("127.0.0.1:%1").arg(free.serverPort());
+    free.close();
+    inst.configure(device.portPath(),
+                   httpOn ? QVariantMap{{"Http/Listen", listen}, {"Http/Token", "t0ken"}}
+                          : QVariantMap());
     inst.drop(QStringLiteral("sale.txt"), ThreeSales);
     QProcess crashing;
     inst.start(crashing, "line:2");
