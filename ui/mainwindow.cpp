@@ -104,6 +104,7 @@ MainWindow::MainWindow(QWidget* parent)
     connect(m_thread, &OutputThread::commandFileDone, this, &MainWindow::showCommandFileDone);
     connect(m_thread, &OutputThread::commandFileStarted, this, &MainWindow::showCommandFileStarted);
     connect(m_thread, &OutputThread::paperWaitChanged, this, &MainWindow::showPaperWait);
+    connect(m_thread, &OutputThread::fiscalReceiptSeen, this, &MainWindow::showReceiptSeen);
 
     connect(m_link, &WSerial::synCount, this, &MainWindow::syn_received);
     connect(m_trayIcon, &QSystemTrayIcon::activated, this, &MainWindow::iconActivated);
@@ -304,7 +305,21 @@ QString MainWindow::serviceStateText() const
         paused ? tr("Tillor is PAUSED while making changes to settings") : tr("Tillor is running");
     if (m_deviceMissing)
         text += u'\n' + tr("The device does not answer: check its cable and its power.");
+    else if (m_receiptOpen)
+        text += u'\n' + openReceiptText();
     return text;
+}
+
+QString MainWindow::openReceiptText() const
+{
+    const QString& instance = AppSettings::instance().InstanceArg;
+    const QString command =
+        instance.isEmpty() ? QStringLiteral("tillorctl receipt void")
+                           : QStringLiteral("tillorctl receipt void --instance %1").arg(instance);
+    return tr("A fiscal receipt is open on the device: no sale can be registered until it is "
+              "voided. Void it with \"Void receipt\" when a report of this window asks, or "
+              "with \"%1\".")
+        .arg(command);
 }
 
 void MainWindow::refreshServiceState()
@@ -560,6 +575,13 @@ void MainWindow::showPaperWait(bool waiting)
         // long it waits); the icon, the tooltip and the strip keep saying it until paper is in.
         ui->label_RepResult->setText(text);
     }
+    refreshServiceState();
+}
+
+void MainWindow::showReceiptSeen(bool open)
+{
+    // While a file runs its own receipt is open: the strip says so once the run has ended.
+    m_receiptOpen = open;
     refreshServiceState();
 }
 

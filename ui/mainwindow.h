@@ -179,6 +179,7 @@ private Q_SLOTS:
     void showCommandFileDone(const QString& fileName, int lines, int result);
     void showCommandFileStarted(const QString& fileName);
     void showPaperWait(bool waiting);
+    void showReceiptSeen(bool open);
     void watchTray();
 
 private:
@@ -193,8 +194,14 @@ private:
     // operation ends.
     void setServicePaused(bool paused);
     bool servicePaused() const;
-    // The device is missing or waits for paper.
-    bool deviceTrouble() const { return m_deviceMissing || m_paperWait; }
+    // The device is missing, waits for paper or holds a receipt that blocks every sale.
+    // (A file's own receipt is open while it runs.)
+    bool deviceTrouble() const
+    {
+        return m_deviceMissing || m_paperWait || (m_receiptOpen && m_runningFile.isEmpty());
+    }
+    // What the operator does about a fiscal receipt left open.
+    QString openReceiptText() const;
     void noteLastError(const QString& text);
     void clearLastError();
     void setWindowTitleFromSettings();
@@ -297,6 +304,8 @@ private:
     QString m_runningFile; // the command file the worker runs now
     bool m_paperWait = false;
     bool m_paperWaitedInOperation = false;
+    // The device's last answer showed a fiscal receipt open.
+    bool m_receiptOpen = false;
     // The port could not be opened or the device was silent; the worker sets it too.
     std::atomic<bool> m_deviceMissing{false};
     QString m_fileMessage; // an answer-file message of the file under way

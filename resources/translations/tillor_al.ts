@@ -1354,6 +1354,10 @@ dhe më të reja...</translation>
         <translation>Gabimi i fundit në %1: %2</translation>
     </message>
     <message>
+        <source>A fiscal receipt is open on the device: no sale can be registered until it is voided. Void it with &quot;Void receipt&quot; when a report of this window asks, or with &quot;%1&quot;.</source>
+        <translation>Një kupon fiskal është i hapur në pajisje: asnjë shitje nuk mund të regjistrohet derisa të anulohet. Anulojeni me &quot;Anulo kuponin&quot; kur e pyet një raport i kësaj dritareje, ose me &quot;%1&quot;.</translation>
+    </message>
+    <message>
         <source>Out of paper: load paper to continue</source>
         <translation>Mungon letra: vendosni letër për të vazhduar</translation>
     </message>

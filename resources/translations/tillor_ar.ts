@@ -1354,6 +1354,10 @@ Orvik Tally 10, Orvik Tally 20
         <translation>Վերջին սխալը՝ %1: %2</translation>
     </message>
     <message>
+        <source>A fiscal receipt is open on the device: no sale can be registered until it is voided. Void it with &quot;Void receipt&quot; when a report of this window asks, or with &quot;%1&quot;.</source>
+        <translation>Սարքում բաց է ՀԴՄ կտրոն. ոչ մի վաճառք չի կարող գրանցվել, մինչև այն չչեղարկվի։ Չեղարկեք այն «Չեղարկել կտրոնը» կոճակով, երբ այս պատուհանի հաշվետվությունը հարցնի, կամ &quot;%1&quot; հրամանով։</translation>
+    </message>
+    <message>
         <source>Out of paper: load paper to continue</source>
         <translation>Թուղթը վերջացել է. լիցքավորեք թուղթ՝ շարունակելու համար</translation>
     </message>

@@ -1354,6 +1354,10 @@ Orvik Tally 10, Orvik Tally 20
         <translation>Последна грешка в %1: %2</translation>
     </message>
     <message>
+        <source>A fiscal receipt is open on the device: no sale can be registered until it is voided. Void it with &quot;Void receipt&quot; when a report of this window asks, or with &quot;%1&quot;.</source>
+        <translation>На устройството има отворен фискален бон: не може да се регистрира продажба, докато не бъде анулиран. Анулирайте го с „Анулирай бона“, когато отчет от този прозорец попита, или с &quot;%1&quot;.</translation>
+    </message>
+    <message>
         <source>Out of paper: load paper to continue</source>
         <translation>Няма хартия: заредете хартия, за да продължи</translation>
     </message>

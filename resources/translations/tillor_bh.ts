@@ -1354,6 +1354,10 @@ i noviji...</translation>
         <translation>Posljednja greška u %1: %2</translation>
     </message>
     <message>
+        <source>A fiscal receipt is open on the device: no sale can be registered until it is voided. Void it with &quot;Void receipt&quot; when a report of this window asks, or with &quot;%1&quot;.</source>
+        <translation>Na uređaju je otvoren fiskalni račun: nijedna prodaja se ne može registrovati dok se ne stornira. Stornirajte ga sa „Storniraj račun“ kada izvještaj iz ovog prozora upita, ili sa &quot;%1&quot;.</translation>
+    </message>
+    <message>
         <source>Out of paper: load paper to continue</source>
         <translation>Nema papira: umetnite papir za nastavak</translation>
     </message>

@@ -1354,6 +1354,10 @@ Orvik Tally 10, Orvik Tally 20
         <translation>ბოლო შეცდომა %1-ზე: %2</translation>
     </message>
     <message>
+        <source>A fiscal receipt is open on the device: no sale can be registered until it is voided. Void it with &quot;Void receipt&quot; when a report of this window asks, or with &quot;%1&quot;.</source>
+        <translation>მოწყობილობაზე ღიაა ფისკალური ჩეკი: გაყიდვის რეგისტრაცია შეუძლებელია, სანამ ის არ გაუქმდება. გააუქმეთ „ჩეკის გაუქმება“-თი, როცა ამ ფანჯრის ანგარიში იკითხავს, ან &quot;%1&quot;-ით.</translation>
+    </message>
+    <message>
         <source>Out of paper: load paper to continue</source>
         <translation>ქაღალდი გათავდა: ჩადეთ ქაღალდი გასაგრძელებლად</translation>
     </message>

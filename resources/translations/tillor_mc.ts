@@ -1354,6 +1354,10 @@ Orvik Tally 10, Orvik Tally 20
         <translation>Последна грешка во %1: %2</translation>
     </message>
     <message>
+        <source>A fiscal receipt is open on the device: no sale can be registered until it is voided. Void it with &quot;Void receipt&quot; when a report of this window asks, or with &quot;%1&quot;.</source>
+        <translation>На уредот има отворена фискална сметка: не може да се регистрира продажба додека не се поништи. Поништете ја со „Поништи сметка“ кога извештај од овој прозорец ќе праша, или со &quot;%1&quot;.</translation>
+    </message>
+    <message>
         <source>Out of paper: load paper to continue</source>
         <translation>Нема хартија: ставете хартија за да продолжи</translation>
     </message>

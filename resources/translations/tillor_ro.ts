@@ -1354,6 +1354,10 @@ Orvik Tally 10, Orvik Tally 20
         <translation>Ultima eroare la %1: %2</translation>
     </message>
     <message>
+        <source>A fiscal receipt is open on the device: no sale can be registered until it is voided. Void it with &quot;Void receipt&quot; when a report of this window asks, or with &quot;%1&quot;.</source>
+        <translation>Un bon fiscal este deschis pe dispozitiv: nicio vânzare nu poate fi înregistrată până nu este anulat. Anulați-l cu „Anulează bonul” când un raport din această fereastră întreabă, sau cu &quot;%1&quot;.</translation>
+    </message>
+    <message>
         <source>Out of paper: load paper to continue</source>
         <translation>Lipsă hârtie: încărcați hârtie pentru a continua</translation>
     </message>
