@@ -243,6 +243,9 @@ private:
     bool refuseInput(QWidget* field, const QString& sentence);
     static void markRefused(QWidget* field, bool refused);
 
+    // The HTTP line again, in the current language.
+    void refreshHttpLine();
+
     void startHotplug(std::unique_ptr<HotplugWatcher> watcher);
     void stopHotplug();
 
@@ -275,6 +278,8 @@ private:
     WSerial* m_link = nullptr;
     OutputThread* m_thread = nullptr;
     QLabel* m_httpLabel = nullptr;
+    QString m_httpAddress;
+    QString m_httpError;
     QTranslator* m_translator = nullptr;
     QAction* m_minimizeAction = nullptr;
     QAction* m_restoreAction = nullptr;

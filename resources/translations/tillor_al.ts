@@ -1298,8 +1298,8 @@ dhe më të reja...</translation>
         <translation>Ndërfaqja HTTP: joaktive (%1)</translation>
     </message>
     <message>
-        <source>HTTP interface: off (Http/Listen is empty)</source>
-        <translation>Ndërfaqja HTTP: joaktive (Http/Listen është bosh)</translation>
+        <source>HTTP interface: off (no address to listen on is set)</source>
+        <translation>Ndërfaqja HTTP: joaktive (nuk është caktuar asnjë adresë për të dëgjuar)</translation>
     </message>
     <message>
         <source>HTTP interface: on at http://%1/v1</source>

@@ -1298,8 +1298,8 @@ Orvik Tally 10, Orvik Tally 20
         <translation>HTTP միջերես՝ անջատված (%1)</translation>
     </message>
     <message>
-        <source>HTTP interface: off (Http/Listen is empty)</source>
-        <translation>HTTP միջերես՝ անջատված (Http/Listen-ը դատարկ է)</translation>
+        <source>HTTP interface: off (no address to listen on is set)</source>
+        <translation>HTTP միջերես՝ անջատված (լսելու հասցե նշված չէ)</translation>
     </message>
     <message>
         <source>HTTP interface: on at http://%1/v1</source>

@@ -1298,8 +1298,8 @@ Orvik Tally 10, Orvik Tally 20
         <translation>HTTP интерфейс: изключен (%1)</translation>
     </message>
     <message>
-        <source>HTTP interface: off (Http/Listen is empty)</source>
-        <translation>HTTP интерфейс: изключен (Http/Listen е празно)</translation>
+        <source>HTTP interface: off (no address to listen on is set)</source>
+        <translation>HTTP интерфейс: изключен (не е зададен адрес, на който да слуша)</translation>
     </message>
     <message>
         <source>HTTP interface: on at http://%1/v1</source>

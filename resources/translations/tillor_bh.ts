@@ -1298,8 +1298,8 @@ i noviji...</translation>
         <translation>HTTP sučelje: isključeno (%1)</translation>
     </message>
     <message>
-        <source>HTTP interface: off (Http/Listen is empty)</source>
-        <translation>HTTP sučelje: isključeno (Http/Listen je prazno)</translation>
+        <source>HTTP interface: off (no address to listen on is set)</source>
+        <translation>HTTP sučelje: isključeno (nije postavljena adresa za slušanje)</translation>
     </message>
     <message>
         <source>HTTP interface: on at http://%1/v1</source>

@@ -1298,8 +1298,8 @@ Orvik Tally 10, Orvik Tally 20
         <translation>HTTP ინტერფეისი: გამორთულია (%1)</translation>
     </message>
     <message>
-        <source>HTTP interface: off (Http/Listen is empty)</source>
-        <translation>HTTP ინტერფეისი: გამორთულია (Http/Listen ცარიელია)</translation>
+        <source>HTTP interface: off (no address to listen on is set)</source>
+        <translation>HTTP ინტერფეისი: გამორთულია (მოსასმენი მისამართი არ არის მითითებული)</translation>
     </message>
     <message>
         <source>HTTP interface: on at http://%1/v1</source>

@@ -1298,8 +1298,8 @@ Orvik Tally 10, Orvik Tally 20
         <translation>HTTP интерфејс: исклучен (%1)</translation>
     </message>
     <message>
-        <source>HTTP interface: off (Http/Listen is empty)</source>
-        <translation>HTTP интерфејс: исклучен (Http/Listen е празно)</translation>
+        <source>HTTP interface: off (no address to listen on is set)</source>
+        <translation>HTTP интерфејс: исклучен (не е зададена адреса за слушање)</translation>
     </message>
     <message>
         <source>HTTP interface: on at http://%1/v1</source>

@@ -1298,8 +1298,8 @@ Orvik Tally 10, Orvik Tally 20
         <translation>Interfața HTTP: oprită (%1)</translation>
     </message>
     <message>
-        <source>HTTP interface: off (Http/Listen is empty)</source>
-        <translation>Interfața HTTP: oprită (Http/Listen este gol)</translation>
+        <source>HTTP interface: off (no address to listen on is set)</source>
+        <translation>Interfața HTTP: oprită (nu este setată nicio adresă de ascultare)</translation>
     </message>
     <message>
         <source>HTTP interface: on at http://%1/v1</source>
