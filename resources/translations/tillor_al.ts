@@ -108,7 +108,7 @@
         <translation>Printimi i lejuar</translation>
     </message>
     <message>
-        <source>Open Nonfiscal Bon</source>
+        <source>Open Non-fiscal Receipt</source>
         <translation>Kupon jofiskal i hapur</translation>
     </message>
     <message>
@@ -116,7 +116,7 @@
         <translation>Letra po mbaron (JT)</translation>
     </message>
     <message>
-        <source>Open Fiscal Bon</source>
+        <source>Open Fiscal Receipt</source>
         <translation>Kupon fiskal i hapur</translation>
     </message>
     <message>
@@ -1449,7 +1449,7 @@ dhe shtypni Nis shërbimin.</translation>
         <translation>Gabim</translation>
     </message>
     <message>
-        <source>Void Bon</source>
+        <source>Void receipt</source>
         <translation>Anulo kuponin</translation>
     </message>
     <message>
@@ -1461,7 +1461,7 @@ dhe shtypni Nis shërbimin.</translation>
         <translation>GABIM</translation>
     </message>
     <message>
-        <source>Previous Fiscal Bon is not closed.</source>
+        <source>The previous fiscal receipt is not closed.</source>
         <translation>Kuponi fiskal i mëparshëm nuk është mbyllur.</translation>
     </message>
 </context>

@@ -108,7 +108,7 @@
         <translation>Տպումը թույլատրված է</translation>
     </message>
     <message>
-        <source>Open Nonfiscal Bon</source>
+        <source>Open Non-fiscal Receipt</source>
         <translation>Բաց ոչ ֆիսկալ կտրոն</translation>
     </message>
     <message>
@@ -116,7 +116,7 @@
         <translation>Թուղթը վերջանում է (JT)</translation>
     </message>
     <message>
-        <source>Open Fiscal Bon</source>
+        <source>Open Fiscal Receipt</source>
         <translation>Բաց ՀԴՄ կտրոն</translation>
     </message>
     <message>
@@ -1449,7 +1449,7 @@ and press Start service.</source>
         <translation>Սխալ</translation>
     </message>
     <message>
-        <source>Void Bon</source>
+        <source>Void receipt</source>
         <translation>Չեղարկել կտրոնը</translation>
     </message>
     <message>
@@ -1461,7 +1461,7 @@ and press Start service.</source>
         <translation>ՍԽԱԼ</translation>
     </message>
     <message>
-        <source>Previous Fiscal Bon is not closed.</source>
+        <source>The previous fiscal receipt is not closed.</source>
         <translation>Նախորդ ՀԴՄ կտրոնը փակված չէ։</translation>
     </message>
 </context>

@@ -108,7 +108,7 @@
         <translation>Печатът е разрешен</translation>
     </message>
     <message>
-        <source>Open Nonfiscal Bon</source>
+        <source>Open Non-fiscal Receipt</source>
         <translation>Отворен нефискален бон</translation>
     </message>
     <message>
@@ -116,7 +116,7 @@
         <translation>Хартията свършва (КЛ)</translation>
     </message>
     <message>
-        <source>Open Fiscal Bon</source>
+        <source>Open Fiscal Receipt</source>
         <translation>Отворен фискален бон</translation>
     </message>
     <message>
@@ -1449,7 +1449,7 @@ and press Start service.</source>
         <translation>Грешка</translation>
     </message>
     <message>
-        <source>Void Bon</source>
+        <source>Void receipt</source>
         <translation>Анулирай бона</translation>
     </message>
     <message>
@@ -1461,7 +1461,7 @@ and press Start service.</source>
         <translation>ГРЕШКА</translation>
     </message>
     <message>
-        <source>Previous Fiscal Bon is not closed.</source>
+        <source>The previous fiscal receipt is not closed.</source>
         <translation>Предишният фискален бон не е затворен.</translation>
     </message>
 </context>

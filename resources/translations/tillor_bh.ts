@@ -108,7 +108,7 @@
         <translation>Štampanje omogućeno</translation>
     </message>
     <message>
-        <source>Open Nonfiscal Bon</source>
+        <source>Open Non-fiscal Receipt</source>
         <translation>Otvoren nefiskalni račun</translation>
     </message>
     <message>
@@ -116,7 +116,7 @@
         <translation>Papir pri kraju (JT)</translation>
     </message>
     <message>
-        <source>Open Fiscal Bon</source>
+        <source>Open Fiscal Receipt</source>
         <translation>Otvoren fiskalni račun</translation>
     </message>
     <message>
@@ -1449,7 +1449,7 @@ i pritisnite Pokreni uslugu.</translation>
         <translation>Greška</translation>
     </message>
     <message>
-        <source>Void Bon</source>
+        <source>Void receipt</source>
         <translation>Storniraj račun</translation>
     </message>
     <message>
@@ -1461,7 +1461,7 @@ i pritisnite Pokreni uslugu.</translation>
         <translation>GREŠKA</translation>
     </message>
     <message>
-        <source>Previous Fiscal Bon is not closed.</source>
+        <source>The previous fiscal receipt is not closed.</source>
         <translation>Prethodni fiskalni račun nije zatvoren.</translation>
     </message>
 </context>

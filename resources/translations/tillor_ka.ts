@@ -108,7 +108,7 @@
         <translation>ბეჭდვა ნებადართულია</translation>
     </message>
     <message>
-        <source>Open Nonfiscal Bon</source>
+        <source>Open Non-fiscal Receipt</source>
         <translation>ღია არაფისკალური ჩეკი</translation>
     </message>
     <message>
@@ -116,7 +116,7 @@
         <translation>ქაღალდი თავდება (JT)</translation>
     </message>
     <message>
-        <source>Open Fiscal Bon</source>
+        <source>Open Fiscal Receipt</source>
         <translation>ღია ფისკალური ჩეკი</translation>
     </message>
     <message>
@@ -1449,7 +1449,7 @@ and press Start service.</source>
         <translation>შეცდომა</translation>
     </message>
     <message>
-        <source>Void Bon</source>
+        <source>Void receipt</source>
         <translation>ჩეკის გაუქმება</translation>
     </message>
     <message>
@@ -1461,7 +1461,7 @@ and press Start service.</source>
         <translation>შეცდომა</translation>
     </message>
     <message>
-        <source>Previous Fiscal Bon is not closed.</source>
+        <source>The previous fiscal receipt is not closed.</source>
         <translation>წინა ფისკალური ჩეკი არ არის დახურული.</translation>
     </message>
 </context>

@@ -108,7 +108,7 @@
         <translation>Печатењето е овозможено</translation>
     </message>
     <message>
-        <source>Open Nonfiscal Bon</source>
+        <source>Open Non-fiscal Receipt</source>
         <translation>Отворена нефискална сметка</translation>
     </message>
     <message>
@@ -116,7 +116,7 @@
         <translation>Хартијата снемува (КЛ)</translation>
     </message>
     <message>
-        <source>Open Fiscal Bon</source>
+        <source>Open Fiscal Receipt</source>
         <translation>Отворена фискална сметка</translation>
     </message>
     <message>
@@ -1449,7 +1449,7 @@ and press Start service.</source>
         <translation>Грешка</translation>
     </message>
     <message>
-        <source>Void Bon</source>
+        <source>Void receipt</source>
         <translation>Поништи сметка</translation>
     </message>
     <message>
@@ -1461,7 +1461,7 @@ and press Start service.</source>
         <translation>ГРЕШКА</translation>
     </message>
     <message>
-        <source>Previous Fiscal Bon is not closed.</source>
+        <source>The previous fiscal receipt is not closed.</source>
         <translation>Претходната фискална сметка не е затворена.</translation>
     </message>
 </context>

@@ -108,7 +108,7 @@
         <translation>Tipărire activată</translation>
     </message>
     <message>
-        <source>Open Nonfiscal Bon</source>
+        <source>Open Non-fiscal Receipt</source>
         <translation>Bon nefiscal deschis</translation>
     </message>
     <message>
@@ -116,7 +116,7 @@
         <translation>Hârtie pe terminate (JT)</translation>
     </message>
     <message>
-        <source>Open Fiscal Bon</source>
+        <source>Open Fiscal Receipt</source>
         <translation>Bon fiscal deschis</translation>
     </message>
     <message>
@@ -1449,7 +1449,7 @@ Pentru a relua, alegeți Restabilire din meniul contextual al pictogramei din zo
         <translation>Eroare</translation>
     </message>
     <message>
-        <source>Void Bon</source>
+        <source>Void receipt</source>
         <translation>Anulează bonul</translation>
     </message>
     <message>
@@ -1461,7 +1461,7 @@ Pentru a relua, alegeți Restabilire din meniul contextual al pictogramei din zo
         <translation>EROARE</translation>
     </message>
     <message>
-        <source>Previous Fiscal Bon is not closed.</source>
+        <source>The previous fiscal receipt is not closed.</source>
         <translation>Bonul fiscal anterior nu este închis.</translation>
     </message>
 </context>
