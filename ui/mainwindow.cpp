@@ -31,6 +31,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QTranslator>
+#include <algorithm>
 
 namespace {
 
@@ -58,6 +59,7 @@ MainWindow::MainWindow(QWidget* parent)
     }
     setupReportInputs();
     nameFieldsByLabels();
+    ui->statusTexts->installEventFilter(this);
 
     // The port box takes the spare width, so that a friendly name is not cut.
     ui->comboPort->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -180,6 +182,30 @@ void MainWindow::nameFieldsByLabels()
             }
         }
     }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // A label of the strip took a new text: its layout asks again for room.
+    if (watched == ui->statusTexts && event->type() == QEvent::LayoutRequest &&
+        !m_stripFitPending) {
+        m_stripFitPending = true;
+        QTimer::singleShot(0, this, &MainWindow::fitHeightToStrip);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void MainWindow::fitHeightToStrip()
+{
+    m_stripFitPending = false;
+    QLayout* top = layout();
+    if (!top->hasHeightForWidth())
+        return;
+    // Wrapped texts need their height at the least width the window may be given.
+    const int height =
+        std::max(m_designMinimum.height(), top->totalMinimumHeightForWidth(minimumWidth()));
+    if (height != minimumHeight())
+        setMinimumHeight(height);
 }
 
 bool MainWindow::onGuiThread() const

@@ -167,6 +167,7 @@ public Q_SLOTS:
     void on_btnDetect_clicked();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
 
@@ -210,6 +211,9 @@ private:
     // larger instead of cutting them.
     void fitToTexts();
     void fitCombosToTexts();
+    // The strip's texts change all the time: the window grows for a long one instead of
+    // squeezing the tabs above it.
+    void fitHeightToStrip();
     void refreshSettingsTitle();
     // Texts of the form that differ by platform or that the form cannot hold.
     void applyPlatformTexts();
@@ -289,6 +293,7 @@ private:
     QTimer* m_trayWatch = nullptr;
     bool m_trayAvailable = false;
     bool m_trayLost = false; // the tray host went away while the program ran
+    bool m_stripFitPending = false;
     std::unique_ptr<HotplugWatcher> m_hotplugWatcher;
     HotplugHandler* m_hotplug = nullptr;
     std::function<QList<PortRecord>()> m_detectPorts;
