@@ -31,7 +31,7 @@ public:
                  QObject* parent = nullptr);
     ~HeadlessHost() override;
 
-    // The choice given to the open-receipt question: 1 "Void Bon" or 3 "Cancel".
+    // The choice given to the open-receipt question: 1 "Void receipt" or 3 "Cancel".
     void setOpenReceiptChoice(OperatorQuestion::Choice choice) { m_openReceiptChoice = choice; }
 
     // Connects the thread's notifications to this host.

@@ -9,7 +9,7 @@ enum Question : int {
 };
 
 enum Choice : int {
-    VoidReceipt = 1, // "Void Bon": void it with command 130
+    VoidReceipt = 1, // "Void receipt": void it with command 130
     Cancel = 3,      // "Cancel": the command ends with 201
     Stopped = 10,    // a stop was requested while waiting
 };

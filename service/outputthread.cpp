@@ -272,6 +272,11 @@ Result::Code OutputThread::exchange(int command, const QByteArray& data)
 void OutputThread::countExchange(int command, const QByteArray& data, Result::Code result,
                                  qint64 ns)
 {
+    if (m_lastStatus.size() == Frame::StatusSize) {
+        const int open = StatusBit::isSet(m_lastStatus, StatusBit::FiscalReceiptOpen) ? 1 : 0;
+        if (m_receiptSeen.exchange(open) != open)
+            Q_EMIT fiscalReceiptSeen(open != 0);
+    }
     ServiceMetrics* metrics = m_metrics.load();
     if (!metrics)
         return;

@@ -152,6 +152,9 @@ Q_SIGNALS:
     // After each command file: its name, the command lines read from it (0 when it did
     // not get that far) and the result of the run (the first failure ends it).
     void commandFileDone(const QString& fileName, int lines, int result);
+    // The device's answers began to show a fiscal receipt open (true), or no longer do
+    // (false); said when it changes, from whichever thread talked to the device.
+    void fiscalReceiptSeen(bool open);
 
 public Q_SLOTS:
     void othr_resumed(int value);
@@ -257,6 +260,7 @@ private:
 
     std::function<void()> m_alive;
     std::atomic<ServiceMetrics*> m_metrics{nullptr};
+    std::atomic<int> m_receiptSeen{-1}; // the open-receipt bit of the last status; -1 none
     void countExchange(int command, const QByteArray& data, Result::Code result, qint64 ns);
     void countRecovery(const char* outcome);
     std::atomic<RunQueue*> m_queue{nullptr};

@@ -31,6 +31,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QTranslator>
+#include <algorithm>
 
 namespace {
 
@@ -58,6 +59,7 @@ MainWindow::MainWindow(QWidget* parent)
     }
     setupReportInputs();
     nameFieldsByLabels();
+    ui->statusTexts->installEventFilter(this);
 
     // The port box takes the spare width, so that a friendly name is not cut.
     ui->comboPort->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -104,6 +106,7 @@ MainWindow::MainWindow(QWidget* parent)
     connect(m_thread, &OutputThread::commandFileDone, this, &MainWindow::showCommandFileDone);
     connect(m_thread, &OutputThread::commandFileStarted, this, &MainWindow::showCommandFileStarted);
     connect(m_thread, &OutputThread::paperWaitChanged, this, &MainWindow::showPaperWait);
+    connect(m_thread, &OutputThread::fiscalReceiptSeen, this, &MainWindow::showReceiptSeen);
 
     connect(m_link, &WSerial::synCount, this, &MainWindow::syn_received);
     connect(m_trayIcon, &QSystemTrayIcon::activated, this, &MainWindow::iconActivated);
@@ -179,6 +182,30 @@ void MainWindow::nameFieldsByLabels()
             }
         }
     }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // A label of the strip took a new text: its layout asks again for room.
+    if (watched == ui->statusTexts && event->type() == QEvent::LayoutRequest &&
+        !m_stripFitPending) {
+        m_stripFitPending = true;
+        QTimer::singleShot(0, this, &MainWindow::fitHeightToStrip);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void MainWindow::fitHeightToStrip()
+{
+    m_stripFitPending = false;
+    QLayout* top = layout();
+    if (!top->hasHeightForWidth())
+        return;
+    // Wrapped texts need their height at the least width the window may be given.
+    const int height =
+        std::max(m_designMinimum.height(), top->totalMinimumHeightForWidth(minimumWidth()));
+    if (height != minimumHeight())
+        setMinimumHeight(height);
 }
 
 bool MainWindow::onGuiThread() const
@@ -304,7 +331,21 @@ QString MainWindow::serviceStateText() const
         paused ? tr("Tillor is PAUSED while making changes to settings") : tr("Tillor is running");
     if (m_deviceMissing)
         text += u'\n' + tr("The device does not answer: check its cable and its power.");
+    else if (m_receiptOpen)
+        text += u'\n' + openReceiptText();
     return text;
+}
+
+QString MainWindow::openReceiptText() const
+{
+    const QString& instance = AppSettings::instance().InstanceArg;
+    const QString command =
+        instance.isEmpty() ? QStringLiteral("tillorctl receipt void")
+                           : QStringLiteral("tillorctl receipt void --instance %1").arg(instance);
+    return tr("A fiscal receipt is open on the device: no sale can be registered until it is "
+              "voided. Void it with \"Void receipt\" when a report of this window asks, or "
+              "with \"%1\".")
+        .arg(command);
 }
 
 void MainWindow::refreshServiceState()
@@ -560,6 +601,13 @@ void MainWindow::showPaperWait(bool waiting)
         // long it waits); the icon, the tooltip and the strip keep saying it until paper is in.
         ui->label_RepResult->setText(text);
     }
+    refreshServiceState();
+}
+
+void MainWindow::showReceiptSeen(bool open)
+{
+    // While a file runs its own receipt is open: the strip says so once the run has ended.
+    m_receiptOpen = open;
     refreshServiceState();
 }
 

@@ -167,6 +167,7 @@ public Q_SLOTS:
     void on_btnDetect_clicked();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
 
@@ -179,6 +180,7 @@ private Q_SLOTS:
     void showCommandFileDone(const QString& fileName, int lines, int result);
     void showCommandFileStarted(const QString& fileName);
     void showPaperWait(bool waiting);
+    void showReceiptSeen(bool open);
     void watchTray();
 
 private:
@@ -193,8 +195,14 @@ private:
     // operation ends.
     void setServicePaused(bool paused);
     bool servicePaused() const;
-    // The device is missing or waits for paper.
-    bool deviceTrouble() const { return m_deviceMissing || m_paperWait; }
+    // The device is missing, waits for paper or holds a receipt that blocks every sale.
+    // (A file's own receipt is open while it runs.)
+    bool deviceTrouble() const
+    {
+        return m_deviceMissing || m_paperWait || (m_receiptOpen && m_runningFile.isEmpty());
+    }
+    // What the operator does about a fiscal receipt left open.
+    QString openReceiptText() const;
     void noteLastError(const QString& text);
     void clearLastError();
     void setWindowTitleFromSettings();
@@ -203,6 +211,9 @@ private:
     // larger instead of cutting them.
     void fitToTexts();
     void fitCombosToTexts();
+    // The strip's texts change all the time: the window grows for a long one instead of
+    // squeezing the tabs above it.
+    void fitHeightToStrip();
     void refreshSettingsTitle();
     // Texts of the form that differ by platform or that the form cannot hold.
     void applyPlatformTexts();
@@ -236,6 +247,9 @@ private:
     bool refuseInput(QWidget* field, const QString& sentence);
     static void markRefused(QWidget* field, bool refused);
 
+    // The HTTP line again, in the current language.
+    void refreshHttpLine();
+
     void startHotplug(std::unique_ptr<HotplugWatcher> watcher);
     void stopHotplug();
 
@@ -268,6 +282,8 @@ private:
     WSerial* m_link = nullptr;
     OutputThread* m_thread = nullptr;
     QLabel* m_httpLabel = nullptr;
+    QString m_httpAddress;
+    QString m_httpError;
     QTranslator* m_translator = nullptr;
     QAction* m_minimizeAction = nullptr;
     QAction* m_restoreAction = nullptr;
@@ -277,6 +293,7 @@ private:
     QTimer* m_trayWatch = nullptr;
     bool m_trayAvailable = false;
     bool m_trayLost = false; // the tray host went away while the program ran
+    bool m_stripFitPending = false;
     std::unique_ptr<HotplugWatcher> m_hotplugWatcher;
     HotplugHandler* m_hotplug = nullptr;
     std::function<QList<PortRecord>()> m_detectPorts;
@@ -297,6 +314,8 @@ private:
     QString m_runningFile; // the command file the worker runs now
     bool m_paperWait = false;
     bool m_paperWaitedInOperation = false;
+    // The device's last answer showed a fiscal receipt open.
+    bool m_receiptOpen = false;
     // The port could not be opened or the device was silent; the worker sets it too.
     std::atomic<bool> m_deviceMissing{false};
     QString m_fileMessage; // an answer-file message of the file under way

@@ -13,10 +13,19 @@ void MainWindow::showHttpInterface(const QString& address, const QString& error)
         m_httpLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
         ui->layoutLeft->addWidget(m_httpLabel);
     }
-    if (!error.isEmpty())
-        m_httpLabel->setText(tr("HTTP interface: off (%1)").arg(error));
-    else if (address.isEmpty())
-        m_httpLabel->setText(tr("HTTP interface: off (Http/Listen is empty)"));
+    m_httpAddress = address;
+    m_httpError = error;
+    refreshHttpLine();
+}
+
+void MainWindow::refreshHttpLine()
+{
+    if (!m_httpLabel)
+        return;
+    if (!m_httpError.isEmpty())
+        m_httpLabel->setText(tr("HTTP interface: off (%1)").arg(m_httpError));
+    else if (m_httpAddress.isEmpty())
+        m_httpLabel->setText(tr("HTTP interface: off (no address to listen on is set)"));
     else
-        m_httpLabel->setText(tr("HTTP interface: on at http://%1/v1").arg(address));
+        m_httpLabel->setText(tr("HTTP interface: on at http://%1/v1").arg(m_httpAddress));
 }

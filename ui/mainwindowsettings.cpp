@@ -461,6 +461,7 @@ void MainWindow::switchLanguage()
     fillOptionCombos();
     // The label follows the naming mode, also in the new language.
     setLabelText_36();
+    refreshHttpLine();
     if (m_thread)
         refreshServiceState();
     fitToTexts();

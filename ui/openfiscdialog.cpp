@@ -16,7 +16,7 @@ OpenFiscDialog::OpenFiscDialog(QWidget* parent)
                        "<p><span style=\"font-size:10pt; font-weight:600;\">%1</span></p>"
                        "<p><span style=\"font-size:12pt;\">%2</span></p></body></html>")
             .arg(tr("ERROR").toHtmlEscaped(),
-                 tr("Previous Fiscal Bon is not closed.").toHtmlEscaped()));
+                 tr("The previous fiscal receipt is not closed.").toHtmlEscaped()));
     DpiScaler scaler;
     const int width = scaler.scaleX(470);
     // Never so low that the message or the buttons are cut, in any language and font.

@@ -108,7 +108,7 @@
         <translation>Printimi i lejuar</translation>
     </message>
     <message>
-        <source>Open Nonfiscal Bon</source>
+        <source>Open Non-fiscal Receipt</source>
         <translation>Kupon jofiskal i hapur</translation>
     </message>
     <message>
@@ -116,7 +116,7 @@
         <translation>Letra po mbaron (JT)</translation>
     </message>
     <message>
-        <source>Open Fiscal Bon</source>
+        <source>Open Fiscal Receipt</source>
         <translation>Kupon fiskal i hapur</translation>
     </message>
     <message>
@@ -1298,8 +1298,8 @@ dhe më të reja...</translation>
         <translation>Ndërfaqja HTTP: joaktive (%1)</translation>
     </message>
     <message>
-        <source>HTTP interface: off (Http/Listen is empty)</source>
-        <translation>Ndërfaqja HTTP: joaktive (Http/Listen është bosh)</translation>
+        <source>HTTP interface: off (no address to listen on is set)</source>
+        <translation>Ndërfaqja HTTP: joaktive (nuk është caktuar asnjë adresë për të dëgjuar)</translation>
     </message>
     <message>
         <source>HTTP interface: on at http://%1/v1</source>
@@ -1352,6 +1352,10 @@ dhe më të reja...</translation>
     <message>
         <source>Last error at %1: %2</source>
         <translation>Gabimi i fundit në %1: %2</translation>
+    </message>
+    <message>
+        <source>A fiscal receipt is open on the device: no sale can be registered until it is voided. Void it with &quot;Void receipt&quot; when a report of this window asks, or with &quot;%1&quot;.</source>
+        <translation>Një kupon fiskal është i hapur në pajisje: asnjë shitje nuk mund të regjistrohet derisa të anulohet. Anulojeni me &quot;Anulo kuponin&quot; kur e pyet një raport i kësaj dritareje, ose me &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Out of paper: load paper to continue</source>
@@ -1445,7 +1449,7 @@ dhe shtypni Nis shërbimin.</translation>
         <translation>Gabim</translation>
     </message>
     <message>
-        <source>Void Bon</source>
+        <source>Void receipt</source>
         <translation>Anulo kuponin</translation>
     </message>
     <message>
@@ -1457,7 +1461,7 @@ dhe shtypni Nis shërbimin.</translation>
         <translation>GABIM</translation>
     </message>
     <message>
-        <source>Previous Fiscal Bon is not closed.</source>
+        <source>The previous fiscal receipt is not closed.</source>
         <translation>Kuponi fiskal i mëparshëm nuk është mbyllur.</translation>
     </message>
 </context>

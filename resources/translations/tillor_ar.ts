@@ -108,7 +108,7 @@
         <translation>Տպումը թույլատրված է</translation>
     </message>
     <message>
-        <source>Open Nonfiscal Bon</source>
+        <source>Open Non-fiscal Receipt</source>
         <translation>Բաց ոչ ֆիսկալ կտրոն</translation>
     </message>
     <message>
@@ -116,7 +116,7 @@
         <translation>Թուղթը վերջանում է (JT)</translation>
     </message>
     <message>
-        <source>Open Fiscal Bon</source>
+        <source>Open Fiscal Receipt</source>
         <translation>Բաց ՀԴՄ կտրոն</translation>
     </message>
     <message>
@@ -1298,8 +1298,8 @@ Orvik Tally 10, Orvik Tally 20
         <translation>HTTP միջերես՝ անջատված (%1)</translation>
     </message>
     <message>
-        <source>HTTP interface: off (Http/Listen is empty)</source>
-        <translation>HTTP միջերես՝ անջատված (Http/Listen-ը դատարկ է)</translation>
+        <source>HTTP interface: off (no address to listen on is set)</source>
+        <translation>HTTP միջերես՝ անջատված (լսելու հասցե նշված չէ)</translation>
     </message>
     <message>
         <source>HTTP interface: on at http://%1/v1</source>
@@ -1352,6 +1352,10 @@ Orvik Tally 10, Orvik Tally 20
     <message>
         <source>Last error at %1: %2</source>
         <translation>Վերջին սխալը՝ %1: %2</translation>
+    </message>
+    <message>
+        <source>A fiscal receipt is open on the device: no sale can be registered until it is voided. Void it with &quot;Void receipt&quot; when a report of this window asks, or with &quot;%1&quot;.</source>
+        <translation>Սարքում բաց է ՀԴՄ կտրոն. ոչ մի վաճառք չի կարող գրանցվել, մինչև այն չչեղարկվի։ Չեղարկեք այն «Չեղարկել կտրոնը» կոճակով, երբ այս պատուհանի հաշվետվությունը հարցնի, կամ &quot;%1&quot; հրամանով։</translation>
     </message>
     <message>
         <source>Out of paper: load paper to continue</source>
@@ -1445,7 +1449,7 @@ and press Start service.</source>
         <translation>Սխալ</translation>
     </message>
     <message>
-        <source>Void Bon</source>
+        <source>Void receipt</source>
         <translation>Չեղարկել կտրոնը</translation>
     </message>
     <message>
@@ -1457,7 +1461,7 @@ and press Start service.</source>
         <translation>ՍԽԱԼ</translation>
     </message>
     <message>
-        <source>Previous Fiscal Bon is not closed.</source>
+        <source>The previous fiscal receipt is not closed.</source>
         <translation>Նախորդ ՀԴՄ կտրոնը փակված չէ։</translation>
     </message>
 </context>

@@ -108,7 +108,7 @@
         <translation>Печатът е разрешен</translation>
     </message>
     <message>
-        <source>Open Nonfiscal Bon</source>
+        <source>Open Non-fiscal Receipt</source>
         <translation>Отворен нефискален бон</translation>
     </message>
     <message>
@@ -116,7 +116,7 @@
         <translation>Хартията свършва (КЛ)</translation>
     </message>
     <message>
-        <source>Open Fiscal Bon</source>
+        <source>Open Fiscal Receipt</source>
         <translation>Отворен фискален бон</translation>
     </message>
     <message>
@@ -1298,8 +1298,8 @@ Orvik Tally 10, Orvik Tally 20
         <translation>HTTP интерфейс: изключен (%1)</translation>
     </message>
     <message>
-        <source>HTTP interface: off (Http/Listen is empty)</source>
-        <translation>HTTP интерфейс: изключен (Http/Listen е празно)</translation>
+        <source>HTTP interface: off (no address to listen on is set)</source>
+        <translation>HTTP интерфейс: изключен (не е зададен адрес, на който да слуша)</translation>
     </message>
     <message>
         <source>HTTP interface: on at http://%1/v1</source>
@@ -1352,6 +1352,10 @@ Orvik Tally 10, Orvik Tally 20
     <message>
         <source>Last error at %1: %2</source>
         <translation>Последна грешка в %1: %2</translation>
+    </message>
+    <message>
+        <source>A fiscal receipt is open on the device: no sale can be registered until it is voided. Void it with &quot;Void receipt&quot; when a report of this window asks, or with &quot;%1&quot;.</source>
+        <translation>На устройството има отворен фискален бон: не може да се регистрира продажба, докато не бъде анулиран. Анулирайте го с „Анулирай бона“, когато отчет от този прозорец попита, или с &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Out of paper: load paper to continue</source>
@@ -1445,7 +1449,7 @@ and press Start service.</source>
         <translation>Грешка</translation>
     </message>
     <message>
-        <source>Void Bon</source>
+        <source>Void receipt</source>
         <translation>Анулирай бона</translation>
     </message>
     <message>
@@ -1457,7 +1461,7 @@ and press Start service.</source>
         <translation>ГРЕШКА</translation>
     </message>
     <message>
-        <source>Previous Fiscal Bon is not closed.</source>
+        <source>The previous fiscal receipt is not closed.</source>
         <translation>Предишният фискален бон не е затворен.</translation>
     </message>
 </context>

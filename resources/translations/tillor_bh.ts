@@ -108,7 +108,7 @@
         <translation>Štampanje omogućeno</translation>
     </message>
     <message>
-        <source>Open Nonfiscal Bon</source>
+        <source>Open Non-fiscal Receipt</source>
         <translation>Otvoren nefiskalni račun</translation>
     </message>
     <message>
@@ -116,7 +116,7 @@
         <translation>Papir pri kraju (JT)</translation>
     </message>
     <message>
-        <source>Open Fiscal Bon</source>
+        <source>Open Fiscal Receipt</source>
         <translation>Otvoren fiskalni račun</translation>
     </message>
     <message>
@@ -1298,8 +1298,8 @@ i noviji...</translation>
         <translation>HTTP sučelje: isključeno (%1)</translation>
     </message>
     <message>
-        <source>HTTP interface: off (Http/Listen is empty)</source>
-        <translation>HTTP sučelje: isključeno (Http/Listen je prazno)</translation>
+        <source>HTTP interface: off (no address to listen on is set)</source>
+        <translation>HTTP sučelje: isključeno (nije postavljena adresa za slušanje)</translation>
     </message>
     <message>
         <source>HTTP interface: on at http://%1/v1</source>
@@ -1352,6 +1352,10 @@ i noviji...</translation>
     <message>
         <source>Last error at %1: %2</source>
         <translation>Posljednja greška u %1: %2</translation>
+    </message>
+    <message>
+        <source>A fiscal receipt is open on the device: no sale can be registered until it is voided. Void it with &quot;Void receipt&quot; when a report of this window asks, or with &quot;%1&quot;.</source>
+        <translation>Na uređaju je otvoren fiskalni račun: nijedna prodaja se ne može registrovati dok se ne stornira. Stornirajte ga sa „Storniraj račun“ kada izvještaj iz ovog prozora upita, ili sa &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Out of paper: load paper to continue</source>
@@ -1445,7 +1449,7 @@ i pritisnite Pokreni uslugu.</translation>
         <translation>Greška</translation>
     </message>
     <message>
-        <source>Void Bon</source>
+        <source>Void receipt</source>
         <translation>Storniraj račun</translation>
     </message>
     <message>
@@ -1457,7 +1461,7 @@ i pritisnite Pokreni uslugu.</translation>
         <translation>GREŠKA</translation>
     </message>
     <message>
-        <source>Previous Fiscal Bon is not closed.</source>
+        <source>The previous fiscal receipt is not closed.</source>
         <translation>Prethodni fiskalni račun nije zatvoren.</translation>
     </message>
 </context>

@@ -108,7 +108,7 @@
         <translation>ბეჭდვა ნებადართულია</translation>
     </message>
     <message>
-        <source>Open Nonfiscal Bon</source>
+        <source>Open Non-fiscal Receipt</source>
         <translation>ღია არაფისკალური ჩეკი</translation>
     </message>
     <message>
@@ -116,7 +116,7 @@
         <translation>ქაღალდი თავდება (JT)</translation>
     </message>
     <message>
-        <source>Open Fiscal Bon</source>
+        <source>Open Fiscal Receipt</source>
         <translation>ღია ფისკალური ჩეკი</translation>
     </message>
     <message>
@@ -1298,8 +1298,8 @@ Orvik Tally 10, Orvik Tally 20
         <translation>HTTP ინტერფეისი: გამორთულია (%1)</translation>
     </message>
     <message>
-        <source>HTTP interface: off (Http/Listen is empty)</source>
-        <translation>HTTP ინტერფეისი: გამორთულია (Http/Listen ცარიელია)</translation>
+        <source>HTTP interface: off (no address to listen on is set)</source>
+        <translation>HTTP ინტერფეისი: გამორთულია (მოსასმენი მისამართი არ არის მითითებული)</translation>
     </message>
     <message>
         <source>HTTP interface: on at http://%1/v1</source>
@@ -1352,6 +1352,10 @@ Orvik Tally 10, Orvik Tally 20
     <message>
         <source>Last error at %1: %2</source>
         <translation>ბოლო შეცდომა %1-ზე: %2</translation>
+    </message>
+    <message>
+        <source>A fiscal receipt is open on the device: no sale can be registered until it is voided. Void it with &quot;Void receipt&quot; when a report of this window asks, or with &quot;%1&quot;.</source>
+        <translation>მოწყობილობაზე ღიაა ფისკალური ჩეკი: გაყიდვის რეგისტრაცია შეუძლებელია, სანამ ის არ გაუქმდება. გააუქმეთ „ჩეკის გაუქმება“-თი, როცა ამ ფანჯრის ანგარიში იკითხავს, ან &quot;%1&quot;-ით.</translation>
     </message>
     <message>
         <source>Out of paper: load paper to continue</source>
@@ -1445,7 +1449,7 @@ and press Start service.</source>
         <translation>შეცდომა</translation>
     </message>
     <message>
-        <source>Void Bon</source>
+        <source>Void receipt</source>
         <translation>ჩეკის გაუქმება</translation>
     </message>
     <message>
@@ -1457,7 +1461,7 @@ and press Start service.</source>
         <translation>შეცდომა</translation>
     </message>
     <message>
-        <source>Previous Fiscal Bon is not closed.</source>
+        <source>The previous fiscal receipt is not closed.</source>
         <translation>წინა ფისკალური ჩეკი არ არის დახურული.</translation>
     </message>
 </context>

@@ -108,7 +108,7 @@
         <translation>Печатењето е овозможено</translation>
     </message>
     <message>
-        <source>Open Nonfiscal Bon</source>
+        <source>Open Non-fiscal Receipt</source>
         <translation>Отворена нефискална сметка</translation>
     </message>
     <message>
@@ -116,7 +116,7 @@
         <translation>Хартијата снемува (КЛ)</translation>
     </message>
     <message>
-        <source>Open Fiscal Bon</source>
+        <source>Open Fiscal Receipt</source>
         <translation>Отворена фискална сметка</translation>
     </message>
     <message>
@@ -1298,8 +1298,8 @@ Orvik Tally 10, Orvik Tally 20
         <translation>HTTP интерфејс: исклучен (%1)</translation>
     </message>
     <message>
-        <source>HTTP interface: off (Http/Listen is empty)</source>
-        <translation>HTTP интерфејс: исклучен (Http/Listen е празно)</translation>
+        <source>HTTP interface: off (no address to listen on is set)</source>
+        <translation>HTTP интерфејс: исклучен (не е зададена адреса за слушање)</translation>
     </message>
     <message>
         <source>HTTP interface: on at http://%1/v1</source>
@@ -1352,6 +1352,10 @@ Orvik Tally 10, Orvik Tally 20
     <message>
         <source>Last error at %1: %2</source>
         <translation>Последна грешка во %1: %2</translation>
+    </message>
+    <message>
+        <source>A fiscal receipt is open on the device: no sale can be registered until it is voided. Void it with &quot;Void receipt&quot; when a report of this window asks, or with &quot;%1&quot;.</source>
+        <translation>На уредот има отворена фискална сметка: не може да се регистрира продажба додека не се поништи. Поништете ја со „Поништи сметка“ кога извештај од овој прозорец ќе праша, или со &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Out of paper: load paper to continue</source>
@@ -1445,7 +1449,7 @@ and press Start service.</source>
         <translation>Грешка</translation>
     </message>
     <message>
-        <source>Void Bon</source>
+        <source>Void receipt</source>
         <translation>Поништи сметка</translation>
     </message>
     <message>
@@ -1457,7 +1461,7 @@ and press Start service.</source>
         <translation>ГРЕШКА</translation>
     </message>
     <message>
-        <source>Previous Fiscal Bon is not closed.</source>
+        <source>The previous fiscal receipt is not closed.</source>
         <translation>Претходната фискална сметка не е затворена.</translation>
     </message>
 </context>

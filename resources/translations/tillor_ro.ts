@@ -108,7 +108,7 @@
         <translation>Tipărire activată</translation>
     </message>
     <message>
-        <source>Open Nonfiscal Bon</source>
+        <source>Open Non-fiscal Receipt</source>
         <translation>Bon nefiscal deschis</translation>
     </message>
     <message>
@@ -116,7 +116,7 @@
         <translation>Hârtie pe terminate (JT)</translation>
     </message>
     <message>
-        <source>Open Fiscal Bon</source>
+        <source>Open Fiscal Receipt</source>
         <translation>Bon fiscal deschis</translation>
     </message>
     <message>
@@ -1298,8 +1298,8 @@ Orvik Tally 10, Orvik Tally 20
         <translation>Interfața HTTP: oprită (%1)</translation>
     </message>
     <message>
-        <source>HTTP interface: off (Http/Listen is empty)</source>
-        <translation>Interfața HTTP: oprită (Http/Listen este gol)</translation>
+        <source>HTTP interface: off (no address to listen on is set)</source>
+        <translation>Interfața HTTP: oprită (nu este setată nicio adresă de ascultare)</translation>
     </message>
     <message>
         <source>HTTP interface: on at http://%1/v1</source>
@@ -1352,6 +1352,10 @@ Orvik Tally 10, Orvik Tally 20
     <message>
         <source>Last error at %1: %2</source>
         <translation>Ultima eroare la %1: %2</translation>
+    </message>
+    <message>
+        <source>A fiscal receipt is open on the device: no sale can be registered until it is voided. Void it with &quot;Void receipt&quot; when a report of this window asks, or with &quot;%1&quot;.</source>
+        <translation>Un bon fiscal este deschis pe dispozitiv: nicio vânzare nu poate fi înregistrată până nu este anulat. Anulați-l cu „Anulează bonul” când un raport din această fereastră întreabă, sau cu &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Out of paper: load paper to continue</source>
@@ -1445,7 +1449,7 @@ Pentru a relua, alegeți Restabilire din meniul contextual al pictogramei din zo
         <translation>Eroare</translation>
     </message>
     <message>
-        <source>Void Bon</source>
+        <source>Void receipt</source>
         <translation>Anulează bonul</translation>
     </message>
     <message>
@@ -1457,7 +1461,7 @@ Pentru a relua, alegeți Restabilire din meniul contextual al pictogramei din zo
         <translation>EROARE</translation>
     </message>
     <message>
-        <source>Previous Fiscal Bon is not closed.</source>
+        <source>The previous fiscal receipt is not closed.</source>
         <translation>Bonul fiscal anterior nu este închis.</translation>
     </message>
 </context>

@@ -18,13 +18,14 @@ private Q_SLOTS:
         auto* voidButton = dialog.findChild<QPushButton*>(QStringLiteral("btnFiscVoid"));
         auto* cancelButton = dialog.findChild<QPushButton*>(QStringLiteral("btnCancel"));
         QVERIFY(voidButton && cancelButton);
-        QCOMPARE(voidButton->text(), QStringLiteral("Void Bon"));
+        QCOMPARE(voidButton->text(), QStringLiteral("Void receipt"));
         QCOMPARE(cancelButton->text(), QStringLiteral("Cancel"));
         bool picture = false;
         bool message = false;
         for (QLabel* label : dialog.findChildren<QLabel*>()) {
             picture = picture || !label->pixmap().isNull();
-            if (label->text().contains(QStringLiteral("Previous Fiscal Bon is not closed."))) {
+            if (label->text().contains(
+                    QStringLiteral("The previous fiscal receipt is not closed."))) {
                 message = true;
                 QVERIFY(label->text().contains(QStringLiteral("ERROR")));
                 QVERIFY(label->text().contains(QStringLiteral("Verdana")));
@@ -42,7 +43,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<int>("choice");
-        QTest::newRow("Void Bon") << "btnFiscVoid" << 1;
+        QTest::newRow("Void receipt") << "btnFiscVoid" << 1;
         QTest::newRow("Cancel") << "btnCancel" << 3;
         QTest::newRow("closed") << "close" << 3;
         QTest::newRow("Escape") << "escape" << 3;

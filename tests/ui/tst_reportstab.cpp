@@ -70,6 +70,8 @@ private Q_SLOTS:
     void identificationFails();
     void receiptLeftOpen_data();
     void receiptLeftOpen();
+    void receiptLeftOpenIsShown_data();
+    void receiptLeftOpenIsShown();
     void duringTheOperation();
     void languageSwitchedDuringTheOperation();
     void passwordDialog_data();
@@ -335,6 +337,70 @@ void TestReportsTab::receiptLeftOpen()
     QCOMPARE(commandsOf(emulator.received()), commands);
     QCOMPARE(result(), label);
     QVERIFY(!window->operationBusy());
+}
+
+void TestReportsTab::receiptLeftOpenIsShown_data()
+{
+    QTest::addColumn<bool>("byTheService");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<int>("icon"); // a paused service keeps its own image
+    QTest::newRow("a report of the window")
+        << false << "Tillor is PAUSED while making changes to settings" << int(TrayState::Paused);
+    QTest::newRow("a file of the service")
+        << true << "Tillor is running" << int(TrayState::Trouble);
+}
+
+void TestReportsTab::receiptLeftOpenIsShown()
+{
+    // A receipt kept open at the open-receipt question blocks every sale: the strip, the
+    // tooltip and the icon say so, with the way out, until an answer shows it closed.
+    QFETCH(bool, byTheService);
+    QFETCH(QString, state);
+    QFETCH(int, icon);
+    startOn();
+    bool ok = false;
+    emulator.control("receipt fiscal", &ok);
+    QVERIFY(ok);
+    const QString sentence = QStringLiteral(
+        "A fiscal receipt is open on the device: no sale can be registered until it is voided. "
+        "Void it with \"Void receipt\" when a report of this window asks, or with \"tillorctl "
+        "receipt void\".");
+    QFile command(dataFolder() + "/DEFEXEC.TXT");
+    auto drop = [&command](const QByteArray& lines) {
+        QVERIFY(command.open(QIODevice::WriteOnly));
+        command.write(lines);
+        command.close();
+    };
+    QLabel* strip = w<QLabel>("label_MainStatus");
+    {
+        ModalAnswerer cancel(
+            [](QWidget* dialog) { dialog->findChild<QPushButton*>("btnCancel")->click(); });
+        if (byTheService) {
+            drop("S,1,______,_,__;Milk;1.20;1;;;1;;;\nT,2,______,_,__;0;1.20;;\n");
+            w<QPushButton>("btnOK")->click();
+            QTRY_VERIFY_WITH_TIMEOUT(!command.exists(), 20000);
+        } else {
+            w<QPushButton>("btnRepX")->click();
+        }
+        QVERIFY(cancel.answered());
+        QCOMPARE(cancel.className(), QStringLiteral("OpenFiscDialog"));
+    }
+    QTRY_COMPARE(strip->text(), state + u'\n' + sentence);
+    QVERIFY(window->trayIcon()->toolTip().contains(sentence));
+    QCOMPARE(window->trayState(), icon);
+
+    // Voided at the keyboard: the next exchange shows it closed.
+    emulator.control("receipt void", &ok);
+    QVERIFY(ok);
+    if (byTheService) {
+        drop("163,1,______,_,__;\n");
+        QTRY_VERIFY_WITH_TIMEOUT(!command.exists(), 20000);
+    } else {
+        w<QPushButton>("btnSetDateTime")->click();
+    }
+    QTRY_COMPARE(strip->text(), state);
+    QVERIFY(!window->trayIcon()->toolTip().contains(sentence));
+    QVERIFY(window->trayState() != int(TrayState::Trouble));
 }
 
 void TestReportsTab::duringTheOperation()

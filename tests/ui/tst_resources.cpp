@@ -78,7 +78,7 @@ private Q_SLOTS:
         QTranslator translator;
         QVERIFY(translator.load(QStringLiteral(":translation/tillor_bg.qm")));
         QCOMPARE(translator.translate("MainWindow", "Settings"), QStringLiteral("Настройки"));
-        QCOMPARE(translator.translate("OpenFiscDialog", "Void Bon"),
+        QCOMPARE(translator.translate("OpenFiscDialog", "Void receipt"),
                  QStringLiteral("Анулирай бона"));
     }
 };

@@ -245,6 +245,10 @@ private Q_SLOTS:
         window->showHttpInterface(QString(), QStringLiteral("no token"));
         QCOMPARE(window->findChildren<QLabel*>(QStringLiteral("labelHttp")).size(), 1);
         QVERIFY(label->text().contains(QStringLiteral("no token")));
+        // Not configured: said in words, not by a settings key.
+        window->showHttpInterface(QString());
+        QCOMPARE(label->text(),
+                 QStringLiteral("HTTP interface: off (no address to listen on is set)"));
     }
 
     void changeHandlers()
@@ -293,11 +297,14 @@ private Q_SLOTS:
         QTabWidget* tabs = w<QTabWidget>("tabMain");
         w<QComboBox>("comboAnswerType")->setCurrentIndex(1);
         w<QLineEdit>("editAnswFileName")->setText("/srv/answers");
+        window->showHttpInterface(QStringLiteral("127.0.0.1:4567"));
         // Bulgarian
         language->setCurrentIndex(1);
         emit language->activated(1);
         QCOMPARE(AppSettings::instance().LangIndex, 1);
         QCOMPARE(tabs->tabText(0), QStringLiteral("Настройки"));
+        QCOMPARE(w<QLabel>("labelHttp")->text(),
+                 QStringLiteral("HTTP интерфейс: включен на http://127.0.0.1:4567/v1"));
         QCOMPARE(w<QPushButton>("btnOK")->text(), QStringLiteral("&Стартиране на услугата"));
         QCOMPARE(w<QComboBox>("comboExecFileOpts")->itemText(0),
                  QStringLiteral("Изтриване на файла"));
@@ -323,6 +330,8 @@ private Q_SLOTS:
         language->setCurrentIndex(0);
         emit language->activated(0);
         QCOMPARE(tabs->tabText(0), QStringLiteral("Settings"));
+        QCOMPARE(w<QLabel>("labelHttp")->text(),
+                 QStringLiteral("HTTP interface: on at http://127.0.0.1:4567/v1"));
         QCOMPARE(w<QComboBox>("comboAnswerType")->currentIndex(), 1);
         // the same language again does nothing, not even a collect
         w<QLineEdit>("editOperName")->setText("77");

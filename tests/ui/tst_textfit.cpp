@@ -3,6 +3,8 @@
 // design size and at the smallest size the window allows, in the language's font size.
 #include "ui/windowfixture.h"
 
+#include "device/operatoradvice.h"
+#include "protocol/statusbits.h"
 #include "ui/devstatusdialog.h"
 #include "ui/languages.h"
 #include "ui/openfiscdialog.h"
@@ -193,6 +195,35 @@ QStringList dialogMisfits(QDialog& dialog, const QString& where)
     return found;
 }
 
+// The longest sentences the strip's result line may show for a failure, in the current
+// language: every result code with the status that brings each advice.
+QStringList longestFailureTexts(const QFontMetrics& metrics, int count)
+{
+    QList<QByteArray> statuses{QByteArray()};
+    for (const StatusBit::Bit bit : {StatusBit::OutOfPaper, StatusBit::PrinterError,
+                                     StatusBit::WrongPassword, StatusBit::FiscalReceiptOpen}) {
+        QByteArray status(6, char(StatusBit::AlwaysSet));
+        status[bit.byte] = char(quint8(status.at(bit.byte)) | bit.mask);
+        statuses << status;
+    }
+    for (const int code : {StatusBit::IncorrectPasswordCode, StatusBit::SecondPasswordCode,
+                           StatusBit::WrongDateTimeCode, StatusBit::OutOfRangeCode}) {
+        QByteArray status(6, char(StatusBit::AlwaysSet));
+        status[StatusBit::ErrorCodeByte] = char(StatusBit::AlwaysSet | code);
+        statuses << status;
+    }
+    QStringList texts;
+    for (quint16 code = 200; code <= 234; ++code) {
+        for (const QByteArray& status : std::as_const(statuses))
+            texts << failureText(code, status);
+    }
+    texts.removeDuplicates();
+    std::sort(texts.begin(), texts.end(), [&metrics](const QString& a, const QString& b) {
+        return metrics.horizontalAdvance(a) > metrics.horizontalAdvance(b);
+    });
+    return texts.mid(0, count);
+}
+
 } // namespace
 
 class TestTextFit : public QObject, public WindowFixture
@@ -247,6 +278,49 @@ private Q_SLOTS:
             found << dialogMisfits(status, name + QStringLiteral(", DevStatusDialog"));
         }
         found.removeDuplicates();
+        reportMisfits(found);
+    }
+
+    // A failure is read whole in the strip, in every language and at the window's least
+    // size, and the room it takes leaves every other text whole: the longest sentences of
+    // the advice with their codes and status bytes.
+    void failureSentencesFit()
+    {
+        build();
+        window->show();
+        auto* language = w<QComboBox>("comboBox_Language");
+        auto* result = w<QLabel>("label_RepResult");
+        auto* tabs = w<QTabWidget>("tabMain");
+        QStringList found;
+        for (int index = 0; index < Languages::languageCount; ++index) {
+            language->setCurrentIndex(index);
+            emit language->activated(index);
+            settle();
+            const QSize least = window->minimumSize();
+            const QString name = QLatin1String(Languages::sourceName(index));
+            for (const QString& text : longestFailureTexts(result->fontMetrics(), 3)) {
+                for (const QSize& size : {QSize(window->scaleX(870), window->scaleY(560)), least}) {
+                    result->setText(QString());
+                    window->resize(size);
+                    settle();
+                    result->setText(text);
+                    for (int tab = 0; tab < tabs->count(); ++tab) {
+                        tabs->setCurrentIndex(tab);
+                        settle();
+                        found << misfits(window.get(), QStringLiteral("%1, %2, tab %3, \"%4\"")
+                                                           .arg(name, sizeText(size))
+                                                           .arg(tab)
+                                                           .arg(text.left(40)));
+                    }
+                }
+            }
+        }
+        reportMisfits(found);
+    }
+
+private:
+    static void reportMisfits(const QStringList& found)
+    {
         // One line each: a failure message would be cut short.
         for (const QString& line : std::as_const(found))
             qWarning().noquote() << line;
