@@ -29,6 +29,8 @@ private Q_SLOTS:
     void emulatorVanishes();
     void removalEndsEveryWait_data();
     void removalEndsEveryWait();
+    void removalInsideAnAnswer_data();
+    void removalInsideAnAnswer();
 };
 
 void TestExchange::identityAndVat()
@@ -237,6 +239,49 @@ void TestExchange::removalEndsEveryWait()
     // The next exchange before a new open sends nothing and reports the removal again.
     QCOMPARE(int(e.link.execute(0x2C)), int(Result::PortRemoved));
     QCOMPARE(int(e.framesReceived().size()), sends + (removeAfterMs >= 0 ? 1 : 0));
+}
+
+void TestExchange::removalInsideAnAnswer_data()
+{
+    QTest::addColumn<int>("baud");
+    // At higher rates a whole answer fits in the pause before a retry.
+    QTest::newRow("2400") << 2400;
+    QTest::newRow("9600") << 9600;
+}
+
+// A cable pulled while an answer comes in on a slow line, and put back: the device goes on
+// sending the rest of that answer after the port is opened again. The exchanges after it
+// must get their own answers, not keep failing on what is left of an earlier one.
+void TestExchange::removalInsideAnAnswer()
+{
+    QFETCH(int, baud);
+    // Identity answers of about 220 bytes: a pull a third of the way lands inside one.
+    const QString text = QString(QLatin1Char('A')).repeated(200);
+    const qint64 answerMs = 220LL * 10 * 1000 / baud;
+    EmulatorLink e;
+    QVERIFY2(e.start({QStringLiteral("--pace"), QString::number(baud), QStringLiteral("--fault"),
+                      QStringLiteral("text:%1 cmd=90 count=always").arg(text)},
+                     baud),
+             e.emulator.errorOutput().constData());
+    std::thread remover([&] {
+        QThread::msleep(quint64(answerMs / 3));
+        WSerial::signalRemoval();
+    });
+    const quint16 cut = e.link.execute(90);
+    remover.join();
+    // The pull came before the end of the answer.
+    QCOMPARE(int(cut), int(Result::PortRemoved));
+
+    QVERIFY(e.link.open(e.emulator.portPath(), baud));
+    // The first exchange may spend one try on the rest of the cut answer; the ones after
+    // it need no retry.
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(int(e.link.execute(90)), int(Result::Ok));
+        QVERIFY2(e.link.exchangeTries() <= (i == 0 ? 2 : 1),
+                 qPrintable(QString::number(e.link.exchangeTries())));
+        QCOMPARE(e.link.answerData(), text.toLatin1());
+    }
+    e.link.close(false);
 }
 
 QTEST_GUILESS_MAIN(TestExchange)

@@ -12,14 +12,14 @@
 class EmulatorLink
 {
 public:
-    bool start(const QStringList& arguments = QStringList())
+    bool start(const QStringList& arguments = QStringList(), int baud = Serial::baudForIndex(6))
     {
         if (!m_dir.isValid())
             return false;
         m_transcript = m_dir.filePath(QStringLiteral("transcript.txt"));
         if (!emulator.start(QStringList{QStringLiteral("--transcript"), m_transcript} + arguments))
             return false;
-        return link.open(emulator.portPath(), Serial::baudForIndex(6));
+        return link.open(emulator.portPath(), baud);
     }
 
     // The frames the emulator received from the link, in order.
