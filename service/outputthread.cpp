@@ -175,8 +175,9 @@ Result::Code OutputThread::sendCommand(int command, const QByteArray& data)
 
 bool OutputThread::receiptLeftForRecovery() const
 {
-    // An HTTP request's recovery goes by its request store, not by a file left in place.
-    return m_deviceLost && m_receiptUnsettled && !m_queued && m_journal && m_journal->active();
+    // A request's run is left like a file's: unanswered, it is recovered before anything
+    // else once the device is back, and a repeat of its key waits for that.
+    return m_deviceLost && m_receiptUnsettled && m_journal && m_journal->active();
 }
 
 // One exchange with the paper-out handling.

@@ -3,6 +3,7 @@
 #include "protocol/resultcode.h"
 #include "service/headlesshost.h"
 #include "service/hotplughandler.h"
+#include "service/httpinterface.h"
 #include "service/outputthread.h"
 #include "settings/appsettings.h"
 #include "support/emulatorprocess.h"
@@ -11,10 +12,14 @@
 #include "testbed/usbtestbed.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMutex>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QRegularExpression>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <stdexcept>
@@ -66,6 +71,18 @@ QByteArray readAll(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A command file POSTed with an idempotency key; the reply is the caller's.
+QNetworkReply* postCommandFile(QNetworkAccessManager& manager, quint16 port,
+                               const QByteArray& body)
+{
+    QNetworkRequest request(
+        QUrl(QStringLiteral("http://127.0.0.1:%1/v1/command-files").arg(port)));
+    request.setTransferTimeout(0);
+    request.setRawHeader("Content-Type", "text/plain");
+    request.setRawHeader("Idempotency-Key", "pulled-cable");
+    return manager.post(request, body);
 }
 
 } // namespace
@@ -186,17 +203,26 @@ void TestHotplugHandler::removalInsideAReceipt_data()
     QTest::addColumn<int>("delayMs");
     // Receipts voided by the recovery; -1: either way (the pull may come after the end).
     QTest::addColumn<int>("voided");
+    // The file comes as an HTTP request with an idempotency key instead of in the folder.
+    QTest::addColumn<bool>("overHttp");
     const QString fault = QStringLiteral("--fault");
     QTest::newRow("SYN stream before the answer")
-        << QStringList{fault, QStringLiteral("syn:1500 cmd=52 skip=1")} << 52 << 2 << 300 << 1;
+        << QStringList{fault, QStringLiteral("syn:1500 cmd=52 skip=1")} << 52 << 2 << 300 << 1
+        << false;
     QTest::newRow("answer lost, waiting in silence")
-        << QStringList{fault, QStringLiteral("silent cmd=52 skip=1")} << 52 << 2 << 300 << 1;
+        << QStringList{fault, QStringLiteral("silent cmd=52 skip=1")} << 52 << 2 << 300 << 1
+        << false;
     // The closing is carried out and its answer never comes: the receipt is registered,
     // and its answer is completed without voiding or printing anything again.
     QTest::newRow("waiting for the closing's answer")
-        << QStringList{fault, QStringLiteral("syn:1500 cmd=56")} << 56 << 1 << 300 << 0;
+        << QStringList{fault, QStringLiteral("syn:1500 cmd=56")} << 56 << 1 << 300 << 0 << false;
     // A fast line: the pull lands between two exchanges, before a frame or after the end.
-    QTest::newRow("between exchanges") << QStringList() << 52 << 2 << 0 << -1;
+    QTest::newRow("between exchanges") << QStringList() << 52 << 2 << 0 << -1 << false;
+    QTest::newRow("HTTP request, SYN stream before the answer")
+        << QStringList{fault, QStringLiteral("syn:1500 cmd=52 skip=1")} << 52 << 2 << 300 << 1
+        << true;
+    QTest::newRow("HTTP request, waiting for the closing's answer")
+        << QStringList{fault, QStringLiteral("syn:1500 cmd=56")} << 56 << 1 << 300 << 0 << true;
 }
 
 // A cable pulled inside a receipt: the run ends with the removal, keeps its file and
@@ -210,6 +236,7 @@ void TestHotplugHandler::removalInsideAReceipt()
     QFETCH(int, frames);
     QFETCH(int, delayMs);
     QFETCH(int, voided);
+    QFETCH(bool, overHttp);
 
     UsbTestbed testbed;
     QVERIFY2(testbed.isMocked(), "run with the umockdev preload library");
@@ -229,12 +256,26 @@ void TestHotplugHandler::removalInsideAReceipt()
     settings.OperPass = QStringLiteral("1");
     const QString commandFile = in + QStringLiteral("/sale.txt");
     const QString answerFile = in + QStringLiteral("/sale.rep");
+    quint16 port = 0;
+    if (overHttp) {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        port = probe.serverPort();
+        settings.HttpListen = QStringLiteral("127.0.0.1:%1").arg(port);
+        settings.HttpToken.clear();
+    }
 
     // What was there when each run of the file ended: the file, and its answer.
     QList<QPair<bool, QByteArray>> ends;
     QMutex endsLock;
     LinkHost host;
     OutputThread thread(host, AppSettings::instance());
+    std::unique_ptr<HttpInterface> http;
+    if (overHttp) {
+        http = std::make_unique<HttpInterface>(thread, AppSettings::instance());
+        QString error;
+        QVERIFY2(http->start(&error), qPrintable(error));
+    }
     connect(
         &thread, &OutputThread::commandFileDone, &thread,
         [&](const QString&, int, int) {
@@ -256,19 +297,45 @@ void TestHotplugHandler::removalInsideAReceipt()
     const QString tty = testbed.plug(device);
     QTRY_COMPARE(calls.refreshes, 1);
 
-    QFile file(commandFile);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("S,1,______,_,__;Bread;1.20;;;;1;;;\n"
-               "S,2,______,_,__;Milk;0.90;;;;1;;;\n"
-               "S,3,______,_,__;Salt;0.50;;;;1;;;\n"
-               "T,4,______,_,__;0;;\n");
-    file.close();
+    const QByteArray sale = "S,1,______,_,__;Bread;1.20;;;;1;;;\n"
+                            "S,2,______,_,__;Milk;0.90;;;;1;;;\n"
+                            "S,3,______,_,__;Salt;0.50;;;;1;;;\n"
+                            "T,4,______,_,__;0;;\n";
+    QNetworkAccessManager manager;
+    QNetworkReply* first = nullptr;
+    if (overHttp) {
+        first = postCommandFile(manager, port, sale);
+    } else {
+        QFile file(commandFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(sale);
+        file.close();
+    }
     thread.setPaused(false);
     thread.start();
     QTRY_VERIFY_WITH_TIMEOUT(emulator.received(command).size() >= frames, 20000);
     QTest::qWait(delayMs);
     testbed.unplug(tty);
-    const bool finished = QTest::qWaitFor([&] { return !QFile::exists(commandFile); }, 30000);
+    bool finished = false;
+    int firstStatus = 0;
+    QByteArray firstBody;
+    QByteArray answer;
+    if (overHttp) {
+        // The request waits for its recovery (or is told to come again); the same key then
+        // gets the recovered run's answer, never a second print.
+        finished = QTest::qWaitFor([&] { return first->isFinished(); }, 90000);
+        firstStatus = first->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        firstBody = first->readAll();
+        QNetworkReply* again = postCommandFile(manager, port, sale);
+        finished = finished && QTest::qWaitFor([&] { return again->isFinished(); }, 90000);
+        QCOMPARE(again->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+        answer = again->readAll();
+        http.reset();
+        settings.HttpListen.clear();
+    } else {
+        finished = QTest::qWaitFor([&] { return !QFile::exists(commandFile); }, 30000);
+        answer = readAll(answerFile);
+    }
     thread.requestStop();
     thread.wait();
     QByteArray commands;
@@ -281,9 +348,21 @@ void TestHotplugHandler::removalInsideAReceipt()
     QVERIFY2(tape.count("END OF RECEIPT") == 1, tape.constData());
     if (voided >= 0)
         QVERIFY2(tape.count("VOIDED") == voided, tape.constData());
-    const QByteArray answer = readAll(answerFile);
     QVERIFY2(answer.count(",Ok;") == 4 && answer.count('\n') == 4, answer.constData());
     QVERIFY2(!answer.contains("Receipt not voided"), answer.constData());
+    if (overHttp) {
+        QVERIFY2(firstStatus == 504 || (firstStatus == 200 && firstBody == answer),
+                 firstBody.constData());
+        // Nothing of the request is left to run again.
+        QDirIterator spooled(data, {QStringLiteral("*.txt")}, QDir::Files,
+                             QDirIterator::Subdirectories);
+        QVERIFY2(!spooled.hasNext(), qPrintable(spooled.next()));
+        if (voided > 0)
+            QVERIFY2(
+                host.messages.join('\n').contains(QLatin1String("was removed during a receipt")),
+                qPrintable(host.messages.join('\n')));
+        return;
+    }
     // Every run of the file that ended with the file removed had its whole answer written.
     QMutexLocker lock(&endsLock);
     QVERIFY(!ends.isEmpty());
