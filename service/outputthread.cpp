@@ -863,9 +863,10 @@ void OutputThread::runCommandFile()
         return;
     }
     // A receipt that a paper wait gave up on and that could not be voided for want of
-    // paper either is settled by the recovery once paper is in, like a removed device's.
+    // paper either is settled by the recovery once paper is in, like a removed device's;
+    // a request's as a file's, so that the host never hears of a sale still open.
     const bool paperLeftIt =
-        m_paperGaveUp && m_receiptUnsettled && !m_queued && journal && journal->active();
+        m_paperGaveUp && m_receiptUnsettled && journal && journal->active();
     if (receiptLeftForRecovery() || paperLeftIt) {
         leaveForRecovery(paperLeftIt && !m_deviceLost);
         return;

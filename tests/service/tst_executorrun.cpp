@@ -1,9 +1,12 @@
 // test-labels: slow
 #include "device/wserial.h"
+#include "protocol/devicecommand.h"
+#include "service/httpinterface.h"
 #include "service/outputthread.h"
 #include "service/servicehost.h"
 #include "settings/appsettings.h"
 #include "support/emulatorprocess.h"
+#include "support/keyedpost.h"
 #include "support/linkhost.h"
 
 #include <QCryptographicHash>
@@ -11,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -69,6 +73,7 @@ private Q_SLOTS:
     void paperOut();
     void paperWaitBeyondTheBusyLimit_data();
     void paperWaitBeyondTheBusyLimit();
+    void noPaperToVoidTheReceipt_data();
     void noPaperToVoidTheReceipt();
     void lostAnswer_data();
     void lostAnswer();
@@ -588,15 +593,26 @@ void TestExecutorRun::paperWaitBeyondTheBusyLimit()
     QVERIFY2(!m_emulator.tape().contains("FISCAL RECEIPT"), m_emulator.tape().constData());
 }
 
+void TestExecutorRun::noPaperToVoidTheReceipt_data()
+{
+    // The file comes as an HTTP request with an idempotency key instead of in the folder.
+    QTest::addColumn<bool>("overHttp");
+    QTest::newRow("command file") << false;
+    QTest::newRow("HTTP request") << true;
+}
+
 // Paper runs out in the middle of a receipt and is not loaded in time: the sale is given
 // up, and the receipt cannot be voided without paper either. The file stays with its run
 // in the journal; once paper is in, the next scan voids the receipt and runs the file
-// again, so that it is registered once and nothing is left open.
+// again, so that it is registered once and nothing is left open. A request is answered
+// only then: the same key gets the whole sale.
 void TestExecutorRun::noPaperToVoidTheReceipt()
 {
+    QFETCH(bool, overHttp);
     AppSettings& s = AppSettings::instance();
     s.PaperWaitTime = 5;
     s.DataFolder = m_dir.filePath(QStringLiteral("data"));
+    QDir(s.DataFolder).removeRecursively();
     QVERIFY(QDir().mkpath(s.DataFolder));
     QVERIFY2(startEmulator({QStringLiteral("--fault"), QStringLiteral("syn:600 cmd=0x34 count=1")}),
              m_emulator.errorOutput().constData());
@@ -607,6 +623,56 @@ void TestExecutorRun::noPaperToVoidTheReceipt()
             QThread::msleep(10);
         m_emulator.control("paper out");
     });
+    if (overHttp) {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        const quint16 port = probe.serverPort();
+        probe.close();
+        s.HttpListen = QStringLiteral("127.0.0.1:%1").arg(port);
+        s.HttpToken.clear();
+        LinkHost host;
+        OutputThread thread(host, s);
+        HttpInterface http(thread, s);
+        QString error;
+        QVERIFY2(http.start(&error), qPrintable(error));
+        QNetworkAccessManager manager;
+        const auto post = [&] { return postCommandFile(manager, port, TwoSales, "no-paper"); };
+        QNetworkReply* first = post();
+        thread.setPaused(false);
+        thread.start();
+        // Paper is loaded only once the void was refused for want of it and the
+        // recovery tries it again.
+        const bool voidRetried = QTest::qWaitFor(
+            [&] { return m_emulator.received(DeviceCommand::VoidFiscalReceipt).size() >= 2; },
+            30000);
+        operatorHand.join();
+        QVERIFY2(voidRetried, qPrintable(QString::fromLatin1(first->readAll())));
+        QCOMPARE(m_emulator.state("receipt"), QByteArray("fiscal"));
+        bool ok = false;
+        m_emulator.control("paper in", &ok);
+        QVERIFY(ok);
+        const bool firstDone = QTest::qWaitFor([&] { return first->isFinished(); }, 90000);
+        const int firstStatus = first->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QByteArray firstBody = first->readAll();
+        QNetworkReply* again = post();
+        const bool againDone = QTest::qWaitFor([&] { return again->isFinished(); }, 90000);
+        const QByteArray answer = again->readAll();
+        thread.requestStop();
+        thread.wait();
+        s.HttpListen.clear();
+        QVERIFY2(firstDone && againDone, qPrintable(host.messages.join(u'\n')));
+        QVERIFY2(again->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200,
+                 qPrintable(answer + '\n' + host.messages.join(u'\n')));
+        QVERIFY2(firstStatus == 504 || (firstStatus == 200 && firstBody == answer),
+                 firstBody.constData());
+        QVERIFY2(host.messages.join(u'\n').contains(QLatin1String("could not be voided")),
+                 qPrintable(host.messages.join(u'\n')));
+        const QByteArray tape = m_emulator.tape();
+        QVERIFY2(tape.count("END OF RECEIPT") == 1 && tape.count("VOIDED") == 1, tape.constData());
+        QVERIFY2(answer.count(",Ok;") == 3 && answer.count('\n') == 3, answer.constData());
+        QCOMPARE(m_emulator.state("receipt"), QByteArray("none"));
+        return;
+    }
     const QString command = s.ExecFileName + QStringLiteral("/sale.txt");
     QFile file(command);
     QVERIFY(file.open(QIODevice::WriteOnly));

@@ -8,6 +8,7 @@
 #include "settings/appsettings.h"
 #include "support/emulatorprocess.h"
 #include "support/fakehotplugwatcher.h"
+#include "support/keyedpost.h"
 #include "support/linkhost.h"
 #include "testbed/usbtestbed.h"
 
@@ -71,18 +72,6 @@ QByteArray readAll(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// A command file POSTed with an idempotency key; the reply is the caller's.
-QNetworkReply* postCommandFile(QNetworkAccessManager& manager, quint16 port,
-                               const QByteArray& body)
-{
-    QNetworkRequest request(
-        QUrl(QStringLiteral("http://127.0.0.1:%1/v1/command-files").arg(port)));
-    request.setTransferTimeout(0);
-    request.setRawHeader("Content-Type", "text/plain");
-    request.setRawHeader("Idempotency-Key", "pulled-cable");
-    return manager.post(request, body);
 }
 
 } // namespace
@@ -304,7 +293,7 @@ void TestHotplugHandler::removalInsideAReceipt()
     QNetworkAccessManager manager;
     QNetworkReply* first = nullptr;
     if (overHttp) {
-        first = postCommandFile(manager, port, sale);
+        first = postCommandFile(manager, port, sale, "pulled-cable");
     } else {
         QFile file(commandFile);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -326,7 +315,7 @@ void TestHotplugHandler::removalInsideAReceipt()
         finished = QTest::qWaitFor([&] { return first->isFinished(); }, 90000);
         firstStatus = first->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         firstBody = first->readAll();
-        QNetworkReply* again = postCommandFile(manager, port, sale);
+        QNetworkReply* again = postCommandFile(manager, port, sale, "pulled-cable");
         finished = finished && QTest::qWaitFor([&] { return again->isFinished(); }, 90000);
         QCOMPARE(again->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
         answer = again->readAll();
