@@ -34,12 +34,6 @@ constexpr int MaxWaitSeconds = 600;
 
 QString methodName(Method method)
 {
-    return method == Method::Get ? QStringLiteral("GET") : QStringLiteral("POST");
-}
-
-// Every method by its name, for the request counts (methodName knows only the routes' two).
-QString countedMethod(Method method)
-{
     return QString::fromLatin1(QMetaEnum::fromType<Method>().valueToKey(int(method))).toUpper();
 }
 
@@ -172,7 +166,7 @@ QString HttpInterface::routeLabel(const QString& path)
 
 void HttpInterface::countRequest(const QHttpServerRequest& request, int status)
 {
-    countRequest(countedMethod(request.method()), routeLabel(request.url().path()), status);
+    countRequest(methodName(request.method()), routeLabel(request.url().path()), status);
 }
 
 // What the router has no rule for: a browser's preflight, HEAD where GET is, a method
@@ -258,7 +252,7 @@ void HttpInterface::answer(const QHttpServerRequest& request, Future future,
     };
     auto held = std::make_shared<Held>(std::move(responder));
     // The request is gone once the future answers: what the count needs is taken now.
-    const QString method = countedMethod(request.method());
+    const QString method = methodName(request.method());
     const QString route = routeLabel(request.url().path());
     future.then(this, [this, held, headOnly, method, route](Response&& response) {
         countRequest(method, route, int(response.statusCode()));
