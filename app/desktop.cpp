@@ -3,7 +3,7 @@
 #include "app/mainapp.h"
 #include "app/processpriority.h"
 #include "resources/resources.h"
-#include "service/httpinterface.h"
+#include "http/httpinterface.h"
 #include "service/outputthread.h"
 #include "service/servicemetrics.h"
 #include "settings/appidentity.h"

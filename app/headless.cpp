@@ -5,7 +5,7 @@
 #include "app/stopsignals.h"
 #include "device/hotplugwatcher.h"
 #include "service/headlesshost.h"
-#include "service/httpinterface.h"
+#include "http/httpinterface.h"
 #include "service/outputthread.h"
 #include "service/servicemetrics.h"
 #include "service/servicenotifier.h"

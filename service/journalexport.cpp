@@ -3,8 +3,8 @@
 #include "codecs/textencoding.h"
 #include "protocol/devicecommand.h"
 #include "protocol/resultcode.h"
-#include "service/commandfilequeue.h"
-#include "service/confinedfile.h"
+#include "files/commandfilequeue.h"
+#include "files/confinedfile.h"
 #include "settings/appsettings.h"
 #include "settings/logfile.h"
 

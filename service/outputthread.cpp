@@ -7,7 +7,7 @@
 #include "protocol/devicecommand.h"
 #include "protocol/resultcode.h"
 #include "protocol/statusbits.h"
-#include "service/answerfile.h"
+#include "files/answerfile.h"
 #include "service/deviceerrortext.h"
 #include "service/executor.h"
 #include "service/receiptrecovery.h"
@@ -41,7 +41,7 @@ QString translated(const char* text)
 
 OutputThread::OutputThread(ServiceHost& host, AppSettings& settings, QObject* parent)
     : QThread(parent), m_host(host), m_settings(settings), m_files(settings),
-      m_answerFile(std::make_unique<AnswerFile>(*this, m_identity, settings)), m_parser(settings)
+      m_answerFile(std::make_unique<AnswerFile>(m_answerSink, m_identity.serialNumber, settings)), m_parser(settings)
 {
     m_answerFile->setLabelReporter([this](const QString& text) { emit answerFileMessage(text); });
     m_files.setReporter([this](const QString& text) { reportFileProblem(text); });

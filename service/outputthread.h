@@ -2,10 +2,10 @@
 
 #include "commandfile/commandfileparser.h"
 #include "commandfile/commandrecord.h"
-#include "service/commandfilequeue.h"
+#include "files/commandfilequeue.h"
 #include "service/identification.h"
 #include "service/runchannel.h"
-#include "service/runjournal.h"
+#include "journal/runjournal.h"
 #include "service/runqueue.h"
 
 #include <QByteArray>
@@ -221,6 +221,7 @@ private:
     std::atomic<bool> reopenRequested{false};
 
     QString m_commandFile;
+    RunAnswerSink m_answerSink{*this};
     std::unique_ptr<AnswerFile> m_answerFile;
     CommandFileParser m_parser;
     Result::Code m_runResult = Result::Ok;

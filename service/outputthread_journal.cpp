@@ -6,7 +6,7 @@
 #include "protocol/devicecommand.h"
 #include "protocol/resultcode.h"
 #include "protocol/statusbits.h"
-#include "service/answerfile.h"
+#include "files/answerfile.h"
 #include "service/outputthread.h"
 #include "service/receiptrecovery.h"
 #include "service/servicehost.h"

@@ -3,6 +3,7 @@
 #include "commandfile/commandrecord.h"
 #include "device/devicelink.h"
 #include "device/traymessage.h"
+#include "files/answerfile.h"
 #include "service/operatorquestion.h"
 
 #include <QByteArray>
@@ -65,4 +66,23 @@ public:
     virtual bool answerLost() const { return false; }
 
     virtual void showTrayMessage(const QString& text, TrayIcon icon, int seconds) = 0;
+};
+
+// The answer file's view of a run: the link's texts and the tray's balloon.
+class RunAnswerSink : public AnswerFileSink
+{
+public:
+    explicit RunAnswerSink(RunChannel& channel) : m_channel(channel) {}
+    QString resultText(int result) const override
+    {
+        return m_channel.link().resultText(quint16(result), false);
+    }
+    QString openError() const override { return m_channel.link().openError(); }
+    void warnOperator(const QString& text, int seconds) override
+    {
+        m_channel.showTrayMessage(text, TrayIcon::Warning, seconds);
+    }
+
+private:
+    RunChannel& m_channel;
 };

@@ -1,5 +1,5 @@
 #include "scriptedchannel.h"
-#include "service/answerfile.h"
+#include "files/answerfile.h"
 #include "service/deviceerrortext.h"
 #include "service/identification.h"
 #include "settings/appsettings.h"
@@ -308,7 +308,8 @@ void TestAnswerFile::answerLine()
     ScriptedChannel channel;
     DeviceIdentity identity;
     identity.serialNumber = serial;
-    AnswerFile writer(channel, identity, settings);
+    RunAnswerSink sink(channel);
+    AnswerFile writer(sink, identity.serialNumber, settings);
     QCOMPARE(writer.answerLine(record(line, result, answer), status, {}), expected);
     QVERIFY(channel.sent.isEmpty());
 }
@@ -318,7 +319,8 @@ void TestAnswerFile::rollingDigit()
     ScriptedChannel channel;
     DeviceIdentity identity;
     identity.serialNumber = "AB123456";
-    AnswerFile writer(channel, identity, settings);
+    RunAnswerSink sink(channel);
+    AnswerFile writer(sink, identity.serialNumber, settings);
     QByteArray digits;
     for (int i = 0; i < 12; ++i) {
         const int result = i == 5 ? 204 : 0;
@@ -361,7 +363,8 @@ void TestAnswerFile::deviceErrorText()
     const QByteArray status = QByteArray::fromHex("A08080AA8080"); // error code 42
     DeviceIdentity identity;
     identity.serialNumber = "AB123456";
-    AnswerFile writer(channel, identity, settings);
+    RunAnswerSink sink(channel);
+    AnswerFile writer(sink, identity.serialNumber, settings);
     const QByteArray expected = "S,1,123456,_,Er;x;" +
                                 channel.link().resultText(204, false).toLatin1() +
                                 "[A08080AA8080]" + tail + "\n";
@@ -407,7 +410,8 @@ void TestAnswerFile::openErrorDiagnostics()
     openError.replace('\r', QByteArray()).replace('\n', QByteArray());
     DeviceIdentity identity;
     identity.serialNumber = "AB123456";
-    AnswerFile writer(channel, identity, settings);
+    RunAnswerSink sink(channel);
+    AnswerFile writer(sink, identity.serialNumber, settings);
     const QByteArray resultText =
         result == 0 ? QByteArray() : channel.link().resultText(quint16(result), false).toLatin1();
     QCOMPARE(writer.answerLine(record(line, result, result == 0 ? "A" : ""), {}, {}),
@@ -438,7 +442,8 @@ void TestAnswerFile::fileLifecycle()
     ScriptedChannel channel;
     DeviceIdentity identity;
     identity.serialNumber = "AB123456";
-    AnswerFile writer(channel, identity, settings);
+    RunAnswerSink sink(channel);
+    AnswerFile writer(sink, identity.serialNumber, settings);
     writer.prepareAnswerFile(dir.filePath(QStringLiteral("sale.txt")));
     QCOMPARE(writer.fileName(), finalPath);
     QCOMPARE(readAll(working), QByteArray());
@@ -468,7 +473,8 @@ void TestAnswerFile::folderCannotBeCreated()
     settings.AnswFileName = blocker + QStringLiteral("/answers");
     ScriptedChannel channel;
     DeviceIdentity identity;
-    AnswerFile writer(channel, identity, settings);
+    RunAnswerSink sink(channel);
+    AnswerFile writer(sink, identity.serialNumber, settings);
     QStringList labels;
     writer.setLabelReporter([&labels](const QString& text) { labels.append(text); });
     writer.prepareAnswerFile(dir.filePath(QStringLiteral("sale.txt")));

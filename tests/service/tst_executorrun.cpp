@@ -1,7 +1,7 @@
 // test-labels: slow
 #include "device/wserial.h"
 #include "protocol/devicecommand.h"
-#include "service/httpinterface.h"
+#include "http/httpinterface.h"
 #include "service/outputthread.h"
 #include "service/servicehost.h"
 #include "settings/appsettings.h"

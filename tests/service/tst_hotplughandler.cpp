@@ -3,7 +3,7 @@
 #include "protocol/resultcode.h"
 #include "service/headlesshost.h"
 #include "service/hotplughandler.h"
-#include "service/httpinterface.h"
+#include "http/httpinterface.h"
 #include "service/outputthread.h"
 #include "settings/appsettings.h"
 #include "support/emulatorprocess.h"

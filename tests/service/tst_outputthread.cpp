@@ -1,6 +1,6 @@
 // test-labels: slow
 #include "device/wserial.h"
-#include "service/filerelease.h"
+#include "files/filerelease.h"
 #include "service/outputthread.h"
 #include "service/servicehost.h"
 #include "settings/appsettings.h"

@@ -73,6 +73,12 @@ TsFile readTs(const QString& path)
 }
 
 // The .ts source of a row of the language table, from its compiled file's name.
+// The folders the translation sources are made from, as the build lists them.
+QStringList translatedFolders()
+{
+    return QStringLiteral(TILLOR_TRANSLATED_FOLDERS).split(QLatin1Char(' '));
+}
+
 QString tsPathOf(int index)
 {
     QString name = Languages::translationFile(index).section(u'/', -1);
@@ -223,8 +229,8 @@ private Q_SLOTS:
         QProcess lupdate;
         lupdate.setWorkingDirectory(QStringLiteral(TILLOR_SOURCE_DIR));
         lupdate.start(QStringLiteral(TILLOR_LUPDATE_PATH),
-                      {"-I", ".", "-locations", "none", "-no-obsolete", "-silent", "app", "ui",
-                       "service", "device", "settings", "codecs", "-ts", fresh});
+                      QStringList{"-I", ".", "-locations", "none", "-no-obsolete", "-silent"}
+                          << translatedFolders() << QStringList{"-ts", fresh});
         QVERIFY(lupdate.waitForFinished(120000));
         QCOMPARE(lupdate.exitCode(), 0);
         const TsFile found = readTs(fresh);
@@ -269,8 +275,8 @@ private Q_SLOTS:
     {
         static const QRegularExpression bare(QStringLiteral("\\btranslated\\(\\s*\""));
         QStringList unmarked;
-        for (const char* folder : {"app", "ui", "service", "device", "settings", "codecs"}) {
-            QDirIterator it(QStringLiteral(TILLOR_SOURCE_DIR "/") + QLatin1String(folder),
+        for (const QString& folder : translatedFolders()) {
+            QDirIterator it(QStringLiteral(TILLOR_SOURCE_DIR "/") + folder,
                             {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
                             QDirIterator::Subdirectories);
             while (it.hasNext()) {
