@@ -2,9 +2,9 @@
 
 #include "protocol/devicecommand.h"
 #include "protocol/resultcode.h"
-#include "service/runchannel.h"
+#include "service/devicechannel.h"
 
-QByteArray readDeviceErrorText(RunChannel& channel, int errorCode)
+QByteArray readDeviceErrorText(DeviceChannel& channel, int errorCode)
 {
     const QByteArray code = QByteArray::number(errorCode);
     if (channel.sendCommand(DeviceCommand::ErrorText, code) != Result::Ok)

@@ -2,7 +2,7 @@
 
 #include "protocol/devicecommand.h"
 #include "protocol/resultcode.h"
-#include "service/runchannel.h"
+#include "service/devicechannel.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ constexpr int KeptParameters[] = {3, 15, 20};
 
 } // namespace
 
-DeviceIdentification::DeviceIdentification(RunChannel& channel, DeviceIdentity& identity)
+DeviceIdentification::DeviceIdentification(DeviceChannel& channel, DeviceIdentity& identity)
     : m_channel(channel), m_identity(identity)
 {
 }

@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <array>
 
-class RunChannel;
+class DeviceChannel;
 
 // Who the attached device is, as last read. Values outlive a file: a failed
 // identification keeps the previous ones (except a malformed identity answer, which
@@ -22,12 +22,12 @@ struct DeviceIdentity
     std::array<quint32, ParameterCount> parameters{};
 };
 
-// Reads the identity (90, 99) and the device parameters (128) through a run channel.
+// Reads the identity (90, 99) and the device parameters (128) through a device channel.
 // Runs on whichever thread holds the link at the time.
 class DeviceIdentification
 {
 public:
-    DeviceIdentification(RunChannel& channel, DeviceIdentity& identity);
+    DeviceIdentification(DeviceChannel& channel, DeviceIdentity& identity);
 
     // 0, the result of 90, or 225 when its answer has fewer than four ','.
     // A failure of 99 is ignored. `serialChanged` tells whether the serial number
@@ -44,6 +44,6 @@ public:
                                 std::array<quint32, DeviceIdentity::ParameterCount>* parameters);
 
 private:
-    RunChannel& m_channel;
+    DeviceChannel& m_channel;
     DeviceIdentity& m_identity;
 };

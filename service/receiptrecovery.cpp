@@ -16,7 +16,7 @@ const QByteArray VoidedLineHeader = "V,1,______,_,__;";
 // Time the device gets to settle before the caller repeats its command.
 constexpr int SettleMs = 500;
 
-void updateReceiptFlags(RunChannel& channel)
+void updateReceiptFlags(DeviceChannel& channel)
 {
     const QByteArray status = channel.lastStatus();
     channel.setFiscalReceiptOpen(StatusBit::isSet(status, StatusBit::FiscalReceiptOpen));
@@ -25,7 +25,7 @@ void updateReceiptFlags(RunChannel& channel)
 
 } // namespace
 
-bool recoverReceipt(RunChannel& channel, Result::Code& result)
+bool recoverReceipt(DeviceChannel& channel, Result::Code& result)
 {
     if (result == Result::CommError)
         return false;
@@ -75,7 +75,7 @@ bool recoverReceipt(RunChannel& channel, Result::Code& result)
     return true;
 }
 
-Result::Code voidFiscalReceipt(RunChannel& channel)
+Result::Code voidFiscalReceipt(DeviceChannel& channel)
 {
     const Result::Code result = channel.sendCommand(DeviceCommand::VoidFiscalReceipt, QByteArray());
     // Without an answer nothing is known of the receipt: the flags stay as they were.
@@ -84,7 +84,7 @@ Result::Code voidFiscalReceipt(RunChannel& channel)
     return result;
 }
 
-CommandRecord receiptVoidedRecord(RunChannel& channel, Result::Code voidResult,
+CommandRecord receiptVoidedRecord(DeviceChannel& channel, Result::Code voidResult,
                                   const QString& reason)
 {
     QString text;

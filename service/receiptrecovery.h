@@ -15,17 +15,17 @@ constexpr Result::Code NoPreviousResult = Result::Code(0xFFFF);
 // with code 1) what to do with a fiscal one; "Cancel" turns `result` into 201.
 // Called with NoPreviousResult it only examines the last exchange and clears an open
 // receipt.
-bool recoverReceipt(RunChannel& channel, Result::Code& result);
+bool recoverReceipt(DeviceChannel& channel, Result::Code& result);
 
 // Voids the open fiscal receipt (130) and refreshes the receipt flags from the answer
 // (a device that did not answer leaves them as they were). Returns the result of the
 // exchange.
-Result::Code voidFiscalReceipt(RunChannel& channel);
+Result::Code voidFiscalReceipt(DeviceChannel& channel);
 
 // The answer line that tells the host what became of a receipt that a failed run had
 // open: voided (`voidResult` 0) or not voided, with the void's failure. `reason`, when
 // not empty, follows the text.
-CommandRecord receiptVoidedRecord(RunChannel& channel, Result::Code voidResult,
+CommandRecord receiptVoidedRecord(DeviceChannel& channel, Result::Code voidResult,
                                   const QString& reason);
 
 // Voids the open fiscal receipt of a run that failed and writes that line, so that a
