@@ -1,30 +1,21 @@
 #include "service/outputthread.h"
 
 #include "codecs/textencoding.h"
-#include "device/commandclass.h"
 #include "device/devicelink.h"
-#include "device/frame.h"
-#include "protocol/devicecommand.h"
 #include "protocol/resultcode.h"
-#include "protocol/statusbits.h"
 #include "files/answerfile.h"
 #include "service/deviceerrortext.h"
 #include "service/executor.h"
-#include "service/receiptrecovery.h"
 #include "service/servicehost.h"
 #include "service/servicemetrics.h"
 #include "settings/appsettings.h"
-#include "settings/logfile.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QTimer>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -32,19 +23,21 @@ namespace {
 constexpr int SliceMs = 100;
 constexpr int HeartbeatSeconds = 1;
 
-QString translated(const char* text)
-{
-    return QCoreApplication::translate("OutputThread", text);
-}
-
 } // namespace
 
 OutputThread::OutputThread(ServiceHost& host, AppSettings& settings, QObject* parent)
     : QThread(parent), m_host(host), m_settings(settings), m_files(settings),
-      m_answerFile(std::make_unique<AnswerFile>(m_answerSink, m_identity.serialNumber, settings)), m_parser(settings)
+      m_session(host, settings), m_answerFile(std::make_unique<AnswerFile>(m_answerSink, m_identity.serialNumber, settings)), m_parser(settings)
 {
     m_answerFile->setLabelReporter([this](const QString& text) { emit answerFileMessage(text); });
     m_files.setReporter([this](const QString& text) { reportFileProblem(text); });
+    m_session.setStopFlag(&stopFlag);
+    m_session.setOperatorQuestion(
+        [this](OperatorQuestion::Question question) { return stopAndWait(question); });
+    m_session.setPaperWaitHook([this](bool waiting) { Q_EMIT paperWaitChanged(waiting); });
+    m_session.setReceiptSeenHook([this](bool open) { Q_EMIT fiscalReceiptSeen(open); });
+    // Only a journal already open follows the receipts: sending never opens one.
+    m_session.setJournal([this]() { return m_journal.get(); });
 }
 
 OutputThread::~OutputThread()
@@ -109,7 +102,7 @@ Result::Code OutputThread::identifyDevice()
     bool serialChanged = false;
     const QByteArray vatBefore = m_identity.vatNumber;
     const Result::Code result =
-        DeviceIdentification(*this, m_identity).identifyDevice(&serialChanged);
+        DeviceIdentification(m_session, m_identity).identifyDevice(&serialChanged);
     if (serialChanged || m_identity.vatNumber != vatBefore)
         emit identityChanged(m_identity.serialNumber, m_identity.fmNumber, m_identity.vatNumber);
     return result;
@@ -117,7 +110,7 @@ Result::Code OutputThread::identifyDevice()
 
 Result::Code OutputThread::readDeviceParameters()
 {
-    return DeviceIdentification(*this, m_identity).readDeviceParameters();
+    return DeviceIdentification(m_session, m_identity).readDeviceParameters();
 }
 
 QString OutputThread::answerFileName() const
@@ -127,210 +120,25 @@ QString OutputThread::answerFileName() const
 
 // ---- RunChannel ----
 
-DeviceLink& OutputThread::link()
-{
-    return m_host.deviceLink();
-}
-
-Result::Code OutputThread::sendCommand(int command, const QByteArray& data)
-{
-    if (stopFlag.load())
-        return Result::UserBreak;
-    if (m_alive)
-        m_alive();
-    ++m_exchanges;
-    m_lastAnswer.clear();
-    m_lastStatus.clear();
-    if (!m_journal || !m_journal->active())
-        return exchange(command, data);
-
-    if (command == DeviceCommand::OpenFiscalReceipt ||
-        command == DeviceCommand::OpenFiscalReceipt55) {
-        // The device's last receipt number goes into the journal before the opening, so
-        // that a restart can tell whether this run's receipt was closed.
-        const Result::Code noted = noteReceiptOpening();
-        if (noted == Result::PortRemoved)
-            m_deviceLost = true;
-        if (noted != Result::Ok)
-            return noted;
-        m_receiptUnsettled = true;
-    }
-    if (command == DeviceCommand::VoidFiscalReceipt)
-        m_journal->receiptVoiding();
-    if (command == DeviceCommand::CloseFiscalReceipt)
-        m_journal->receiptClosing();
-    const Result::Code result = exchange(command, data);
-    if (command == DeviceCommand::VoidFiscalReceipt && result == Result::Ok) {
-        m_journal->receiptVoided();
-        m_receiptOpenedByRun = false;
-        m_receiptUnsettled = false;
-    }
-    if (command == DeviceCommand::CloseFiscalReceipt && result == Result::Ok) {
-        m_journal->receiptClosed();
-        m_receiptOpenedByRun = false;
-        m_receiptUnsettled = false;
-    }
-    return result;
-}
-
-bool OutputThread::receiptLeftForRecovery() const
-{
-    // A request's run is left like a file's: unanswered, it is recovered before anything
-    // else once the device is back, and a repeat of its key waits for that.
-    return m_deviceLost && m_receiptUnsettled && m_journal && m_journal->active();
-}
-
-// One exchange with the paper-out handling.
-Result::Code OutputThread::exchange(int command, const QByteArray& data)
-{
-    DeviceLink& serial = link();
-    QElapsedTimer timer;
-    timer.start();
-    Result::Code result = serial.execute(command, data);
-    if (result == Result::PortRemoved)
-        m_deviceLost = true;
-    if (result != Result::CommError) {
-        m_lastAnswer = serial.answerData();
-        m_lastStatus = serial.statusBytes();
-    }
-    if (result != Result::PaperOut) {
-        countExchange(command, data, result, timer.nsecsElapsed());
-        return result;
-    }
-
-    if (!m_settings.ProcPaperErr) {
-        countExchange(command, data, result, timer.nsecsElapsed());
-        showTrayMessage(QCoreApplication::translate("OutputThread", "Error: NO PAPER"),
-                        TrayIcon::Warning, 600);
-        return Result::NotPassed;
-    }
-    // The device keeps the command until paper is loaded: wait for its final answer
-    // instead of sending it again, as long as the operator may need, well beyond the
-    // link's busy limit.
-    const CommandClass kind = classifyCommand(command, data);
-    const int waitSeconds = m_settings.PaperWaitTime;
-    quint16 synCounter = 0;
-    if (ServiceMetrics* metrics = m_metrics.load())
-        metrics->setDeviceStatus(m_lastStatus);
-    Q_EMIT paperWaitChanged(true);
-    reportFileProblem(
-        translated(QT_TRANSLATE_NOOP("OutputThread", "Out of paper: load paper into the device; "
-                                                     "Tillor waits up to %1 s for it"))
-            .arg(waitSeconds));
-    bool gaveUp = false;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    connect(&deadline, &QTimer::timeout, [&serial, &gaveUp]() {
-        gaveUp = true;
-        serial.cancel();
-    });
-    // A shut-down does not wait for the paper either.
-    QTimer stopWatch;
-    stopWatch.setInterval(SliceMs);
-    connect(&stopWatch, &QTimer::timeout, [this, &serial]() {
-        if (stopFlag.load())
-            serial.cancel();
-    });
-    stopWatch.start();
-    QElapsedTimer waited;
-    waited.start();
-    deadline.start(std::chrono::seconds(waitSeconds));
-    do {
-        result = serial.waitAnswer(kind.expectPassed, kind.checkPaper, &synCounter);
-    } while (result == Result::DeviceBusy && !gaveUp && !stopFlag.load());
-    deadline.stop();
-    stopWatch.stop();
-    Q_EMIT paperWaitChanged(false);
-    if (result == Result::Ok) {
-        m_lastAnswer = serial.answerData();
-        m_lastStatus = serial.statusBytes();
-        writeToLogFile(
-            translated(QT_TRANSLATE_NOOP("OutputThread", "Paper was loaded after %1 s; the device "
-                                                         "went on"))
-                .arg(waited.elapsed() / 1000));
-        countExchange(command, data, result, timer.nsecsElapsed());
-        return result;
-    }
-    if (!gaveUp && (result != Result::DeviceBusy || stopFlag.load())) {
-        countExchange(command, data, result, timer.nsecsElapsed());
-        return result; // the device's own answer, or a stop
-    }
-    // Given up: the device still holds the command and may carry it out whenever paper
-    // comes. A read now makes it drop the command, and its status tells whether it was
-    // carried out after all, so that the run voids what it finds open.
-    m_paperGaveUp = true;
-    reportFileProblem(paperGivenUpText(waitSeconds));
-    qint64 number = -1;
-    readLastReceiptNumber(&number, nullptr);
-    if (m_lastStatus.size() == Frame::StatusSize) {
-        m_fiscalReceiptOpen = StatusBit::isSet(m_lastStatus, StatusBit::FiscalReceiptOpen);
-        m_nonFiscalReceiptOpen = StatusBit::isSet(m_lastStatus, StatusBit::NonFiscalReceiptOpen);
-    }
-    countExchange(command, data, Result::PaperOut, timer.nsecsElapsed());
-    return Result::PaperOut;
-}
-
-void OutputThread::countExchange(int command, const QByteArray& data, Result::Code result,
-                                 qint64 ns)
-{
-    if (m_lastStatus.size() == Frame::StatusSize) {
-        const int open = StatusBit::isSet(m_lastStatus, StatusBit::FiscalReceiptOpen) ? 1 : 0;
-        if (m_receiptSeen.exchange(open) != open)
-            Q_EMIT fiscalReceiptSeen(open != 0);
-    }
-    ServiceMetrics* metrics = m_metrics.load();
-    if (!metrics)
-        return;
-    const DeviceLink& serial = link();
-    metrics->countExchange(result, double(ns) / 1e9, serial.exchangeTries() - 1,
-                           serial.exchangeSynCount() > 0);
-    // The device did not answer at all, or its port went away.
-    metrics->setDeviceUp(result != Result::CommError && result != Result::PortRemoved &&
-                         result != Result::UserBreak);
-    if (result != Result::CommError)
-        metrics->setDeviceStatus(m_lastStatus);
-    if (command == DeviceCommand::CloseFiscalReceipt)
-        metrics->countReceipt(result == Result::Ok ? ServiceMetrics::ReceiptOutcome::Closed
-                                                   : ServiceMetrics::ReceiptOutcome::Failed);
-    if (command == DeviceCommand::VoidFiscalReceipt && result == Result::Ok)
-        metrics->countReceipt(ServiceMetrics::ReceiptOutcome::Voided);
-    if (command == DeviceCommand::Report && data.startsWith('0') && result == Result::Ok) {
-        QString error;
-        if (!metrics->setLastZReport(QDateTime::currentDateTime(), &error))
-            writeToLogFile(QStringLiteral("The time of the Z report is not kept: %1").arg(error));
-    }
-}
-
 void OutputThread::setMetrics(ServiceMetrics* metrics)
 {
     // Paper counts as out for as long as the thread says it waits for paper.
     connect(
         this, &OutputThread::paperWaitChanged, this,
         [metrics](bool waiting) { metrics->setPaperWait(waiting); }, Qt::DirectConnection);
-    m_metrics.store(metrics);
+    m_session.setMetrics(metrics);
+}
+
+void OutputThread::setAliveHook(std::function<void()> hook)
+{
+    m_alive = hook;
+    m_session.setAliveHook(std::move(hook));
 }
 
 void OutputThread::countRecovery(const char* outcome)
 {
-    if (ServiceMetrics* metrics = m_metrics.load())
+    if (ServiceMetrics* metrics = m_session.metrics())
         metrics->countRecovery(outcome);
-}
-
-Result::Code OutputThread::closeFiscalReceipt()
-{
-    const Result::Code result = sendCommand(DeviceCommand::CloseFiscalReceipt, QByteArray());
-    if (m_settings.OpenDrawer)
-        sendCommand(DeviceCommand::OpenDrawer, QByteArray());
-    // The last status seen, the drawer's answer included, is the freshest receipt state.
-    m_fiscalReceiptOpen = StatusBit::isSet(m_lastStatus, StatusBit::FiscalReceiptOpen);
-    return result;
-}
-
-Result::Code OutputThread::closeNonFiscalReceipt()
-{
-    const Result::Code result = sendCommand(DeviceCommand::CloseNonFiscalReceipt, QByteArray());
-    m_nonFiscalReceiptOpen = StatusBit::isSet(m_lastStatus, StatusBit::NonFiscalReceiptOpen);
-    return result;
 }
 
 OperatorQuestion::Choice OutputThread::stopAndWait(OperatorQuestion::Question question)
@@ -350,12 +158,12 @@ OperatorQuestion::Choice OutputThread::stopAndWait(OperatorQuestion::Question qu
 
 void OutputThread::writeAnswerLine(const CommandRecord& record)
 {
-    writeAnswerLine(record, m_lastStatus);
+    writeAnswerLine(record, lastStatus());
 }
 
 void OutputThread::writeAnswerLine(const CommandRecord& record, const QByteArray& status)
 {
-    if (ServiceMetrics* metrics = m_metrics.load())
+    if (ServiceMetrics* metrics = m_session.metrics())
         metrics->countRecord();
     appendAnswerLine(record, status);
     if (m_queued)
@@ -489,7 +297,7 @@ void OutputThread::scanOnce()
     }
     int waiting = int(files.size());
     for (const QFileInfo& file : files) {
-        if (ServiceMetrics* metrics = m_metrics.load())
+        if (ServiceMetrics* metrics = m_session.metrics())
             metrics->setQueueDepth("files", waiting--);
         if (stopFlag.load())
             break;
@@ -505,7 +313,7 @@ void OutputThread::scanOnce()
             return;
         }
     }
-    if (ServiceMetrics* metrics = m_metrics.load())
+    if (ServiceMetrics* metrics = m_session.metrics())
         metrics->setQueueDepth("files", 0);
     runQueued();
 }
@@ -586,7 +394,7 @@ bool OutputThread::runQueuedRun(const QueuedRun& run)
     }
     outcome.result = m_runResult;
     outcome.lineResults = m_queuedResults;
-    outcome.status = m_lastStatus;
+    outcome.status = lastStatus();
     outcome.receiptNumber = m_queuedReceipt;
     outcome.totalCents = m_queuedTotal;
     queue->reportFinished(outcome);
@@ -596,16 +404,15 @@ bool OutputThread::runQueuedRun(const QueuedRun& run)
 // One device command of an operator's operation, on the link like a file's.
 void OutputThread::runOperation(const QueuedRun& run, QueuedRunOutcome* outcome)
 {
-    m_lastAnswer.clear();
-    m_lastStatus.clear();
+    m_session.clearLast();
     outcome->result = Result::PortOpenFailed;
     if (m_host.openDeviceLink()) {
         outcome->result = sendCommand(run.command, run.data);
         if (!m_settings.AlwaysOpenPort)
             m_host.closeDeviceLink();
     }
-    outcome->answer = m_lastAnswer;
-    outcome->status = m_lastStatus;
+    outcome->answer = lastAnswer();
+    outcome->status = lastStatus();
     if (!run.commandPath.isEmpty()) // a device read has none
         QFile::remove(run.commandPath);
 }
@@ -656,8 +463,7 @@ void OutputThread::processCommandFile(const QString& path)
     emit commandFileStarted(QFileInfo(path).fileName());
     m_runResult = Result::Ok;
     // Status of an earlier file must not stand for this one in its answer.
-    m_lastAnswer.clear();
-    m_lastStatus.clear();
+    m_session.clearLast();
     m_lostLines.clear();
     m_lostError.clear();
     // A file that cannot be read costs the device nothing: answered before the link opens.
@@ -708,18 +514,18 @@ void OutputThread::processCommandFile(const QString& path)
             }
         }
     } else if (interrupted) {
-        if (ServiceMetrics* metrics = m_metrics.load())
+        if (ServiceMetrics* metrics = m_session.metrics())
             metrics->setDeviceUp(false);
         m_runResult = Result::PortOpenFailed; // left for a later scan, see above
         m_interruptedLeft = true;
     } else {
-        if (ServiceMetrics* metrics = m_metrics.load())
+        if (ServiceMetrics* metrics = m_session.metrics())
             metrics->setDeviceUp(false);
         m_runResult = Result::PortOpenFailed;
         writeFailureAnswer();
     }
     m_parser.releaseRecords();
-    if (ServiceMetrics* metrics = m_metrics.load())
+    if (ServiceMetrics* metrics = m_session.metrics())
         metrics->countRun(m_runResult);
     if (!m_settings.AlwaysOpenPort)
         m_host.closeDeviceLink();
@@ -734,7 +540,7 @@ void OutputThread::writeFailureAnswer(const QString& reason, bool keepFile)
     failure.result = m_runResult;
     if (!reason.isEmpty())
         failure.answer = ' ' + TextEncoding::toDevice(reason);
-    appendAnswerLine(failure, m_lastStatus);
+    appendAnswerLine(failure, lastStatus());
     if (m_queued)
         m_queuedResults.append(m_runResult);
     if (keepFile && !answerLost()) {
@@ -809,12 +615,7 @@ void OutputThread::runCommandFile()
         answerUnreadable(file.errorString());
         return;
     }
-    m_fiscalReceiptOpen = false;
-    m_nonFiscalReceiptOpen = false;
-    m_receiptOpenedByRun = false;
-    m_deviceLost = false;
-    m_receiptUnsettled = false;
-    m_paperGaveUp = false;
+    m_session.beginRun();
     m_parser.setDeviceParameters(
         QList<quint32>(m_identity.parameters.begin(), m_identity.parameters.end()));
     m_parser.parseFile(&file);
@@ -846,12 +647,12 @@ void OutputThread::runCommandFile()
     RunJournal* journal = m_fileIdentity.isValid() ? runJournal() : nullptr;
     if (journal)
         journal->begin(m_fileIdentity, m_answerFile->fileName());
-    const quint64 exchangesBefore = m_exchanges;
+    const quint64 exchangesBefore = m_session.exchanges();
     Executor executor(*this, m_settings);
     executor.executeRecords(m_parser, m_runResult);
     if (m_queued)
         m_queuedTotal = executor.registeredTotal();
-    if (stopFlag.load() && m_exchanges == exchangesBefore) {
+    if (stopFlag.load() && m_session.exchanges() == exchangesBefore) {
         // The shut-down came before any record reached the device: like a stop during
         // identification, the file stays unanswered for the next start.
         QFile::remove(m_answerFile->workingPath());
@@ -866,22 +667,22 @@ void OutputThread::runCommandFile()
     // paper either is settled by the recovery once paper is in, like a removed device's;
     // a request's as a file's, so that the host never hears of a sale still open.
     const bool paperLeftIt =
-        m_paperGaveUp && m_receiptUnsettled && journal && journal->active();
+        m_session.paperGaveUp() && m_session.receiptUnsettled() && journal && journal->active();
     if (receiptLeftForRecovery() || paperLeftIt) {
-        leaveForRecovery(paperLeftIt && !m_deviceLost);
+        leaveForRecovery(paperLeftIt && !m_session.deviceLost());
         return;
     }
 
     if (m_parser.hasRecords() && m_runResult == Result::Ok) {
-        if (m_fiscalReceiptOpen)
+        if (fiscalReceiptOpen())
             closeFiscalReceipt();
-        if (m_nonFiscalReceiptOpen)
+        if (nonFiscalReceiptOpen())
             closeNonFiscalReceipt();
     }
     if (m_queued && m_queued->readReceiptNumber && m_runResult == Result::Ok) {
-        const QByteArray status = m_lastStatus;
-        readLastReceiptNumber(&m_queuedReceipt, nullptr);
-        m_lastStatus = status; // the run's own status stands for it
+        const QByteArray status = lastStatus();
+        m_session.readLastReceiptNumber(&m_queuedReceipt, nullptr);
+        m_session.setLastStatus(status); // the run's own status stands for it
     }
     publishAndDispose(true);
 }

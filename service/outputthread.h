@@ -3,6 +3,7 @@
 #include "commandfile/commandfileparser.h"
 #include "commandfile/commandrecord.h"
 #include "files/commandfilequeue.h"
+#include "service/devicesession.h"
 #include "service/identification.h"
 #include "service/runchannel.h"
 #include "journal/runjournal.h"
@@ -25,7 +26,9 @@ struct AppSettings;
 // The worker that runs the command-file service: polls for command files, opens the
 // link through its host, identifies the device, runs each file, writes its answer
 // file and disposes of it. While paused it serves the request mailbox instead, so that
-// the host's own device commands go through the same thread.
+// the host's own device commands go through the same thread. Everything it sends goes
+// through its device session (session()), which the host uses too while the worker is
+// paused and idle.
 //
 // The object lives in the host's thread; run() and everything it calls execute on the
 // worker thread. Flags shared with the host are atomics.
@@ -54,8 +57,8 @@ public:
     void requestReopen() { reopenRequested.store(true); }
 
     // Request mailbox, served only while paused: post, then wait (processing events)
-    // until requestPending() is false, then read requestResult() and lastAnswer()/
-    // lastStatus().
+    // until requestPending() is false, then read requestResult() and the session's
+    // lastAnswer()/lastStatus().
     void postRequest(int command, const QByteArray& data);
     bool requestPending() const;
     int requestResult() const;
@@ -63,24 +66,32 @@ public:
     // Identity values as last read (read them while the worker is paused and idle, or
     // take the copies that identityChanged carries).
     const DeviceIdentity& identity() const { return m_identity; }
-    // Identification through this thread's sendCommand; the worker uses it before every
+    // Identification through this thread's session; the worker uses it before every
     // file, the host while the worker is paused and idle.
     Result::Code identifyDevice();
     Result::Code readDeviceParameters();
 
-    // ---- RunChannel ----
-    Result::Code sendCommand(int command, const QByteArray& data) override;
-    QByteArray lastAnswer() const override { return m_lastAnswer; }
-    QByteArray lastStatus() const override { return m_lastStatus; }
-    DeviceLink& link() override;
-    bool fiscalReceiptOpen() const override { return m_fiscalReceiptOpen; }
-    void setFiscalReceiptOpen(bool open) override { m_fiscalReceiptOpen = open; }
-    bool nonFiscalReceiptOpen() const override { return m_nonFiscalReceiptOpen; }
-    void setNonFiscalReceiptOpen(bool open) override { m_nonFiscalReceiptOpen = open; }
-    bool receiptOpenedByRun() const override { return m_receiptOpenedByRun; }
-    bool receiptLeftForRecovery() const override;
-    Result::Code closeFiscalReceipt() override;
-    Result::Code closeNonFiscalReceipt() override;
+    // The session everything of this thread is sent through (see above for who may use it
+    // when).
+    DeviceSession& session() { return m_session; }
+
+    // ---- RunChannel: the device's side is the session's ----
+    Result::Code sendCommand(int command, const QByteArray& data) override
+    {
+        return m_session.sendCommand(command, data);
+    }
+    QByteArray lastAnswer() const override { return m_session.lastAnswer(); }
+    QByteArray lastStatus() const override { return m_session.lastStatus(); }
+    DeviceLink& link() override { return m_session.link(); }
+    bool fiscalReceiptOpen() const override { return m_session.fiscalReceiptOpen(); }
+    void setFiscalReceiptOpen(bool open) override { m_session.setFiscalReceiptOpen(open); }
+    bool nonFiscalReceiptOpen() const override { return m_session.nonFiscalReceiptOpen(); }
+    void setNonFiscalReceiptOpen(bool open) override { m_session.setNonFiscalReceiptOpen(open); }
+    bool receiptOpenedByRun() const override { return m_session.receiptOpenedByRun(); }
+    bool receiptLeftForRecovery() const override { return m_session.receiptLeftForRecovery(); }
+    Result::Code closeFiscalReceipt() override { return m_session.closeFiscalReceipt(); }
+    Result::Code closeNonFiscalReceipt() override { return m_session.closeNonFiscalReceipt(); }
+    // Asks the host (othr_stop) and waits for its othr_resumed, or for a stop.
     OperatorQuestion::Choice stopAndWait(OperatorQuestion::Question question) override;
     void writeAnswerLine(const CommandRecord& record) override;
     void writeAnswerLine(const CommandRecord& record, const QByteArray& status) override;
@@ -133,7 +144,7 @@ public:
     // Called on the worker thread at each slice of the scan interval and before each
     // exchange, as a sign that the loop goes on (a watchdog's ping). Set before the
     // thread starts.
-    void setAliveHook(std::function<void()> hook) { m_alive = std::move(hook); }
+    void setAliveHook(std::function<void()> hook);
     // The figures this thread keeps up to date (none by default). Set once, also while
     // the thread runs; they outlive the thread.
     void setMetrics(ServiceMetrics* metrics);
@@ -177,7 +188,6 @@ private:
     void publishAndDispose(bool ran);
     // The lines a run could not write: the operator hears which, the file is kept.
     void reportLostLines();
-    Result::Code exchange(int command, const QByteArray& data);
 
     // The header of a line that answers the file as a whole.
     static constexpr char FailureLine[] = "?,1,______,_,__;";
@@ -185,8 +195,6 @@ private:
     // What a recovery did with a file that matches an interrupted run.
     enum class Recovery { Completed, RunAgain, LeaveForLater };
     void reportFileProblem(const QString& text);
-    Result::Code readLastReceiptNumber(qint64* number, QByteArray* status);
-    Result::Code noteReceiptOpening();
     Recovery recoverInterruptedRun(const RunJournal::Run& run);
     Result::Code readReceiptVoided(qint64 number, bool* voided);
     void completeFromJournal(const RunJournal::Run& run, bool allLines,
@@ -221,36 +229,21 @@ private:
     std::atomic<bool> reopenRequested{false};
 
     QString m_commandFile;
+    DeviceSession m_session;
     RunAnswerSink m_answerSink{*this};
     std::unique_ptr<AnswerFile> m_answerFile;
     CommandFileParser m_parser;
     Result::Code m_runResult = Result::Ok;
-    QByteArray m_lastAnswer;
-    QByteArray m_lastStatus;
-    bool m_fiscalReceiptOpen = false;
-    bool m_nonFiscalReceiptOpen = false;
-    bool m_receiptOpenedByRun = false;
     // Answer lines of the current run that could not be written, and why the first failed.
     QList<QByteArray> m_lostLines;
     QString m_lostError;
-    // The device went away during the current file (an exchange ended with 215).
-    bool m_deviceLost = false;
-    // An opening of the current run went out (or may have) and no closing or void of it
-    // has been answered since.
-    bool m_receiptUnsettled = false;
-    // A paper wait of the current file ended without paper.
-    bool m_paperGaveUp = false;
     bool m_interruptedLeft = false; // the last file was an interrupted run left for later
-    // The log has said that the device tells no last receipt number (once per start).
-    bool m_receiptNumberUnknownSaid = false;
     // An interrupted run whose recovery was left for later (the device did not answer)
     // may have its receipt open on the device: it is tried again before anything else
     // runs, which would take that receipt for somebody else's. A request's is kept here,
     // unanswered; a file's by its path.
     std::optional<QueuedRun> m_leftRun;
     QString m_leftFile;
-    // Exchanges started by sendCommand (those a stop did not refuse).
-    quint64 m_exchanges = 0;
     DeviceIdentity m_identity;
 
     bool m_journalEnabled = true;
@@ -260,9 +253,6 @@ private:
     FileIdentity m_fileIdentity;
 
     std::function<void()> m_alive;
-    std::atomic<ServiceMetrics*> m_metrics{nullptr};
-    std::atomic<int> m_receiptSeen{-1}; // the open-receipt bit of the last status; -1 none
-    void countExchange(int command, const QByteArray& data, Result::Code result, qint64 ns);
     void countRecovery(const char* outcome);
     std::atomic<RunQueue*> m_queue{nullptr};
     // The queued run in progress (null for a command file) and its answer lines' results.

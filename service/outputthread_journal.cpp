@@ -29,78 +29,14 @@ QString translated(const char* text)
 
 void OutputThread::reportFileProblem(const QString& text)
 {
-    m_host.showTrayMessage(text, TrayIcon::Warning, 600);
-    if (!m_host.logsTrayMessages())
-        writeToLogFile(text);
-}
-
-// The device's last receipt number (0 when it has none, -1 when its firmware does not
-// tell it) and the status of that read.
-Result::Code OutputThread::readLastReceiptNumber(qint64* number, QByteArray* status)
-{
-    DeviceLink& serial = link();
-    const Result::Code result = serial.execute(DeviceCommand::ReceiptRecord, QByteArray());
-    if (result != Result::CommError) {
-        m_lastAnswer = serial.answerData();
-        m_lastStatus = serial.statusBytes();
-    }
-    if (status)
-        *status = serial.statusBytes();
-    const QByteArray answer = serial.answerData();
-    if (result == Result::NotPassed && answer.startsWith('F')) {
-        *number = 0;
-        return Result::Ok;
-    }
-    // An older firmware refuses the read, or answers it without "P" or without a number:
-    // it has an answer, only no number in it.
-    const bool refused = result == Result::InvalidCommand || result == Result::NotPassed;
-    if (result != Result::Ok && !refused)
-        return result;
-    int end = 1;
-    while (end < answer.size() && answer.at(end) >= '0' && answer.at(end) <= '9')
-        ++end;
-    bool ok = false;
-    *number = answer.mid(1, end - 1).toLongLong(&ok);
-    if (refused || !ok) {
-        *number = -1;
-        if (!m_receiptNumberUnknownSaid) {
-            m_receiptNumberUnknownSaid = true;
-            writeToLogFile(
-                translated(
-                    QT_TRANSLATE_NOOP(
-                        "OutputThread",
-                        "The device does not tell its last receipt number (command 119 answered "
-                        "result %1, data \"%2\"): receipts are printed without it, but after a "
-                        "crash or a pulled cable a receipt that is no longer open cannot be told "
-                        "registered or not; its answer then says so, and the device's last "
-                        "receipt must be checked by hand"))
-                    .arg(int(result))
-                    .arg(QString::fromLatin1(answer.toPercentEncoding())));
-        }
-    }
-    return Result::Ok;
-}
-
-Result::Code OutputThread::noteReceiptOpening()
-{
-    qint64 number = -1;
-    QByteArray status;
-    const Result::Code result = readLastReceiptNumber(&number, &status);
-    if (result != Result::Ok)
-        return result;
-    m_journal->receiptOpening(number);
-    // A receipt open now is this run's only when an earlier sending of this same opening
-    // found none: the answer to that sending was lost after the device carried it out.
-    if (!StatusBit::isSet(status, StatusBit::FiscalReceiptOpen))
-        m_receiptOpenedByRun = true;
-    return result;
+    m_session.reportProblem(text);
 }
 
 OutputThread::Recovery OutputThread::recoverInterruptedRun(const RunJournal::Run& run)
 {
     qint64 last = -1;
     QByteArray status;
-    if (readLastReceiptNumber(&last, &status) != Result::Ok)
+    if (m_session.readLastReceiptNumber(&last, &status) != Result::Ok)
         return Recovery::LeaveForLater;
     const bool open = StatusBit::isSet(status, StatusBit::FiscalReceiptOpen);
     // What is sent now belongs to the interrupted run: a void of its receipt is recorded
@@ -158,7 +94,7 @@ Result::Code OutputThread::readReceiptVoided(qint64 number, bool* voided)
     double amount = 0;
     if (result != Result::Ok)
         return result;
-    if (!receiptAmountFromAnswer(m_lastAnswer, &amount))
+    if (!receiptAmountFromAnswer(lastAnswer(), &amount))
         return Result::ParseError;
     *voided = amount == 0;
     return Result::Ok;
@@ -228,7 +164,7 @@ void OutputThread::completeFromJournal(const RunJournal::Run& run, bool allLines
                     total.result = Result::Ok;
                     total.answer.clear();
                     m_answerFile->setLineDigit(quint8(okLines % 10));
-                    appendAnswerLine(total, m_lastStatus);
+                    appendAnswerLine(total, lastStatus());
                     if (m_queued)
                         m_queuedResults.append(Result::Ok);
                 }
@@ -240,7 +176,7 @@ void OutputThread::completeFromJournal(const RunJournal::Run& run, bool allLines
         record.line = QByteArray(FailureLine) + '\n';
         record.result = unsettled;
         record.answer = TextEncoding::toDevice(link().resultText(quint16(unsettled), false));
-        appendAnswerLine(record, m_lastStatus);
+        appendAnswerLine(record, lastStatus());
         if (m_queued)
             m_queuedResults.append(unsettled);
     }
