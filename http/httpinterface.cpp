@@ -6,7 +6,6 @@
 #include "protocol/statusbits.h"
 #include "http/guardedtcpserver.h"
 #include "http/httpanswers.h"
-#include "service/outputthread.h"
 #include "journal/runjournal.h"
 #include "settings/appsettings.h"
 #include "settings/logfile.h"
@@ -46,10 +45,10 @@ bool sameSecret(const QByteArray& a, const QByteArray& b)
 
 } // namespace
 
-HttpInterface::HttpInterface(OutputThread& thread, const AppSettings& settings, QObject* parent)
-    : QObject(parent), m_thread(thread), m_settings(settings)
+HttpInterface::HttpInterface(ServiceStatus& service, const AppSettings& settings, QObject* parent)
+    : QObject(parent), m_service(service), m_settings(settings)
 {
-    m_thread.setRunQueue(&m_queue);
+    m_service.setRunQueue(&m_queue);
     m_queue.setHandlers(
         [this](qint64 id) {
             // Called on the output thread right before the device hears of the run.
@@ -61,24 +60,23 @@ HttpInterface::HttpInterface(OutputThread& thread, const AppSettings& settings, 
             QMetaObject::invokeMethod(
                 this, [this, outcome]() { runFinished(outcome); }, Qt::QueuedConnection);
         });
-    connect(&thread, &OutputThread::identityChanged, this,
-            [this](const QByteArray& serial, const QByteArray& fm, const QByteArray& vat) {
-                m_serialNumber = serial;
-                m_fmNumber = fm;
-                m_vatNumber = vat;
-            });
-    connect(&thread, &OutputThread::commandFileDone, this,
-            [this](const QString& name, int, int result) {
-                m_lastFile = name;
-                m_lastFileResult = result;
-                m_linkResult = result;
-            });
+    m_service.watchIdentity(
+        this, [this](const QByteArray& serial, const QByteArray& fm, const QByteArray& vat) {
+            m_serialNumber = serial;
+            m_fmNumber = fm;
+            m_vatNumber = vat;
+        });
+    m_service.watchCommandFiles(this, [this](const QString& name, int, int result) {
+        m_lastFile = name;
+        m_lastFileResult = result;
+        m_linkResult = result;
+    });
 }
 
 HttpInterface::~HttpInterface()
 {
     // Requests still waiting go unanswered with their connections.
-    m_thread.setRunQueue(nullptr);
+    m_service.setRunQueue(nullptr);
     m_queue.setHandlers({}, {});
 }
 

@@ -4,6 +4,7 @@
 #include "http/receiptrecords.h"
 #include "journal/requeststore.h"
 #include "service/runqueue.h"
+#include "service/servicestatus.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -21,22 +22,23 @@
 #include <functional>
 #include <memory>
 
-class OutputThread;
 class ServiceMetrics;
 struct AppSettings;
 
-// The HTTP interface of the service: requests become runs of the output thread, like a
-// command file found in the folder, and are answered with the run's answer lines. A
+// The HTTP interface of the service: requests become runs of the service (handed in
+// through its run queue), like a command file found in the folder, and are answered with the run's answer lines. A
 // printing request with an Idempotency-Key is recorded before it is queued and a repeat
 // of the key is answered from the record, also after a restart.
 //
-// Lives in the host's (main) thread, and must be gone before the output thread is.
+// Lives in the host's (main) thread, and must be gone before the service (the output
+// thread) is.
 class HttpInterface : public QObject
 {
     Q_OBJECT
 public:
-    // `settings` is the record the service runs with; it outlives the interface.
-    HttpInterface(OutputThread& thread, const AppSettings& settings, QObject* parent = nullptr);
+    // `service` is the output thread; `settings` is the record the service runs with. Both
+    // outlive the interface.
+    HttpInterface(ServiceStatus& service, const AppSettings& settings, QObject* parent = nullptr);
     ~HttpInterface() override;
 
     // Listens as Http/Listen says (nothing to do while it is empty). False, with the
@@ -172,7 +174,7 @@ private:
     static Future ready(Response&& response);
     static QByteArray header(const QHttpServerRequest& request, const char* name);
 
-    OutputThread& m_thread;
+    ServiceStatus& m_service;
     const AppSettings& m_settings;
     QHttpServer m_server;
     RunQueue m_queue;

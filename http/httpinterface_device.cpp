@@ -7,7 +7,6 @@
 #include "http/httpanswers.h"
 #include "http/httpinterface.h"
 #include "service/identification.h"
-#include "service/outputthread.h"
 
 #include <QDateTime>
 #include <QJsonDocument>
@@ -23,7 +22,7 @@ constexpr char JsonType[] = "application/json";
 // status read goes through at once instead of waiting behind a receipt.
 bool HttpInterface::deviceReadable() const
 {
-    return m_thread.isRunning() && !m_thread.stopRequested() && !m_thread.isPaused() &&
+    return m_service.serviceRunning() && !m_service.isPaused() &&
            !(m_deviceHeld && m_deviceHeld()) && m_queue.isEmpty() && m_runsUnderway == 0;
 }
 

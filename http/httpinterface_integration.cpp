@@ -6,7 +6,6 @@
 #include "protocol/statusbits.h"
 #include "http/httpanswers.h"
 #include "http/httpinterface.h"
-#include "service/outputthread.h"
 #include "settings/appsettings.h"
 
 #include <QDateTime>
@@ -81,9 +80,9 @@ HttpInterface::Future HttpInterface::getRequest(const QHttpServerRequest& reques
 // else 503; from what was last seen (GET /v1/device asks the device itself).
 HttpInterface::Future HttpInterface::getHealth(const QHttpServerRequest& request)
 {
-    const bool running = m_thread.isRunning() && !m_thread.stopRequested();
+    const bool running = m_service.serviceRunning();
     const QString service = !running              ? QStringLiteral("stopped")
-                            : m_thread.isPaused() ? QStringLiteral("paused")
+                            : m_service.isPaused() ? QStringLiteral("paused")
                                                   : QStringLiteral("running");
     const QString link = m_linkResult < 0                         ? QStringLiteral("unknown")
                          : HttpAnswers::unreachable(m_linkResult) ? QStringLiteral("unreachable")

@@ -5,7 +5,6 @@
 #include "http/httpanswers.h"
 #include "http/httpinterface.h"
 #include "http/httpjson.h"
-#include "service/outputthread.h"
 #include "http/receiptrecords.h"
 #include "settings/appsettings.h"
 
@@ -653,7 +652,7 @@ std::optional<HttpInterface::Response> HttpInterface::notRunnable(const QByteArr
                        QStringLiteral("An operation of the window holds the device; send the "
                                       "request again when it has ended."),
                        origin);
-    if (m_thread.isPaused() || m_thread.stopRequested() || !m_thread.isRunning())
+    if (m_service.isPaused() || !m_service.serviceRunning())
         return problem(HttpAnswers::Problem::ServiceUnavailable,
                        QStringLiteral("The service does not run requests now."), origin);
     return std::nullopt;
@@ -710,9 +709,9 @@ HttpInterface::Future HttpInterface::waitFor(qint64 id, const QHttpServerRequest
 HttpInterface::Future HttpInterface::getStatus(const QHttpServerRequest& request)
 {
     QJsonObject object;
-    const bool running = m_thread.isRunning() && !m_thread.stopRequested();
+    const bool running = m_service.serviceRunning();
     object.insert(QStringLiteral("service"), !running              ? QStringLiteral("stopped")
-                                             : m_thread.isPaused() ? QStringLiteral("paused")
+                                             : m_service.isPaused() ? QStringLiteral("paused")
                                                                    : QStringLiteral("running"));
     object.insert(QStringLiteral("port"), m_settings.PortName);
     object.insert(QStringLiteral("queue"), m_queue.size());

@@ -92,6 +92,16 @@ int OutputThread::requestResult() const
     return requestResultValue.load(std::memory_order_acquire);
 }
 
+void OutputThread::watchIdentity(QObject* context, IdentityHandler handler)
+{
+    connect(this, &OutputThread::identityChanged, context, std::move(handler));
+}
+
+void OutputThread::watchCommandFiles(QObject* context, FileDoneHandler handler)
+{
+    connect(this, &OutputThread::commandFileDone, context, std::move(handler));
+}
+
 void OutputThread::othr_resumed(int value)
 {
     resumeValue.store(value);

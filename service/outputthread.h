@@ -8,6 +8,7 @@
 #include "service/runchannel.h"
 #include "journal/runjournal.h"
 #include "service/runqueue.h"
+#include "service/servicestatus.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -32,7 +33,7 @@ struct AppSettings;
 //
 // The object lives in the host's thread; run() and everything it calls execute on the
 // worker thread. Flags shared with the host are atomics.
-class OutputThread : public QThread, public RunChannel
+class OutputThread : public QThread, public RunChannel, public ServiceStatus
 {
     Q_OBJECT
 public:
@@ -49,8 +50,13 @@ public:
     // pauseFlag. A pause takes effect between files: after setPaused(true) the host
     // waits for isPausedAndIdle() before it uses the link itself.
     void setPaused(bool paused);
-    bool isPaused() const;
+    bool isPaused() const override;
     bool isPausedAndIdle() const;
+
+    // ---- ServiceStatus ----
+    bool serviceRunning() const override { return isRunning() && !stopRequested(); }
+    void watchIdentity(QObject* context, IdentityHandler handler) override;
+    void watchCommandFiles(QObject* context, FileDoneHandler handler) override;
 
     // Asks the worker to open the port again before its next scan (the device came
     // back); requests before it gets there count once, and a paused worker drops them.
@@ -137,7 +143,7 @@ public:
     // Runs handed in besides the command folder (HTTP requests): each is run like a
     // command file, at its own answer path, and removed afterwards; a run goes before the
     // files modified after it arrived. May be set while the thread runs.
-    void setRunQueue(RunQueue* queue) { m_queue.store(queue); }
+    void setRunQueue(RunQueue* queue) override { m_queue.store(queue); }
     // Runs the queued runs that arrived before `beforeMs` (worker thread).
     void runQueued(qint64 beforeMs = std::numeric_limits<qint64>::max());
 
