@@ -1,6 +1,7 @@
 // The operator's device operations without a desktop: reports, the clock, cash and the
 // identity, each built by the same table as the window's Reports tab and sent through
-// the output thread's own sending path (identification and receipt check included).
+// the device session the service sends through (identification and receipt check
+// included).
 #include "tools/tillorctl/commands.h"
 #include "tools/tillorctl/portoptions.h"
 
@@ -9,7 +10,8 @@
 #include "protocol/resultcode.h"
 #include "protocol/statusbits.h"
 #include "service/deviceoperations.h"
-#include "service/outputthread.h"
+#include "service/devicesession.h"
+#include "service/identification.h"
 #include "service/receiptrecovery.h"
 #include "service/servicehost.h"
 #include "settings/appsettings.h"
@@ -134,8 +136,8 @@ bool isRecordNumber(const QString& text)
     return number.match(text).hasMatch();
 }
 
-// The program's own host for the output thread's sending path: the link, and the
-// messages on standard error.
+// The program's own host for its device session: the link, and the messages on standard
+// error.
 class ControlHost : public ServiceHost
 {
 public:
@@ -180,7 +182,7 @@ struct Operation
 {
     Ops::Request request;
     bool receiptCheck = true;
-    std::function<int(OutputThread&, int result)> answer;
+    std::function<int(DeviceSession&, const DeviceIdentity&, int result)> answer;
 };
 
 int runOperation(const Options& options, const Operation& operation)
@@ -192,11 +194,10 @@ int runOperation(const Options& options, const Operation& operation)
     useDeviceCodePage();
 
     ControlHost host;
-    OutputThread thread(host, settings);
+    DeviceSession session(host, settings);
     const OperatorQuestion::Choice choice =
         options.voidReceipt ? OperatorQuestion::VoidReceipt : OperatorQuestion::Cancel;
-    QObject::connect(&thread, &OutputThread::othr_stop, &thread,
-                     [&thread, choice](int) { thread.othr_resumed(choice); });
+    session.setOperatorQuestion([choice](OperatorQuestion::Question) { return choice; });
 
     if (!host.openDeviceLink()) {
         const QString error = host.deviceLink().openError();
@@ -213,11 +214,12 @@ int runOperation(const Options& options, const Operation& operation)
     if (settings.ExecDelay > 0)
         QThread::msleep(settings.ExecDelay);
 
-    int result = thread.identifyDevice();
+    DeviceIdentity identity;
+    int result = DeviceIdentification(session, identity).identifyDevice();
     if (result == Result::Ok && operation.receiptCheck) {
         Result::Code recovered = NoPreviousResult;
-        recoverReceipt(thread, recovered);
-        const QByteArray status = thread.lastStatus();
+        recoverReceipt(session, recovered);
+        const QByteArray status = session.lastStatus();
         const bool open = recovered == Result::UserBreak ||
                           StatusBit::isSet(status, StatusBit::FiscalReceiptOpen) ||
                           StatusBit::isSet(status, StatusBit::NonFiscalReceiptOpen);
@@ -229,12 +231,12 @@ int runOperation(const Options& options, const Operation& operation)
         }
     }
     if (result == Result::Ok && operation.request.command != 0)
-        result = thread.sendCommand(operation.request.command, operation.request.data);
+        result = session.send(operation.request);
     if (operation.answer)
-        result = operation.answer(thread, result);
+        result = operation.answer(session, identity, result);
 
     std::printf("result: %d%s\n", result,
-                qPrintable(resultText(quint16(result), thread.lastStatus())));
+                qPrintable(resultText(quint16(result), session.lastStatus())));
     std::fflush(stdout);
     host.closeDeviceLink();
     return result == Result::Ok ? 0 : 1;
@@ -318,11 +320,11 @@ int runCash(const QStringList& args)
         return usageError(QStringLiteral("\"%1\" is no amount").arg(o.words.at(1)));
     Operation op;
     op.request = Ops::amount(o.words.at(1), o.words.at(0) == QLatin1String("out"));
-    op.answer = [](OutputThread& thread, int result) {
+    op.answer = [](DeviceSession& session, const DeviceIdentity&, int result) {
         if (result != Result::Ok)
             return result;
         QByteArray cash, entered, derived;
-        if (!Ops::parseAmountAnswer(thread.lastAnswer(), &cash, &entered, &derived))
+        if (!Ops::parseAmountAnswer(session.lastAnswer(), &cash, &entered, &derived))
             result = Result::NotPassed;
         std::printf("cash: %s\nentered: %s\nderived: %s\n", cash.constData(), entered.constData(),
                     derived.constData());
@@ -340,10 +342,9 @@ int runInfo(const QStringList& args)
         return usageError(QStringLiteral("info takes no words"));
     Operation op;
     op.receiptCheck = false;
-    op.answer = [](OutputThread& thread, int result) {
+    op.answer = [](DeviceSession&, const DeviceIdentity& id, int result) {
         if (result != Result::Ok)
             return result;
-        const DeviceIdentity& id = thread.identity();
         std::printf("serial: %s\nfiscal memory: %s\nvat: %s\n", shown(id.serialNumber).constData(),
                     shown(id.fmNumber).constData(), shown(id.vatNumber).constData());
         return result;
