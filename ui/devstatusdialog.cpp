@@ -5,6 +5,7 @@
 #include "device/wserial.h"
 #include "protocol/devicecommand.h"
 #include "protocol/statusbits.h"
+#include "service/devicesession.h"
 #include "settings/appsettings.h"
 #include "ui/dpiscaler.h"
 #include "ui/mainwindow.h"
@@ -129,9 +130,10 @@ QString DevStatusDialog::askDevice(int code)
     m_synTotal = 0;
     connect(&link, &WSerial::synCount, this, &DevStatusDialog::synCount);
     m_asking = &link;
-    link.execute(DeviceCommand::ErrorText, QByteArray::number(code));
+    DeviceSession session(link, sink, settings);
+    session.read(DeviceCommand::ErrorText, QByteArray::number(code));
     m_asking = nullptr;
-    const QByteArray answer = deviceText(link.answerData(), code);
+    const QByteArray answer = deviceText(session.lastAnswer(), code);
     link.close(false);
     // The running counts come at every tenth SYN; the link knows the exact number.
     if (link.exchangeSynCount() > 0)

@@ -212,15 +212,16 @@ void MainWindow::runOperation(const QString& progress, ProgressAt when, bool rec
 bool MainWindow::receiptCleared()
 {
     Result::Code result = NoPreviousResult;
-    recoverReceipt(*m_thread, result);
+    DeviceSession& session = m_thread->session();
+    recoverReceipt(session, result);
     // Cancel keeps the operator's receipt as it is: nothing may be sent over it.
     if (result == Result::UserBreak)
         return false;
     // The answer to the void or the close tells whether the receipt is gone.
-    const QByteArray status = m_thread->lastStatus();
-    m_thread->setFiscalReceiptOpen(StatusBit::isSet(status, StatusBit::FiscalReceiptOpen));
-    m_thread->setNonFiscalReceiptOpen(StatusBit::isSet(status, StatusBit::NonFiscalReceiptOpen));
-    return !m_thread->fiscalReceiptOpen() && !m_thread->nonFiscalReceiptOpen();
+    const QByteArray status = session.lastStatus();
+    session.setFiscalReceiptOpen(StatusBit::isSet(status, StatusBit::FiscalReceiptOpen));
+    session.setNonFiscalReceiptOpen(StatusBit::isSet(status, StatusBit::NonFiscalReceiptOpen));
+    return !session.fiscalReceiptOpen() && !session.nonFiscalReceiptOpen();
 }
 
 int MainWindow::requestDeviceCommand(int command, const QByteArray& data)
