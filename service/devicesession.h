@@ -38,8 +38,8 @@ public:
     // Called before each exchange, as a sign that the caller goes on (a watchdog's ping).
     void setAliveHook(std::function<void()> hook) { m_alive = std::move(hook); }
     // Who answers the question about a receipt left open (Cancel when nobody does).
-    void setOperatorQuestion(
-        std::function<OperatorQuestion::Choice(OperatorQuestion::Question)> ask)
+    void
+    setOperatorQuestion(std::function<OperatorQuestion::Choice(OperatorQuestion::Question)> ask)
     {
         m_ask = std::move(ask);
     }

@@ -27,7 +27,8 @@ constexpr int HeartbeatSeconds = 1;
 
 OutputThread::OutputThread(ServiceHost& host, AppSettings& settings, QObject* parent)
     : QThread(parent), m_host(host), m_settings(settings), m_files(settings),
-      m_session(host, settings), m_answerFile(std::make_unique<AnswerFile>(m_answerSink, m_identity.serialNumber, settings)), m_parser(settings)
+      m_session(host, settings),
+      m_answerFile(std::make_unique<AnswerFile>(m_answerSink, m_identity.serialNumber, settings)), m_parser(settings)
 {
     m_answerFile->setLabelReporter([this](const QString& text) { emit answerFileMessage(text); });
     m_files.setReporter([this](const QString& text) { reportFileProblem(text); });

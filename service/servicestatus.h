@@ -13,9 +13,8 @@ class RunQueue;
 class ServiceStatus
 {
 public:
-    using IdentityHandler = std::function<void(const QByteArray& serialNumber,
-                                               const QByteArray& fmNumber,
-                                               const QByteArray& vatNumber)>;
+    using IdentityHandler = std::function<void(
+        const QByteArray& serialNumber, const QByteArray& fmNumber, const QByteArray& vatNumber)>;
     using FileDoneHandler = std::function<void(const QString& fileName, int lines, int result)>;
 
     virtual ~ServiceStatus() = default;
