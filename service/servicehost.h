@@ -5,8 +5,9 @@
 class DeviceLink;
 
 // What the output thread needs from the object that owns it: the main window or the
-// headless host (and test hosts). The host owns the device link; the thread uses it
-// only through this interface.
+// headless host (and test hosts; tillorctl's host serves a device session alone). The
+// host owns the device link; the thread and its session use it only through this
+// interface.
 //
 // Threads: every function here may be called from the worker thread. The port work of
 // openDeviceLink/closeDeviceLink runs on the calling thread; whatever a host does to GUI
