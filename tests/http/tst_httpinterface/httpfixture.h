@@ -5,6 +5,7 @@
 #include "openapi.h"
 #include "journal/runjournal.h"
 #include "support/emulatorprocess.h"
+#include "support/inprocessservice.h"
 #include "support/serviceinstallation.h"
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -15,7 +16,7 @@
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTcpServer>
+#include <QTcpSocket>
 #include <QUrlQuery>
 #include <QtTest>
 #include <memory>
@@ -29,13 +30,6 @@ inline constexpr char Token[] = "s3cret-token";
 inline QByteArray sale(const QByteArray& item)
 {
     return "S,1,______,_,__;" + item + ";1.00;;;;1;;;\nT,2,______,_,__;0;;\n";
-}
-
-inline quint16 freePort()
-{
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost, 0);
-    return server.serverPort();
 }
 
 // A service installation in a temporary folder, the emulator as its device and the HTTP
