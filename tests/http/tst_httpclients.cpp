@@ -313,9 +313,8 @@ void TestHttpClients::documentExamples()
     EmulatorProcess device;
     QVERIFY(device.start({QStringLiteral("--serial"), QStringLiteral("XXST0042")}));
     Installation inst;
-    inst.configure(device.portPath());
     QProcess service;
-    QVERIFY(inst.startListening(service));
+    QVERIFY(inst.listenOn(service, device.portPath()));
     // A blank and a letter beyond ASCII in the token's path, as a user's folder may have.
     const QString token = inst.root.filePath(QStringLiteral("api tokén"));
     QFile tokenFile(token);

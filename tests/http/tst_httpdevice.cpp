@@ -2,9 +2,9 @@
 // What the HTTP interface reports of the device itself: the total a receipt registered,
 // and the device's state, asked afresh when the service can and as last seen otherwise.
 #include "settings/appsettings.h"
-#include "support/emulatorprocess.h"
 #include "support/inprocessservice.h"
 #include "support/linkhost.h"
+#include "tst_httpinterface/httpfixture.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -89,17 +89,8 @@ private Q_SLOTS:
     void freshOrLastSeen();
 
 private:
-    EmulatorProcess device;
-    QString devicePort();
+    EmulatorProcess device; // shared by the cases
 };
-
-QString TestHttpDevice::devicePort()
-{
-    if (device.process().state() != QProcess::Running &&
-        !device.start({QStringLiteral("--serial"), QStringLiteral("XXST0042")}))
-        return QString();
-    return device.portPath();
-}
 
 void TestHttpDevice::receiptTotal_data()
 {
@@ -118,7 +109,7 @@ void TestHttpDevice::receiptTotal()
 {
     QFETCH(QByteArray, payments);
     QFETCH(QVariant, total);
-    const QString port = devicePort();
+    const QString port = devicePort(device);
     QVERIFY(!port.isEmpty());
     Service service;
     QVERIFY(service.start(port));
@@ -145,7 +136,7 @@ void TestHttpDevice::receiptTotal()
 // window holds the device, it says what it saw last, and says so.
 void TestHttpDevice::freshOrLastSeen()
 {
-    const QString port = devicePort();
+    const QString port = devicePort(device);
     QVERIFY(!port.isEmpty());
     Service service;
     QVERIFY(service.start(port));

@@ -2,8 +2,8 @@
 
 // The HTTP interface's tests: a service installation with the emulator as its device and
 // the interface on a loopback port of its own, and a small blocking HTTP client.
-#include "openapi.h"
 #include "journal/runjournal.h"
+#include "openapi.h"
 #include "support/emulatorprocess.h"
 #include "support/inprocessservice.h"
 #include "support/serviceinstallation.h"
@@ -30,6 +30,16 @@ inline constexpr char Token[] = "s3cret-token";
 inline QByteArray sale(const QByteArray& item)
 {
     return "S,1,______,_,__;" + item + ";1.00;;;;1;;;\nT,2,______,_,__;0;;\n";
+}
+
+// The port of `device`, the emulator that the cases of a test share: started with its
+// serial number at its first use, empty when it does not start.
+inline QString devicePort(EmulatorProcess& device)
+{
+    if (device.process().state() != QProcess::Running &&
+        !device.start({QStringLiteral("--serial"), QStringLiteral("XXST0042")}))
+        return QString();
+    return device.portPath();
 }
 
 // A service installation in a temporary folder, the emulator as its device and the HTTP
@@ -65,6 +75,17 @@ struct Installation : ServiceInstallation
                 return socket.waitForConnected(200);
             },
             15000);
+    }
+
+    // `device` as the device, `more` over it all, started and answering on its port;
+    // false when there is no device or the service does not answer.
+    bool listenOn(QProcess& process, const QString& device, const QVariantMap& more = {},
+                  const QByteArray& exitAfter = QByteArray()) const
+    {
+        if (device.isEmpty())
+            return false;
+        configure(device, more);
+        return startListening(process, exitAfter);
     }
 
     QUrl url(const QString& path) const
