@@ -21,8 +21,8 @@ inline quint16 freePort()
 
 // The service in this process: an output thread for `host` over the settings and, unless
 // made ThreadOnly, the HTTP interface over that thread on a loopback port of its own and
-// without a token. Whatever a test sets it sets before, since the thread and the interface
-// are made over the settings as they stand. Stopped, and the address cleared, when it goes.
+// without a token. The thread and the interface take the settings as they stand when they
+// are made, so a test sets its own first. Stopped, and the address cleared, when it goes.
 class InProcessService
 {
 public:
