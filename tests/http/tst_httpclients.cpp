@@ -313,10 +313,10 @@ void TestHttpClients::documentExamples()
     EmulatorProcess device;
     QVERIFY(device.start({QStringLiteral("--serial"), QStringLiteral("XXST0042")}));
     Installation inst;
-    inst.configure(device.portPath());
     QProcess service;
-    QVERIFY(inst.startListening(service));
-    const QString token = inst.root.filePath(QStringLiteral("token"));
+    QVERIFY(inst.listenOn(service, device.portPath()));
+    // A blank and a letter beyond ASCII in the token's path, as a user's folder may have.
+    const QString token = inst.root.filePath(QStringLiteral("api tokén"));
     QFile tokenFile(token);
     QVERIFY(tokenFile.open(QIODevice::WriteOnly));
     tokenFile.write(Token);
@@ -326,6 +326,7 @@ void TestHttpClients::documentExamples()
     QVERIFY(sale.open(QIODevice::WriteOnly));
     sale.write(ThreeSales);
     sale.close();
+    QVERIFY2(setup.contains(QLatin1String("/tmp/token")), qPrintable(setup));
     setup.replace(QLatin1String("/tmp/token"), token);
     setup.replace(QLatin1String("127.0.0.1:4567"), QStringLiteral("127.0.0.1:%1").arg(inst.port));
     for (const QString& command : commands) {
@@ -333,9 +334,11 @@ void TestHttpClients::documentExamples()
         run.replace(0, 5, QStringLiteral("curl -s -o answer -w '%{http_code} %{content_type}' "));
         QProcess shell;
         shell.setWorkingDirectory(inst.root.path());
+        // Nothing to read: a command that reads its input ends at once instead of waiting.
+        shell.setStandardInputFile(QProcess::nullDevice());
         shell.start(QStringLiteral("bash"),
                     {QStringLiteral("-c"), setup + QLatin1Char('\n') + run});
-        QVERIFY(shell.waitForFinished(60000));
+        QVERIFY2(shell.waitForFinished(60000), qPrintable(setup + QLatin1Char('\n') + command));
         const QByteArray output = shell.readAllStandardOutput();
         const QByteArray answer = readAll(inst.root.filePath(QStringLiteral("answer")));
         QVERIFY2(output.startsWith("200 "),

@@ -1,11 +1,10 @@
 // test-labels: slow
 // What the HTTP interface reports of the device itself: the total a receipt registered,
 // and the device's state, asked afresh when the service can and as last seen otherwise.
-#include "http/httpinterface.h"
-#include "service/outputthread.h"
 #include "settings/appsettings.h"
-#include "support/emulatorprocess.h"
+#include "support/inprocessservice.h"
 #include "support/linkhost.h"
+#include "tst_httpinterface/httpfixture.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -13,7 +12,6 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -24,10 +22,8 @@ struct Service
 {
     QTemporaryDir root;
     LinkHost host;
-    std::unique_ptr<OutputThread> thread;
-    std::unique_ptr<HttpInterface> http;
+    std::unique_ptr<InProcessService> running;
     bool held = false;
-    quint16 port = 0;
 
     bool start(const QString& device)
     {
@@ -41,42 +37,28 @@ struct Service
         s.ScanTime = 100;
         s.OperName = QStringLiteral("1");
         s.OperPass = QStringLiteral("0000");
-        s.HttpToken.clear();
         for (const QString& folder : {s.ExecFileName, s.AnswFileName, s.DataFolder})
             QDir().mkpath(folder);
-        {
-            QTcpServer probe;
-            probe.listen(QHostAddress::LocalHost, 0);
-            port = probe.serverPort();
-        }
-        s.HttpListen = QStringLiteral("127.0.0.1:%1").arg(port);
-        thread = std::make_unique<OutputThread>(host, AppSettings::instance());
-        http = std::make_unique<HttpInterface>(*thread, AppSettings::instance());
-        http->setDeviceHeld([this]() { return held; });
+        running = std::make_unique<InProcessService>(host);
         QString error;
-        if (!http->start(&error))
+        if (!running->listen(&error, [this]() { return held; }))
             return false;
-        thread->setPaused(false);
-        thread->start();
+        running->run();
         return true;
     }
 
     ~Service()
     {
-        http.reset();
-        if (thread) {
-            thread->requestStop();
-            thread->wait();
-        }
+        running.reset();
         host.closeDeviceLink();
-        AppSettings::instance().HttpListen.clear();
     }
 
     QJsonObject call(const QByteArray& method, const QString& path, const QByteArray& body = {},
                      int* status = nullptr)
     {
         QNetworkAccessManager manager;
-        QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path)));
+        QNetworkRequest request(
+            QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(running->port).arg(path)));
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
         QNetworkReply* reply = method == "GET" ? manager.get(request)
                                                : manager.sendCustomRequest(request, method, body);
@@ -107,17 +89,8 @@ private Q_SLOTS:
     void freshOrLastSeen();
 
 private:
-    EmulatorProcess device;
-    QString devicePort();
+    EmulatorProcess device; // shared by the cases
 };
-
-QString TestHttpDevice::devicePort()
-{
-    if (device.process().state() != QProcess::Running &&
-        !device.start({QStringLiteral("--serial"), QStringLiteral("XXST0042")}))
-        return QString();
-    return device.portPath();
-}
 
 void TestHttpDevice::receiptTotal_data()
 {
@@ -136,7 +109,7 @@ void TestHttpDevice::receiptTotal()
 {
     QFETCH(QByteArray, payments);
     QFETCH(QVariant, total);
-    const QString port = devicePort();
+    const QString port = devicePort(device);
     QVERIFY(!port.isEmpty());
     Service service;
     QVERIFY(service.start(port));
@@ -163,7 +136,7 @@ void TestHttpDevice::receiptTotal()
 // window holds the device, it says what it saw last, and says so.
 void TestHttpDevice::freshOrLastSeen()
 {
-    const QString port = devicePort();
+    const QString port = devicePort(device);
     QVERIFY(!port.isEmpty());
     Service service;
     QVERIFY(service.start(port));
@@ -184,13 +157,13 @@ void TestHttpDevice::freshOrLastSeen()
     QCOMPARE(seen.value("fresh").toBool(), false);
     QCOMPARE(paperOut(seen), true);
     service.held = false;
-    service.thread->setPaused(true);
+    service.running->thread.setPaused(true);
     seen = service.call("GET", QStringLiteral("/v1/device"));
     QCOMPARE(seen.value("fresh").toBool(), false);
     QCOMPARE(seen.value("serialNumber").toString(), QStringLiteral("XXST0042"));
     QCOMPARE(paperOut(seen), true);
 
-    service.thread->setPaused(false);
+    service.running->thread.setPaused(false);
     seen = service.call("GET", QStringLiteral("/v1/device"));
     QCOMPARE(seen.value("fresh").toBool(), true);
     QCOMPARE(paperOut(seen), false);

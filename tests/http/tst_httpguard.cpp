@@ -91,8 +91,7 @@ void TestHttpGuard::initTestCase()
     // time-out.
     QVERIFY(
         device.start({QStringLiteral("--fault"), QStringLiteral("syn:1500 cmd=90 count=always")}));
-    inst.configure(device.portPath(), {{"Http/BodyTimeout", TimeoutMs}});
-    QVERIFY(inst.startListening(service));
+    QVERIFY(inst.listenOn(service, device.portPath(), {{"Http/BodyTimeout", TimeoutMs}}));
 }
 
 void TestHttpGuard::cleanupTestCase()

@@ -38,17 +38,8 @@ private Q_SLOTS:
     void keepsOrderWithFolderFiles();
 
 private:
-    EmulatorProcess device;
-    QString devicePort();
+    EmulatorProcess device; // shared by the cases
 };
-
-QString TestHttpInterface::devicePort()
-{
-    if (device.process().state() != QProcess::Running &&
-        !device.start({QStringLiteral("--serial"), QStringLiteral("XXST0042")}))
-        return QString();
-    return device.portPath();
-}
 
 void TestHttpInterface::refusesToStart_data()
 {
@@ -86,12 +77,9 @@ void TestHttpInterface::refusesToStart()
 
 void TestHttpInterface::commandFileAsInTheFolder()
 {
-    const QString port = devicePort();
-    QVERIFY2(!port.isEmpty(), device.errorOutput().constData());
     Installation inst;
-    inst.configure(port);
     QProcess service;
-    QVERIFY(inst.startListening(service));
+    QVERIFY(inst.listenOn(service, devicePort(device)));
 
     inst.drop(QStringLiteral("sale.txt"), ThreeSales);
     QVERIFY(waitFor([&] { return !QFile::exists(inst.in + "/sale.txt"); }, 30000));
@@ -177,12 +165,9 @@ void TestHttpInterface::errors()
     QFETCH(bool, withToken);
     QFETCH(int, status);
     QFETCH(QByteArray, says);
-    const QString port = devicePort();
-    QVERIFY(!port.isEmpty());
     Installation inst;
-    inst.configure(port);
     QProcess service;
-    QVERIFY(inst.startListening(service));
+    QVERIFY(inst.listenOn(service, devicePort(device)));
     const int framesBefore = int(device.received().size());
     const Answer answer = request(inst.url(path), method, body, headers, withToken);
     QCOMPARE(answer.status, status);
@@ -195,12 +180,10 @@ void TestHttpInterface::errors()
 
 void TestHttpInterface::statusAndDevice()
 {
-    const QString port = devicePort();
-    QVERIFY(!port.isEmpty());
+    const QString port = devicePort(device);
     Installation inst;
-    inst.configure(port);
     QProcess service;
-    QVERIFY(inst.startListening(service));
+    QVERIFY(inst.listenOn(service, port));
     QCOMPARE(request(inst.url("/v1/command-files"), "POST", sale("Tea"), PlainText).status, 200);
     const Answer status = request(inst.url("/v1/status"), "GET");
     QCOMPARE(status.status, 200);
@@ -225,12 +208,9 @@ void TestHttpInterface::statusAndDevice()
 // payments, as the device prints them; its sale number keeps it from printing twice.
 void TestHttpInterface::receipt()
 {
-    const QString port = devicePort();
-    QVERIFY(!port.isEmpty());
     Installation inst;
-    inst.configure(port);
     QProcess service;
-    QVERIFY(inst.startListening(service));
+    QVERIFY(inst.listenOn(service, devicePort(device)));
     const QByteArray body = R"({"saleNumber": "S-77",
         "items": [{"text": "Coffee beans", "price": 12.5, "quantity": 2, "taxGroup": 2},
                   {"text": "Mug", "price": 4, "quantity": 1, "taxGroup": 2,
@@ -317,12 +297,10 @@ void TestHttpInterface::invalidReceipt()
 {
     QFETCH(QByteArray, body);
     QFETCH(QString, pointer);
-    const QString port = devicePort();
-    QVERIFY(!port.isEmpty());
     Installation inst;
-    inst.configure(port, {{"Http/MaxBodySize", 65536}}); // room for a long list of items
     QProcess service;
-    QVERIFY(inst.startListening(service));
+    QVERIFY(inst.listenOn(service, devicePort(device),
+                          {{"Http/MaxBodySize", 65536}})); // room for a long list of items
     const int framesBefore = int(device.received().size());
     const Answer answer =
         request(inst.url("/v1/receipts"), "POST", body, {{"Content-Type", "application/json"}});
@@ -381,12 +359,9 @@ void TestHttpInterface::operations()
     QFETCH(int, status);
     QFETCH(int, command);
     QFETCH(QByteArray, data);
-    const QString port = devicePort();
-    QVERIFY(!port.isEmpty());
     Installation inst;
-    inst.configure(port, {{"Device/OperPass", "1"}});
     QProcess service;
-    QVERIFY(inst.startListening(service));
+    QVERIFY(inst.listenOn(service, devicePort(device), {{"Device/OperPass", "1"}}));
     const int before = command >= 0 ? int(device.received(command).size()) : 0;
     const int framesBefore = int(device.received().size());
     const Answer answer =
@@ -407,7 +382,7 @@ void TestHttpInterface::operations()
 // A request store that cannot record keys stops every printing route; reading goes on.
 void TestHttpInterface::unusableStoreRefusesPrinting()
 {
-    const QString port = devicePort();
+    const QString port = devicePort(device);
     QVERIFY(!port.isEmpty());
     Installation inst;
     inst.configure(port);
@@ -434,12 +409,9 @@ void TestHttpInterface::unusableStoreRefusesPrinting()
 // it again with the same key: one receipt, and every repeat gets the same answer.
 void TestHttpInterface::retryWithTheSameKey()
 {
-    const QString port = devicePort();
-    QVERIFY(!port.isEmpty());
     Installation inst;
-    inst.configure(port);
     QProcess service;
-    QVERIFY(inst.startListening(service));
+    QVERIFY(inst.listenOn(service, devicePort(device)));
     const int receiptsBefore = int(device.tape().count("END OF RECEIPT"));
     {
         QNetworkAccessManager manager;
@@ -469,7 +441,7 @@ void TestHttpInterface::retryWithTheSameKey()
 
 void TestHttpInterface::keyKeptAcrossRestartAndCrash()
 {
-    const QString port = devicePort();
+    const QString port = devicePort(device);
     QVERIFY(!port.isEmpty());
     Installation inst;
     inst.configure(port);
@@ -543,7 +515,7 @@ void TestHttpInterface::operationCutOffByACrash()
 {
     QFETCH(QByteArray, spoolName);
     QFETCH(bool, sentAgain);
-    const QString port = devicePort();
+    const QString port = devicePort(device);
     QVERIFY(!port.isEmpty());
     Installation inst;
     inst.configure(port);
@@ -664,12 +636,9 @@ void TestHttpInterface::keyReusedForAnotherRequest()
     QFETCH(QByteArray, second);
     QFETCH(Headers, headers);
     QFETCH(int, command);
-    const QString port = devicePort();
-    QVERIFY(!port.isEmpty());
     Installation inst;
-    inst.configure(port);
     QProcess service;
-    QVERIFY(inst.startListening(service));
+    QVERIFY(inst.listenOn(service, devicePort(device)));
     const Answer done = request(inst.url(path), "POST", first, headers);
     QVERIFY2(done.status == 200, done.body.constData());
     const int sent = int(device.received(command).size());
@@ -688,9 +657,8 @@ void TestHttpInterface::operationMarkedSentBeforeItGoesOut()
     EmulatorProcess slow;
     QVERIFY(slow.start({QStringLiteral("--fault"), QStringLiteral("syn:2000 cmd=70 count=1")}));
     Installation inst;
-    inst.configure(slow.portPath());
     QProcess service;
-    QVERIFY(inst.startListening(service));
+    QVERIFY(inst.listenOn(service, slow.portPath()));
     QNetworkAccessManager manager;
     QNetworkReply* reply =
         send(manager, inst.url("/v1/cash"), "POST", R"({"direction": "in", "amount": 12})",
@@ -712,9 +680,8 @@ void TestHttpInterface::requestByKey()
     EmulatorProcess slow;
     QVERIFY(slow.start({QStringLiteral("--fault"), QStringLiteral("syn:2000 cmd=48 count=1")}));
     Installation inst;
-    inst.configure(slow.portPath());
     QProcess service;
-    QVERIFY(inst.startListening(service));
+    QVERIFY(inst.listenOn(service, slow.portPath()));
     QNetworkAccessManager manager;
     QNetworkReply* reply =
         send(manager, inst.url("/v1/command-files"), "POST", ThreeSales, withKey("sale/7"));
@@ -739,9 +706,8 @@ void TestHttpInterface::healthAndDescription()
 {
     Installation inst;
     const QString link = inst.root.filePath(QStringLiteral("device"));
-    inst.configure(link);
     QProcess service;
-    QVERIFY(inst.startListening(service));
+    QVERIFY(inst.listenOn(service, link));
     // The device is not there: a run finds it unreachable, and health says so.
     QCOMPARE(request(inst.url("/v1/command-files"), "POST", sale("A"), PlainText).status, 503);
     const Answer sick = request(inst.url("/v1/health"), "GET");
@@ -782,9 +748,8 @@ void TestHttpInterface::receiptVoid()
     EmulatorProcess own;
     QVERIFY(own.start());
     Installation inst;
-    inst.configure(own.portPath());
     QProcess service;
-    QVERIFY(inst.startListening(service));
+    QVERIFY(inst.listenOn(service, own.portPath()));
     if (!leftOpen.isEmpty())
         own.control(leftOpen);
     const Answer voided = request(inst.url("/v1/receipt/void"), "POST");
@@ -804,12 +769,9 @@ const QByteArray TeaReceipt =
 // The receipts that requests registered, a page at a time; a failed run is not one.
 void TestHttpInterface::receiptsListed()
 {
-    const QString port = devicePort();
-    QVERIFY(!port.isEmpty());
     Installation inst;
-    inst.configure(port);
     QProcess service;
-    QVERIFY(inst.startListening(service));
+    QVERIFY(inst.listenOn(service, devicePort(device)));
     const Headers json = {{"Content-Type", "application/json"}};
     QCOMPARE(request(inst.url("/v1/receipts"), "POST", TeaReceipt, withKey("list-1", json)).status,
              200);
@@ -851,12 +813,9 @@ void TestHttpInterface::receiptsListed()
 // listed.
 void TestHttpInterface::receiptsListedFromFolderAndRequests()
 {
-    const QString port = devicePort();
-    QVERIFY(!port.isEmpty());
     Installation inst;
-    inst.configure(port);
     QProcess service;
-    QVERIFY(inst.startListening(service));
+    QVERIFY(inst.listenOn(service, devicePort(device)));
     const Headers json = {{"Content-Type", "application/json"}};
     const auto dropAndWait = [&](const QString& name, const QByteArray& content) {
         inst.drop(name, content);
@@ -931,12 +890,9 @@ void TestHttpInterface::textAndReprint()
     QFETCH(int, status);
     QFETCH(int, command);
     QFETCH(int, sends);
-    const QString port = devicePort();
-    QVERIFY(!port.isEmpty());
     Installation inst;
-    inst.configure(port);
     QProcess service;
-    QVERIFY(inst.startListening(service));
+    QVERIFY(inst.listenOn(service, devicePort(device)));
     const int before = int(device.received(command).size());
     const Answer answer =
         request(inst.url(path), "POST", body, {{"Content-Type", "application/json"}});
@@ -950,12 +906,9 @@ void TestHttpInterface::textAndReprint()
 // Ten clients, twenty receipts each, all at once: every one printed once and answered.
 void TestHttpInterface::tenClientsAtOnce()
 {
-    const QString port = devicePort();
-    QVERIFY(!port.isEmpty());
     Installation inst;
-    inst.configure(port);
     QProcess service;
-    QVERIFY(inst.startListening(service));
+    QVERIFY(inst.listenOn(service, devicePort(device)));
     const int receiptsBefore = int(device.tape().count("END OF RECEIPT"));
     constexpr int Clients = 10;
     constexpr int Receipts = 20;
@@ -995,12 +948,9 @@ void TestHttpInterface::tenClientsAtOnce()
 // A folder file and requests that come after it run in that order.
 void TestHttpInterface::keepsOrderWithFolderFiles()
 {
-    const QString port = devicePort();
-    QVERIFY(!port.isEmpty());
     Installation inst;
-    inst.configure(port);
     QProcess service;
-    QVERIFY(inst.startListening(service));
+    QVERIFY(inst.listenOn(service, devicePort(device)));
     QNetworkAccessManager manager;
     inst.drop(QStringLiteral("a.txt"), sale("First-A"));
     QNetworkReply* b =

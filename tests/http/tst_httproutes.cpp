@@ -1,7 +1,7 @@
 #include "http/httpanswers.h"
 #include "http/httpinterface.h"
-#include "service/outputthread.h"
 #include "settings/appsettings.h"
+#include "support/inprocessservice.h"
 #include "support/linkhost.h"
 #include "tst_httpinterface/openapi.h"
 
@@ -10,7 +10,6 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <QDir>
@@ -123,22 +122,13 @@ private Q_SLOTS:
         AppSettings& s = AppSettings::instance();
         s.DataFolder = dir.path();
         s.HttpMaxBodySize = 4096;
-        s.HttpToken.clear();
-        quint16 port = 0;
-        {
-            QTcpServer probe;
-            QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
-            port = probe.serverPort();
-        }
-        s.HttpListen = QStringLiteral("127.0.0.1:%1").arg(port);
         ScriptedHost host;
-        OutputThread thread(host, AppSettings::instance());
-        HttpInterface http(thread, AppSettings::instance());
-        http.setDeviceHeld([held]() { return held; });
+        InProcessService service(host);
         QString error;
-        QVERIFY2(http.start(&error), qPrintable(error));
+        QVERIFY2(service.listen(&error, [held]() { return held; }), qPrintable(error));
         QNetworkAccessManager manager;
-        QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/v1/reports/x").arg(port)));
+        QNetworkRequest request(
+            QUrl(QStringLiteral("http://127.0.0.1:%1/v1/reports/x").arg(service.port)));
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
         QNetworkReply* reply = manager.post(request, QByteArray());
         QEventLoop loop;
@@ -149,7 +139,6 @@ private Q_SLOTS:
                  status);
         QVERIFY(!host.link.isOpen());
         reply->deleteLater();
-        s.HttpListen.clear();
     }
 
     void listenAddresses_data()

@@ -32,8 +32,7 @@ struct OwnDevice
     {
         if (device.process().state() != QProcess::Running && !device.start())
             return false;
-        inst.configure(device.portPath(), settings);
-        return inst.startListening(service, exitAfter);
+        return inst.listenOn(service, device.portPath(), settings, exitAfter);
     }
     ~OwnDevice() { stop(service); }
 };
@@ -96,9 +95,8 @@ QByteArray TestMetrics::metrics(const Installation& inst)
 void TestMetrics::countersMoveAfterAReceipt()
 {
     Installation inst;
-    inst.configure(emulator.portPath());
     QProcess service;
-    QVERIFY(inst.startListening(service));
+    QVERIFY(inst.listenOn(service, emulator.portPath()));
     const QByteArray before = metrics(inst);
     if (QTest::currentTestFailed())
         return;
@@ -166,9 +164,8 @@ void TestMetrics::deviceState()
 void TestMetrics::deviceDown()
 {
     Installation inst;
-    inst.configure(inst.root.filePath(QStringLiteral("no-such-port")));
     QProcess service;
-    QVERIFY(inst.startListening(service));
+    QVERIFY(inst.listenOn(service, inst.root.filePath(QStringLiteral("no-such-port"))));
     QVERIFY(run(inst, QStringLiteral("sale.txt"), ThreeSales));
     const QByteArray text = metrics(inst);
     stop(service);
@@ -340,9 +337,8 @@ void TestMetrics::zReportTimeNotKept()
 void TestMetrics::needsTheToken()
 {
     Installation inst;
-    inst.configure(emulator.portPath());
     QProcess service;
-    QVERIFY(inst.startListening(service));
+    QVERIFY(inst.listenOn(service, emulator.portPath()));
     const Answer refused =
         request(inst.url(QStringLiteral("/metrics")), "GET", QByteArray(), Headers(), false);
     stop(service);
@@ -374,9 +370,8 @@ void TestMetrics::monitoringDocument()
     QVERIFY(!json.object().value(QLatin1String("panels")).toArray().isEmpty());
 
     Installation inst;
-    inst.configure(emulator.portPath());
     QProcess service;
-    QVERIFY(inst.startListening(service));
+    QVERIFY(inst.listenOn(service, emulator.portPath()));
     const QByteArray exposed = metrics(inst);
     stop(service);
     const QRegularExpression name(QStringLiteral("\\btillor_[a-z_]+"));

@@ -1,11 +1,11 @@
 // test-labels: slow
 #include "device/wserial.h"
 #include "protocol/devicecommand.h"
-#include "http/httpinterface.h"
 #include "service/outputthread.h"
 #include "service/servicehost.h"
 #include "settings/appsettings.h"
 #include "support/emulatorprocess.h"
+#include "support/inprocessservice.h"
 #include "support/keyedpost.h"
 #include "support/linkhost.h"
 
@@ -14,7 +14,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -624,22 +623,16 @@ void TestExecutorRun::noPaperToVoidTheReceipt()
         m_emulator.control("paper out");
     });
     if (overHttp) {
-        QTcpServer probe;
-        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
-        const quint16 port = probe.serverPort();
-        probe.close();
-        s.HttpListen = QStringLiteral("127.0.0.1:%1").arg(port);
-        s.HttpToken.clear();
         LinkHost host;
-        OutputThread thread(host, s);
-        HttpInterface http(thread, s);
+        InProcessService service(host);
         QString error;
-        QVERIFY2(http.start(&error), qPrintable(error));
+        QVERIFY2(service.listen(&error), qPrintable(error));
         QNetworkAccessManager manager;
-        const auto post = [&] { return postCommandFile(manager, port, TwoSales, "no-paper"); };
+        const auto post = [&] {
+            return postCommandFile(manager, service.port, TwoSales, "no-paper");
+        };
         QNetworkReply* first = post();
-        thread.setPaused(false);
-        thread.start();
+        service.run();
         // Paper is loaded only once the void was refused for want of it and the
         // recovery tries it again.
         const bool voidRetried = QTest::qWaitFor(
@@ -657,9 +650,7 @@ void TestExecutorRun::noPaperToVoidTheReceipt()
         QNetworkReply* again = post();
         const bool againDone = QTest::qWaitFor([&] { return again->isFinished(); }, 90000);
         const QByteArray answer = again->readAll();
-        thread.requestStop();
-        thread.wait();
-        s.HttpListen.clear();
+        service.stop();
         QVERIFY2(firstDone && againDone, qPrintable(host.messages.join(u'\n')));
         QVERIFY2(again->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200,
                  qPrintable(answer + '\n' + host.messages.join(u'\n')));

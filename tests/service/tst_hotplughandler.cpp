@@ -3,11 +3,11 @@
 #include "protocol/resultcode.h"
 #include "service/headlesshost.h"
 #include "service/hotplughandler.h"
-#include "http/httpinterface.h"
 #include "service/outputthread.h"
 #include "settings/appsettings.h"
 #include "support/emulatorprocess.h"
 #include "support/fakehotplugwatcher.h"
+#include "support/inprocessservice.h"
 #include "support/keyedpost.h"
 #include "support/linkhost.h"
 #include "testbed/usbtestbed.h"
@@ -20,7 +20,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRegularExpression>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <stdexcept>
@@ -245,25 +244,17 @@ void TestHotplugHandler::removalInsideAReceipt()
     settings.OperPass = QStringLiteral("1");
     const QString commandFile = in + QStringLiteral("/sale.txt");
     const QString answerFile = in + QStringLiteral("/sale.rep");
-    quint16 port = 0;
-    if (overHttp) {
-        QTcpServer probe;
-        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
-        port = probe.serverPort();
-        settings.HttpListen = QStringLiteral("127.0.0.1:%1").arg(port);
-        settings.HttpToken.clear();
-    }
 
     // What was there when each run of the file ended: the file, and its answer.
     QList<QPair<bool, QByteArray>> ends;
     QMutex endsLock;
     LinkHost host;
-    OutputThread thread(host, AppSettings::instance());
-    std::unique_ptr<HttpInterface> http;
+    InProcessService service(host,
+                             overHttp ? InProcessService::WithHttp : InProcessService::ThreadOnly);
+    OutputThread& thread = service.thread;
     if (overHttp) {
-        http = std::make_unique<HttpInterface>(thread, AppSettings::instance());
         QString error;
-        QVERIFY2(http->start(&error), qPrintable(error));
+        QVERIFY2(service.listen(&error), qPrintable(error));
     }
     connect(
         &thread, &OutputThread::commandFileDone, &thread,
@@ -293,15 +284,14 @@ void TestHotplugHandler::removalInsideAReceipt()
     QNetworkAccessManager manager;
     QNetworkReply* first = nullptr;
     if (overHttp) {
-        first = postCommandFile(manager, port, sale, "pulled-cable");
+        first = postCommandFile(manager, service.port, sale, "pulled-cable");
     } else {
         QFile file(commandFile);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(sale);
         file.close();
     }
-    thread.setPaused(false);
-    thread.start();
+    service.run();
     QTRY_VERIFY_WITH_TIMEOUT(emulator.received(command).size() >= frames, 20000);
     QTest::qWait(delayMs);
     testbed.unplug(tty);
@@ -315,18 +305,15 @@ void TestHotplugHandler::removalInsideAReceipt()
         finished = QTest::qWaitFor([&] { return first->isFinished(); }, 90000);
         firstStatus = first->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         firstBody = first->readAll();
-        QNetworkReply* again = postCommandFile(manager, port, sale, "pulled-cable");
+        QNetworkReply* again = postCommandFile(manager, service.port, sale, "pulled-cable");
         finished = finished && QTest::qWaitFor([&] { return again->isFinished(); }, 90000);
         QCOMPARE(again->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
         answer = again->readAll();
-        http.reset();
-        settings.HttpListen.clear();
     } else {
         finished = QTest::qWaitFor([&] { return !QFile::exists(commandFile); }, 30000);
         answer = readAll(answerFile);
     }
-    thread.requestStop();
-    thread.wait();
+    service.stop();
     QByteArray commands;
     for (const EmulatorProcess::Command& c : emulator.received())
         commands += QByteArray::number(c.cmd) + ' ';

@@ -1,6 +1,7 @@
 // test-labels: slow
 #include "support/ctlprocess.h"
 #include "support/emulatorprocess.h"
+#include "support/reachabletempdir.h"
 #include "support/serviceinstallation.h"
 
 #include <QDir>
@@ -38,12 +39,30 @@ void TestServiceCommand::installAndRemoveTheUserUnit()
     QFETCH(QString, instance);
     QFETCH(QString, file);
     QFETCH(QString, execStart);
-    QTemporaryDir home;
-    QFile::setPermissions(home.path(), QFile::permissions(home.path()) | QFile::ExeOther |
-                                           QFile::ReadOther | QFile::WriteOther);
-    QProcessEnvironment env = CtlProcess::environment(home.path());
+    // The user reaches neither the build tree nor this test's temporary folder wherever
+    // the checkout lies: both programs are copied, in the build's layout, to a folder the
+    // user can pass through, and its home is made there.
+    const ReachableTempDir reachable;
+    QVERIFY2(reachable.isValid(), qPrintable(reachable.errorString()));
+    const QDir build(QStringLiteral(TILLOR_BIN_DIR));
+    QString ctlProgram;
+    QString appProgram;
+    for (auto [from, to] : {std::pair{QStringLiteral(TILLOR_CTL_PATH), &ctlProgram},
+                            std::pair{QStringLiteral(TILLOR_APP_PATH), &appProgram}}) {
+        *to = reachable.filePath(build.relativeFilePath(from));
+        QVERIFY(QDir().mkpath(QFileInfo(*to).path()));
+        QVERIFY2(QFile::copy(from, *to), qPrintable(*to));
+        for (QString folder = QFileInfo(*to).path(); folder != reachable.path();
+             folder = QFileInfo(folder).path())
+            QFile::setPermissions(folder, QFile::permissions(folder) | QFile::ExeOther);
+    }
+    const QString home = reachable.filePath(QStringLiteral("home"));
+    QVERIFY(QDir().mkdir(home));
+    QFile::setPermissions(home, QFile::permissions(home) | QFile::ExeOther | QFile::ReadOther |
+                                    QFile::WriteOther);
+    QProcessEnvironment env = CtlProcess::environment(home);
     QStringList args = {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
-                        QStringLiteral("--clear-groups"), QStringLiteral(TILLOR_CTL_PATH),
+                        QStringLiteral("--clear-groups"), ctlProgram,
                         QStringLiteral("service"),        QStringLiteral("install")};
     if (!instance.isEmpty())
         args << QStringLiteral("--instance") << instance;
@@ -53,10 +72,10 @@ void TestServiceCommand::installAndRemoveTheUserUnit()
     ctl.start(QStringLiteral("setpriv"), args);
     QVERIFY(ctl.waitForFinished(60000));
     const QByteArray out = ctl.readAll();
-    const QString unitPath = home.filePath(QStringLiteral("config/systemd/user/")) + file;
+    const QString unitPath = home + QStringLiteral("/config/systemd/user/") + file;
     const QByteArray unit = readAll(unitPath);
     QVERIFY2(!unit.isEmpty(), out.constData());
-    const QString program = QFileInfo(QStringLiteral(TILLOR_APP_PATH)).canonicalFilePath();
+    const QString program = QFileInfo(appProgram).canonicalFilePath();
     QVERIFY2(unit.contains("ExecStart=" + program.toUtf8() + ' ' + execStart.toUtf8()),
              unit.constData());
     QVERIFY(unit.contains("Type=notify\n"));

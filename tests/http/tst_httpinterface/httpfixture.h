@@ -2,9 +2,10 @@
 
 // The HTTP interface's tests: a service installation with the emulator as its device and
 // the interface on a loopback port of its own, and a small blocking HTTP client.
-#include "openapi.h"
 #include "journal/runjournal.h"
+#include "openapi.h"
 #include "support/emulatorprocess.h"
+#include "support/inprocessservice.h"
 #include "support/serviceinstallation.h"
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -15,7 +16,7 @@
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTcpServer>
+#include <QTcpSocket>
 #include <QUrlQuery>
 #include <QtTest>
 #include <memory>
@@ -31,11 +32,14 @@ inline QByteArray sale(const QByteArray& item)
     return "S,1,______,_,__;" + item + ";1.00;;;;1;;;\nT,2,______,_,__;0;;\n";
 }
 
-inline quint16 freePort()
+// The port of `device`, the emulator that the cases of a test share: started with its
+// serial number at its first use, empty when it does not start.
+inline QString devicePort(EmulatorProcess& device)
 {
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost, 0);
-    return server.serverPort();
+    if (device.process().state() != QProcess::Running &&
+        !device.start({QStringLiteral("--serial"), QStringLiteral("XXST0042")}))
+        return QString();
+    return device.portPath();
 }
 
 // A service installation in a temporary folder, the emulator as its device and the HTTP
@@ -71,6 +75,17 @@ struct Installation : ServiceInstallation
                 return socket.waitForConnected(200);
             },
             15000);
+    }
+
+    // `device` as the device, `more` over it all, started and answering on its port;
+    // false when there is no device or the service does not answer.
+    bool listenOn(QProcess& process, const QString& device, const QVariantMap& more = {},
+                  const QByteArray& exitAfter = QByteArray()) const
+    {
+        if (device.isEmpty())
+            return false;
+        configure(device, more);
+        return startListening(process, exitAfter);
     }
 
     QUrl url(const QString& path) const
