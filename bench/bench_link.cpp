@@ -39,12 +39,13 @@ double cpuSeconds()
            double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-// The least any host can do: write the frame, read the answer byte by byte.
+// The least any host can do: write the frame, read the answer byte by byte (the floor),
+// or in reads of whatever has arrived.
 class BareLoop
 {
 public:
-    explicit BareLoop(const QString& path)
-        : m_fd(::open(path.toLocal8Bit().constData(), O_RDWR | O_NOCTTY))
+    explicit BareLoop(const QString& path, bool bulk = false)
+        : m_bulk(bulk), m_fd(::open(path.toLocal8Bit().constData(), O_RDWR | O_NOCTTY))
     {
         termios t{};
         if (m_fd >= 0 && ::tcgetattr(m_fd, &t) == 0) {
@@ -71,17 +72,20 @@ public:
                 Frame::buildCommand(m_seq, DeviceCommand::Identity, QByteArray());
             if (::write(m_fd, frame.constData(), size_t(frame.size())) != frame.size())
                 return -1;
-            char byte = 0;
+            char bytes[512];
+            ssize_t n = 0;
             do {
                 pollfd p{m_fd, POLLIN, 0};
-                if (::poll(&p, 1, 1000) <= 0 || ::read(m_fd, &byte, 1) != 1)
+                if (::poll(&p, 1, 1000) <= 0 ||
+                    (n = ::read(m_fd, bytes, m_bulk ? sizeof bytes : 1)) < 1)
                     return -1;
-            } while (byte != Frame::End);
+            } while (bytes[n - 1] != Frame::End);
         }
         return timer.nsecsElapsed() / 1e9;
     }
 
 private:
+    bool m_bulk = false;
     int m_fd = -1;
     quint8 m_seq = Frame::FirstSequence;
 };
@@ -150,23 +154,25 @@ void throughput()
         return;
     }
     const QString port = emulator.portPath();
-    QList<double> floors, links, ctls, linkRatios, ctlRatios;
+    QList<double> floors, bulks, links, ctls, linkRatios, bulkRatios, ctlRatios;
     int failures = 0;
     std::printf("(a) exchanges per second, command 0x5A, no pacing; %d exchanges a round of the "
                 "floor and the link, alternating in blocks of %d\n",
                 exchangeCount, blockExchanges);
-    std::printf("    %-8s %12s %12s %12s %10s %10s\n", "round", "floor /s", "link /s",
-                "tillorctl /s", "link/floor", "ctl/floor");
+    std::printf("    %-8s %10s %10s %12s %12s %10s %10s %10s\n", "round", "floor /s", "link /s",
+                "tillorctl /s", "bulk read /s", "link/floor", "ctl/floor", "link/bulk");
     for (int round = 1; round <= rounds; ++round) {
-        double floorSeconds = 0, linkSeconds = 0;
+        double floorSeconds = 0, bulkSeconds = 0, linkSeconds = 0;
         {
-            // Both ends stay open on the same terminal and take turns.
+            // All ends stay open on the same terminal and take turns.
             BareLoop bare(port);
+            BareLoop bulk(port, true);
             WSerial link;
             if (!link.open(port, Serial::baudForIndex(9)))
                 return;
             for (int done = 0; done < exchangeCount; done += blockExchanges) {
                 const double f = bare.run(blockExchanges);
+                const double b = bulk.run(blockExchanges);
                 QElapsedTimer timer;
                 timer.start();
                 for (int i = 0; i < blockExchanges; ++i) {
@@ -174,32 +180,39 @@ void throughput()
                         ++failures;
                 }
                 linkSeconds += timer.nsecsElapsed() / 1e9;
-                if (f < 0) {
+                if (f < 0 || b < 0) {
                     std::printf("(a) the bare loop failed\n");
                     return;
                 }
                 floorSeconds += f;
+                bulkSeconds += b;
             }
             link.close(false);
         }
         const double floor = exchangeCount / floorSeconds;
+        const double bulkRate = exchangeCount / bulkSeconds;
         const double linkRate = exchangeCount / linkSeconds;
         const double ctl = tillorctlRate(port, exchangeCount);
         floors.append(floor);
+        bulks.append(bulkRate);
+        bulkRatios.append(linkRate / bulkRate);
         links.append(linkRate);
         ctls.append(ctl);
         linkRatios.append(linkRate / floor);
         ctlRatios.append(ctl / floor);
-        std::printf("    %-8d %12.0f %12.0f %12.0f %10.3f %10.3f\n", round, floor, linkRate, ctl,
-                    linkRatios.last(), ctlRatios.last());
+        std::printf("    %-8d %10.0f %10.0f %12.0f %12.0f %10.3f %10.3f %10.3f\n", round, floor,
+                    linkRate, ctl, bulkRate, linkRatios.last(), ctlRatios.last(),
+                    bulkRatios.last());
     }
-    std::printf("    %-8s %12.0f %12.0f %12.0f %10.3f %10.3f   (target >= 0.95; link failures: "
-                "%d)\n",
-                "median", median(floors), median(links), median(ctls), median(linkRatios),
-                median(ctlRatios), failures);
-    std::printf("    (tillorctl: a run of %d less a run of one, so without its start, open and "
-                "close, beside the floor of the same round; its output goes to /dev/null)\n",
-                exchangeCount);
+    std::printf("    %-8s %10.0f %10.0f %12.0f %12.0f %10.3f %10.3f %10.3f\n", "median",
+                median(floors), median(links), median(ctls), median(bulks), median(linkRatios),
+                median(ctlRatios), median(bulkRatios));
+    std::printf("    (target: link/floor >= 0.95; link failures: %d)\n", failures);
+    std::printf(
+        "    (the floor reads byte by byte, the bulk read takes what has arrived; tillorctl: a "
+        "run of %d less a run of one, so without its start, open and close, its output "
+        "to /dev/null)\n",
+        exchangeCount);
 }
 
 void silentWait()

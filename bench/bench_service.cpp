@@ -69,8 +69,7 @@ public:
         : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)), m_transcript(transcript)
     {
         ::inotify_add_watch(m_fd, transcript.toLocal8Bit().constData(), IN_MODIFY);
-        ::inotify_add_watch(m_fd, answers.toLocal8Bit().constData(),
-                            IN_MOVED_TO | IN_CLOSE_WRITE);
+        ::inotify_add_watch(m_fd, answers.toLocal8Bit().constData(), IN_MOVED_TO | IN_CLOSE_WRITE);
     }
     ~Arrivals() { ::close(m_fd); }
     Arrivals(const Arrivals&) = delete;
@@ -84,8 +83,8 @@ public:
 
     // Renames the file into place and waits for the first frame the host sends after it
     // and for an answer of `lines` lines at `answer`.
-    Times measure(const QString& staging, const QString& target, const QString& answer,
-                  int lines, int limitMs)
+    Times measure(const QString& staging, const QString& target, const QString& answer, int lines,
+                  int limitMs)
     {
         QFile file(staging);
         if (!file.open(QIODevice::WriteOnly) || file.write(OneLine) != OneLine.size())
@@ -361,8 +360,7 @@ LongFile longFile(const QString& root, const QString& port)
             }
             QThread::usleep(1000);
         }
-        result.complete =
-            result.complete && readAll(published).count('\n') == LongFileRecords;
+        result.complete = result.complete && readAll(published).count('\n') == LongFileRecords;
         serviceRounds.append((lastLineMs - firstLineMs) / (LongFileRecords - 1));
         // Let the service close the port before the link takes it again.
         QThread::msleep(300);
@@ -394,8 +392,8 @@ Idle idleRun(const QString& root, const Setup& setup, const QString& transcript,
         QElapsedTimer timer;
         timer.start();
         QThread::sleep(seconds);
-        idle.cpuPercent = (BenchSupport::cpuSeconds(service.pid()) - before) /
-                          (timer.nsecsElapsed() / 1e9) * 100;
+        idle.cpuPercent =
+            (BenchSupport::cpuSeconds(service.pid()) - before) / (timer.nsecsElapsed() / 1e9) * 100;
     }
     idle.residentKb = BenchSupport::statusKb(service.pid(), "VmRSS");
     idle.framesWhileIdle = int(readAll(transcript).mid(offset).count(" rx "));
@@ -478,15 +476,15 @@ int main(int argc, char* argv[])
         row(QStringLiteral("(a) rename to answer file, %1, p95").arg(l.name),
             ms(percentile(l.latency.answer, 0.95)), "");
     }
-    row(QStringLiteral("(b) receipts back to back over one link (the floor)"), perSecond(link),
-        "");
-    const QByteArray httpTarget =
-        link > 0 ? "at least " + QByteArray::number(0.8 * Receipts / link, 'f', 1) +
-                       " /s (0.80 of the link)"
-                 : QByteArray();
+    row(QStringLiteral("(b) receipts back to back over one link (the floor)"), perSecond(link), "");
+    const QByteArray httpTarget = link > 0 ? "at least " +
+                                                 QByteArray::number(0.8 * Receipts / link, 'f', 1) +
+                                                 " /s (0.80 of the link)"
+                                           : QByteArray();
     for (int keep = 0; keep < 2; ++keep) {
         const Throughput& t = throughput[keep];
-        const QString mode = keep ? QStringLiteral("port kept open") : QStringLiteral("port opened");
+        const QString mode =
+            keep ? QStringLiteral("port kept open") : QStringLiteral("port opened");
         row(QStringLiteral("(b) %1 command files at once, %2").arg(Receipts).arg(mode),
             perSecond(t.files), "");
         row(QStringLiteral("(b) HTTP, 1 client, %1").arg(mode), perSecond(t.one.seconds), "");
@@ -507,8 +505,7 @@ int main(int argc, char* argv[])
         idleOff.cpuPercent < 0 ? QStringLiteral("-")
                                : QString::number(idleOff.cpuPercent, 'f', 3) + " %",
         "<= 0.02 %");
-    row(QStringLiteral("(d) frames sent while idle"), QString::number(idleOff.framesWhileIdle),
-        "");
+    row(QStringLiteral("(d) frames sent while idle"), QString::number(idleOff.framesWhileIdle), "");
     row(QStringLiteral("(e) resident memory, idle, HTTP off"),
         QString::number(idleOff.residentKb / 1024.0, 'f', 1) + " MB", "<= 22 MB");
     row(QStringLiteral("(e) resident memory, idle, HTTP on"),
