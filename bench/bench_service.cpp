@@ -131,8 +131,7 @@ struct Setup
 class Service
 {
 public:
-    Service(const QString& root, const Setup& setup)
-        : in(root + "/in"), out(root + "/out"), m_root(root)
+    Service(const QString& root, const Setup& setup) : in(root + "/in"), out(root + "/out")
     {
         const QString config = root + "/config", data = root + "/data", home = root + "/home";
         for (const QString& d : {config, data, home, in, out})
@@ -169,7 +168,9 @@ public:
     }
     ~Service()
     {
-        ::kill(pid_t(m_process.processId()), SIGTERM);
+        // No pid (the start failed) must not become kill(0), which is the whole group.
+        if (m_process.processId() > 0)
+            ::kill(pid_t(m_process.processId()), SIGTERM);
         m_process.waitForFinished(15000);
     }
     bool started() const { return m_started; }
@@ -178,7 +179,6 @@ public:
     const QString in, out;
 
 private:
-    QString m_root;
     QProcess m_process;
     bool m_started = false;
 };
