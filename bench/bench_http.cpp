@@ -76,13 +76,7 @@ std::vector<double> linkAlone()
     for (int r = 0; r < Receipts; ++r) {
         QElapsedTimer timer;
         timer.start();
-        host.link.execute(0x30, "1,0000,00001");
-        for (int i = 1; i <= ItemsPerReceipt; ++i)
-            host.link.execute(0x34, "Item " + QByteArray::number(r) + "-" + QByteArray::number(i) +
-                                        "\t\xC0"
-                                        "1.00*1");
-        host.link.execute(0x35, "\tP10.00");
-        host.link.execute(0x38);
+        BenchReceipt::runOverLink(host.link, r);
         times.push_back(timer.nsecsElapsed() / 1e9);
     }
     host.link.close();

@@ -1,5 +1,9 @@
 // Link throughput against the emulator beside the floor of a bare loop, CPU use while
-// waiting on a silent device, and line occupancy at a paced baud rate.
+// waiting on a silent device, and line occupancy at a paced baud rate. The throughput
+// rounds alternate the floor, the link in this process and `tillorctl send --repeat` on
+// the same pseudo-terminal, so that the machine's load weighs on all alike; the emulator
+// writes no transcript there, so that its own work hides none of the link's.
+#include "bench/benchsupport.h"
 #include "device/frame.h"
 #include "device/wserial.h"
 #include "protocol/devicecommand.h"
@@ -9,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 
 #include <cstdio>
 #include <fcntl.h>
@@ -20,7 +25,9 @@
 
 namespace {
 
-constexpr int exchangeCount = 2000;
+constexpr int exchangeCount = 3000;
+constexpr int blockExchanges = 100;
+constexpr int rounds = 5;
 constexpr int pacedExchanges = 200;
 constexpr int bitsPerByte = 10; // start bit, 8 data bits, stop bit
 
@@ -32,37 +39,81 @@ double cpuSeconds()
            double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-// The least any host can do: write the frame, read the answer byte by byte.
-double floorRate(const QString& path, int count)
+// The least any host can do: write the frame, read the answer byte by byte (the floor),
+// or in reads of whatever has arrived.
+class BareLoop
 {
-    const int fd = ::open(path.toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
-    if (fd < 0)
-        return 0;
-    termios t{};
-    ::tcgetattr(fd, &t);
-    cfmakeraw(&t);
-    ::tcsetattr(fd, TCSANOW, &t);
+public:
+    explicit BareLoop(const QString& path, bool bulk = false)
+        : m_bulk(bulk), m_fd(::open(path.toLocal8Bit().constData(), O_RDWR | O_NOCTTY))
+    {
+        termios t{};
+        if (m_fd >= 0 && ::tcgetattr(m_fd, &t) == 0) {
+            cfmakeraw(&t);
+            ::tcsetattr(m_fd, TCSANOW, &t);
+        }
+    }
+    ~BareLoop()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    BareLoop(const BareLoop&) = delete;
+    BareLoop& operator=(const BareLoop&) = delete;
+
+    // Seconds of `count` exchanges; -1 when one failed.
+    double run(int count)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        for (int done = 0; done < count; ++done) {
+            m_seq = m_seq == 0xFF ? Frame::FirstSequence : quint8(m_seq + 1);
+            const QByteArray frame =
+                Frame::buildCommand(m_seq, DeviceCommand::Identity, QByteArray());
+            if (::write(m_fd, frame.constData(), size_t(frame.size())) != frame.size())
+                return -1;
+            char bytes[512];
+            ssize_t n = 0;
+            do {
+                pollfd p{m_fd, POLLIN, 0};
+                if (::poll(&p, 1, 1000) <= 0 ||
+                    (n = ::read(m_fd, bytes, m_bulk ? sizeof bytes : 1)) < 1)
+                    return -1;
+            } while (bytes[n - 1] != Frame::End);
+        }
+        return timer.nsecsElapsed() / 1e9;
+    }
+
+private:
+    bool m_bulk = false;
+    int m_fd = -1;
+    quint8 m_seq = Frame::FirstSequence;
+};
+
+// Seconds of one `tillorctl send --repeat count` on the port, its output thrown away.
+double tillorctlSeconds(const QString& path, int count)
+{
+    QProcess ctl;
+    ctl.setStandardOutputFile(QProcess::nullDevice());
+    ctl.setStandardErrorFile(QProcess::nullDevice());
     QElapsedTimer timer;
     timer.start();
-    int done = 0;
-    quint8 seq = Frame::FirstSequence;
-    for (; done < count; ++done) {
-        seq = seq == 0xFF ? Frame::FirstSequence : quint8(seq + 1);
-        const QByteArray frame = Frame::buildCommand(seq, DeviceCommand::Identity, QByteArray());
-        if (::write(fd, frame.constData(), size_t(frame.size())) != frame.size())
-            break;
-        char byte = 0;
-        do {
-            pollfd p{fd, POLLIN, 0};
-            if (::poll(&p, 1, 1000) <= 0 || ::read(fd, &byte, 1) != 1) {
-                ::close(fd);
-                return 0;
-            }
-        } while (byte != Frame::End);
-    }
-    const double rate = done / (timer.nsecsElapsed() / 1e9);
-    ::close(fd);
-    return rate;
+    ctl.start(QStringLiteral(TILLOR_CTL_PATH),
+              {QStringLiteral("send"), QStringLiteral("--port"), path, QStringLiteral("--baud"),
+               QStringLiteral("9"), QStringLiteral("--repeat"), QString::number(count),
+               QString::number(DeviceCommand::Identity)});
+    if (!ctl.waitForFinished(120000) || ctl.exitCode() != 0)
+        return -1;
+    return timer.nsecsElapsed() / 1e9;
+}
+
+// Exchanges per second of tillorctl without its start, open (and busy probe) and close:
+// the difference of a long and a one-exchange run.
+double tillorctlRate(const QString& path, int count)
+{
+    const double once = tillorctlSeconds(path, 1);
+    const double all = tillorctlSeconds(path, count);
+    return once > 0 && all > once ? (count - 1) / (all - once) : 0;
 }
 
 struct LinkRun
@@ -95,18 +146,73 @@ LinkRun linkRate(const QString& path, int count, int baudIndex)
 
 void throughput()
 {
+    using BenchSupport::median;
     EmulatorProcess emulator;
+    emulator.setTranscript(false);
     if (!emulator.start()) {
         std::printf("(a) emulator did not start: %s\n", emulator.errorOutput().constData());
         return;
     }
-    const LinkRun link = linkRate(emulator.portPath(), exchangeCount, 9);
-    const double floor = floorRate(emulator.portPath(), exchangeCount);
-    std::printf("(a) exchanges per second, command 0x5A, %d exchanges, no pacing\n", exchangeCount);
-    std::printf("    %-28s %10.0f /s  (failures: %d)\n", "link execute", link.rate, link.failures);
-    std::printf("    %-28s %10.0f /s\n", "floor (bare write/read loop)", floor);
-    std::printf("    %-28s %10.2f   (target >= 0.70)\n", "ratio link/floor",
-                floor > 0 ? link.rate / floor : 0.0);
+    const QString port = emulator.portPath();
+    QList<double> floors, bulks, links, ctls, linkRatios, bulkRatios, ctlRatios;
+    int failures = 0;
+    std::printf("(a) exchanges per second, command 0x5A, no pacing; %d exchanges a round of the "
+                "floor and the link, alternating in blocks of %d\n",
+                exchangeCount, blockExchanges);
+    std::printf("    %-8s %10s %10s %12s %12s %10s %10s %10s\n", "round", "floor /s", "link /s",
+                "tillorctl /s", "bulk read /s", "link/floor", "ctl/floor", "link/bulk");
+    for (int round = 1; round <= rounds; ++round) {
+        double floorSeconds = 0, bulkSeconds = 0, linkSeconds = 0;
+        {
+            // All ends stay open on the same terminal and take turns.
+            BareLoop bare(port);
+            BareLoop bulk(port, true);
+            WSerial link;
+            if (!link.open(port, Serial::baudForIndex(9)))
+                return;
+            for (int done = 0; done < exchangeCount; done += blockExchanges) {
+                const double f = bare.run(blockExchanges);
+                const double b = bulk.run(blockExchanges);
+                QElapsedTimer timer;
+                timer.start();
+                for (int i = 0; i < blockExchanges; ++i) {
+                    if (link.execute(DeviceCommand::Identity) != Result::Ok)
+                        ++failures;
+                }
+                linkSeconds += timer.nsecsElapsed() / 1e9;
+                if (f < 0 || b < 0) {
+                    std::printf("(a) the bare loop failed\n");
+                    return;
+                }
+                floorSeconds += f;
+                bulkSeconds += b;
+            }
+            link.close(false);
+        }
+        const double floor = exchangeCount / floorSeconds;
+        const double bulkRate = exchangeCount / bulkSeconds;
+        const double linkRate = exchangeCount / linkSeconds;
+        const double ctl = tillorctlRate(port, exchangeCount);
+        floors.append(floor);
+        bulks.append(bulkRate);
+        bulkRatios.append(linkRate / bulkRate);
+        links.append(linkRate);
+        ctls.append(ctl);
+        linkRatios.append(linkRate / floor);
+        ctlRatios.append(ctl / floor);
+        std::printf("    %-8d %10.0f %10.0f %12.0f %12.0f %10.3f %10.3f %10.3f\n", round, floor,
+                    linkRate, ctl, bulkRate, linkRatios.last(), ctlRatios.last(),
+                    bulkRatios.last());
+    }
+    std::printf("    %-8s %10.0f %10.0f %12.0f %12.0f %10.3f %10.3f %10.3f\n", "median",
+                median(floors), median(links), median(ctls), median(bulks), median(linkRatios),
+                median(ctlRatios), median(bulkRatios));
+    std::printf("    (target: link/floor >= 0.95; link failures: %d)\n", failures);
+    std::printf(
+        "    (the floor reads byte by byte, the bulk read takes what has arrived; tillorctl: a "
+        "run of %d less a run of one, so without its start, open and close, its output "
+        "to /dev/null)\n",
+        exchangeCount);
 }
 
 void silentWait()

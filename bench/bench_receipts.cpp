@@ -64,15 +64,8 @@ double linkOnly(DeviceLink& link)
 {
     QElapsedTimer timer;
     timer.start();
-    for (int r = 0; r < Receipts; ++r) {
-        link.execute(0x30, "1,0000,00001");
-        for (int i = 1; i <= ItemsPerReceipt; ++i)
-            link.execute(0x34, "Item " + QByteArray::number(r) + "-" + QByteArray::number(i) +
-                                   "\t\xC0"
-                                   "1.00*1");
-        link.execute(0x35, "\tP10.00");
-        link.execute(0x38);
-    }
+    for (int r = 0; r < Receipts; ++r)
+        BenchReceipt::runOverLink(link, r);
     return timer.nsecsElapsed() / 1e9;
 }
 

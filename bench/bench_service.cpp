@@ -1,6 +1,13 @@
-// The headless service against the unpaced emulator: latency of one-line files, the
-// cost per record of a long file beside the link's own exchange time, idle CPU and
-// peak memory. TILLOR_BENCH_IDLE_SECONDS shortens the idle measurement (default 60).
+// The headless service as a shop runs it, against the emulator paced at 115200 baud:
+// (a) from a one-line command file's rename into place to its first frame on the line (the
+// emulator's transcript) and to its published answer, with the port opened for each file
+// and kept open (Other/AlwaysOpenPort); (b) receipts per second through command files and
+// through HTTP with one and eight clients, beside the same receipts back to back over one
+// link; (c) a long file's cost per record beside the link's exchange time; (d) idle CPU;
+// (e) resident memory of the idle service with HTTP off and on.
+// The idle time is the first argument or TILLOR_BENCH_IDLE_SECONDS (default 60 s).
+#include "bench/benchreceipt.h"
+#include "bench/benchsupport.h"
 #include "device/wserial.h"
 #include "settings/appidentity.h"
 #include "settings/appsettings.h"
@@ -9,29 +16,38 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QProcess>
 #include <QSettings>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QThread>
-#include <algorithm>
+#include <QTimer>
 #include <csignal>
 #include <cstdio>
+#include <functional>
+#include <memory>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
-constexpr int LatencyFiles = 50;
-constexpr int LongFileRecords = 1000;
-constexpr int LongFileRounds = 7;
-const QByteArray OneLine = "163,1,______,_,__;\n";
+using BenchSupport::median;
+using BenchSupport::percentile;
+using BenchSupport::readAll;
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+constexpr int LatencyFiles = 30;
+constexpr int Receipts = 40;
+constexpr int HttpClients = 8;
+constexpr int LongFileRecords = 1000;
+constexpr int LongFileRounds = 3;
+const QByteArray OneLine = "163,1,______,_,__;\n";
 
 void drop(const QString& staging, const QString& target, const QByteArray& content)
 {
@@ -43,88 +59,90 @@ void drop(const QString& staging, const QString& target, const QByteArray& conte
     QFile::rename(staging, target);
 }
 
-// Waits until `path` holds `lines` line feeds; elapsed ms, or -1 after `limitMs`.
-double waitForAnswer(const QString& path, int lines, const QElapsedTimer& since, int limitMs)
+// Wakes on every write to the emulator's transcript and on every file that lands in the
+// answer folder, so that both moments are taken on this clock as they happen, without a
+// polling loop that would compete with the service for the processor.
+class Arrivals
 {
-    for (;;) {
-        if (readAll(path).count('\n') >= lines)
-            return since.nsecsElapsed() / 1e6;
-        if (since.elapsed() > limitMs)
-            return -1;
-        QThread::usleep(500);
+public:
+    Arrivals(const QString& transcript, const QString& answers)
+        : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)), m_transcript(transcript)
+    {
+        ::inotify_add_watch(m_fd, transcript.toLocal8Bit().constData(), IN_MODIFY);
+        ::inotify_add_watch(m_fd, answers.toLocal8Bit().constData(), IN_MOVED_TO | IN_CLOSE_WRITE);
     }
-}
+    ~Arrivals() { ::close(m_fd); }
+    Arrivals(const Arrivals&) = delete;
+    Arrivals& operator=(const Arrivals&) = delete;
 
-// User plus system CPU seconds of a process.
-double cpuSeconds(qint64 pid)
-{
-    const QByteArray stat = readAll(QStringLiteral("/proc/%1/stat").arg(pid));
-    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13)
-        return 0;
-    return (fields.at(11).toLongLong() + fields.at(12).toLongLong()) / double(sysconf(_SC_CLK_TCK));
-}
+    struct Times
+    {
+        double firstFrameMs = -1;
+        double answerMs = -1;
+    };
 
-long peakResidentKb(qint64 pid)
-{
-    for (const QByteArray& line : readAll(QStringLiteral("/proc/%1/status").arg(pid)).split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
-
-double percentile(QList<double> values, double p)
-{
-    std::sort(values.begin(), values.end());
-    if (values.isEmpty())
-        return 0;
-    const int index = std::min<int>(values.size() - 1, int(p * (values.size() - 1) + 0.5));
-    return values.at(index);
-}
-
-// Exchange time of the link alone: `count` identity-free commands on an open port, ms each.
-double linkExchangeMs(const QString& port, int count)
-{
-    WSerial link;
-    if (!link.open(port, Serial::baudForIndex(5)))
-        return -1;
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < count; ++i)
-        link.execute(99);
-    const double ms = timer.nsecsElapsed() / 1e6 / count;
-    link.close();
-    return ms;
-}
-
-} // namespace
-
-int main(int argc, char* argv[])
-{
-    QCoreApplication app(argc, argv);
-    const int idleSeconds = qEnvironmentVariableIsSet("TILLOR_BENCH_IDLE_SECONDS")
-                                ? qEnvironmentVariableIntValue("TILLOR_BENCH_IDLE_SECONDS")
-                                : 60;
-    QTemporaryDir root;
-    const QString config = root.filePath("config"), data = root.filePath("data");
-    const QString in = root.filePath("in"), out = root.filePath("out");
-    for (const QString& d : {config, data, in, out})
-        QDir().mkpath(d);
-
-    EmulatorProcess emulator;
-    if (!emulator.start({QStringLiteral("--unpaced")})) {
-        std::fprintf(stderr, "bench_service: the emulator did not start: %s\n",
-                     emulator.errorOutput().constData());
-        return 1;
+    // Renames the file into place and waits for the first frame the host sends after it
+    // and for an answer of `lines` lines at `answer`.
+    Times measure(const QString& staging, const QString& target, const QString& answer, int lines,
+                  int limitMs)
+    {
+        QFile file(staging);
+        if (!file.open(QIODevice::WriteOnly) || file.write(OneLine) != OneLine.size())
+            return {};
+        file.close();
+        drain();
+        const qint64 offset = QFileInfo(m_transcript).size();
+        Times times;
+        QElapsedTimer since;
+        since.start();
+        QFile::rename(staging, target);
+        while (since.elapsed() < limitMs && (times.firstFrameMs < 0 || times.answerMs < 0)) {
+            pollfd p{m_fd, POLLIN, 0};
+            ::poll(&p, 1, 20);
+            const double now = since.nsecsElapsed() / 1e6;
+            drain();
+            if (times.firstFrameMs < 0 && readAll(m_transcript).mid(offset).contains(" rx "))
+                times.firstFrameMs = now;
+            if (times.answerMs < 0 && readAll(answer).count('\n') >= lines)
+                times.answerMs = now;
+        }
+        return times;
     }
 
-    auto configure = [&](bool alwaysOpenPort) {
+private:
+    void drain()
+    {
+        char events[4096];
+        while (::read(m_fd, events, sizeof events) > 0) {
+        }
+    }
+    int m_fd;
+    QString m_transcript;
+};
+
+struct Setup
+{
+    QString port;
+    bool alwaysOpenPort = false;
+    quint16 httpPort = 0; // 0: HTTP off
+};
+
+// One headless service in folders of its own under `root`.
+class Service
+{
+public:
+    Service(const QString& root, const Setup& setup) : in(root + "/in"), out(root + "/out")
+    {
+        const QString config = root + "/config", data = root + "/data", home = root + "/home";
+        for (const QString& d : {config, data, home, in, out})
+            QDir().mkpath(d);
         QSettings store(config + u'/' + QLatin1String(AppIdentity::Organization) + u'/' +
                             QLatin1String(AppIdentity::Application) + QStringLiteral(".conf"),
                         QSettings::IniFormat);
-        store.setValue("Device/PortName", emulator.portPath());
-        store.setValue("Device/BaudIndex", 5);
+        store.setValue("Device/PortName", setup.port);
+        store.setValue("Device/BaudIndex", BenchReceipt::BaudIndex115200);
+        store.setValue("Device/OperName", "1");
+        store.setValue("Device/OperPass", "0000");
         store.setValue("Files/ExecFileName", in);
         store.setValue("Files/ExecFileNameParam", false);
         store.setValue("Files/AnswFileName", out);
@@ -132,137 +150,369 @@ int main(int argc, char* argv[])
         store.setValue("Files/AnswFileType", 0);
         store.setValue("Files/AnswTempFile", true);
         store.setValue("Other/ScanTime", 100);
-        store.setValue("Other/AlwaysOpenPort", alwaysOpenPort);
-    };
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_CONFIG_HOME", config);
-    env.insert("XDG_DATA_HOME", data);
-    auto startService = [&](QProcess& service) {
-        service.setProcessEnvironment(env);
-        service.setProcessChannelMode(QProcess::ForwardedOutputChannel);
-        service.start(QStringLiteral(TILLOR_APP_PATH), {QStringLiteral("--headless")});
-        if (!service.waitForStarted(5000))
-            return false;
-        QThread::msleep(500);
-        return true;
-    };
-    auto stopService = [](QProcess& service) {
-        ::kill(pid_t(service.processId()), SIGTERM);
-        service.waitForFinished(15000);
-    };
-    // (a) one-line files
-    auto latencyRun = [&](const QString& prefix) {
-        QList<double> latencies;
-        for (int i = 0; i < LatencyFiles; ++i) {
-            const QString name = prefix + QString::number(i);
-            QElapsedTimer since;
-            since.start();
-            drop(root.filePath(name + ".part"), in + "/" + name + ".txt", OneLine);
-            const double ms = waitForAnswer(out + "/" + name + ".rep", 1, since, 20000);
-            if (ms < 0) {
-                std::fprintf(stderr, "bench_service: no answer for %s\n", qPrintable(name));
-                break;
-            }
-            latencies.append(ms);
-            // Land the next file at another phase of the scan interval.
-            QThread::msleep(37);
-        }
-        return latencies;
-    };
-
-    configure(true);
-    QList<double> keptOpen;
+        store.setValue("Other/AlwaysOpenPort", setup.alwaysOpenPort);
+        if (setup.httpPort)
+            store.setValue("Http/Listen", QStringLiteral("127.0.0.1:%1").arg(setup.httpPort));
+        store.sync();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", config);
+        env.insert("XDG_DATA_HOME", data);
+        // The instance lock is kept per home folder: none of another run's.
+        env.insert("HOME", home);
+        m_process.setProcessEnvironment(env);
+        m_process.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+        m_process.start(QStringLiteral(TILLOR_APP_PATH), {QStringLiteral("--headless")});
+        m_started = m_process.waitForStarted(5000);
+        QThread::msleep(1000);
+        m_started = m_started && m_process.state() == QProcess::Running;
+    }
+    ~Service()
     {
-        QProcess service;
-        if (!startService(service)) {
-            std::fprintf(stderr, "bench_service: the service did not start\n");
-            return 1;
+        // No pid (the start failed) must not become kill(0), which is the whole group.
+        if (m_process.processId() > 0)
+            ::kill(pid_t(m_process.processId()), SIGTERM);
+        m_process.waitForFinished(15000);
+    }
+    bool started() const { return m_started; }
+    qint64 pid() const { return m_process.processId(); }
+
+    const QString in, out;
+
+private:
+    QProcess m_process;
+    bool m_started = false;
+};
+
+quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+struct Latency
+{
+    QList<double> firstFrame, answer;
+};
+
+Latency latencyRun(const QString& root, const QString& transcript, const Setup& setup)
+{
+    Service service(root, setup);
+    Latency latency;
+    if (!service.started())
+        return latency;
+    Arrivals arrivals(transcript, service.out);
+    for (int i = 0; i < LatencyFiles; ++i) {
+        const QString name = QStringLiteral("one%1").arg(i);
+        const Arrivals::Times t =
+            arrivals.measure(root + "/" + name + ".part", service.in + "/" + name + ".txt",
+                             service.out + "/" + name + ".rep", 1, 20000);
+        if (t.answerMs < 0 || t.firstFrameMs < 0) {
+            std::fprintf(stderr, "bench_service: no answer for %s\n", qPrintable(name));
+            break;
         }
-        keptOpen = latencyRun(QStringLiteral("open"));
-        stopService(service);
+        latency.firstFrame.append(t.firstFrameMs);
+        latency.answer.append(t.answerMs);
+        // Land the next file at another phase of the scan interval.
+        QThread::msleep(20 + (i * 37) % 100);
     }
+    return latency;
+}
 
-    configure(false);
-    QProcess service;
-    if (!startService(service)) {
-        std::fprintf(stderr, "bench_service: the service did not start\n");
-        return 1;
+// Seconds of `Receipts` receipts' exchanges back to back over one link, opened once.
+double linkSeconds(const QString& port)
+{
+    WSerial link;
+    if (!link.open(port, Serial::baudForIndex(BenchReceipt::BaudIndex115200)))
+        return -1;
+    QElapsedTimer timer;
+    timer.start();
+    for (int r = 0; r < Receipts; ++r)
+        BenchReceipt::runOverLink(link, r);
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    link.close();
+    return seconds;
+}
+
+// Seconds from dropping `Receipts` command files at once until the last is answered.
+double filesSeconds(const QString& root, const Setup& setup)
+{
+    Service service(root, setup);
+    if (!service.started())
+        return -1;
+    QElapsedTimer timer;
+    timer.start();
+    for (int r = 0; r < Receipts; ++r) {
+        const QString name = QStringLiteral("r%1").arg(r, 3, 10, QLatin1Char('0'));
+        drop(root + "/" + name + ".part", service.in + "/" + name + ".txt",
+             BenchReceipt::receipt(r));
     }
-    const qint64 pid = service.processId();
-    const QList<double> latencies = latencyRun(QStringLiteral("one"));
+    while (timer.elapsed() < 300000) {
+        if (QDir(service.out).entryList({QStringLiteral("*.rep")}, QDir::Files).size() >= Receipts)
+            return timer.nsecsElapsed() / 1e9;
+        QThread::msleep(2);
+    }
+    return -1;
+}
 
-    // (b) a long file, and (d) the memory it takes. Rounds of the link alone and the
-    // service alternate on the same emulator (the service holds the port only during a
-    // file), and the medians are compared.
+struct HttpRun
+{
+    double seconds = -1;
+    QList<double> requestSeconds;
+};
+
+// `clients` clients, each with a connection of its own, send `Receipts` receipts between
+// them, each client one request after the other.
+HttpRun httpRun(const QString& root, Setup setup, int clients)
+{
+    setup.httpPort = freePort();
+    Service service(root, setup);
+    HttpRun run;
+    if (!service.started())
+        return run;
+    const QUrl url(QStringLiteral("http://127.0.0.1:%1/v1/command-files").arg(setup.httpPort));
+    std::vector<std::unique_ptr<QNetworkAccessManager>> managers;
+    int next = 0, finished = 0, failed = 0;
+    QEventLoop loop;
+    std::function<void(QNetworkAccessManager*)> send = [&](QNetworkAccessManager* manager) {
+        if (next >= Receipts)
+            return;
+        const int r = next++;
+        QNetworkRequest request(url);
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "text/plain");
+        request.setRawHeader("Idempotency-Key", "bench-" + QByteArray::number(r));
+        auto timer = std::make_shared<QElapsedTimer>();
+        timer->start();
+        QNetworkReply* reply = manager->post(request, BenchReceipt::receipt(r));
+        QObject::connect(reply, &QNetworkReply::finished, &loop, [&, reply, manager, timer] {
+            if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
+                ++failed;
+            run.requestSeconds.append(timer->nsecsElapsed() / 1e9);
+            reply->deleteLater();
+            if (++finished == Receipts)
+                loop.quit();
+            else
+                send(manager);
+        });
+    };
+    QElapsedTimer total;
+    total.start();
+    for (int c = 0; c < clients; ++c) {
+        managers.push_back(std::make_unique<QNetworkAccessManager>());
+        send(managers.back().get());
+    }
+    QTimer::singleShot(300000, &loop, &QEventLoop::quit);
+    loop.exec();
+    if (finished == Receipts && failed == 0)
+        run.seconds = total.nsecsElapsed() / 1e9;
+    else
+        std::fprintf(stderr, "bench_service: %d of %d HTTP requests answered, %d not with 200\n",
+                     finished, Receipts, failed);
+    return run;
+}
+
+// Milliseconds a record of a long file takes in the service beside the link's exchange of
+// the same command alone, medians of rounds that alternate on the same emulator (the
+// service holds the port only during a file).
+struct LongFile
+{
+    double linkMs = -1, recordMs = -1;
+    bool complete = true;
+};
+
+LongFile longFile(const QString& root, const QString& port)
+{
     QByteArray content;
     for (int i = 1; i <= LongFileRecords; ++i)
         content += "163," + QByteArray::number(i % 100 + 1) + ",______,_,__;\n";
+    Service service(root, Setup{port, false, 0});
+    LongFile result;
+    if (!service.started())
+        return result;
     QList<double> linkRounds, serviceRounds;
-    bool longAnswered = true;
     for (int round = 0; round < LongFileRounds; ++round) {
-        linkRounds.append(linkExchangeMs(emulator.portPath(), LongFileRecords));
+        {
+            WSerial link;
+            if (!link.open(port, Serial::baudForIndex(BenchReceipt::BaudIndex115200)))
+                return result;
+            QElapsedTimer timer;
+            timer.start();
+            for (int i = 0; i < LongFileRecords; ++i)
+                link.execute(99);
+            linkRounds.append(timer.nsecsElapsed() / 1e6 / LongFileRecords);
+            link.close();
+        }
         // Timed from the first answer line in the Temp twin to the published file, so
         // that neither the scan interval nor the port opening counts.
         const QString name = QStringLiteral("long%1").arg(round);
-        const QString working = out + "/Temp/" + name + ".rep";
-        const QString published = out + "/" + name + ".rep";
-        drop(root.filePath(name + ".part"), in + "/" + name + ".txt", content);
-        QElapsedTimer longTimer;
-        longTimer.start();
-        double firstLineMs = -1;
-        double lastLineMs = -1;
-        while (longTimer.elapsed() < 600000) {
+        const QString working = service.out + "/Temp/" + name + ".rep";
+        const QString published = service.out + "/" + name + ".rep";
+        drop(root + "/" + name + ".part", service.in + "/" + name + ".txt", content);
+        QElapsedTimer timer;
+        timer.start();
+        double firstLineMs = -1, lastLineMs = -1;
+        while (timer.elapsed() < 600000) {
             if (firstLineMs < 0 && QFileInfo(working).size() > 0)
-                firstLineMs = longTimer.nsecsElapsed() / 1e6;
+                firstLineMs = timer.nsecsElapsed() / 1e6;
             if (QFileInfo::exists(published)) {
-                lastLineMs = longTimer.nsecsElapsed() / 1e6;
+                lastLineMs = timer.nsecsElapsed() / 1e6;
                 break;
             }
             QThread::usleep(1000);
         }
-        longAnswered = longAnswered && readAll(published).count('\n') == LongFileRecords;
+        result.complete = result.complete && readAll(published).count('\n') == LongFileRecords;
         serviceRounds.append((lastLineMs - firstLineMs) / (LongFileRecords - 1));
         // Let the service close the port before the link takes it again.
         QThread::msleep(300);
     }
-    const double linkMs = percentile(linkRounds, 0.5);
-    const double perRecordMs = percentile(serviceRounds, 0.5);
-    const long peakKb = peakResidentKb(pid);
+    result.linkMs = median(linkRounds);
+    result.recordMs = median(serviceRounds);
+    return result;
+}
 
-    // (c) idle CPU
-    QThread::msleep(300);
-    const double cpuBefore = cpuSeconds(pid);
-    QElapsedTimer idle;
-    idle.start();
-    QThread::sleep(idleSeconds);
-    const double idleCpu = (cpuSeconds(pid) - cpuBefore) / (idle.nsecsElapsed() / 1e9) * 100;
+struct Idle
+{
+    double cpuPercent = -1;
+    long residentKb = -1;
+    int framesWhileIdle = -1;
+};
 
-    stopService(service);
+// A service that has done nothing since its start: its CPU over `seconds` (none when
+// 0), then its resident memory, and the frames it sent meanwhile.
+Idle idleRun(const QString& root, const Setup& setup, const QString& transcript, int seconds)
+{
+    Service service(root, setup);
+    Idle idle;
+    if (!service.started())
+        return idle;
+    QThread::msleep(1000);
+    const qint64 offset = QFileInfo(transcript).size();
+    if (seconds > 0) {
+        const double before = BenchSupport::cpuSeconds(service.pid());
+        QElapsedTimer timer;
+        timer.start();
+        QThread::sleep(seconds);
+        idle.cpuPercent =
+            (BenchSupport::cpuSeconds(service.pid()) - before) / (timer.nsecsElapsed() / 1e9) * 100;
+    }
+    idle.residentKb = BenchSupport::statusKb(service.pid(), "VmRSS");
+    idle.framesWhileIdle = int(readAll(transcript).mid(offset).count(" rx "));
+    return idle;
+}
+
+void row(const QString& measure, const QString& value, const char* target)
+{
+    std::printf("%-66s %12s  %s\n", qPrintable(measure), qPrintable(value), target);
+}
+
+QString ms(double value)
+{
+    return value < 0 ? QStringLiteral("-") : QString::number(value, 'f', 1) + " ms";
+}
+
+QString perSecond(double seconds, int count = Receipts)
+{
+    return seconds <= 0 ? QStringLiteral("-") : QString::number(count / seconds, 'f', 1) + " /s";
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    int idleSeconds = qEnvironmentVariableIsSet("TILLOR_BENCH_IDLE_SECONDS")
+                          ? qEnvironmentVariableIntValue("TILLOR_BENCH_IDLE_SECONDS")
+                          : 60;
+    if (argc > 1)
+        idleSeconds = QByteArray(argv[1]).toInt();
+    QTemporaryDir root;
+    int runs = 0;
+    const auto folder = [&] { return root.filePath(QStringLiteral("run%1").arg(++runs)); };
+
+    EmulatorProcess emulator;
+    if (!emulator.start({QStringLiteral("--pace"), QString::number(BenchReceipt::Baud)})) {
+        std::fprintf(stderr, "bench_service: the emulator did not start: %s\n",
+                     emulator.errorOutput().constData());
+        return 1;
+    }
+    const QString port = emulator.portPath();
+    const QString transcript = emulator.transcriptPath();
+
+    const Latency opened = latencyRun(folder(), transcript, Setup{port, false, 0});
+    const Latency kept = latencyRun(folder(), transcript, Setup{port, true, 0});
+
+    const double link = linkSeconds(port);
+    struct Throughput
+    {
+        double files = -1;
+        HttpRun one, eight;
+    } throughput[2];
+    for (int keep = 0; keep < 2; ++keep) {
+        const Setup setup{port, keep != 0, 0};
+        throughput[keep].files = filesSeconds(folder(), setup);
+        throughput[keep].one = httpRun(folder(), setup, 1);
+        throughput[keep].eight = httpRun(folder(), setup, HttpClients);
+    }
+    const LongFile longRun = longFile(folder(), port);
+    const Idle idleOff = idleRun(folder(), Setup{port, false, 0}, transcript, idleSeconds);
+    const Idle idleOn = idleRun(folder(), Setup{port, false, freePort()}, transcript, 0);
     emulator.stop();
 
-    std::printf("%-52s %12s %12s\n", "measure", "value", "target");
-    std::printf("%-52s %9.1f ms %12s\n", "(a) one-line file to answer, median",
-                percentile(latencies, 0.5), "< 150 ms");
-    std::printf("%-52s %9.1f ms %12s\n", "(a) one-line file to answer, 95th percentile",
-                percentile(latencies, 0.95), "");
-    std::printf("%-52s %9.1f ms %12s\n", "(a) the same, port kept open (AlwaysOpenPort), median",
-                percentile(keptOpen, 0.5), "< 150 ms");
-    std::printf("%-52s %9.1f ms %12s\n", "(a) the same, port kept open, 95th percentile",
-                percentile(keptOpen, 0.95), "");
-    std::printf("%-52s %9.3f ms %12s\n", "(b) link exchange alone, per command (median)", linkMs,
-                "");
-    std::printf("%-52s %9.3f ms %12s\n", "(b) 1000-record file, per record (median)", perRecordMs,
-                "");
-    std::printf("%-52s %10.1f %% %12s\n", "(b) overhead per record",
-                (perRecordMs / linkMs - 1) * 100, "< 10 %");
-    std::printf("%-52s %10.3f %% %12s\n",
-                qPrintable(QStringLiteral("(c) idle CPU over %1 s, of one core").arg(idleSeconds)),
-                idleCpu, "< 0.5 %");
-    std::printf("%-52s %9.1f MB %12s\n", "(d) peak resident memory", peakKb / 1024.0, "< 40 MB");
-    if (!longAnswered)
+    std::printf("%-66s %12s  %s\n", "measure", "value", "target");
+    const struct
+    {
+        const char* name;
+        const Latency& latency;
+        const char* target;
+    } latencies[] = {{"port opened for the file", opened, "<= 210 ms"},
+                     {"port kept open (AlwaysOpenPort)", kept, "<= 5 ms"}};
+    for (const auto& l : latencies) {
+        row(QStringLiteral("(a) rename to first frame, %1, median").arg(l.name),
+            ms(median(l.latency.firstFrame)), l.target);
+        row(QStringLiteral("(a) rename to first frame, %1, p95").arg(l.name),
+            ms(percentile(l.latency.firstFrame, 0.95)), "");
+        row(QStringLiteral("(a) rename to answer file, %1, median").arg(l.name),
+            ms(median(l.latency.answer)), "");
+        row(QStringLiteral("(a) rename to answer file, %1, p95").arg(l.name),
+            ms(percentile(l.latency.answer, 0.95)), "");
+    }
+    row(QStringLiteral("(b) receipts back to back over one link (the floor)"), perSecond(link), "");
+    const QByteArray httpTarget = link > 0 ? "at least " +
+                                                 QByteArray::number(0.8 * Receipts / link, 'f', 1) +
+                                                 " /s (0.80 of the link)"
+                                           : QByteArray();
+    for (int keep = 0; keep < 2; ++keep) {
+        const Throughput& t = throughput[keep];
+        const QString mode =
+            keep ? QStringLiteral("port kept open") : QStringLiteral("port opened");
+        row(QStringLiteral("(b) %1 command files at once, %2").arg(Receipts).arg(mode),
+            perSecond(t.files), "");
+        row(QStringLiteral("(b) HTTP, 1 client, %1").arg(mode), perSecond(t.one.seconds), "");
+        row(QStringLiteral("(b) HTTP, %1 clients, %2").arg(HttpClients).arg(mode),
+            perSecond(t.eight.seconds), httpTarget.constData());
+        row(QStringLiteral("(b) HTTP, %1 clients, %2, request median").arg(HttpClients).arg(mode),
+            ms(median(t.eight.requestSeconds) * 1000), "");
+    }
+    row(QStringLiteral("(c) link exchange alone, per command (median)"), ms(longRun.linkMs), "");
+    row(QStringLiteral("(c) %1-record file, per record (median)").arg(LongFileRecords),
+        ms(longRun.recordMs), "");
+    row(QStringLiteral("(c) overhead per record"),
+        longRun.linkMs > 0 && longRun.recordMs > 0
+            ? QString::number((longRun.recordMs / longRun.linkMs - 1) * 100, 'f', 1) + " %"
+            : QStringLiteral("-"),
+        "");
+    row(QStringLiteral("(d) idle CPU over %1 s, of one core, HTTP off").arg(idleSeconds),
+        idleOff.cpuPercent < 0 ? QStringLiteral("-")
+                               : QString::number(idleOff.cpuPercent, 'f', 3) + " %",
+        "<= 0.02 %");
+    row(QStringLiteral("(d) frames sent while idle"), QString::number(idleOff.framesWhileIdle), "");
+    row(QStringLiteral("(e) resident memory, idle, HTTP off"),
+        QString::number(idleOff.residentKb / 1024.0, 'f', 1) + " MB", "<= 22 MB");
+    row(QStringLiteral("(e) resident memory, idle, HTTP on"),
+        QString::number(idleOn.residentKb / 1024.0, 'f', 1) + " MB", "");
+    if (!longRun.complete)
         std::printf("(the long file was not answered completely)\n");
-    std::printf(
-        "(%d and %d of %d one-line files answered; (a) and (b) open the port for every file)\n",
-        int(latencies.size()), int(keptOpen.size()), LatencyFiles);
+    std::printf("(%d one-line files each way; %d receipts of %d items a case; %d baud)\n",
+                LatencyFiles, Receipts, BenchReceipt::ItemsPerReceipt, BenchReceipt::Baud);
     return 0;
 }

@@ -301,6 +301,7 @@ void WSerial::close(bool portRemoved)
         m_port.closeDevice(true);
     }
     m_isOpen = false;
+    dropReceived();
     destroyEvents();
 }
 
@@ -375,6 +376,7 @@ Result::Code WSerial::execute(int command, const QByteArray& data)
         m_tries = attempt;
         if (command != 0) {
             m_port.purge();
+            dropReceived();
             sendFrame(command, data);
         }
         result = waitAnswer(kind.expectPassed, kind.checkPaper, &m_synCount);
@@ -386,6 +388,26 @@ Result::Code WSerial::execute(int command, const QByteArray& data)
         sleepWithEvents(retryPauseMs);
     }
     return result;
+}
+
+bool WSerial::nextByte(char* byte)
+{
+    if (m_receivedAt == m_receivedEnd) {
+        // One read takes whatever the line holds, so that a healthy answer costs a wait
+        // and a read, not two system calls a byte.
+        const int n = m_port.readBytes(m_received, int(sizeof m_received), readSliceMs);
+        if (n <= 0)
+            return false;
+        m_receivedAt = 0;
+        m_receivedEnd = n;
+    }
+    *byte = m_received[m_receivedAt++];
+    return true;
+}
+
+void WSerial::dropReceived()
+{
+    m_receivedAt = m_receivedEnd = 0;
 }
 
 Result::Code WSerial::waitAnswer(bool expectPassed, bool checkPaper, quint16* synCounter)
@@ -416,14 +438,15 @@ Result::Code WSerial::waitAnswer(bool expectPassed, bool checkPaper, quint16* sy
         // A closed port yields nothing; there is nothing to wait for.
         if (!m_port.isDeviceOpen())
             return m_portRemoved ? Result::PortRemoved : Result::CommError;
-        // Looked at before every read, not only after a silent one: a device that keeps
+        // Looked at before every byte, not only after a silent read: a device that keeps
         // sending (a long answer, SYN while it is busy) would hide its removal.
         if (removalSignalled()) {
             close(true);
             return Result::PortRemoved;
         }
+        const bool fromLine = m_receivedAt == m_receivedEnd;
         char byte = 0;
-        if (m_port.readBytes(&byte, 1, readSliceMs) == 0) {
+        if (!nextByte(&byte)) {
             if (m_port.deviceRemoved()) {
                 close(true);
                 return Result::PortRemoved;
@@ -438,7 +461,14 @@ Result::Code WSerial::waitAnswer(bool expectPassed, bool checkPaper, quint16* sy
                 return Result::UserBreak;
             continue;
         }
-        lastByte.restart();
+        // The clocks are read once for each read from the line, not for each byte of it.
+        if (fromLine) {
+            lastByte.restart();
+            if (eventsProcessed.hasExpired(eventSliceMs)) {
+                QCoreApplication::processEvents();
+                eventsProcessed.restart();
+            }
+        }
         if (byte == Frame::End && !std::memchr(buffer.constData(), Frame::Start, size_t(index))) {
             // The end of an answer whose start went by before this wait: on a slow line,
             // the tail of the answer to a frame sent before a restart. Not this answer.
@@ -463,10 +493,6 @@ Result::Code WSerial::waitAnswer(bool expectPassed, bool checkPaper, quint16* sy
         }
         if (index > answerLimit)
             return Result::ParseError;
-        if (eventsProcessed.hasExpired(eventSliceMs)) {
-            QCoreApplication::processEvents();
-            eventsProcessed.restart();
-        }
         if (m_userBreak)
             return Result::UserBreak;
     }

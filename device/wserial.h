@@ -65,6 +65,11 @@ public Q_SLOTS:
 
 private:
     void sendFrame(int command, const QByteArray& data);
+    // The next received byte: from what the last read from the line brought, else from a
+    // new read of up to one slice. False when the slice passed in silence.
+    bool nextByte(char* byte);
+    // Forgets what was read from the line and not yet taken, as a purge of the port does.
+    void dropReceived();
     void createEvents();
     void destroyEvents();
     bool abortSignalled() const;
@@ -99,6 +104,11 @@ private:
     std::atomic<bool> m_userBreak{false};
     // The link's abort and removal events (bits of one word); they exist while it is open.
     std::atomic<int> m_events{0};
+    // Bytes read from the line and not yet taken by a wait: the rest of a read that brought
+    // more than one answer needed.
+    char m_received[512] = {};
+    int m_receivedAt = 0;
+    int m_receivedEnd = 0;
     quint16 m_synCount = 0;
     int m_tries = 0;
     QMutex m_sleepMutex;

@@ -60,6 +60,18 @@ quint16 answeredExecute(PtyDevice& device, WSerial& link, int command,
     return result;
 }
 
+// Executes 0x31 once, answered well, and returns the SEQ of its frame, which later answers
+// to it must carry; -1 when the exchange failed.
+int answeredSequence(PtyLink& pty)
+{
+    QByteArray sent;
+    if (answeredExecute(pty.device, pty.link, 0x31, QByteArray("x"), QByteArray(), okStatus,
+                        &sent) != Result::Ok ||
+        sent.size() < 3)
+        return -1;
+    return quint8(sent.at(2));
+}
+
 } // namespace
 
 class TestWSerial : public QObject
@@ -80,6 +92,7 @@ private Q_SLOTS:
     void reopenClosesFirst();
     void exchangeAndSequence();
     void commandZeroOnlyWaits();
+    void answersReadTogether();
     void removalDuringWait_data();
     void removalDuringWait();
     void removalSeenBeforeWaiting();
@@ -309,11 +322,9 @@ void TestWSerial::commandZeroOnlyWaits()
     QVERIFY(pty.open());
     PtyDevice& device = pty.device;
     WSerial& link = pty.link;
-    QByteArray sent;
-    QCOMPARE(
-        int(answeredExecute(device, link, 0x31, QByteArray("x"), QByteArray(), okStatus, &sent)),
-        int(Result::Ok));
-    const quint8 seq = quint8(sent.at(2));
+    const int sequence = answeredSequence(pty);
+    QVERIFY(sequence >= 0);
+    const quint8 seq = quint8(sequence);
 
     // The answer the device gives once it is done (after paper was loaded, say).
     device.send(Frame::buildAnswer(seq, 0x31, QByteArray("late"), okStatus));
@@ -329,6 +340,37 @@ void TestWSerial::commandZeroOnlyWaits()
     QCOMPARE(int(link.waitAnswer(false, false, nullptr)), int(Result::WrongCommand));
     QCOMPARE(device.readFor(50), QByteArray());
     link.close(false);
+}
+
+void TestWSerial::answersReadTogether()
+{
+    PtyLink pty;
+    QVERIFY(pty.open());
+    const int sequence = answeredSequence(pty);
+    QVERIFY(sequence >= 0);
+    const quint8 seq = quint8(sequence);
+    const QByteArray twoAnswers = Frame::buildAnswer(seq, 0x31, QByteArray("first"), okStatus) +
+                                  Frame::buildAnswer(seq, 0x31, QByteArray("second"), okStatus);
+
+    // Both on the line before the wait reads: each wait takes one answer.
+    pty.device.send(twoAnswers);
+    QThread::msleep(50);
+    QCOMPARE(int(pty.link.execute(0)), int(Result::Ok));
+    QCOMPARE(pty.link.answerData(), QByteArray("first"));
+    QCOMPARE(int(pty.link.waitAnswer(false, false, nullptr)), int(Result::Ok));
+    QCOMPARE(pty.link.answerData(), QByteArray("second"));
+
+    // A new command drops what is left of an earlier answer, as it drops what is still on
+    // the line, and gets its own answer.
+    pty.device.send(twoAnswers);
+    QThread::msleep(50);
+    QCOMPARE(int(pty.link.execute(0)), int(Result::Ok));
+    QCOMPARE(pty.link.answerData(), QByteArray("first"));
+    QCOMPARE(int(answeredExecute(pty.device, pty.link, 0x31, QByteArray("y"), QByteArray("own"))),
+             int(Result::Ok));
+    QCOMPARE(pty.link.answerData(), QByteArray("own"));
+    QCOMPARE(pty.link.exchangeTries(), 1);
+    pty.link.close(false);
 }
 
 void TestWSerial::removalDuringWait_data()

@@ -86,6 +86,11 @@ void TestHeadlessService::answersAFile()
     stop(service);
     QCOMPARE(service.exitStatus(), QProcess::NormalExit);
     QCOMPARE(service.exitCode(), 0);
+    // A healthy run says it started and stopped, and nothing else: no debug leftovers.
+    const QList<QByteArray> said = service.readAllStandardError().trimmed().split('\n');
+    QCOMPARE(said.size(), 2);
+    QVERIFY2(said.at(0).startsWith("tillor: headless service started"), said.at(0).constData());
+    QCOMPARE(said.at(1), QByteArray("tillor: headless service stopped"));
     const QList<QByteArray> lines = readAll(answer).split('\n');
     QVERIFY2(lines.at(0).startsWith("163,1,"), lines.at(0).constData());
     QVERIFY2(lines.at(0).contains(",1,Ok;"), lines.at(0).constData());
