@@ -1,17 +1,25 @@
 #include "ui/mainwindow.h"
 
-#include "codecs/textencoding.h"
 #include "device/hotplugwatcher.h"
 #include "device/operatoradvice.h"
+#include "device/portdiscovery.h"
+#include "device/portprobe.h"
+#include "device/serial.h"
 #include "device/wserial.h"
 #include "protocol/resultcode.h"
+#include "service/hotplughandler.h"
 #include "service/outputthread.h"
-#include "settings/appsettings.h"
+#include "settings/countries.h"
 #include "settings/logfile.h"
 #include "settings/settingsstore.h"
+#include "ui/autostart.h"
 #include "ui/devstatusdialog.h"
+#include "ui/languages.h"
 #include "ui/messageboxes.h"
 #include "ui/openfiscdialog.h"
+#include "ui/reportstab.h"
+#include "ui/settingstab.h"
+#include "ui/windowfit.h"
 #include "ui_mainwindow.h"
 
 #include <QAbstractSpinBox>
@@ -32,6 +40,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -40,6 +49,9 @@ const QString registerImage = QStringLiteral(":/images/register-32.png");
 // How often the window looks whether the tray host is still there.
 constexpr int trayWatchMs = 2000;
 constexpr int settingsMessageSeconds = 10;
+constexpr int settleAfterOperationMs = 100;
+// A window waits for each rate of each port only this long.
+constexpr int detectTimeoutMs = 300;
 
 QString banner(const char* word, int width)
 {
@@ -48,8 +60,7 @@ QString banner(const char* word, int width)
 
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::MainWindow>()), m_picker(this)
+MainWindow::MainWindow(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::MainWindow>())
 {
     ui->setupUi(this);
     // Enter in a field must not press Start (or any other button) by accident.
@@ -57,18 +68,10 @@ MainWindow::MainWindow(QWidget* parent)
         button->setAutoDefault(false);
         button->setDefault(false);
     }
-    setupReportInputs();
+    ui->tabReports->setHost(this);
     nameFieldsByLabels();
     ui->statusTexts->installEventFilter(this);
 
-    // The port box takes the spare width, so that a friendly name is not cut.
-    ui->comboPort->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    if (auto* grid = qobject_cast<QGridLayout*>(ui->comboPort->parentWidget()->layout()))
-        grid->setColumnStretch(1, 1);
-    connect(ui->comboPort, &QComboBox::editTextChanged, this, [this](const QString& text) {
-        ui->comboPort->setToolTip(text);
-        refreshSettingsTitle();
-    });
     resize(scaleX(870), scaleY(560));
     m_designMinimum = QSize(scaleX(870), scaleY(540));
     setMinimumSize(m_designMinimum);
@@ -80,7 +83,6 @@ MainWindow::MainWindow(QWidget* parent)
     const QList<SettingsNote> settingsNotes = loadSettings(m_keyPrefix);
     busy = false;
     blinkPhase = false;
-    ui->editAmount->setText(QStringLiteral("0"));
 
     deleteOldLogFiles();
     writeToLogFile(banner("Starting", 62));
@@ -98,25 +100,23 @@ MainWindow::MainWindow(QWidget* parent)
     setTrayIcon(TrayState::Paused);
 
     m_thread = new OutputThread(*this, AppSettings::instance(), this);
-    connect(m_thread, &OutputThread::othr_stop, this, &MainWindow::othr_stopped);
-    connect(this, &MainWindow::othr_resume, m_thread, &OutputThread::othr_resumed);
+    connect(m_thread, &OutputThread::othr_stop, this, &MainWindow::answerWorkerQuestion);
+    connect(this, &MainWindow::receiptQuestionAnswered, m_thread, &OutputThread::othr_resumed);
     connect(m_thread, &OutputThread::changeTrayIcon, this, &MainWindow::showWorkerTrayState);
-    connect(m_thread, &OutputThread::identityChanged, this, &MainWindow::showIdentity);
+    connect(m_thread, &OutputThread::identityChanged, ui->tabReports, &ReportsTab::showIdentity);
     connect(m_thread, &OutputThread::answerFileMessage, this, &MainWindow::showAnswerFileMessage);
     connect(m_thread, &OutputThread::commandFileDone, this, &MainWindow::showCommandFileDone);
     connect(m_thread, &OutputThread::commandFileStarted, this, &MainWindow::showCommandFileStarted);
     connect(m_thread, &OutputThread::paperWaitChanged, this, &MainWindow::showPaperWait);
     connect(m_thread, &OutputThread::fiscalReceiptSeen, this, &MainWindow::showReceiptSeen);
 
-    connect(m_link, &WSerial::synCount, this, &MainWindow::syn_received);
+    connect(m_link, &WSerial::synCount, this, &MainWindow::showSynCount);
     connect(m_trayIcon, &QSystemTrayIcon::activated, this, &MainWindow::iconActivated);
-    connect(ui->comboExecFileOpts, &QComboBox::currentIndexChanged, this,
-            &MainWindow::enableExecOptsDir);
-    connect(ui->comboAnswFileOpts, &QComboBox::currentIndexChanged, ui->editAnswFileName,
-            &QLineEdit::clear);
-    connect(ui->comboAnswFileOpts, &QComboBox::currentIndexChanged, this,
-            &MainWindow::setLabelText_36);
-    connect(ui->comboBox_Language, &QComboBox::activated, this, &MainWindow::on_CloseupLanguage);
+    connect(ui->tabSettings, &SettingsTab::settingsEdited, this, &MainWindow::takeSettingsEdit);
+    connect(ui->tabSettings, &SettingsTab::languageChosen, this, &MainWindow::takeChosenLanguage);
+    connect(ui->tabSettings, &SettingsTab::alwaysOpenPortChanged, this,
+            &MainWindow::setAlwaysOpenPort);
+    connect(ui->tabSettings, &SettingsTab::detectRequested, this, &MainWindow::detectDevice);
     connect(this, &MainWindow::changeTrayIcon, this, &MainWindow::setTrayIcon);
 
     startHotplug(nullptr);
@@ -138,6 +138,21 @@ MainWindow::MainWindow(QWidget* parent)
     }
 }
 
+SettingsTab* MainWindow::settingsTab() const
+{
+    return ui->tabSettings;
+}
+
+ReportsTab* MainWindow::reportsTab() const
+{
+    return ui->tabReports;
+}
+
+PathPicker& MainWindow::pathPicker()
+{
+    return ui->tabSettings->pathPicker();
+}
+
 MainWindow::~MainWindow()
 {
     stopHotplug();
@@ -147,7 +162,7 @@ MainWindow::~MainWindow()
         m_thread->wait();
     }
     if (m_link && m_link->isOpen()) {
-        emit devconnect(false);
+        emit deviceConnectionChanged(false);
         m_link->close(false);
         emit changeTrayIcon(TrayState::Idle);
     }
@@ -518,7 +533,7 @@ void MainWindow::showOpenFailureBox(const QString& title, const QString& text)
 void MainWindow::closeDeviceLink()
 {
     if (m_link && m_link->isOpen()) {
-        emit devconnect(false);
+        emit deviceConnectionChanged(false);
         m_link->close(false);
     }
     emit changeTrayIcon(TrayState::Idle);
@@ -548,34 +563,299 @@ void MainWindow::writeToLogFile(const QString& message)
     ::writeToLogFile(message);
 }
 
+// ---- Settings ----
+
+void MainWindow::showSettings()
+{
+    m_editedSettings = AppSettings::instance();
+    ui->tabSettings->showSettings(m_editedSettings);
+    ui->tabReports->showSettings(m_editedSettings);
+    setWindowTitleFromSettings();
+    fitToTexts();
+}
+
+void MainWindow::collectSettings()
+{
+    ui->tabSettings->collectSettings(m_editedSettings);
+    ui->tabReports->collectSettings(m_editedSettings);
+    publishSettings();
+}
+
+void MainWindow::publishSettings()
+{
+    AppSettings& shared = AppSettings::instance();
+    const AppSettings::OperatorOverride given = shared.operatorOverride;
+    shared = m_editedSettings;
+    shared.operatorOverride = given;
+}
+
+void MainWindow::saveSettings()
+{
+    collectSettings();
+    SettingsSaveHooks hooks;
+    hooks.applyAutostart = [](bool autoStart) {
+        const QString& instance = AppSettings::instance().InstanceArg;
+        if (autoStart)
+            Autostart::createStartupShortcut(instance);
+        else
+            Autostart::removeStartupShortcut(instance);
+    };
+    // A launch that came while the operator edited the settings must not start a run.
+    hooks.discardCall = [this]() { takeCall(); };
+    if (!writeSettings(m_keyPrefix, hooks))
+        writeToLogFile(
+            QStringLiteral("The settings could not be written to %1.").arg(settingsFilePath()));
+}
+
+void MainWindow::setWindowTitleFromSettings()
+{
+    const AppSettings& s = m_editedSettings;
+    const int baud =
+        Serial::baudTable[std::clamp(s.BaudIndex, 0, int(std::size(Serial::baudTable)) - 1)];
+    setWindowTitle(tr("Tillor.exe") + QStringLiteral(" - ") + countryName(s.CountryIndex) +
+                   QStringLiteral(" %1 ").arg(QLatin1String(versionText())) +
+                   QStringLiteral("; %1, %2").arg(s.PortName).arg(baud));
+}
+
+void MainWindow::takeSettingsEdit()
+{
+    collectSettings();
+    setWindowTitleFromSettings();
+}
+
+void MainWindow::on_tabMain_currentChanged(int)
+{
+    if (ui->tabSettings->settingsShown())
+        collectSettings();
+}
+
+void MainWindow::setAlwaysOpenPort(bool alwaysOpen)
+{
+    collectSettings();
+    // The link is the worker's until it has finished the file it may still be running.
+    waitUntilWorkerIdle();
+    if (!alwaysOpen) {
+        closeDeviceLink();
+        return;
+    }
+    if (!openDeviceLink())
+        ui->tabSettings->clearAlwaysOpenPort();
+}
+
+void MainWindow::takeChosenLanguage(int index)
+{
+    if (index == AppSettings::instance().LangIndex)
+        return;
+    collectSettings();
+    switchLanguage();
+}
+
+void MainWindow::switchLanguage()
+{
+    // The loader keeps the stored index inside the table.
+    const int language = AppSettings::instance().LangIndex;
+    if (m_translator)
+        QCoreApplication::removeTranslator(m_translator);
+    const QString file = Languages::translationFile(language);
+    if (!file.isEmpty() && m_translator) {
+        if (m_translator->load(file))
+            QCoreApplication::installTranslator(m_translator);
+        else
+            writeToLogFile(QStringLiteral("Translation %1 cannot be loaded; the texts stay in "
+                                          "English.")
+                               .arg(file));
+    }
+
+    QFont font = QApplication::font();
+    font.setPointSize(Languages::fontPointSize(language));
+    QApplication::setFont(font);
+
+    ui->retranslateUi(this);
+    ui->tabSettings->retranslate(AppSettings::instance());
+    ui->tabReports->retranslate();
+    if (m_thread)
+        refreshServiceState();
+    fitToTexts();
+    // Again once the new font has reached every widget.
+    // The boxes are measured once they are polished in the new font.
+    QTimer::singleShot(0, this, [this]() {
+        WindowFit::fitCombosToTexts(*this);
+        fitToTexts();
+    });
+}
+
+void MainWindow::fitToTexts()
+{
+    setMinimumSize(WindowFit::leastSize(*this, *ui->tabMain, m_designMinimum));
+}
+
+// ---- The Reports tab's operations ----
+
+bool MainWindow::beginOperation()
+{
+    if (busy)
+        return false;
+    busy = true;
+    m_paperWaitedInOperation = false;
+    savedPaused = m_thread->isPaused();
+    m_thread->setPaused(true);
+    ui->label_RepResult->clear();
+    lockOperationWidgets(true);
+    // A file the worker has begun is finished first: the link is then free.
+    if (!m_runningFile.isEmpty())
+        ui->label_RepResult->setText(
+            tr("Waiting until Tillor has finished %1...").arg(m_runningFile));
+    waitUntilWorkerIdle();
+    ui->label_RepResult->clear();
+    return true;
+}
+
+void MainWindow::endOperation()
+{
+    emit changeTrayIcon(savedPaused ? TrayState::Paused : TrayState::Idle);
+    sleepMs(settleAfterOperationMs);
+    m_thread->setPaused(savedPaused);
+    busy = false;
+    lockOperationWidgets(false);
+    refreshServiceState();
+}
+
+void MainWindow::lockOperationWidgets(bool locked)
+{
+    ui->tabSettings->lockForOperation(locked);
+    ui->tabReports->lockForOperation(locked);
+}
+
+void MainWindow::showResultText(const QString& text)
+{
+    ui->label_RepResult->setText(text);
+}
+
+void MainWindow::deviceAnswered()
+{
+    m_deviceMissing = false;
+    clearLastError();
+}
+
+// ---- Hot-plug and Detect ----
+// The window's side of hot-plug: the watcher lives on the GUI thread; a reopen is
+// handed to the output thread, which alone uses the link while the service runs.
+
+void MainWindow::startHotplug(std::unique_ptr<HotplugWatcher> watcher)
+{
+    m_hotplugWatcher = watcher ? std::move(watcher) : HotplugWatcher::createSystemWatcher();
+    HotplugHandler::Hooks hooks;
+    hooks.log = [this](const QString& text) { writeToLogFile(text); };
+    hooks.serviceRunning = [this]() { return m_thread && !m_thread->isPaused(); };
+    hooks.refreshPortList = [this]() { refreshPortList(); };
+    hooks.reopenPort = [this]() {
+        if (m_thread)
+            m_thread->requestReopen();
+    };
+    m_hotplug = new HotplugHandler(*m_hotplugWatcher, *m_link, AppSettings::instance(), hooks,
+                                   QStringLiteral("mainwindow"), this);
+}
+
+void MainWindow::stopHotplug()
+{
+    delete m_hotplug;
+    m_hotplug = nullptr;
+    m_hotplugWatcher.reset();
+}
+
+void MainWindow::setHotplugWatcher(std::unique_ptr<HotplugWatcher> watcher)
+{
+    stopHotplug();
+    startHotplug(std::move(watcher));
+}
+
+void MainWindow::refreshPortList()
+{
+    ui->tabSettings->refreshPortList();
+}
+
+void MainWindow::showHttpInterface(const QString& address, const QString& error)
+{
+    ui->tabSettings->showHttpInterface(address, error);
+}
+
+void MainWindow::detectDevice()
+{
+    const bool wasPaused = m_thread->isPaused();
+    m_thread->setPaused(true);
+    waitUntilWorkerIdle();
+    // The probe needs the port to itself, the service's kept-open one too.
+    const bool wasOpen = m_link->isOpen();
+    if (wasOpen)
+        closeDeviceLink();
+    ui->tabSettings->setDetectEnabled(false);
+
+    // The enumeration misses ports it has no driver record of (a pseudo-terminal, a
+    // port behind a stable name): the configured port and the names seen are tried too.
+    const QList<PortRecord> ports =
+        detectCandidates(ui->tabSettings->portText().trimmed(),
+                         m_detectPorts ? m_detectPorts() : filterPorts(systemPorts(), false),
+                         stableDeviceNames(QStringLiteral("/dev/serial/by-id")),
+                         m_hotplug ? m_hotplug->seenPorts() : QStringList());
+    QStringList tried;
+    const PortProbe probe(detectTimeoutMs);
+    PortProbe::Found device;
+    bool found = false;
+    for (const PortRecord& port : ports) {
+        ui->label_RepResult->setText(
+            tr("Looking for the device on %1 ...")
+                .arg(port.friendlyName.isEmpty() ? port.devicePath : port.friendlyName));
+        QCoreApplication::processEvents();
+        tried.append(port.friendlyName.isEmpty() ? port.devicePath : port.friendlyName);
+        if (probe.probePort(port.devicePath, PortProbe::defaultRates(), &device)) {
+            if (!port.friendlyName.isEmpty())
+                device.port = port.friendlyName;
+            found = true;
+            break;
+        }
+    }
+    ui->tabSettings->setDetectEnabled(true);
+
+    if (found) {
+        ui->tabSettings->showFoundDevice(device.port, device.baudIndex);
+        if (ui->tabSettings->settingsShown())
+            collectSettings();
+        const QString text = tr("Found %1 at %2 baud: %3")
+                                 .arg(device.port)
+                                 .arg(Serial::baudForIndex(device.baudIndex))
+                                 .arg(QString::fromLatin1(device.identity));
+        ui->label_RepResult->setText(text);
+        QMessageBox::information(this, tr("Detect"), text);
+    } else {
+        const QString text = tried.isEmpty()
+                                 ? tr("No port to try: connect the device and check its cable.")
+                                 : tr("No device answered on the ports tried: %1.")
+                                       .arg(tried.join(QStringLiteral(", ")));
+        ui->label_RepResult->setText(text);
+        QMessageBox::information(this, tr("Detect"), text);
+    }
+    if (wasOpen && AppSettings::instance().AlwaysOpenPort)
+        openDeviceLink();
+    m_thread->setPaused(wasPaused);
+}
+
 // ---- What the output thread reports ----
 
-void MainWindow::othr_stopped(int code)
+void MainWindow::answerWorkerQuestion(int question)
 {
-    if (code != OperatorQuestion::OpenFiscalReceipt)
+    if (question != OperatorQuestion::OpenFiscalReceipt)
         return;
     OpenFiscDialog dialog(this);
     dialog.exec();
-    emit othr_resume(dialog.choice());
+    emit receiptQuestionAnswered(dialog.choice());
 }
 
-void MainWindow::syn_received(int count)
+void MainWindow::showSynCount(int count)
 {
     // While it waits for paper the device keeps sending SYN; the paper is what matters.
     if (m_paperWait)
         return;
     ui->label_RepResult->setText(tr("SYN Count") + QStringLiteral(": %1").arg(count));
-}
-
-void MainWindow::showIdentity(const QByteArray& serialNumber, const QByteArray& fmNumber,
-                              const QByteArray& vatNumber)
-{
-    m_serialNumber = serialNumber;
-    m_fmNumber = fmNumber;
-    m_vatNumber = vatNumber;
-    ui->editSerNum->setText(TextEncoding::fromDevice(serialNumber));
-    ui->editFisNum->setText(TextEncoding::fromDevice(fmNumber));
-    ui->editVatNum->setText(TextEncoding::fromDevice(vatNumber));
 }
 
 void MainWindow::showAnswerFileMessage(const QString& text)
