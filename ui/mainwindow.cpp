@@ -46,8 +46,6 @@ namespace {
 
 const QString registerImage = QStringLiteral(":/images/register-32.png");
 
-// How often the window looks whether the tray host is still there.
-constexpr int trayWatchMs = 2000;
 constexpr int settingsMessageSeconds = 10;
 constexpr int settleAfterOperationMs = 100;
 // A window waits for each rate of each port only this long.
@@ -82,7 +80,6 @@ MainWindow::MainWindow(QWidget* parent) : QDialog(parent), ui(std::make_unique<U
         m_keyPrefix = settings.InstanceArg + u'/';
     const QList<SettingsNote> settingsNotes = loadSettings(m_keyPrefix);
     busy = false;
-    blinkPhase = false;
 
     deleteOldLogFiles();
     writeToLogFile(banner("Starting", 62));
@@ -96,7 +93,19 @@ MainWindow::MainWindow(QWidget* parent) : QDialog(parent), ui(std::make_unique<U
     m_link = new WSerial(this, &m_linkMessages);
     showSettings();
 
-    createTrayIcon();
+    m_tray = new WindowTray(this, [this]() { return serviceStateText(); });
+    connect(m_tray, &WindowTray::minimizeRequested, this, &QWidget::hide);
+    connect(m_tray, &WindowTray::restoreRequested, this, &MainWindow::restore);
+    // The application closes its visible windows before it quits: the window must let
+    // itself be closed then, instead of going into the tray (first connection, first run).
+    connect(m_tray->quitAction(), &QAction::triggered, this, [this]() { m_quitting = true; });
+    connect(m_tray->quitAction(), &QAction::triggered, qApp, &QCoreApplication::quit);
+    // Without a tray the hidden window could not be reached any more: show it again
+    // (minimised), leaving the service as it is.
+    connect(m_tray, &WindowTray::trayGone, this, [this]() {
+        if (isHidden())
+            showMinimized();
+    });
     setTrayIcon(TrayState::Paused);
 
     m_thread = new OutputThread(*this, AppSettings::instance(), this);
@@ -111,7 +120,7 @@ MainWindow::MainWindow(QWidget* parent) : QDialog(parent), ui(std::make_unique<U
     connect(m_thread, &OutputThread::fiscalReceiptSeen, this, &MainWindow::showReceiptSeen);
 
     connect(m_link, &WSerial::synCount, this, &MainWindow::showSynCount);
-    connect(m_trayIcon, &QSystemTrayIcon::activated, this, &MainWindow::iconActivated);
+    connect(m_tray->icon(), &QSystemTrayIcon::activated, this, &MainWindow::iconActivated);
     connect(ui->tabSettings, &SettingsTab::settingsEdited, this, &MainWindow::takeSettingsEdit);
     connect(ui->tabSettings, &SettingsTab::languageChosen, this, &MainWindow::takeChosenLanguage);
     connect(ui->tabSettings, &SettingsTab::alwaysOpenPortChanged, this,
@@ -121,13 +130,7 @@ MainWindow::MainWindow(QWidget* parent) : QDialog(parent), ui(std::make_unique<U
 
     startHotplug(nullptr);
     m_thread->start();
-    m_trayIcon->show();
-
-    m_trayAvailable = QSystemTrayIcon::isSystemTrayAvailable();
-    m_trayWatch = new QTimer(this);
-    m_trayWatch->setInterval(trayWatchMs);
-    connect(m_trayWatch, &QTimer::timeout, this, &MainWindow::watchTray);
-    m_trayWatch->start();
+    m_tray->start();
 
     // Said once, when the tray can show it.
     for (const SettingsNote& note : settingsNotes) {
@@ -156,7 +159,6 @@ PathPicker& MainWindow::pathPicker()
 MainWindow::~MainWindow()
 {
     stopHotplug();
-    m_trayWatch->stop();
     if (m_thread) {
         m_thread->requestStop();
         m_thread->wait();
@@ -170,8 +172,7 @@ MainWindow::~MainWindow()
     m_link = nullptr;
     delete m_thread;
     m_thread = nullptr;
-    if (m_trayIcon)
-        m_trayIcon->hide();
+    m_tray->stop();
 }
 
 void MainWindow::nameFieldsByLabels()
@@ -230,91 +231,9 @@ bool MainWindow::onGuiThread() const
 
 // ---- Tray icon ----
 
-void MainWindow::createTrayIcon()
-{
-    m_minimizeAction =
-        new QAction(QIcon(QStringLiteral(":/images/minimize-32.png")), tr("Mi&nimize"), this);
-    connect(m_minimizeAction, &QAction::triggered, this, &QWidget::hide);
-    m_restoreAction =
-        new QAction(QIcon(QStringLiteral(":/images/restore-32.png")), tr("&Restore"), this);
-    connect(m_restoreAction, &QAction::triggered, this, &MainWindow::restore);
-    m_quitAction = new QAction(QIcon(QStringLiteral(":/images/quit-32.png")), tr("&Exit"), this);
-    // The application closes its visible windows before it quits: the window must let
-    // itself be closed then, instead of going into the tray (first connection, first run).
-    connect(m_quitAction, &QAction::triggered, this, [this]() { m_quitting = true; });
-    connect(m_quitAction, &QAction::triggered, qApp, &QCoreApplication::quit);
-
-    m_trayMenu = new QMenu(this);
-    m_trayMenu->addAction(m_minimizeAction);
-    m_trayMenu->addAction(m_restoreAction);
-    m_trayMenu->addSeparator();
-    m_trayMenu->addAction(m_quitAction);
-
-    m_trayIcon = new QSystemTrayIcon(this);
-    m_trayIcon->setContextMenu(m_trayMenu);
-}
-
 void MainWindow::setTrayIcon(int state)
 {
-    // A running service whose device is missing or out of paper must not look well.
-    if ((state == TrayState::Idle || state == TrayState::LinkOpen) && deviceTrouble())
-        state = TrayState::Trouble;
-    QString image;
-    switch (state) {
-    case TrayState::Paused:
-        image = QStringLiteral(":/images/register-bw-32.png");
-        break;
-    case TrayState::Idle:
-        image = blinkPhase ? QStringLiteral(":/images/register-32_alt.png") : registerImage;
-        blinkPhase = !blinkPhase;
-        break;
-    case TrayState::LinkOpen:
-        image = QStringLiteral(":/images/register-on-32.png");
-        break;
-    case TrayState::Trouble:
-        image = QStringLiteral(":/images/error.png");
-        break;
-    default:
-        return;
-    }
-    m_trayState = state;
-    m_trayImage = image;
-    if (!m_trayIcon)
-        return;
-    m_trayIcon->setIcon(QIcon(image));
-    m_trayIcon->setToolTip(trayToolTip());
-}
-
-QString MainWindow::trayToolTip() const
-{
-    QString text = tr("Tillor.exe") + QStringLiteral(" - v ") + QLatin1String(versionText());
-    text += u'\n' + serviceStateText();
-    if (m_trayState == TrayState::LinkOpen)
-        text += u'\n' + tr("Device port open");
-    QMutexLocker lock(&m_messageLock);
-    if (!m_lastError.isEmpty())
-        text += u'\n' + tr("Last error at %1: %2")
-                            .arg(m_lastErrorTime.toString(QStringLiteral("HH:mm:ss")), m_lastError);
-    return text;
-}
-
-QString MainWindow::lastError() const
-{
-    QMutexLocker lock(&m_messageLock);
-    return m_lastError;
-}
-
-void MainWindow::noteLastError(const QString& text)
-{
-    QMutexLocker lock(&m_messageLock);
-    m_lastError = text;
-    m_lastErrorTime = QDateTime::currentDateTime();
-}
-
-void MainWindow::clearLastError()
-{
-    QMutexLocker lock(&m_messageLock);
-    m_lastError.clear();
+    m_tray->setState(state, deviceTrouble());
 }
 
 // ---- The service's state ----
@@ -368,8 +287,8 @@ void MainWindow::refreshServiceState()
     ui->label_MainStatus->setText(serviceStateText());
     ui->btnOK->setText(servicePaused() ? tr("&Start service") : tr("&Pause service"));
     // The icon again for the same request: trouble shows, or gives way when it is over.
-    if (m_trayState >= 0)
-        setTrayIcon(m_trayState == TrayState::Trouble ? TrayState::Idle : m_trayState);
+    if (m_tray && m_tray->state() >= 0)
+        setTrayIcon(m_tray->state() == TrayState::Trouble ? TrayState::Idle : m_tray->state());
 }
 
 void MainWindow::showWorkerTrayState(int state)
@@ -399,61 +318,10 @@ void MainWindow::iconActivated(QSystemTrayIcon::ActivationReason reason)
         restore();
 }
 
-void MainWindow::watchTray()
-{
-    const bool available = QSystemTrayIcon::isSystemTrayAvailable();
-    if (available == m_trayAvailable)
-        return;
-    m_trayAvailable = available;
-    m_trayLost = !available;
-    if (available) {
-        writeToLogFile(QStringLiteral("The system tray is available again."));
-        return;
-    }
-    // Without a tray the hidden window could not be reached any more: show it again
-    // (minimised), leaving the service as it is.
-    writeToLogFile(QStringLiteral("The system tray has gone away; the window stays on the "
-                                  "desktop until it comes back."));
-    if (isHidden())
-        showMinimized();
-}
-
 void MainWindow::showTrayMessage(const QString& text, TrayIcon icon, int seconds)
 {
-    {
-        QMutexLocker lock(&m_messageLock);
-        m_lastMessage.text = text;
-        m_lastMessage.icon = icon;
-        m_lastMessage.seconds = seconds;
-        ++m_lastMessage.count;
-    }
-    if (icon == TrayIcon::Warning || icon == TrayIcon::Critical)
-        noteLastError(text);
-    auto show = [this, text, icon, seconds]() {
-        if (!m_trayIcon)
-            return;
-        // Nobody can see a balloon while the tray is gone: keep its text in the log.
-        if (m_trayLost)
-            writeToLogFile(QStringLiteral("Tray message: ") + text);
-        if (!QSystemTrayIcon::supportsMessages())
-            return;
-        m_trayIcon->showMessage(tr("Tillor.exe"), text,
-                                static_cast<QSystemTrayIcon::MessageIcon>(icon), seconds * 1000);
-        m_trayIcon->setToolTip(trayToolTip());
-    };
-    if (onGuiThread()) {
-        show();
-        QCoreApplication::processEvents();
-    } else {
-        QMetaObject::invokeMethod(this, show, Qt::QueuedConnection);
-    }
-    QThread::msleep(2);
-}
-
-MainWindow::TrayMessage MainWindow::lastTrayMessage() const
-{
-    QMutexLocker lock(&m_messageLock);
-    return m_lastMessage;
+    if (m_tray)
+        m_tray->showMessage(text, icon, seconds);
 }
 
 // ---- Start, restore and the device link ----
@@ -469,7 +337,7 @@ void MainWindow::on_btnOK_clicked()
     saveSettings();
     setWindowTitleFromSettings();
     // Errors of an earlier run no longer hold once the operator starts again.
-    clearLastError();
+    m_tray->clearLastError();
     m_fileMessage.clear();
     hide();
     if (busy) {
@@ -734,7 +602,7 @@ void MainWindow::showResultText(const QString& text)
 void MainWindow::deviceAnswered()
 {
     m_deviceMissing = false;
-    clearLastError();
+    m_tray->clearLastError();
 }
 
 // ---- Hot-plug and Detect ----
@@ -896,7 +764,7 @@ void MainWindow::showCommandFileDone(const QString& fileName, int lines, int res
     m_runningFile.clear();
     if (result == Result::Ok) {
         m_deviceMissing = false;
-        clearLastError();
+        m_tray->clearLastError();
     } else if (result == Result::CommError || result == Result::PortOpenFailed ||
                result == Result::PortRemoved) {
         m_deviceMissing = true;
@@ -960,13 +828,13 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    if (m_trayLost) {
+    if (m_tray->lost()) {
         // Hidden, the window could not be brought back without a tray.
         showMinimized();
         event->ignore();
         return;
     }
-    if (m_trayIcon && m_trayIcon->isVisible()) {
+    if (m_tray->icon()->isVisible()) {
         // Hidden while paused, the service does nothing: command files would wait unseen.
         // During an operation the thread is paused only for its duration.
         const bool paused = busy ? savedPaused : m_thread && m_thread->isPaused();
@@ -998,5 +866,5 @@ void MainWindow::on_btnCancel_clicked()
         return;
     saveSettings();
     writeToLogFile(banner("Closing", 63));
-    m_quitAction->trigger();
+    m_tray->quitAction()->trigger();
 }

@@ -7,6 +7,7 @@
 #include "ui/dpiscaler.h"
 #include "ui/operationhost.h"
 #include "ui/pathpicker.h"
+#include "ui/windowtray.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -106,24 +107,18 @@ public:
     // The HTTP interface's line of the Settings tab: the address it answers on (empty:
     // off), or why it did not start.
     void showHttpInterface(const QString& address, const QString& error = QString());
-    QSystemTrayIcon* trayIcon() const { return m_trayIcon; }
-    int trayState() const { return m_trayState; }
-    QString trayImage() const { return m_trayImage; }
+    QSystemTrayIcon* trayIcon() const { return m_tray->icon(); }
+    int trayState() const { return m_tray->state(); }
+    QString trayImage() const { return m_tray->image(); }
     PathPicker& pathPicker();
     QByteArray parsedStatus() const { return m_parsedStatus; }
-    struct TrayMessage
-    {
-        QString text;
-        TrayIcon icon = TrayIcon::NoIcon;
-        int seconds = 0;
-        int count = 0; // balloons shown so far
-    };
-    TrayMessage lastTrayMessage() const;
-    QAction* quitAction() const { return m_quitAction; }
+    using TrayMessage = WindowTray::Message;
+    TrayMessage lastTrayMessage() const { return m_tray->lastMessage(); }
+    QAction* quitAction() const { return m_tray->quitAction(); }
     QString keyPrefix() const { return m_keyPrefix; }
     bool operationBusy() const override { return busy; }
     // The last warning or critical message since Start (empty when none).
-    QString lastError() const;
+    QString lastError() const { return m_tray->lastError(); }
 
     static const char* versionText() { return AppIdentity::Version; }
 
@@ -162,7 +157,6 @@ private Q_SLOTS:
     void showCommandFileStarted(const QString& fileName);
     void showPaperWait(bool waiting);
     void showReceiptSeen(bool open);
-    void watchTray();
     // A change of the Settings tab is taken at once and shown in the title.
     void takeSettingsEdit();
     // Another language is taken and switched to at once.
@@ -170,8 +164,6 @@ private Q_SLOTS:
     void setAlwaysOpenPort(bool alwaysOpen);
 
 private:
-    void createTrayIcon();
-    QString trayToolTip() const;
     // ---- The service's state, one source for the strip, the tray and the tooltip ----
     // What the service does now, in one sentence.
     QString serviceStateText() const;
@@ -189,8 +181,6 @@ private:
     }
     // What the operator does about a fiscal receipt left open.
     QString openReceiptText() const;
-    void noteLastError(const QString& text);
-    void clearLastError();
     // The edited copy becomes the shared record; what a command file gave for its own
     // run stays the run's.
     void publishSettings();
@@ -240,14 +230,7 @@ private:
     WSerial* m_link = nullptr;
     OutputThread* m_thread = nullptr;
     QTranslator* m_translator = nullptr;
-    QAction* m_minimizeAction = nullptr;
-    QAction* m_restoreAction = nullptr;
-    QAction* m_quitAction = nullptr;
-    QSystemTrayIcon* m_trayIcon = nullptr;
-    QMenu* m_trayMenu = nullptr;
-    QTimer* m_trayWatch = nullptr;
-    bool m_trayAvailable = false;
-    bool m_trayLost = false; // the tray host went away while the program ran
+    WindowTray* m_tray = nullptr;
     bool m_stripFitPending = false;
     std::unique_ptr<HotplugWatcher> m_hotplugWatcher;
     HotplugHandler* m_hotplug = nullptr;
@@ -257,14 +240,7 @@ private:
     bool busy = false;
     bool savedPaused = false;
     bool m_quitting = false; // Exit was chosen: a close ends the window
-    bool blinkPhase = false;
-    int m_trayState = -1;
-    QString m_trayImage;
-    mutable QMutex m_messageLock;
-    TrayMessage m_lastMessage;
-    QString m_lastError;
-    QDateTime m_lastErrorTime;
-    QString m_runningFile; // the command file the worker runs now
+    QString m_runningFile;   // the command file the worker runs now
     bool m_paperWait = false;
     bool m_paperWaitedInOperation = false;
     // The device's last answer showed a fiscal receipt open.

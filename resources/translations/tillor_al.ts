@@ -646,14 +646,6 @@
         <translation>Rumanisht</translation>
     </message>
     <message>
-        <source>Mi&amp;nimize</source>
-        <translation>&amp;Minimizo</translation>
-    </message>
-    <message>
-        <source>&amp;Restore</source>
-        <translation>&amp;Rikthe</translation>
-    </message>
-    <message>
         <source>Tillor.exe</source>
         <translation>Tillor.exe</translation>
     </message>
@@ -914,10 +906,6 @@ në menunë e ikonës në shiritin e sistemit.</translation>
         <translation>Të gjitha</translation>
     </message>
     <message>
-        <source>Device port open</source>
-        <translation>Porta e pajisjes e hapur</translation>
-    </message>
-    <message>
         <source>Last file %1: %2 lines, </source>
         <translation>Skedari i fundit %1: %2 rreshta, </translation>
     </message>
@@ -968,10 +956,6 @@ në menunë e ikonës në shiritin e sistemit.</translation>
     <message>
         <source>&amp;Start service</source>
         <translation>&amp;Nis shërbimin</translation>
-    </message>
-    <message>
-        <source>Last error at %1: %2</source>
-        <translation>Gabimi i fundit në %1: %2</translation>
     </message>
     <message>
         <source>A fiscal receipt is open on the device: no sale can be registered until it is voided. Void it with &quot;Void receipt&quot; when a report of this window asks, or with &quot;%1&quot;.</source>
@@ -1837,6 +1821,33 @@ dhe më të reja...</translation>
     <message>
         <source> cannot tell whether it was registered: check the device&apos;s last receipt</source>
         <translation> nuk mund të thuhet nëse u regjistrua: kontrolloni kuponin e fundit të pajisjes</translation>
+    </message>
+</context>
+<context>
+    <name>WindowTray</name>
+    <message>
+        <source>Mi&amp;nimize</source>
+        <translation>&amp;Minimizo</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Rikthe</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Dil</translation>
+    </message>
+    <message>
+        <source>Tillor.exe</source>
+        <translation>Tillor.exe</translation>
+    </message>
+    <message>
+        <source>Device port open</source>
+        <translation>Porta e pajisjes e hapur</translation>
+    </message>
+    <message>
+        <source>Last error at %1: %2</source>
+        <translation>Gabimi i fundit në %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -646,14 +646,6 @@
         <translation>Ռումիներեն</translation>
     </message>
     <message>
-        <source>Mi&amp;nimize</source>
-        <translation>&amp;Փոքրացնել</translation>
-    </message>
-    <message>
-        <source>&amp;Restore</source>
-        <translation>&amp;Վերականգնել</translation>
-    </message>
-    <message>
         <source>Tillor.exe</source>
         <translation>Tillor.exe</translation>
     </message>
@@ -914,10 +906,6 @@ in the context menu of the system tray entry.</source>
         <translation>Բոլորը</translation>
     </message>
     <message>
-        <source>Device port open</source>
-        <translation>Սարքի պորտը բաց է</translation>
-    </message>
-    <message>
         <source>Last file %1: %2 lines, </source>
         <translation>Վերջին ֆայլը՝ %1, %2 տող, </translation>
     </message>
@@ -968,10 +956,6 @@ in the context menu of the system tray entry.</source>
     <message>
         <source>&amp;Start service</source>
         <translation>&amp;Գործարկել ծառայությունը</translation>
-    </message>
-    <message>
-        <source>Last error at %1: %2</source>
-        <translation>Վերջին սխալը՝ %1: %2</translation>
     </message>
     <message>
         <source>A fiscal receipt is open on the device: no sale can be registered until it is voided. Void it with &quot;Void receipt&quot; when a report of this window asks, or with &quot;%1&quot;.</source>
@@ -1837,6 +1821,33 @@ Orvik Tally 10, Orvik Tally 20
     <message>
         <source> cannot tell whether it was registered: check the device&apos;s last receipt</source>
         <translation> հնարավոր չէ ասել՝ գրանցվե՞լ է. ստուգեք սարքի վերջին կտրոնը</translation>
+    </message>
+</context>
+<context>
+    <name>WindowTray</name>
+    <message>
+        <source>Mi&amp;nimize</source>
+        <translation>&amp;Փոքրացնել</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Վերականգնել</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Ելք</translation>
+    </message>
+    <message>
+        <source>Tillor.exe</source>
+        <translation>Tillor.exe</translation>
+    </message>
+    <message>
+        <source>Device port open</source>
+        <translation>Սարքի պորտը բաց է</translation>
+    </message>
+    <message>
+        <source>Last error at %1: %2</source>
+        <translation>Վերջին սխալը՝ %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -646,14 +646,6 @@
         <translation>Румънски</translation>
     </message>
     <message>
-        <source>Mi&amp;nimize</source>
-        <translation>&amp;Минимизиране</translation>
-    </message>
-    <message>
-        <source>&amp;Restore</source>
-        <translation>&amp;Възстановяване</translation>
-    </message>
-    <message>
         <source>Tillor.exe</source>
         <translation>Tillor.exe</translation>
     </message>
@@ -914,10 +906,6 @@ in the context menu of the system tray entry.</source>
         <translation>Всички</translation>
     </message>
     <message>
-        <source>Device port open</source>
-        <translation>Портът на устройството е отворен</translation>
-    </message>
-    <message>
         <source>Last file %1: %2 lines, </source>
         <translation>Последен файл %1: %2 реда, </translation>
     </message>
@@ -968,10 +956,6 @@ in the context menu of the system tray entry.</source>
     <message>
         <source>&amp;Start service</source>
         <translation>&amp;Стартиране на услугата</translation>
-    </message>
-    <message>
-        <source>Last error at %1: %2</source>
-        <translation>Последна грешка в %1: %2</translation>
     </message>
     <message>
         <source>A fiscal receipt is open on the device: no sale can be registered until it is voided. Void it with &quot;Void receipt&quot; when a report of this window asks, or with &quot;%1&quot;.</source>
@@ -1837,6 +1821,33 @@ Orvik Tally 10, Orvik Tally 20
     <message>
         <source> cannot tell whether it was registered: check the device&apos;s last receipt</source>
         <translation> не може да се каже дали е регистриран: проверете последния бон на устройството</translation>
+    </message>
+</context>
+<context>
+    <name>WindowTray</name>
+    <message>
+        <source>Mi&amp;nimize</source>
+        <translation>&amp;Минимизиране</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Възстановяване</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Изход</translation>
+    </message>
+    <message>
+        <source>Tillor.exe</source>
+        <translation>Tillor.exe</translation>
+    </message>
+    <message>
+        <source>Device port open</source>
+        <translation>Портът на устройството е отворен</translation>
+    </message>
+    <message>
+        <source>Last error at %1: %2</source>
+        <translation>Последна грешка в %1: %2</translation>
     </message>
 </context>
 </TS>

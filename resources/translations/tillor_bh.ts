@@ -646,14 +646,6 @@
         <translation>Rumunski</translation>
     </message>
     <message>
-        <source>Mi&amp;nimize</source>
-        <translation>Mi&amp;nimiziraj</translation>
-    </message>
-    <message>
-        <source>&amp;Restore</source>
-        <translation>&amp;Vrati</translation>
-    </message>
-    <message>
         <source>Tillor.exe</source>
         <translation>Tillor.exe</translation>
     </message>
@@ -914,10 +906,6 @@ u kontekstnom meniju ikone u sistemskoj traci.</translation>
         <translation>Sve</translation>
     </message>
     <message>
-        <source>Device port open</source>
-        <translation>Port uređaja otvoren</translation>
-    </message>
-    <message>
         <source>Last file %1: %2 lines, </source>
         <translation>Zadnja datoteka %1: %2 redova, </translation>
     </message>
@@ -968,10 +956,6 @@ u kontekstnom meniju ikone u sistemskoj traci.</translation>
     <message>
         <source>&amp;Start service</source>
         <translation>&amp;Pokreni uslugu</translation>
-    </message>
-    <message>
-        <source>Last error at %1: %2</source>
-        <translation>Posljednja greška u %1: %2</translation>
     </message>
     <message>
         <source>A fiscal receipt is open on the device: no sale can be registered until it is voided. Void it with &quot;Void receipt&quot; when a report of this window asks, or with &quot;%1&quot;.</source>
@@ -1837,6 +1821,33 @@ i noviji...</translation>
     <message>
         <source> cannot tell whether it was registered: check the device&apos;s last receipt</source>
         <translation> ne može se reći da li je registrovan: provjerite posljednji račun uređaja</translation>
+    </message>
+</context>
+<context>
+    <name>WindowTray</name>
+    <message>
+        <source>Mi&amp;nimize</source>
+        <translation>Mi&amp;nimiziraj</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Vrati</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Izlaz</translation>
+    </message>
+    <message>
+        <source>Tillor.exe</source>
+        <translation>Tillor.exe</translation>
+    </message>
+    <message>
+        <source>Device port open</source>
+        <translation>Port uređaja otvoren</translation>
+    </message>
+    <message>
+        <source>Last error at %1: %2</source>
+        <translation>Posljednja greška u %1: %2</translation>
     </message>
 </context>
 </TS>

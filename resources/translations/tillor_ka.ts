@@ -646,14 +646,6 @@
         <translation>რუმინული</translation>
     </message>
     <message>
-        <source>Mi&amp;nimize</source>
-        <translation>&amp;ჩაკეცვა</translation>
-    </message>
-    <message>
-        <source>&amp;Restore</source>
-        <translation>&amp;აღდგენა</translation>
-    </message>
-    <message>
         <source>Tillor.exe</source>
         <translation>Tillor.exe</translation>
     </message>
@@ -914,10 +906,6 @@ in the context menu of the system tray entry.</source>
         <translation>ყველა</translation>
     </message>
     <message>
-        <source>Device port open</source>
-        <translation>აპარატის პორტი ღიაა</translation>
-    </message>
-    <message>
         <source>Last file %1: %2 lines, </source>
         <translation>ბოლო ფაილი %1: %2 სტრიქონი, </translation>
     </message>
@@ -968,10 +956,6 @@ in the context menu of the system tray entry.</source>
     <message>
         <source>&amp;Start service</source>
         <translation>&amp;სერვისის გაშვება</translation>
-    </message>
-    <message>
-        <source>Last error at %1: %2</source>
-        <translation>ბოლო შეცდომა %1-ზე: %2</translation>
     </message>
     <message>
         <source>A fiscal receipt is open on the device: no sale can be registered until it is voided. Void it with &quot;Void receipt&quot; when a report of this window asks, or with &quot;%1&quot;.</source>
@@ -1837,6 +1821,33 @@ Orvik Tally 10, Orvik Tally 20
     <message>
         <source> cannot tell whether it was registered: check the device&apos;s last receipt</source>
         <translation> ვერ ითქმება, დარეგისტრირდა თუ არა: შეამოწმეთ მოწყობილობის ბოლო ჩეკი</translation>
+    </message>
+</context>
+<context>
+    <name>WindowTray</name>
+    <message>
+        <source>Mi&amp;nimize</source>
+        <translation>&amp;ჩაკეცვა</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;აღდგენა</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;გასვლა</translation>
+    </message>
+    <message>
+        <source>Tillor.exe</source>
+        <translation>Tillor.exe</translation>
+    </message>
+    <message>
+        <source>Device port open</source>
+        <translation>აპარატის პორტი ღიაა</translation>
+    </message>
+    <message>
+        <source>Last error at %1: %2</source>
+        <translation>ბოლო შეცდომა %1-ზე: %2</translation>
     </message>
 </context>
 </TS>

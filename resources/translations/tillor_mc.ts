@@ -646,14 +646,6 @@
         <translation>Романски</translation>
     </message>
     <message>
-        <source>Mi&amp;nimize</source>
-        <translation>&amp;Минимизирај</translation>
-    </message>
-    <message>
-        <source>&amp;Restore</source>
-        <translation>&amp;Врати</translation>
-    </message>
-    <message>
         <source>Tillor.exe</source>
         <translation>Tillor.exe</translation>
     </message>
@@ -914,10 +906,6 @@ in the context menu of the system tray entry.</source>
         <translation>Сите</translation>
     </message>
     <message>
-        <source>Device port open</source>
-        <translation>Портата на апаратот е отворена</translation>
-    </message>
-    <message>
         <source>Last file %1: %2 lines, </source>
         <translation>Последна датотека %1: %2 редови, </translation>
     </message>
@@ -968,10 +956,6 @@ in the context menu of the system tray entry.</source>
     <message>
         <source>&amp;Start service</source>
         <translation>&amp;Стартувај ја услугата</translation>
-    </message>
-    <message>
-        <source>Last error at %1: %2</source>
-        <translation>Последна грешка во %1: %2</translation>
     </message>
     <message>
         <source>A fiscal receipt is open on the device: no sale can be registered until it is voided. Void it with &quot;Void receipt&quot; when a report of this window asks, or with &quot;%1&quot;.</source>
@@ -1837,6 +1821,33 @@ Orvik Tally 10, Orvik Tally 20
     <message>
         <source> cannot tell whether it was registered: check the device&apos;s last receipt</source>
         <translation> не може да се каже дали е регистрирана: проверете ја последната сметка на уредот</translation>
+    </message>
+</context>
+<context>
+    <name>WindowTray</name>
+    <message>
+        <source>Mi&amp;nimize</source>
+        <translation>&amp;Минимизирај</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Врати</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Излез</translation>
+    </message>
+    <message>
+        <source>Tillor.exe</source>
+        <translation>Tillor.exe</translation>
+    </message>
+    <message>
+        <source>Device port open</source>
+        <translation>Портата на апаратот е отворена</translation>
+    </message>
+    <message>
+        <source>Last error at %1: %2</source>
+        <translation>Последна грешка во %1: %2</translation>
     </message>
 </context>
 </TS>

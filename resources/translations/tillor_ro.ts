@@ -646,14 +646,6 @@
         <translation>Română</translation>
     </message>
     <message>
-        <source>Mi&amp;nimize</source>
-        <translation>&amp;Minimizează</translation>
-    </message>
-    <message>
-        <source>&amp;Restore</source>
-        <translation>&amp;Restaurează</translation>
-    </message>
-    <message>
         <source>Tillor.exe</source>
         <translation>Tillor.exe</translation>
     </message>
@@ -914,10 +906,6 @@ Pentru a închide programul, alegeți Ieșire
         <translation>Toate</translation>
     </message>
     <message>
-        <source>Device port open</source>
-        <translation>Port casă de marcat deschis</translation>
-    </message>
-    <message>
         <source>Last file %1: %2 lines, </source>
         <translation>Ultimul fișier %1: %2 linii, </translation>
     </message>
@@ -968,10 +956,6 @@ Pentru a închide programul, alegeți Ieșire
     <message>
         <source>&amp;Start service</source>
         <translation>&amp;Pornește serviciul</translation>
-    </message>
-    <message>
-        <source>Last error at %1: %2</source>
-        <translation>Ultima eroare la %1: %2</translation>
     </message>
     <message>
         <source>A fiscal receipt is open on the device: no sale can be registered until it is voided. Void it with &quot;Void receipt&quot; when a report of this window asks, or with &quot;%1&quot;.</source>
@@ -1837,6 +1821,33 @@ Orvik Tally 10, Orvik Tally 20
     <message>
         <source> cannot tell whether it was registered: check the device&apos;s last receipt</source>
         <translation> nu se poate spune dacă a fost înregistrat: verificați ultimul bon al dispozitivului</translation>
+    </message>
+</context>
+<context>
+    <name>WindowTray</name>
+    <message>
+        <source>Mi&amp;nimize</source>
+        <translation>&amp;Minimizează</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurează</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Ieșire</translation>
+    </message>
+    <message>
+        <source>Tillor.exe</source>
+        <translation>Tillor.exe</translation>
+    </message>
+    <message>
+        <source>Device port open</source>
+        <translation>Port casă de marcat deschis</translation>
+    </message>
+    <message>
+        <source>Last error at %1: %2</source>
+        <translation>Ultima eroare la %1: %2</translation>
     </message>
 </context>
 </TS>
