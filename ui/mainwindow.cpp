@@ -1,17 +1,25 @@
 #include "ui/mainwindow.h"
 
-#include "codecs/textencoding.h"
 #include "device/hotplugwatcher.h"
 #include "device/operatoradvice.h"
+#include "device/portdiscovery.h"
+#include "device/portprobe.h"
+#include "device/serial.h"
 #include "device/wserial.h"
 #include "protocol/resultcode.h"
+#include "service/hotplughandler.h"
 #include "service/outputthread.h"
-#include "settings/appsettings.h"
+#include "settings/countries.h"
 #include "settings/logfile.h"
 #include "settings/settingsstore.h"
+#include "ui/autostart.h"
 #include "ui/devstatusdialog.h"
+#include "ui/languages.h"
 #include "ui/messageboxes.h"
 #include "ui/openfiscdialog.h"
+#include "ui/reportstab.h"
+#include "ui/settingstab.h"
+#include "ui/windowfit.h"
 #include "ui_mainwindow.h"
 
 #include <QAbstractSpinBox>
@@ -32,14 +40,16 @@
 #include <QTimer>
 #include <QTranslator>
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
 const QString registerImage = QStringLiteral(":/images/register-32.png");
 
-// How often the window looks whether the tray host is still there.
-constexpr int trayWatchMs = 2000;
 constexpr int settingsMessageSeconds = 10;
+constexpr int settleAfterOperationMs = 100;
+// A window waits for each rate of each port only this long.
+constexpr int detectTimeoutMs = 300;
 
 QString banner(const char* word, int width)
 {
@@ -48,8 +58,7 @@ QString banner(const char* word, int width)
 
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::MainWindow>()), m_picker(this)
+MainWindow::MainWindow(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::MainWindow>())
 {
     ui->setupUi(this);
     // Enter in a field must not press Start (or any other button) by accident.
@@ -57,18 +66,10 @@ MainWindow::MainWindow(QWidget* parent)
         button->setAutoDefault(false);
         button->setDefault(false);
     }
-    setupReportInputs();
+    ui->tabReports->setHost(this);
     nameFieldsByLabels();
     ui->statusTexts->installEventFilter(this);
 
-    // The port box takes the spare width, so that a friendly name is not cut.
-    ui->comboPort->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    if (auto* grid = qobject_cast<QGridLayout*>(ui->comboPort->parentWidget()->layout()))
-        grid->setColumnStretch(1, 1);
-    connect(ui->comboPort, &QComboBox::editTextChanged, this, [this](const QString& text) {
-        ui->comboPort->setToolTip(text);
-        refreshSettingsTitle();
-    });
     resize(scaleX(870), scaleY(560));
     m_designMinimum = QSize(scaleX(870), scaleY(540));
     setMinimumSize(m_designMinimum);
@@ -79,8 +80,6 @@ MainWindow::MainWindow(QWidget* parent)
         m_keyPrefix = settings.InstanceArg + u'/';
     const QList<SettingsNote> settingsNotes = loadSettings(m_keyPrefix);
     busy = false;
-    blinkPhase = false;
-    ui->editAmount->setText(QStringLiteral("0"));
 
     deleteOldLogFiles();
     writeToLogFile(banner("Starting", 62));
@@ -94,40 +93,44 @@ MainWindow::MainWindow(QWidget* parent)
     m_link = new WSerial(this, &m_linkMessages);
     showSettings();
 
-    createTrayIcon();
+    m_tray = new WindowTray(this, [this]() { return serviceStateText(); });
+    connect(m_tray, &WindowTray::minimizeRequested, this, &QWidget::hide);
+    connect(m_tray, &WindowTray::restoreRequested, this, &MainWindow::restore);
+    // The application closes its visible windows before it quits: the window must let
+    // itself be closed then, instead of going into the tray (first connection, first run).
+    connect(m_tray->quitAction(), &QAction::triggered, this, [this]() { m_quitting = true; });
+    connect(m_tray->quitAction(), &QAction::triggered, qApp, &QCoreApplication::quit);
+    // Without a tray the hidden window could not be reached any more: show it again
+    // (minimised), leaving the service as it is.
+    connect(m_tray, &WindowTray::trayGone, this, [this]() {
+        if (isHidden())
+            showMinimized();
+    });
     setTrayIcon(TrayState::Paused);
 
     m_thread = new OutputThread(*this, AppSettings::instance(), this);
-    connect(m_thread, &OutputThread::othr_stop, this, &MainWindow::othr_stopped);
-    connect(this, &MainWindow::othr_resume, m_thread, &OutputThread::othr_resumed);
+    connect(m_thread, &OutputThread::othr_stop, this, &MainWindow::answerWorkerQuestion);
+    connect(this, &MainWindow::receiptQuestionAnswered, m_thread, &OutputThread::othr_resumed);
     connect(m_thread, &OutputThread::changeTrayIcon, this, &MainWindow::showWorkerTrayState);
-    connect(m_thread, &OutputThread::identityChanged, this, &MainWindow::showIdentity);
+    connect(m_thread, &OutputThread::identityChanged, ui->tabReports, &ReportsTab::showIdentity);
     connect(m_thread, &OutputThread::answerFileMessage, this, &MainWindow::showAnswerFileMessage);
     connect(m_thread, &OutputThread::commandFileDone, this, &MainWindow::showCommandFileDone);
     connect(m_thread, &OutputThread::commandFileStarted, this, &MainWindow::showCommandFileStarted);
     connect(m_thread, &OutputThread::paperWaitChanged, this, &MainWindow::showPaperWait);
     connect(m_thread, &OutputThread::fiscalReceiptSeen, this, &MainWindow::showReceiptSeen);
 
-    connect(m_link, &WSerial::synCount, this, &MainWindow::syn_received);
-    connect(m_trayIcon, &QSystemTrayIcon::activated, this, &MainWindow::iconActivated);
-    connect(ui->comboExecFileOpts, &QComboBox::currentIndexChanged, this,
-            &MainWindow::enableExecOptsDir);
-    connect(ui->comboAnswFileOpts, &QComboBox::currentIndexChanged, ui->editAnswFileName,
-            &QLineEdit::clear);
-    connect(ui->comboAnswFileOpts, &QComboBox::currentIndexChanged, this,
-            &MainWindow::setLabelText_36);
-    connect(ui->comboBox_Language, &QComboBox::activated, this, &MainWindow::on_CloseupLanguage);
+    connect(m_link, &WSerial::synCount, this, &MainWindow::showSynCount);
+    connect(m_tray->icon(), &QSystemTrayIcon::activated, this, &MainWindow::iconActivated);
+    connect(ui->tabSettings, &SettingsTab::settingsEdited, this, &MainWindow::takeSettingsEdit);
+    connect(ui->tabSettings, &SettingsTab::languageChosen, this, &MainWindow::takeChosenLanguage);
+    connect(ui->tabSettings, &SettingsTab::alwaysOpenPortChanged, this,
+            &MainWindow::setAlwaysOpenPort);
+    connect(ui->tabSettings, &SettingsTab::detectRequested, this, &MainWindow::detectDevice);
     connect(this, &MainWindow::changeTrayIcon, this, &MainWindow::setTrayIcon);
 
     startHotplug(nullptr);
     m_thread->start();
-    m_trayIcon->show();
-
-    m_trayAvailable = QSystemTrayIcon::isSystemTrayAvailable();
-    m_trayWatch = new QTimer(this);
-    m_trayWatch->setInterval(trayWatchMs);
-    connect(m_trayWatch, &QTimer::timeout, this, &MainWindow::watchTray);
-    m_trayWatch->start();
+    m_tray->start();
 
     // Said once, when the tray can show it.
     for (const SettingsNote& note : settingsNotes) {
@@ -138,16 +141,30 @@ MainWindow::MainWindow(QWidget* parent)
     }
 }
 
+SettingsTab* MainWindow::settingsTab() const
+{
+    return ui->tabSettings;
+}
+
+ReportsTab* MainWindow::reportsTab() const
+{
+    return ui->tabReports;
+}
+
+PathPicker& MainWindow::pathPicker()
+{
+    return ui->tabSettings->pathPicker();
+}
+
 MainWindow::~MainWindow()
 {
     stopHotplug();
-    m_trayWatch->stop();
     if (m_thread) {
         m_thread->requestStop();
         m_thread->wait();
     }
     if (m_link && m_link->isOpen()) {
-        emit devconnect(false);
+        emit deviceConnectionChanged(false);
         m_link->close(false);
         emit changeTrayIcon(TrayState::Idle);
     }
@@ -155,8 +172,7 @@ MainWindow::~MainWindow()
     m_link = nullptr;
     delete m_thread;
     m_thread = nullptr;
-    if (m_trayIcon)
-        m_trayIcon->hide();
+    m_tray->stop();
 }
 
 void MainWindow::nameFieldsByLabels()
@@ -215,91 +231,9 @@ bool MainWindow::onGuiThread() const
 
 // ---- Tray icon ----
 
-void MainWindow::createTrayIcon()
-{
-    m_minimizeAction =
-        new QAction(QIcon(QStringLiteral(":/images/minimize-32.png")), tr("Mi&nimize"), this);
-    connect(m_minimizeAction, &QAction::triggered, this, &QWidget::hide);
-    m_restoreAction =
-        new QAction(QIcon(QStringLiteral(":/images/restore-32.png")), tr("&Restore"), this);
-    connect(m_restoreAction, &QAction::triggered, this, &MainWindow::restore);
-    m_quitAction = new QAction(QIcon(QStringLiteral(":/images/quit-32.png")), tr("&Exit"), this);
-    // The application closes its visible windows before it quits: the window must let
-    // itself be closed then, instead of going into the tray (first connection, first run).
-    connect(m_quitAction, &QAction::triggered, this, [this]() { m_quitting = true; });
-    connect(m_quitAction, &QAction::triggered, qApp, &QCoreApplication::quit);
-
-    m_trayMenu = new QMenu(this);
-    m_trayMenu->addAction(m_minimizeAction);
-    m_trayMenu->addAction(m_restoreAction);
-    m_trayMenu->addSeparator();
-    m_trayMenu->addAction(m_quitAction);
-
-    m_trayIcon = new QSystemTrayIcon(this);
-    m_trayIcon->setContextMenu(m_trayMenu);
-}
-
 void MainWindow::setTrayIcon(int state)
 {
-    // A running service whose device is missing or out of paper must not look well.
-    if ((state == TrayState::Idle || state == TrayState::LinkOpen) && deviceTrouble())
-        state = TrayState::Trouble;
-    QString image;
-    switch (state) {
-    case TrayState::Paused:
-        image = QStringLiteral(":/images/register-bw-32.png");
-        break;
-    case TrayState::Idle:
-        image = blinkPhase ? QStringLiteral(":/images/register-32_alt.png") : registerImage;
-        blinkPhase = !blinkPhase;
-        break;
-    case TrayState::LinkOpen:
-        image = QStringLiteral(":/images/register-on-32.png");
-        break;
-    case TrayState::Trouble:
-        image = QStringLiteral(":/images/error.png");
-        break;
-    default:
-        return;
-    }
-    m_trayState = state;
-    m_trayImage = image;
-    if (!m_trayIcon)
-        return;
-    m_trayIcon->setIcon(QIcon(image));
-    m_trayIcon->setToolTip(trayToolTip());
-}
-
-QString MainWindow::trayToolTip() const
-{
-    QString text = tr("Tillor.exe") + QStringLiteral(" - v ") + QLatin1String(versionText());
-    text += u'\n' + serviceStateText();
-    if (m_trayState == TrayState::LinkOpen)
-        text += u'\n' + tr("Device port open");
-    QMutexLocker lock(&m_messageLock);
-    if (!m_lastError.isEmpty())
-        text += u'\n' + tr("Last error at %1: %2")
-                            .arg(m_lastErrorTime.toString(QStringLiteral("HH:mm:ss")), m_lastError);
-    return text;
-}
-
-QString MainWindow::lastError() const
-{
-    QMutexLocker lock(&m_messageLock);
-    return m_lastError;
-}
-
-void MainWindow::noteLastError(const QString& text)
-{
-    QMutexLocker lock(&m_messageLock);
-    m_lastError = text;
-    m_lastErrorTime = QDateTime::currentDateTime();
-}
-
-void MainWindow::clearLastError()
-{
-    QMutexLocker lock(&m_messageLock);
-    m_lastError.clear();
+    m_tray->setState(state, deviceTrouble());
 }
 
 // ---- The service's state ----
@@ -353,8 +287,8 @@ void MainWindow::refreshServiceState()
     ui->label_MainStatus->setText(serviceStateText());
     ui->btnOK->setText(servicePaused() ? tr("&Start service") : tr("&Pause service"));
     // The icon again for the same request: trouble shows, or gives way when it is over.
-    if (m_trayState >= 0)
-        setTrayIcon(m_trayState == TrayState::Trouble ? TrayState::Idle : m_trayState);
+    if (m_tray && m_tray->state() >= 0)
+        setTrayIcon(m_tray->state() == TrayState::Trouble ? TrayState::Idle : m_tray->state());
 }
 
 void MainWindow::showWorkerTrayState(int state)
@@ -384,61 +318,10 @@ void MainWindow::iconActivated(QSystemTrayIcon::ActivationReason reason)
         restore();
 }
 
-void MainWindow::watchTray()
-{
-    const bool available = QSystemTrayIcon::isSystemTrayAvailable();
-    if (available == m_trayAvailable)
-        return;
-    m_trayAvailable = available;
-    m_trayLost = !available;
-    if (available) {
-        writeToLogFile(QStringLiteral("The system tray is available again."));
-        return;
-    }
-    // Without a tray the hidden window could not be reached any more: show it again
-    // (minimised), leaving the service as it is.
-    writeToLogFile(QStringLiteral("The system tray has gone away; the window stays on the "
-                                  "desktop until it comes back."));
-    if (isHidden())
-        showMinimized();
-}
-
 void MainWindow::showTrayMessage(const QString& text, TrayIcon icon, int seconds)
 {
-    {
-        QMutexLocker lock(&m_messageLock);
-        m_lastMessage.text = text;
-        m_lastMessage.icon = icon;
-        m_lastMessage.seconds = seconds;
-        ++m_lastMessage.count;
-    }
-    if (icon == TrayIcon::Warning || icon == TrayIcon::Critical)
-        noteLastError(text);
-    auto show = [this, text, icon, seconds]() {
-        if (!m_trayIcon)
-            return;
-        // Nobody can see a balloon while the tray is gone: keep its text in the log.
-        if (m_trayLost)
-            writeToLogFile(QStringLiteral("Tray message: ") + text);
-        if (!QSystemTrayIcon::supportsMessages())
-            return;
-        m_trayIcon->showMessage(tr("Tillor.exe"), text,
-                                static_cast<QSystemTrayIcon::MessageIcon>(icon), seconds * 1000);
-        m_trayIcon->setToolTip(trayToolTip());
-    };
-    if (onGuiThread()) {
-        show();
-        QCoreApplication::processEvents();
-    } else {
-        QMetaObject::invokeMethod(this, show, Qt::QueuedConnection);
-    }
-    QThread::msleep(2);
-}
-
-MainWindow::TrayMessage MainWindow::lastTrayMessage() const
-{
-    QMutexLocker lock(&m_messageLock);
-    return m_lastMessage;
+    if (m_tray)
+        m_tray->showMessage(text, icon, seconds);
 }
 
 // ---- Start, restore and the device link ----
@@ -454,7 +337,7 @@ void MainWindow::on_btnOK_clicked()
     saveSettings();
     setWindowTitleFromSettings();
     // Errors of an earlier run no longer hold once the operator starts again.
-    clearLastError();
+    m_tray->clearLastError();
     m_fileMessage.clear();
     hide();
     if (busy) {
@@ -518,7 +401,7 @@ void MainWindow::showOpenFailureBox(const QString& title, const QString& text)
 void MainWindow::closeDeviceLink()
 {
     if (m_link && m_link->isOpen()) {
-        emit devconnect(false);
+        emit deviceConnectionChanged(false);
         m_link->close(false);
     }
     emit changeTrayIcon(TrayState::Idle);
@@ -548,34 +431,299 @@ void MainWindow::writeToLogFile(const QString& message)
     ::writeToLogFile(message);
 }
 
+// ---- Settings ----
+
+void MainWindow::showSettings()
+{
+    m_editedSettings = AppSettings::instance();
+    ui->tabSettings->showSettings(m_editedSettings);
+    ui->tabReports->showSettings(m_editedSettings);
+    setWindowTitleFromSettings();
+    fitToTexts();
+}
+
+void MainWindow::collectSettings()
+{
+    ui->tabSettings->collectSettings(m_editedSettings);
+    ui->tabReports->collectSettings(m_editedSettings);
+    publishSettings();
+}
+
+void MainWindow::publishSettings()
+{
+    AppSettings& shared = AppSettings::instance();
+    const AppSettings::OperatorOverride given = shared.operatorOverride;
+    shared = m_editedSettings;
+    shared.operatorOverride = given;
+}
+
+void MainWindow::saveSettings()
+{
+    collectSettings();
+    SettingsSaveHooks hooks;
+    hooks.applyAutostart = [](bool autoStart) {
+        const QString& instance = AppSettings::instance().InstanceArg;
+        if (autoStart)
+            Autostart::createStartupShortcut(instance);
+        else
+            Autostart::removeStartupShortcut(instance);
+    };
+    // A launch that came while the operator edited the settings must not start a run.
+    hooks.discardCall = [this]() { takeCall(); };
+    if (!writeSettings(m_keyPrefix, hooks))
+        writeToLogFile(
+            QStringLiteral("The settings could not be written to %1.").arg(settingsFilePath()));
+}
+
+void MainWindow::setWindowTitleFromSettings()
+{
+    const AppSettings& s = m_editedSettings;
+    const int baud =
+        Serial::baudTable[std::clamp(s.BaudIndex, 0, int(std::size(Serial::baudTable)) - 1)];
+    setWindowTitle(tr("Tillor.exe") + QStringLiteral(" - ") + countryName(s.CountryIndex) +
+                   QStringLiteral(" %1 ").arg(QLatin1String(versionText())) +
+                   QStringLiteral("; %1, %2").arg(s.PortName).arg(baud));
+}
+
+void MainWindow::takeSettingsEdit()
+{
+    collectSettings();
+    setWindowTitleFromSettings();
+}
+
+void MainWindow::on_tabMain_currentChanged(int)
+{
+    if (ui->tabSettings->settingsShown())
+        collectSettings();
+}
+
+void MainWindow::setAlwaysOpenPort(bool alwaysOpen)
+{
+    collectSettings();
+    // The link is the worker's until it has finished the file it may still be running.
+    waitUntilWorkerIdle();
+    if (!alwaysOpen) {
+        closeDeviceLink();
+        return;
+    }
+    if (!openDeviceLink())
+        ui->tabSettings->clearAlwaysOpenPort();
+}
+
+void MainWindow::takeChosenLanguage(int index)
+{
+    if (index == AppSettings::instance().LangIndex)
+        return;
+    collectSettings();
+    switchLanguage();
+}
+
+void MainWindow::switchLanguage()
+{
+    // The loader keeps the stored index inside the table.
+    const int language = AppSettings::instance().LangIndex;
+    if (m_translator)
+        QCoreApplication::removeTranslator(m_translator);
+    const QString file = Languages::translationFile(language);
+    if (!file.isEmpty() && m_translator) {
+        if (m_translator->load(file))
+            QCoreApplication::installTranslator(m_translator);
+        else
+            writeToLogFile(QStringLiteral("Translation %1 cannot be loaded; the texts stay in "
+                                          "English.")
+                               .arg(file));
+    }
+
+    QFont font = QApplication::font();
+    font.setPointSize(Languages::fontPointSize(language));
+    QApplication::setFont(font);
+
+    ui->retranslateUi(this);
+    ui->tabSettings->retranslate(AppSettings::instance());
+    ui->tabReports->retranslate();
+    if (m_thread)
+        refreshServiceState();
+    fitToTexts();
+    // Again once the new font has reached every widget.
+    // The boxes are measured once they are polished in the new font.
+    QTimer::singleShot(0, this, [this]() {
+        WindowFit::fitCombosToTexts(*this);
+        fitToTexts();
+    });
+}
+
+void MainWindow::fitToTexts()
+{
+    setMinimumSize(WindowFit::leastSize(*this, *ui->tabMain, m_designMinimum));
+}
+
+// ---- The Reports tab's operations ----
+
+bool MainWindow::beginOperation()
+{
+    if (busy)
+        return false;
+    busy = true;
+    m_paperWaitedInOperation = false;
+    savedPaused = m_thread->isPaused();
+    m_thread->setPaused(true);
+    ui->label_RepResult->clear();
+    lockOperationWidgets(true);
+    // A file the worker has begun is finished first: the link is then free.
+    if (!m_runningFile.isEmpty())
+        ui->label_RepResult->setText(
+            tr("Waiting until Tillor has finished %1...").arg(m_runningFile));
+    waitUntilWorkerIdle();
+    ui->label_RepResult->clear();
+    return true;
+}
+
+void MainWindow::endOperation()
+{
+    emit changeTrayIcon(savedPaused ? TrayState::Paused : TrayState::Idle);
+    sleepMs(settleAfterOperationMs);
+    m_thread->setPaused(savedPaused);
+    busy = false;
+    lockOperationWidgets(false);
+    refreshServiceState();
+}
+
+void MainWindow::lockOperationWidgets(bool locked)
+{
+    ui->tabSettings->lockForOperation(locked);
+    ui->tabReports->lockForOperation(locked);
+}
+
+void MainWindow::showResultText(const QString& text)
+{
+    ui->label_RepResult->setText(text);
+}
+
+void MainWindow::deviceAnswered()
+{
+    m_deviceMissing = false;
+    m_tray->clearLastError();
+}
+
+// ---- Hot-plug and Detect ----
+// The window's side of hot-plug: the watcher lives on the GUI thread; a reopen is
+// handed to the output thread, which alone uses the link while the service runs.
+
+void MainWindow::startHotplug(std::unique_ptr<HotplugWatcher> watcher)
+{
+    m_hotplugWatcher = watcher ? std::move(watcher) : HotplugWatcher::createSystemWatcher();
+    HotplugHandler::Hooks hooks;
+    hooks.log = [this](const QString& text) { writeToLogFile(text); };
+    hooks.serviceRunning = [this]() { return m_thread && !m_thread->isPaused(); };
+    hooks.refreshPortList = [this]() { refreshPortList(); };
+    hooks.reopenPort = [this]() {
+        if (m_thread)
+            m_thread->requestReopen();
+    };
+    m_hotplug = new HotplugHandler(*m_hotplugWatcher, *m_link, AppSettings::instance(), hooks,
+                                   QStringLiteral("mainwindow"), this);
+}
+
+void MainWindow::stopHotplug()
+{
+    delete m_hotplug;
+    m_hotplug = nullptr;
+    m_hotplugWatcher.reset();
+}
+
+void MainWindow::setHotplugWatcher(std::unique_ptr<HotplugWatcher> watcher)
+{
+    stopHotplug();
+    startHotplug(std::move(watcher));
+}
+
+void MainWindow::refreshPortList()
+{
+    ui->tabSettings->refreshPortList();
+}
+
+void MainWindow::showHttpInterface(const QString& address, const QString& error)
+{
+    ui->tabSettings->showHttpInterface(address, error);
+}
+
+void MainWindow::detectDevice()
+{
+    const bool wasPaused = m_thread->isPaused();
+    m_thread->setPaused(true);
+    waitUntilWorkerIdle();
+    // The probe needs the port to itself, the service's kept-open one too.
+    const bool wasOpen = m_link->isOpen();
+    if (wasOpen)
+        closeDeviceLink();
+    ui->tabSettings->setDetectEnabled(false);
+
+    // The enumeration misses ports it has no driver record of (a pseudo-terminal, a
+    // port behind a stable name): the configured port and the names seen are tried too.
+    const QList<PortRecord> ports =
+        detectCandidates(ui->tabSettings->portText().trimmed(),
+                         m_detectPorts ? m_detectPorts() : filterPorts(systemPorts(), false),
+                         stableDeviceNames(QStringLiteral("/dev/serial/by-id")),
+                         m_hotplug ? m_hotplug->seenPorts() : QStringList());
+    QStringList tried;
+    const PortProbe probe(detectTimeoutMs);
+    PortProbe::Found device;
+    bool found = false;
+    for (const PortRecord& port : ports) {
+        ui->label_RepResult->setText(
+            tr("Looking for the device on %1 ...")
+                .arg(port.friendlyName.isEmpty() ? port.devicePath : port.friendlyName));
+        QCoreApplication::processEvents();
+        tried.append(port.friendlyName.isEmpty() ? port.devicePath : port.friendlyName);
+        if (probe.probePort(port.devicePath, PortProbe::defaultRates(), &device)) {
+            if (!port.friendlyName.isEmpty())
+                device.port = port.friendlyName;
+            found = true;
+            break;
+        }
+    }
+    ui->tabSettings->setDetectEnabled(true);
+
+    if (found) {
+        ui->tabSettings->showFoundDevice(device.port, device.baudIndex);
+        if (ui->tabSettings->settingsShown())
+            collectSettings();
+        const QString text = tr("Found %1 at %2 baud: %3")
+                                 .arg(device.port)
+                                 .arg(Serial::baudForIndex(device.baudIndex))
+                                 .arg(QString::fromLatin1(device.identity));
+        ui->label_RepResult->setText(text);
+        QMessageBox::information(this, tr("Detect"), text);
+    } else {
+        const QString text = tried.isEmpty()
+                                 ? tr("No port to try: connect the device and check its cable.")
+                                 : tr("No device answered on the ports tried: %1.")
+                                       .arg(tried.join(QStringLiteral(", ")));
+        ui->label_RepResult->setText(text);
+        QMessageBox::information(this, tr("Detect"), text);
+    }
+    if (wasOpen && AppSettings::instance().AlwaysOpenPort)
+        openDeviceLink();
+    m_thread->setPaused(wasPaused);
+}
+
 // ---- What the output thread reports ----
 
-void MainWindow::othr_stopped(int code)
+void MainWindow::answerWorkerQuestion(int question)
 {
-    if (code != OperatorQuestion::OpenFiscalReceipt)
+    if (question != OperatorQuestion::OpenFiscalReceipt)
         return;
     OpenFiscDialog dialog(this);
     dialog.exec();
-    emit othr_resume(dialog.choice());
+    emit receiptQuestionAnswered(dialog.choice());
 }
 
-void MainWindow::syn_received(int count)
+void MainWindow::showSynCount(int count)
 {
     // While it waits for paper the device keeps sending SYN; the paper is what matters.
     if (m_paperWait)
         return;
     ui->label_RepResult->setText(tr("SYN Count") + QStringLiteral(": %1").arg(count));
-}
-
-void MainWindow::showIdentity(const QByteArray& serialNumber, const QByteArray& fmNumber,
-                              const QByteArray& vatNumber)
-{
-    m_serialNumber = serialNumber;
-    m_fmNumber = fmNumber;
-    m_vatNumber = vatNumber;
-    ui->editSerNum->setText(TextEncoding::fromDevice(serialNumber));
-    ui->editFisNum->setText(TextEncoding::fromDevice(fmNumber));
-    ui->editVatNum->setText(TextEncoding::fromDevice(vatNumber));
 }
 
 void MainWindow::showAnswerFileMessage(const QString& text)
@@ -616,7 +764,7 @@ void MainWindow::showCommandFileDone(const QString& fileName, int lines, int res
     m_runningFile.clear();
     if (result == Result::Ok) {
         m_deviceMissing = false;
-        clearLastError();
+        m_tray->clearLastError();
     } else if (result == Result::CommError || result == Result::PortOpenFailed ||
                result == Result::PortRemoved) {
         m_deviceMissing = true;
@@ -680,13 +828,13 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    if (m_trayLost) {
+    if (m_tray->lost()) {
         // Hidden, the window could not be brought back without a tray.
         showMinimized();
         event->ignore();
         return;
     }
-    if (m_trayIcon && m_trayIcon->isVisible()) {
+    if (m_tray->icon()->isVisible()) {
         // Hidden while paused, the service does nothing: command files would wait unseen.
         // During an operation the thread is paused only for its duration.
         const bool paused = busy ? savedPaused : m_thread && m_thread->isPaused();
@@ -718,5 +866,5 @@ void MainWindow::on_btnCancel_clicked()
         return;
     saveSettings();
     writeToLogFile(banner("Closing", 63));
-    m_quitAction->trigger();
+    m_tray->quitAction()->trigger();
 }

@@ -3,8 +3,11 @@
 #include "device/portdiscovery.h"
 #include "service/servicehost.h"
 #include "settings/appidentity.h"
+#include "settings/appsettings.h"
 #include "ui/dpiscaler.h"
+#include "ui/operationhost.h"
 #include "ui/pathpicker.h"
+#include "ui/windowtray.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -21,9 +24,9 @@ class HotplugHandler;
 class HotplugWatcher;
 class OutputThread;
 class QAction;
-class QComboBox;
-class QLabel;
 class QMenu;
+class ReportsTab;
+class SettingsTab;
 class QTimer;
 class QTranslator;
 class WSerial;
@@ -40,7 +43,11 @@ class MainWindow;
 // It is the output thread's host: the thread calls openDeviceLink, closeDeviceLink and
 // showTrayMessage from its own thread; whatever they do to GUI objects is carried out
 // on the GUI thread.
-class MainWindow : public QDialog, public ServiceHost
+//
+// Its parts are the Settings tab, the Reports tab (whose operations it hosts) and the
+// status strip below them. The settings are edited in a copy of the shared record; each
+// collect publishes the copy, a save stores it.
+class MainWindow : public QDialog, public ServiceHost, private OperationHost
 {
     Q_OBJECT
 public:
@@ -60,21 +67,18 @@ public:
     void showTrayMessage(const QString& text, TrayIcon icon, int seconds) override;
     bool takeCall() override;
 
-    // ---- Settings tab ----
+    // ---- Settings ----
+    // The tabs show a fresh copy of the shared record.
     void showSettings();
+    // The tabs' widgets into the copy, which is then published as the shared record.
     void collectSettings();
+    // Collects and stores the copy.
     void saveSettings();
     void switchLanguage();
-    QString pickPath(const QString& startDir, bool folderMode);
-    // comboBox_Language activated: another language is taken and switched to at once.
-    void on_CloseupLanguage(int index);
-    // Rows of the country table and the items of comboCountry that show them.
-    static int countryIndexOfComboText(const QComboBox& combo, int comboIndex);
-    static int comboIndexOfCountry(const QComboBox& combo, int countryIndex);
 
     void writeToLogFile(const QString& message);
     // Blocks the GUI thread for `ms` milliseconds without processing events.
-    void sleepMs(int ms);
+    void sleepMs(int ms) override;
     int scaleX(int n) { return m_scaler.scaleX(n); }
     int scaleY(int n) { return m_scaler.scaleY(n); }
 
@@ -84,7 +88,7 @@ public:
     static bool parseStatusBytes(const QString& text, QByteArray* statusBytes);
 
     // ---- Hot-plug ----
-    // Fills comboPort again with the present ports, keeping the text in it.
+    // Fills the port box again with the present ports, keeping the text in it.
     void refreshPortList();
     // The ports "Detect" tries; the system's serial ports unless set (tests).
     void setDetectPorts(std::function<QList<PortRecord>()> ports)
@@ -96,35 +100,32 @@ public:
 
     // What the tests and the entry look at.
     OutputThread* outputThread() const { return m_thread; }
+    SettingsTab* settingsTab() const;
+    ReportsTab* reportsTab() const;
     // Whether an operator's operation holds the device (the worker is paused for it).
     bool operationInProgress() const { return busy; }
     // The HTTP interface's line of the Settings tab: the address it answers on (empty:
     // off), or why it did not start.
     void showHttpInterface(const QString& address, const QString& error = QString());
-    QSystemTrayIcon* trayIcon() const { return m_trayIcon; }
-    int trayState() const { return m_trayState; }
-    QString trayImage() const { return m_trayImage; }
-    PathPicker& pathPicker() { return m_picker; }
+    QSystemTrayIcon* trayIcon() const { return m_tray->icon(); }
+    int trayState() const { return m_tray->state(); }
+    QString trayImage() const { return m_tray->image(); }
+    PathPicker& pathPicker();
     QByteArray parsedStatus() const { return m_parsedStatus; }
-    struct TrayMessage
-    {
-        QString text;
-        TrayIcon icon = TrayIcon::NoIcon;
-        int seconds = 0;
-        int count = 0; // balloons shown so far
-    };
-    TrayMessage lastTrayMessage() const;
-    QAction* quitAction() const { return m_quitAction; }
+    using TrayMessage = WindowTray::Message;
+    TrayMessage lastTrayMessage() const { return m_tray->lastMessage(); }
+    QAction* quitAction() const { return m_tray->quitAction(); }
     QString keyPrefix() const { return m_keyPrefix; }
-    bool operationBusy() const { return busy; }
+    bool operationBusy() const override { return busy; }
     // The last warning or critical message since Start (empty when none).
-    QString lastError() const;
+    QString lastError() const { return m_tray->lastError(); }
 
     static const char* versionText() { return AppIdentity::Version; }
 
 Q_SIGNALS:
-    void othr_resume(int value);
-    void devconnect(bool connected);
+    // The operator's answer to the worker's question (an OperatorQuestion::Choice).
+    void receiptQuestionAnswered(int choice);
+    void deviceConnectionChanged(bool connected);
     void changeTrayIcon(int state);
 
 public Q_SLOTS:
@@ -132,39 +133,16 @@ public Q_SLOTS:
     void on_btnOK_clicked();
     void setTrayIcon(int state);
     void iconActivated(QSystemTrayIcon::ActivationReason reason);
-    void enableExecOptsDir();
-    void setLabelText_36();
     void on_btnCancel_clicked();
     void on_btnHelp_clicked();
-    void on_cbAnswerFileTmp_stateChanged(int state);
-    void on_btnExecFileName_clicked();
-    void on_btnAnswFileName_clicked();
-    void on_btnExecMoveDir_clicked();
-    void on_btnReadInfo_clicked();
-    void on_btnRepZ_clicked();
-    void on_btnRepX_clicked();
-    void on_btnRepA_clicked();
-    void on_btnRepO_clicked();
-    void on_btnRepP_clicked();
-    void on_btnFrDate_clicked();
-    void on_btnFrNum_clicked();
-    void on_btnSetDateTime_clicked();
-    void on_btnEnteredOrDerived_clicked();
     void restore();
-    void othr_stopped(int code);
-    void syn_received(int count);
+    // The worker stopped for a question (an OperatorQuestion): the operator answers it.
+    void answerWorkerQuestion(int question);
+    void showSynCount(int count);
     void on_tabMain_currentChanged(int index);
-    void on_checkAlwaysOpenPort_stateChanged(int state);
-    void on_checkBoxFolderName_clicked();
-    void on_checkBoxFileName_clicked();
-    void on_comboEncoding_currentIndexChanged(int index);
-    void on_comboDevice_currentIndexChanged(int index);
-    void on_comboCountry_currentIndexChanged(int index);
-    void on_comboPort_currentIndexChanged(int index);
-    void on_comboBaudRate_currentIndexChanged(int index);
     // "Detect": the service pauses while every port is tried at every rate; the first
     // device that answers fills the port and rate boxes.
-    void on_btnDetect_clicked();
+    void detectDevice();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -172,8 +150,6 @@ protected:
     void reject() override;
 
 private Q_SLOTS:
-    void showIdentity(const QByteArray& serialNumber, const QByteArray& fmNumber,
-                      const QByteArray& vatNumber);
     void showAnswerFileMessage(const QString& text);
     void showOpenFailureBox(const QString& title, const QString& text);
     void showWorkerTrayState(int state);
@@ -181,11 +157,13 @@ private Q_SLOTS:
     void showCommandFileStarted(const QString& fileName);
     void showPaperWait(bool waiting);
     void showReceiptSeen(bool open);
-    void watchTray();
+    // A change of the Settings tab is taken at once and shown in the title.
+    void takeSettingsEdit();
+    // Another language is taken and switched to at once.
+    void takeChosenLanguage(int index);
+    void setAlwaysOpenPort(bool alwaysOpen);
 
 private:
-    void createTrayIcon();
-    QString trayToolTip() const;
     // ---- The service's state, one source for the strip, the tray and the tooltip ----
     // What the service does now, in one sentence.
     QString serviceStateText() const;
@@ -203,52 +181,30 @@ private:
     }
     // What the operator does about a fiscal receipt left open.
     QString openReceiptText() const;
-    void noteLastError(const QString& text);
-    void clearLastError();
+    // The edited copy becomes the shared record; what a command file gave for its own
+    // run stays the run's.
+    void publishSettings();
     void setWindowTitleFromSettings();
-    void fillOptionCombos();
     // A language whose texts need more room than the design gives makes the window
     // larger instead of cutting them.
     void fitToTexts();
-    void fitCombosToTexts();
     // The strip's texts change all the time: the window grows for a long one instead of
     // squeezing the tabs above it.
     void fitHeightToStrip();
-    void refreshSettingsTitle();
-    // Texts of the form that differ by platform or that the form cannot hold.
-    void applyPlatformTexts();
     bool onGuiThread() const;
     void nameFieldsByLabels();
     // While paused, waits (processing events) until the worker holds no file, so the
     // GUI thread may use the link.
     void waitUntilWorkerIdle();
 
-    // ---- Reports tab (mainwindowreports.cpp) ----
-    // When the operation's progress text appears.
-    enum class ProgressAt { BeforeIdentification, AfterIdentification, AfterReceiptCheck };
-    bool beginOperation();
-    void endOperation();
+    // ---- OperationHost: the Reports tab's operations ----
+    bool beginOperation() override;
+    void endOperation() override;
+    OutputThread& worker() override { return *m_thread; }
+    void showResultText(const QString& text) override;
+    void deviceAnswered() override;
+    bool paperWaitedInOperation() const override { return m_paperWaitedInOperation; }
     void lockOperationWidgets(bool locked);
-    // The whole frame around one operation: `send` runs once the device is identified
-    // and (with `receiptCheck`) no receipt is left open.
-    void runOperation(const QString& progress, ProgressAt when, bool receiptCheck,
-                      const std::function<void()>& send);
-    // True when no receipt stays open after the recovery (the operator may keep one).
-    bool receiptCleared();
-    int requestDeviceCommand(int command, const QByteArray& data);
-    // A report-like command: the "Device does not respond." box on 200, then the result.
-    void sendReport(int command, const QByteArray& data);
-    void showOperationResult(int code);
-    void showOperationProgress(const QString& text);
-    void setupReportInputs();
-    // Inputs of the operation behind `button` that the device would refuse: the field is
-    // marked, the strip says why, and nothing is sent (false).
-    bool reportInputsValid(QObject* button);
-    bool refuseInput(QWidget* field, const QString& sentence);
-    static void markRefused(QWidget* field, bool refused);
-
-    // The HTTP line again, in the current language.
-    void refreshHttpLine();
 
     void startHotplug(std::unique_ptr<HotplugWatcher> watcher);
     void stopHotplug();
@@ -259,16 +215,8 @@ private:
     QMutex m_sleepLock;
     QWaitCondition m_sleepCondition;
     QString m_keyPrefix;
-
-    // Reports-tab buffers and the identity values the thread reports.
-    QByteArray m_serialNumber;
-    QByteArray m_fmNumber;
-    QByteArray m_vatNumber;
-    QByteArray m_regNumber;
-    QByteArray m_amountText;
-    QByteArray m_cashSum;
-    QByteArray m_enteredSum;
-    QByteArray m_derivedSum;
+    // The settings the operator edits; published at each collect.
+    AppSettings m_editedSettings;
     QByteArray m_parsedStatus;
 
     // The link's own messages pass through here, so that an open failure is not told
@@ -281,37 +229,18 @@ private:
     LinkMessages m_linkMessages;
     WSerial* m_link = nullptr;
     OutputThread* m_thread = nullptr;
-    QLabel* m_httpLabel = nullptr;
-    QString m_httpAddress;
-    QString m_httpError;
     QTranslator* m_translator = nullptr;
-    QAction* m_minimizeAction = nullptr;
-    QAction* m_restoreAction = nullptr;
-    QAction* m_quitAction = nullptr;
-    QSystemTrayIcon* m_trayIcon = nullptr;
-    QMenu* m_trayMenu = nullptr;
-    QTimer* m_trayWatch = nullptr;
-    bool m_trayAvailable = false;
-    bool m_trayLost = false; // the tray host went away while the program ran
+    WindowTray* m_tray = nullptr;
     bool m_stripFitPending = false;
     std::unique_ptr<HotplugWatcher> m_hotplugWatcher;
     HotplugHandler* m_hotplug = nullptr;
     std::function<QList<PortRecord>()> m_detectPorts;
-    PathPicker m_picker;
     CallTaker m_takeCall;
 
     bool busy = false;
     bool savedPaused = false;
-    bool settingsShown = false;
     bool m_quitting = false; // Exit was chosen: a close ends the window
-    bool blinkPhase = false;
-    int m_trayState = -1;
-    QString m_trayImage;
-    mutable QMutex m_messageLock;
-    TrayMessage m_lastMessage;
-    QString m_lastError;
-    QDateTime m_lastErrorTime;
-    QString m_runningFile; // the command file the worker runs now
+    QString m_runningFile;   // the command file the worker runs now
     bool m_paperWait = false;
     bool m_paperWaitedInOperation = false;
     // The device's last answer showed a fiscal receipt open.

@@ -10,7 +10,8 @@ class OpenFiscDialog;
 }
 
 // Asks the operator what to do with a fiscal receipt left open on the device. The
-// choice goes back to the output thread as the value of othr_resume.
+// choice goes back to the output thread as the value of the window's
+// receiptQuestionAnswered.
 class OpenFiscDialog : public QDialog
 {
     Q_OBJECT

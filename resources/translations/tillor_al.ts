@@ -594,244 +594,8 @@
         <translation>Cilësimet</translation>
     </message>
     <message>
-        <source>Device Settings</source>
-        <translation>Cilësimet e pajisjes</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation>Pajisja</translation>
-    </message>
-    <message>
-        <source>Orvik Brio</source>
-        <translation>Orvik Brio</translation>
-    </message>
-    <message>
-        <source>Online (Ordinance H-18)</source>
-        <translation>Online (Urdhëresa H-18)</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Tjetër</translation>
-    </message>
-    <message>
-        <source>Country</source>
-        <translation>Shteti</translation>
-    </message>
-    <message>
-        <source>COM Port</source>
-        <translation>Porta COM</translation>
-    </message>
-    <message>
-        <source>Baud Rate</source>
-        <translation>Shpejtësia</translation>
-    </message>
-    <message>
-        <source>Operator Settings</source>
-        <translation>Cilësimet e operatorit</translation>
-    </message>
-    <message>
-        <source>Operator</source>
-        <translation>Operatori</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Fjalëkalimi</translation>
-    </message>
-    <message>
-        <source>Files Settings</source>
-        <translation>Cilësimet e skedarëve</translation>
-    </message>
-    <message>
-        <source>Command File Name / Folder with Command Files</source>
-        <translation>Emri i skedarit të komandave / Dosja me skedarë komandash</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Zgjidh dosjen</translation>
-    </message>
-    <message>
-        <source>Choose File Name</source>
-        <translation>Zgjidh skedarin</translation>
-    </message>
-    <message>
-        <source>Command File Options</source>
-        <translation>Opsionet e komandave</translation>
-    </message>
-    <message>
-        <source>Orvik format</source>
-        <translation>Formati Orvik</translation>
-    </message>
-    <message>
-        <source>Alternative format</source>
-        <translation>Format alternativ</translation>
-    </message>
-    <message>
-        <source>Directory</source>
-        <translation>Dosja</translation>
-    </message>
-    <message>
-        <source>Answer File Options</source>
-        <translation>Opsionet e përgjigjes</translation>
-    </message>
-    <message>
-        <source>Answer Type</source>
-        <translation>Përgjigja</translation>
-    </message>
-    <message>
-        <source>Create answer file after command file is completed</source>
-        <translation>Krijo skedarin e përgjigjes pasi të kryhet skedari i komandave</translation>
-    </message>
-    <message>
-        <source>Answer File Name</source>
-        <translation>Skedari i përgjigjes</translation>
-    </message>
-    <message>
-        <source>Other Settings</source>
-        <translation>Cilësime të tjera</translation>
-    </message>
-    <message>
-        <source>Wait for Application Call</source>
-        <translation>Prit thirrjen e aplikacionit</translation>
-    </message>
-    <message>
-        <source>Autostart with Windows</source>
-        <translation>Nisje automatike me Windows</translation>
-    </message>
-    <message>
-        <source>Process Paper Error by Tillor</source>
-        <translation>Gabimin e letrës e trajton Tillor</translation>
-    </message>
-    <message>
-        <source>Open Drawer automatically </source>
-        <translation>Hap sirtarin automatikisht </translation>
-    </message>
-    <message>
-        <source>Com. Port is always open</source>
-        <translation>Porta COM gjithmonë e hapur</translation>
-    </message>
-    <message>
-        <source>Scan Interval for Cmd File [ms]</source>
-        <translation>Intervali i kontrollit për skedar [ms]</translation>
-    </message>
-    <message>
-        <source>Delay before processing Cmd File [ms]</source>
-        <translation>Vonesa para përpunimit të skedarit [ms]</translation>
-    </message>
-    <message>
-        <source>Text Encoding</source>
-        <translation>Kodimi i tekstit</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Gjuha</translation>
-    </message>
-    <message>
         <source>Reports</source>
         <translation>Raportet</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Informacion</translation>
-    </message>
-    <message>
-        <source>Serial Number</source>
-        <translation>Numri serial</translation>
-    </message>
-    <message>
-        <source>Fiscal Memory Number</source>
-        <translation>Numri i memories fiskale</translation>
-    </message>
-    <message>
-        <source>Vat Number</source>
-        <translation>NIPT</translation>
-    </message>
-    <message>
-        <source>Registration Number</source>
-        <translation>Numri i regjistrimit</translation>
-    </message>
-    <message>
-        <source>Read</source>
-        <translation>Lexo</translation>
-    </message>
-    <message>
-        <source>Set Date and Time</source>
-        <translation>Vendos datën dhe orën</translation>
-    </message>
-    <message>
-        <source>Daily Z Report</source>
-        <translation>Raport Z ditor</translation>
-    </message>
-    <message>
-        <source>Daily X Report</source>
-        <translation>Raport X ditor</translation>
-    </message>
-    <message>
-        <source>PLU Report</source>
-        <translation>Raport PLU</translation>
-    </message>
-    <message>
-        <source>Operators Report</source>
-        <translation>Raport operatorësh</translation>
-    </message>
-    <message>
-        <source>Periodical Report</source>
-        <translation>Raport periodik</translation>
-    </message>
-    <message>
-        <source>FM report by date</source>
-        <translation>Raport MF sipas datës</translation>
-    </message>
-    <message>
-        <source>From date</source>
-        <translation>Nga data</translation>
-    </message>
-    <message>
-        <source>To date</source>
-        <translation>Deri më</translation>
-    </message>
-    <message>
-        <source>Short Report</source>
-        <translation>Raport i shkurtër</translation>
-    </message>
-    <message>
-        <source>FM report by number</source>
-        <translation>Raport MF sipas numrit</translation>
-    </message>
-    <message>
-        <source>From number</source>
-        <translation>Nga numri</translation>
-    </message>
-    <message>
-        <source>To number</source>
-        <translation>Deri te nr.</translation>
-    </message>
-    <message>
-        <source>Entered or Derived Amount</source>
-        <translation>Shuma e futur ose e tërhequr</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Shuma</translation>
-    </message>
-    <message>
-        <source>Entered</source>
-        <translation>E futur</translation>
-    </message>
-    <message>
-        <source>Derived</source>
-        <translation>E tërhequr</translation>
-    </message>
-    <message>
-        <source>Cash Sum</source>
-        <translation>Shuma në arkë</translation>
-    </message>
-    <message>
-        <source>Entered Sum</source>
-        <translation>Shuma e futur</translation>
-    </message>
-    <message>
-        <source>Derived Sum</source>
-        <translation>Shuma e tërhequr</translation>
     </message>
     <message>
         <source>Tillor is PAUSED while making changes to settings</source>
@@ -882,14 +646,6 @@
         <translation>Rumanisht</translation>
     </message>
     <message>
-        <source>Mi&amp;nimize</source>
-        <translation>&amp;Minimizo</translation>
-    </message>
-    <message>
-        <source>&amp;Restore</source>
-        <translation>&amp;Rikthe</translation>
-    </message>
-    <message>
         <source>Tillor.exe</source>
         <translation>Tillor.exe</translation>
     </message>
@@ -924,58 +680,6 @@ në menunë e ikonës në shiritin e sistemit.</translation>
     <message>
         <source>Quit application?</source>
         <translation>Të mbyllet aplikacioni?</translation>
-    </message>
-    <message>
-        <source>Device According to Ordinance H-18
-Orvik Brio Online, Orvik Brio Plus Online
-Orvik Nova, Orvik Nova Max
-Orvik Tally 10, Orvik Tally 20
-and newer...</source>
-        <translation>Pajisje sipas Urdhëresës H-18
-Orvik Brio Online, Orvik Brio Plus Online
-Orvik Nova, Orvik Nova Max
-Orvik Tally 10, Orvik Tally 20
-dhe më të reja...</translation>
-    </message>
-    <message>
-        <source>Answer File name</source>
-        <translation>Skedari i përgjigjes</translation>
-    </message>
-    <message>
-        <source>Answer File directory</source>
-        <translation>Dosja e skedarit të përgjigjes</translation>
-    </message>
-    <message>
-        <source>Delete File</source>
-        <translation>Fshi skedarin</translation>
-    </message>
-    <message>
-        <source>Move to directory</source>
-        <translation>Zhvendos në dosje</translation>
-    </message>
-    <message>
-        <source>Fixed File Name</source>
-        <translation>Emër i fiksuar skedari</translation>
-    </message>
-    <message>
-        <source>Use Date &amp; Time as File Name</source>
-        <translation>Data &amp; ora si emër skedari</translation>
-    </message>
-    <message>
-        <source>Extended File Name</source>
-        <translation>Emër i zgjeruar skedari</translation>
-    </message>
-    <message>
-        <source>Classical</source>
-        <translation>Klasike</translation>
-    </message>
-    <message>
-        <source>Error Code</source>
-        <translation>Kod gabimi</translation>
-    </message>
-    <message>
-        <source>Status Bytes</source>
-        <translation>Bajtet e gjendjes</translation>
     </message>
     <message>
         <source>Select Folder</source>
@@ -1202,10 +906,6 @@ dhe më të reja...</translation>
         <translation>Të gjitha</translation>
     </message>
     <message>
-        <source>Device port open</source>
-        <translation>Porta e pajisjes e hapur</translation>
-    </message>
-    <message>
         <source>Last file %1: %2 lines, </source>
         <translation>Skedari i fundit %1: %2 rreshta, </translation>
     </message>
@@ -1216,46 +916,6 @@ dhe më të reja...</translation>
     <message>
         <source>failed:</source>
         <translation>dështoi:</translation>
-    </message>
-    <message>
-        <source>The end date is before the start date.</source>
-        <translation>Data e mbarimit është para datës së fillimit.</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Gabim</translation>
-    </message>
-    <message>
-        <source>Device does not respond.</source>
-        <translation>Pajisja nuk përgjigjet.</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Gjendja</translation>
-    </message>
-    <message>
-        <source>Unknown fiscal device.</source>
-        <translation>Pajisje fiskale e panjohur.</translation>
-    </message>
-    <message>
-        <source>Get Info..</source>
-        <translation>Lexim informacioni..</translation>
-    </message>
-    <message>
-        <source>Entered Amount</source>
-        <translation>Shuma e futur</translation>
-    </message>
-    <message>
-        <source>Derived Amount</source>
-        <translation>Shuma e tërhequr</translation>
-    </message>
-    <message>
-        <source>Start at log-on</source>
-        <translation>Nis pas hyrjes</translation>
-    </message>
-    <message>
-        <source>Language (applied at once)</source>
-        <translation>Gjuha (zbatohet menjëherë)</translation>
     </message>
     <message>
         <source>The settings file %1 was open to other users; it is now readable by its owner only.</source>
@@ -1282,10 +942,6 @@ dhe më të reja...</translation>
         <translation>Zbulo</translation>
     </message>
     <message>
-        <source>Look for the device on every port and rate</source>
-        <translation>Kërko pajisjen në çdo portë dhe shpejtësi</translation>
-    </message>
-    <message>
         <source>Looking for the device on %1 ...</source>
         <translation>Duke kërkuar pajisjen në %1 ...</translation>
     </message>
@@ -1294,64 +950,12 @@ dhe më të reja...</translation>
         <translation>Pajisja u gjet në %1 me %2 baud: %3</translation>
     </message>
     <message>
-        <source>HTTP interface: off (%1)</source>
-        <translation>Ndërfaqja HTTP: joaktive (%1)</translation>
-    </message>
-    <message>
-        <source>HTTP interface: off (no address to listen on is set)</source>
-        <translation>Ndërfaqja HTTP: joaktive (nuk është caktuar asnjë adresë për të dëgjuar)</translation>
-    </message>
-    <message>
-        <source>HTTP interface: on at http://%1/v1</source>
-        <translation>Ndërfaqja HTTP: aktive në http://%1/v1</translation>
-    </message>
-    <message>
         <source>The HTTP token is kept in the desktop&apos;s secret store, which does not answer here; the HTTP interface has no token.</source>
         <translation>Tokeni HTTP ruhet në depon e sekreteve të desktopit, e cila këtu nuk përgjigjet; ndërfaqja HTTP është pa token.</translation>
     </message>
     <message>
-        <source>Wait for paper [s]</source>
-        <translation>Pritje për letër [s]</translation>
-    </message>
-    <message>
-        <source>Ask before a Z report</source>
-        <translation>Pyet para raportit Z</translation>
-    </message>
-    <message>
-        <source>Print daily Z report</source>
-        <translation>Printo raportin Z ditor</translation>
-    </message>
-    <message>
-        <source>Print daily X report</source>
-        <translation>Printo raportin X ditor</translation>
-    </message>
-    <message>
-        <source>Print PLU report</source>
-        <translation>Printo raportin PLU</translation>
-    </message>
-    <message>
-        <source>Print operators report</source>
-        <translation>Printo raportin e operatorëve</translation>
-    </message>
-    <message>
-        <source>Print periodical report</source>
-        <translation>Printo raportin periodik</translation>
-    </message>
-    <message>
-        <source>Print FM report</source>
-        <translation>Printo raportin MF</translation>
-    </message>
-    <message>
-        <source>Register amount</source>
-        <translation>Regjistro shumën</translation>
-    </message>
-    <message>
         <source>&amp;Start service</source>
         <translation>&amp;Nis shërbimin</translation>
-    </message>
-    <message>
-        <source>Last error at %1: %2</source>
-        <translation>Gabimi i fundit në %1: %2</translation>
     </message>
     <message>
         <source>A fiscal receipt is open on the device: no sale can be registered until it is voided. Void it with &quot;Void receipt&quot; when a report of this window asks, or with &quot;%1&quot;.</source>
@@ -1402,44 +1006,8 @@ dhe shtypni Nis shërbimin.</translation>
         <translation>Asnjë pajisje nuk u përgjigj në portat e provuara: %1.</translation>
     </message>
     <message>
-        <source>The end date is before the start date: correct the range.</source>
-        <translation>Data e mbarimit është para datës së fillimit: korrigjoni intervalin.</translation>
-    </message>
-    <message>
-        <source>Enter the first and the last number of the range.</source>
-        <translation>Futni numrin e parë dhe të fundit të intervalit.</translation>
-    </message>
-    <message>
-        <source>The last number is below the first: correct the range.</source>
-        <translation>Numri i fundit është më i vogël se i pari: korrigjoni intervalin.</translation>
-    </message>
-    <message>
-        <source>Enter an amount, such as 12.50.</source>
-        <translation>Futni një shumë, p.sh. 12.50.</translation>
-    </message>
-    <message>
         <source>Waiting until Tillor has finished %1...</source>
         <translation>Në pritje që Tillor të përfundojë %1...</translation>
-    </message>
-    <message>
-        <source>A receipt is still open on the device: nothing was printed. Void or close it, then try again.</source>
-        <translation>Në pajisje ka ende një faturë të hapur: nuk u printua asgjë. Anulojeni ose mbylleni, pastaj provoni përsëri.</translation>
-    </message>
-    <message>
-        <source>Out of paper: the device did not finish while Tillor waited. Load paper and look at the printout before you repeat the operation.</source>
-        <translation>Mungon letra: pajisja nuk përfundoi ndërsa Tillor priste. Vendosni letër dhe shikoni shtypjen para se të përsërisni veprimin.</translation>
-    </message>
-    <message>
-        <source>Print the daily Z report now? It closes the day and cannot be taken back.</source>
-        <translation>Të printohet tani raporti Z ditor? Ai mbyll ditën dhe nuk mund të zhbëhet.</translation>
-    </message>
-    <message>
-        <source>Enter the operator&apos;s password for the operators report.</source>
-        <translation>Futni fjalëkalimin e operatorit për raportin e operatorëve.</translation>
-    </message>
-    <message>
-        <source>Operators report cancelled: nothing was sent.</source>
-        <translation>Raporti i operatorëve u anulua: nuk u dërgua asgjë.</translation>
     </message>
 </context>
 <context>
@@ -1727,6 +1295,420 @@ dhe shtypni Nis shërbimin.</translation>
     </message>
 </context>
 <context>
+    <name>ReportsTab</name>
+    <message>
+        <source>Information</source>
+        <translation>Informacion</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numri serial</translation>
+    </message>
+    <message>
+        <source>Fiscal Memory Number</source>
+        <translation>Numri i memories fiskale</translation>
+    </message>
+    <message>
+        <source>Vat Number</source>
+        <translation>NIPT</translation>
+    </message>
+    <message>
+        <source>Registration Number</source>
+        <translation>Numri i regjistrimit</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lexo</translation>
+    </message>
+    <message>
+        <source>Set Date and Time</source>
+        <translation>Vendos datën dhe orën</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Raportet</translation>
+    </message>
+    <message>
+        <source>Print daily Z report</source>
+        <translation>Printo raportin Z ditor</translation>
+    </message>
+    <message>
+        <source>Print daily X report</source>
+        <translation>Printo raportin X ditor</translation>
+    </message>
+    <message>
+        <source>Print PLU report</source>
+        <translation>Printo raportin PLU</translation>
+    </message>
+    <message>
+        <source>Print operators report</source>
+        <translation>Printo raportin e operatorëve</translation>
+    </message>
+    <message>
+        <source>Print periodical report</source>
+        <translation>Printo raportin periodik</translation>
+    </message>
+    <message>
+        <source>FM report by date</source>
+        <translation>Raport MF sipas datës</translation>
+    </message>
+    <message>
+        <source>From date</source>
+        <translation>Nga data</translation>
+    </message>
+    <message>
+        <source>To date</source>
+        <translation>Deri më</translation>
+    </message>
+    <message>
+        <source>Short Report</source>
+        <translation>Raport i shkurtër</translation>
+    </message>
+    <message>
+        <source>Print FM report</source>
+        <translation>Printo raportin MF</translation>
+    </message>
+    <message>
+        <source>FM report by number</source>
+        <translation>Raport MF sipas numrit</translation>
+    </message>
+    <message>
+        <source>From number</source>
+        <translation>Nga numri</translation>
+    </message>
+    <message>
+        <source>To number</source>
+        <translation>Deri te nr.</translation>
+    </message>
+    <message>
+        <source>Entered or Derived Amount</source>
+        <translation>Shuma e futur ose e tërhequr</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Shuma</translation>
+    </message>
+    <message>
+        <source>Entered</source>
+        <translation>E futur</translation>
+    </message>
+    <message>
+        <source>Derived</source>
+        <translation>E tërhequr</translation>
+    </message>
+    <message>
+        <source>Register amount</source>
+        <translation>Regjistro shumën</translation>
+    </message>
+    <message>
+        <source>Cash Sum</source>
+        <translation>Shuma në arkë</translation>
+    </message>
+    <message>
+        <source>Entered Sum</source>
+        <translation>Shuma e futur</translation>
+    </message>
+    <message>
+        <source>Derived Sum</source>
+        <translation>Shuma e tërhequr</translation>
+    </message>
+    <message>
+        <source>The end date is before the start date.</source>
+        <translation>Data e mbarimit është para datës së fillimit.</translation>
+    </message>
+    <message>
+        <source>The end date is before the start date: correct the range.</source>
+        <translation>Data e mbarimit është para datës së fillimit: korrigjoni intervalin.</translation>
+    </message>
+    <message>
+        <source>Enter the first and the last number of the range.</source>
+        <translation>Futni numrin e parë dhe të fundit të intervalit.</translation>
+    </message>
+    <message>
+        <source>The last number is below the first: correct the range.</source>
+        <translation>Numri i fundit është më i vogël se i pari: korrigjoni intervalin.</translation>
+    </message>
+    <message>
+        <source>Enter an amount, such as 12.50.</source>
+        <translation>Futni një shumë, p.sh. 12.50.</translation>
+    </message>
+    <message>
+        <source>A receipt is still open on the device: nothing was printed. Void or close it, then try again.</source>
+        <translation>Në pajisje ka ende një faturë të hapur: nuk u printua asgjë. Anulojeni ose mbylleni, pastaj provoni përsëri.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Gabim</translation>
+    </message>
+    <message>
+        <source>Device does not respond.</source>
+        <translation>Pajisja nuk përgjigjet.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Gjendja</translation>
+    </message>
+    <message>
+        <source>Out of paper: the device did not finish while Tillor waited. Load paper and look at the printout before you repeat the operation.</source>
+        <translation>Mungon letra: pajisja nuk përfundoi ndërsa Tillor priste. Vendosni letër dhe shikoni shtypjen para se të përsërisni veprimin.</translation>
+    </message>
+    <message>
+        <source>Unknown fiscal device.</source>
+        <translation>Pajisje fiskale e panjohur.</translation>
+    </message>
+    <message>
+        <source>Get Info..</source>
+        <translation>Lexim informacioni..</translation>
+    </message>
+    <message>
+        <source>Daily Z Report</source>
+        <translation>Raport Z ditor</translation>
+    </message>
+    <message>
+        <source>Print the daily Z report now? It closes the day and cannot be taken back.</source>
+        <translation>Të printohet tani raporti Z ditor? Ai mbyll ditën dhe nuk mund të zhbëhet.</translation>
+    </message>
+    <message>
+        <source>Daily X Report</source>
+        <translation>Raport X ditor</translation>
+    </message>
+    <message>
+        <source>PLU Report</source>
+        <translation>Raport PLU</translation>
+    </message>
+    <message>
+        <source>Enter the operator&apos;s password for the operators report.</source>
+        <translation>Futni fjalëkalimin e operatorit për raportin e operatorëve.</translation>
+    </message>
+    <message>
+        <source>Operators report cancelled: nothing was sent.</source>
+        <translation>Raporti i operatorëve u anulua: nuk u dërgua asgjë.</translation>
+    </message>
+    <message>
+        <source>Operators Report</source>
+        <translation>Raport operatorësh</translation>
+    </message>
+    <message>
+        <source>Periodical Report</source>
+        <translation>Raport periodik</translation>
+    </message>
+    <message>
+        <source>Entered Amount</source>
+        <translation>Shuma e futur</translation>
+    </message>
+    <message>
+        <source>Derived Amount</source>
+        <translation>Shuma e tërhequr</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTab</name>
+    <message>
+        <source>Device Settings</source>
+        <translation>Cilësimet e pajisjes</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Pajisja</translation>
+    </message>
+    <message>
+        <source>Orvik Brio</source>
+        <translation>Orvik Brio</translation>
+    </message>
+    <message>
+        <source>Online (Ordinance H-18)</source>
+        <translation>Online (Urdhëresa H-18)</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Tjetër</translation>
+    </message>
+    <message>
+        <source>COM Port</source>
+        <translation>Porta COM</translation>
+    </message>
+    <message>
+        <source>Detect</source>
+        <translation>Zbulo</translation>
+    </message>
+    <message>
+        <source>Look for the device on every port and rate</source>
+        <translation>Kërko pajisjen në çdo portë dhe shpejtësi</translation>
+    </message>
+    <message>
+        <source>Baud Rate</source>
+        <translation>Shpejtësia</translation>
+    </message>
+    <message>
+        <source>Operator Settings</source>
+        <translation>Cilësimet e operatorit</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operatori</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Fjalëkalimi</translation>
+    </message>
+    <message>
+        <source>Ask before a Z report</source>
+        <translation>Pyet para raportit Z</translation>
+    </message>
+    <message>
+        <source>Wait for paper [s]</source>
+        <translation>Pritje për letër [s]</translation>
+    </message>
+    <message>
+        <source>Files Settings</source>
+        <translation>Cilësimet e skedarëve</translation>
+    </message>
+    <message>
+        <source>Command File Name / Folder with Command Files</source>
+        <translation>Emri i skedarit të komandave / Dosja me skedarë komandash</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Zgjidh dosjen</translation>
+    </message>
+    <message>
+        <source>Choose File Name</source>
+        <translation>Zgjidh skedarin</translation>
+    </message>
+    <message>
+        <source>Command File Options</source>
+        <translation>Opsionet e komandave</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Dosja</translation>
+    </message>
+    <message>
+        <source>Answer File Options</source>
+        <translation>Opsionet e përgjigjes</translation>
+    </message>
+    <message>
+        <source>Answer Type</source>
+        <translation>Përgjigja</translation>
+    </message>
+    <message>
+        <source>Create answer file after command file is completed</source>
+        <translation>Krijo skedarin e përgjigjes pasi të kryhet skedari i komandave</translation>
+    </message>
+    <message>
+        <source>Answer File Name</source>
+        <translation>Skedari i përgjigjes</translation>
+    </message>
+    <message>
+        <source>Other Settings</source>
+        <translation>Cilësime të tjera</translation>
+    </message>
+    <message>
+        <source>Wait for Application Call</source>
+        <translation>Prit thirrjen e aplikacionit</translation>
+    </message>
+    <message>
+        <source>Autostart with Windows</source>
+        <translation>Nisje automatike me Windows</translation>
+    </message>
+    <message>
+        <source>Process Paper Error by Tillor</source>
+        <translation>Gabimin e letrës e trajton Tillor</translation>
+    </message>
+    <message>
+        <source>Open Drawer automatically </source>
+        <translation>Hap sirtarin automatikisht </translation>
+    </message>
+    <message>
+        <source>Com. Port is always open</source>
+        <translation>Porta COM gjithmonë e hapur</translation>
+    </message>
+    <message>
+        <source>Scan Interval for Cmd File [ms]</source>
+        <translation>Intervali i kontrollit për skedar [ms]</translation>
+    </message>
+    <message>
+        <source>Delay before processing Cmd File [ms]</source>
+        <translation>Vonesa para përpunimit të skedarit [ms]</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Gjuha</translation>
+    </message>
+    <message>
+        <source>Device According to Ordinance H-18
+Orvik Brio Online, Orvik Brio Plus Online
+Orvik Nova, Orvik Nova Max
+Orvik Tally 10, Orvik Tally 20
+and newer...</source>
+        <translation>Pajisje sipas Urdhëresës H-18
+Orvik Brio Online, Orvik Brio Plus Online
+Orvik Nova, Orvik Nova Max
+Orvik Tally 10, Orvik Tally 20
+dhe më të reja...</translation>
+    </message>
+    <message>
+        <source>Start at log-on</source>
+        <translation>Nis pas hyrjes</translation>
+    </message>
+    <message>
+        <source>Language (applied at once)</source>
+        <translation>Gjuha (zbatohet menjëherë)</translation>
+    </message>
+    <message>
+        <source>Delete File</source>
+        <translation>Fshi skedarin</translation>
+    </message>
+    <message>
+        <source>Move to directory</source>
+        <translation>Zhvendos në dosje</translation>
+    </message>
+    <message>
+        <source>Fixed File Name</source>
+        <translation>Emër i fiksuar skedari</translation>
+    </message>
+    <message>
+        <source>Use Date &amp; Time as File Name</source>
+        <translation>Data &amp; ora si emër skedari</translation>
+    </message>
+    <message>
+        <source>Extended File Name</source>
+        <translation>Emër i zgjeruar skedari</translation>
+    </message>
+    <message>
+        <source>Classical</source>
+        <translation>Klasike</translation>
+    </message>
+    <message>
+        <source>Error Code</source>
+        <translation>Kod gabimi</translation>
+    </message>
+    <message>
+        <source>Status Bytes</source>
+        <translation>Bajtet e gjendjes</translation>
+    </message>
+    <message>
+        <source>Answer File name</source>
+        <translation>Skedari i përgjigjes</translation>
+    </message>
+    <message>
+        <source>Answer File directory</source>
+        <translation>Dosja e skedarit të përgjigjes</translation>
+    </message>
+    <message>
+        <source>HTTP interface: off (%1)</source>
+        <translation>Ndërfaqja HTTP: joaktive (%1)</translation>
+    </message>
+    <message>
+        <source>HTTP interface: off (no address to listen on is set)</source>
+        <translation>Ndërfaqja HTTP: joaktive (nuk është caktuar asnjë adresë për të dëgjuar)</translation>
+    </message>
+    <message>
+        <source>HTTP interface: on at http://%1/v1</source>
+        <translation>Ndërfaqja HTTP: aktive në http://%1/v1</translation>
+    </message>
+</context>
+<context>
     <name>WSerial</name>
     <message>
         <source> Operation failed</source>
@@ -1839,6 +1821,33 @@ dhe shtypni Nis shërbimin.</translation>
     <message>
         <source> cannot tell whether it was registered: check the device&apos;s last receipt</source>
         <translation> nuk mund të thuhet nëse u regjistrua: kontrolloni kuponin e fundit të pajisjes</translation>
+    </message>
+</context>
+<context>
+    <name>WindowTray</name>
+    <message>
+        <source>Mi&amp;nimize</source>
+        <translation>&amp;Minimizo</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Rikthe</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Dil</translation>
+    </message>
+    <message>
+        <source>Tillor.exe</source>
+        <translation>Tillor.exe</translation>
+    </message>
+    <message>
+        <source>Device port open</source>
+        <translation>Porta e pajisjes e hapur</translation>
+    </message>
+    <message>
+        <source>Last error at %1: %2</source>
+        <translation>Gabimi i fundit në %1: %2</translation>
     </message>
 </context>
 </TS>

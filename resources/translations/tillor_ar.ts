@@ -594,244 +594,8 @@
         <translation>Կարգավորումներ</translation>
     </message>
     <message>
-        <source>Device Settings</source>
-        <translation>Սարքի կարգավորումներ</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation>Սարք</translation>
-    </message>
-    <message>
-        <source>Orvik Brio</source>
-        <translation>Orvik Brio</translation>
-    </message>
-    <message>
-        <source>Online (Ordinance H-18)</source>
-        <translation>Առցանց (Կարգ H-18)</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Այլ</translation>
-    </message>
-    <message>
-        <source>Country</source>
-        <translation>Երկիր</translation>
-    </message>
-    <message>
-        <source>COM Port</source>
-        <translation>COM պորտ</translation>
-    </message>
-    <message>
-        <source>Baud Rate</source>
-        <translation>Արագություն</translation>
-    </message>
-    <message>
-        <source>Operator Settings</source>
-        <translation>Օպերատորի կարգավորումներ</translation>
-    </message>
-    <message>
-        <source>Operator</source>
-        <translation>Օպերատոր</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Գաղտնաբառ</translation>
-    </message>
-    <message>
-        <source>Files Settings</source>
-        <translation>Ֆայլերի կարգավորումներ</translation>
-    </message>
-    <message>
-        <source>Command File Name / Folder with Command Files</source>
-        <translation>Հրամանների ֆայլի անուն / Հրամանների ֆայլերի թղթապանակ</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Ընտրել թղթապանակ</translation>
-    </message>
-    <message>
-        <source>Choose File Name</source>
-        <translation>Ընտրել ֆայլ</translation>
-    </message>
-    <message>
-        <source>Command File Options</source>
-        <translation>Հրամանների ֆայլ</translation>
-    </message>
-    <message>
-        <source>Orvik format</source>
-        <translation>Orvik ձևաչափ</translation>
-    </message>
-    <message>
-        <source>Alternative format</source>
-        <translation>Այլընտրանքային ձևաչափ</translation>
-    </message>
-    <message>
-        <source>Directory</source>
-        <translation>Թղթապանակ</translation>
-    </message>
-    <message>
-        <source>Answer File Options</source>
-        <translation>Պատասխանի ֆայլ</translation>
-    </message>
-    <message>
-        <source>Answer Type</source>
-        <translation>Պատասխանի տեսակ</translation>
-    </message>
-    <message>
-        <source>Create answer file after command file is completed</source>
-        <translation>Ստեղծել պատասխանի ֆայլը հրամանների ֆայլի ավարտից հետո</translation>
-    </message>
-    <message>
-        <source>Answer File Name</source>
-        <translation>Պատասխանի ֆայլի անուն</translation>
-    </message>
-    <message>
-        <source>Other Settings</source>
-        <translation>Այլ կարգավորումներ</translation>
-    </message>
-    <message>
-        <source>Wait for Application Call</source>
-        <translation>Սպասել ծրագրի կանչին</translation>
-    </message>
-    <message>
-        <source>Autostart with Windows</source>
-        <translation>Ինքնագործարկում Windows-ի հետ</translation>
-    </message>
-    <message>
-        <source>Process Paper Error by Tillor</source>
-        <translation>Թղթի սխալը մշակում է Tillor-ը</translation>
-    </message>
-    <message>
-        <source>Open Drawer automatically </source>
-        <translation>Ավտոմատ բացել դրամարկղը </translation>
-    </message>
-    <message>
-        <source>Com. Port is always open</source>
-        <translation>COM պորտը միշտ բաց է</translation>
-    </message>
-    <message>
-        <source>Scan Interval for Cmd File [ms]</source>
-        <translation>Ֆայլի ստուգման միջակայք [մվ]</translation>
-    </message>
-    <message>
-        <source>Delay before processing Cmd File [ms]</source>
-        <translation>Հապաղում ֆայլի մշակումից առաջ [մվ]</translation>
-    </message>
-    <message>
-        <source>Text Encoding</source>
-        <translation>Տեքստի կոդավորում</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Լեզու</translation>
-    </message>
-    <message>
         <source>Reports</source>
         <translation>Հաշվետվություններ</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Տեղեկություն</translation>
-    </message>
-    <message>
-        <source>Serial Number</source>
-        <translation>Սերիական համար</translation>
-    </message>
-    <message>
-        <source>Fiscal Memory Number</source>
-        <translation>Ֆիսկալ հիշողության համար</translation>
-    </message>
-    <message>
-        <source>Vat Number</source>
-        <translation>ՀՎՀՀ</translation>
-    </message>
-    <message>
-        <source>Registration Number</source>
-        <translation>Գրանցման համար</translation>
-    </message>
-    <message>
-        <source>Read</source>
-        <translation>Կարդալ</translation>
-    </message>
-    <message>
-        <source>Set Date and Time</source>
-        <translation>Սահմանել ամսաթիվ և ժամ</translation>
-    </message>
-    <message>
-        <source>Daily Z Report</source>
-        <translation>Z հաշվետվություն</translation>
-    </message>
-    <message>
-        <source>Daily X Report</source>
-        <translation>X հաշվետվություն</translation>
-    </message>
-    <message>
-        <source>PLU Report</source>
-        <translation>PLU հաշվետվություն</translation>
-    </message>
-    <message>
-        <source>Operators Report</source>
-        <translation>Օպերատորների հաշվետվություն</translation>
-    </message>
-    <message>
-        <source>Periodical Report</source>
-        <translation>Պարբերական հաշվետվություն</translation>
-    </message>
-    <message>
-        <source>FM report by date</source>
-        <translation>ՖՀ հաշվետվություն ըստ ամսաթվի</translation>
-    </message>
-    <message>
-        <source>From date</source>
-        <translation>Ամսաթվից</translation>
-    </message>
-    <message>
-        <source>To date</source>
-        <translation>Մինչև ամսաթիվ</translation>
-    </message>
-    <message>
-        <source>Short Report</source>
-        <translation>Համառոտ</translation>
-    </message>
-    <message>
-        <source>FM report by number</source>
-        <translation>ՖՀ հաշվետվություն ըստ համարի</translation>
-    </message>
-    <message>
-        <source>From number</source>
-        <translation>Համարից</translation>
-    </message>
-    <message>
-        <source>To number</source>
-        <translation>Մինչև համար</translation>
-    </message>
-    <message>
-        <source>Entered or Derived Amount</source>
-        <translation>Ներդրված կամ հանված գումար</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Գումար</translation>
-    </message>
-    <message>
-        <source>Entered</source>
-        <translation>Ներդրված</translation>
-    </message>
-    <message>
-        <source>Derived</source>
-        <translation>Հանված</translation>
-    </message>
-    <message>
-        <source>Cash Sum</source>
-        <translation>Կանխիկ գումար</translation>
-    </message>
-    <message>
-        <source>Entered Sum</source>
-        <translation>Ներդրված գումար</translation>
-    </message>
-    <message>
-        <source>Derived Sum</source>
-        <translation>Հանված գումար</translation>
     </message>
     <message>
         <source>Tillor is PAUSED while making changes to settings</source>
@@ -882,14 +646,6 @@
         <translation>Ռումիներեն</translation>
     </message>
     <message>
-        <source>Mi&amp;nimize</source>
-        <translation>&amp;Փոքրացնել</translation>
-    </message>
-    <message>
-        <source>&amp;Restore</source>
-        <translation>&amp;Վերականգնել</translation>
-    </message>
-    <message>
         <source>Tillor.exe</source>
         <translation>Tillor.exe</translation>
     </message>
@@ -924,58 +680,6 @@ in the context menu of the system tray entry.</source>
     <message>
         <source>Quit application?</source>
         <translation>Փակե՞լ ծրագիրը</translation>
-    </message>
-    <message>
-        <source>Device According to Ordinance H-18
-Orvik Brio Online, Orvik Brio Plus Online
-Orvik Nova, Orvik Nova Max
-Orvik Tally 10, Orvik Tally 20
-and newer...</source>
-        <translation>Սարք ըստ H-18 կարգի
-Orvik Brio Online, Orvik Brio Plus Online
-Orvik Nova, Orvik Nova Max
-Orvik Tally 10, Orvik Tally 20
-և ավելի նորերը...</translation>
-    </message>
-    <message>
-        <source>Answer File name</source>
-        <translation>Պատասխանի ֆայլի անուն</translation>
-    </message>
-    <message>
-        <source>Answer File directory</source>
-        <translation>Պատասխանի ֆայլի թղթապանակ</translation>
-    </message>
-    <message>
-        <source>Delete File</source>
-        <translation>Ջնջել ֆայլը</translation>
-    </message>
-    <message>
-        <source>Move to directory</source>
-        <translation>Տեղափոխել թղթապանակ</translation>
-    </message>
-    <message>
-        <source>Fixed File Name</source>
-        <translation>Հաստատուն ֆայլի անուն</translation>
-    </message>
-    <message>
-        <source>Use Date &amp; Time as File Name</source>
-        <translation>Ամսաթիվ &amp; ժամ որպես ֆայլի անուն</translation>
-    </message>
-    <message>
-        <source>Extended File Name</source>
-        <translation>Ընդլայնված ֆայլի անուն</translation>
-    </message>
-    <message>
-        <source>Classical</source>
-        <translation>Դասական</translation>
-    </message>
-    <message>
-        <source>Error Code</source>
-        <translation>Սխալի կոդ</translation>
-    </message>
-    <message>
-        <source>Status Bytes</source>
-        <translation>Կարգավիճակի բայթեր</translation>
     </message>
     <message>
         <source>Select Folder</source>
@@ -1202,10 +906,6 @@ Orvik Tally 10, Orvik Tally 20
         <translation>Բոլորը</translation>
     </message>
     <message>
-        <source>Device port open</source>
-        <translation>Սարքի պորտը բաց է</translation>
-    </message>
-    <message>
         <source>Last file %1: %2 lines, </source>
         <translation>Վերջին ֆայլը՝ %1, %2 տող, </translation>
     </message>
@@ -1216,46 +916,6 @@ Orvik Tally 10, Orvik Tally 20
     <message>
         <source>failed:</source>
         <translation>ձախողվեց:</translation>
-    </message>
-    <message>
-        <source>The end date is before the start date.</source>
-        <translation>Վերջի ամսաթիվը սկզբի ամսաթվից շուտ է։</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Սխալ</translation>
-    </message>
-    <message>
-        <source>Device does not respond.</source>
-        <translation>Սարքը չի պատասխանում։</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Կարգավիճակ</translation>
-    </message>
-    <message>
-        <source>Unknown fiscal device.</source>
-        <translation>Անհայտ ՀԴՄ։</translation>
-    </message>
-    <message>
-        <source>Get Info..</source>
-        <translation>Տեղեկության ընթերցում..</translation>
-    </message>
-    <message>
-        <source>Entered Amount</source>
-        <translation>Ներդրված գումար</translation>
-    </message>
-    <message>
-        <source>Derived Amount</source>
-        <translation>Հանված գումար</translation>
-    </message>
-    <message>
-        <source>Start at log-on</source>
-        <translation>Գործարկել մուտք գործելիս</translation>
-    </message>
-    <message>
-        <source>Language (applied at once)</source>
-        <translation>Լեզու (կիրառվում է անմիջապես)</translation>
     </message>
     <message>
         <source>The settings file %1 was open to other users; it is now readable by its owner only.</source>
@@ -1282,10 +942,6 @@ Orvik Tally 10, Orvik Tally 20
         <translation>Որոնել</translation>
     </message>
     <message>
-        <source>Look for the device on every port and rate</source>
-        <translation>Որոնել սարքը բոլոր պորտերում և արագություններով</translation>
-    </message>
-    <message>
         <source>Looking for the device on %1 ...</source>
         <translation>Սարքի որոնում՝ %1 ...</translation>
     </message>
@@ -1294,64 +950,12 @@ Orvik Tally 10, Orvik Tally 20
         <translation>Սարքը գտնվել է %1 պորտում, %2 բոդ՝ %3</translation>
     </message>
     <message>
-        <source>HTTP interface: off (%1)</source>
-        <translation>HTTP միջերես՝ անջատված (%1)</translation>
-    </message>
-    <message>
-        <source>HTTP interface: off (no address to listen on is set)</source>
-        <translation>HTTP միջերես՝ անջատված (լսելու հասցե նշված չէ)</translation>
-    </message>
-    <message>
-        <source>HTTP interface: on at http://%1/v1</source>
-        <translation>HTTP միջերես՝ միացված http://%1/v1 հասցեում</translation>
-    </message>
-    <message>
         <source>The HTTP token is kept in the desktop&apos;s secret store, which does not answer here; the HTTP interface has no token.</source>
         <translation>HTTP բանալին պահվում է աշխատասեղանի գաղտնիքների պահոցում, որն այստեղ չի պատասխանում։ HTTP միջերեսն աշխատում է առանց բանալու։</translation>
     </message>
     <message>
-        <source>Wait for paper [s]</source>
-        <translation>Թղթի սպասում [s]</translation>
-    </message>
-    <message>
-        <source>Ask before a Z report</source>
-        <translation>Հաստատել Z հաշվետվությունից առաջ</translation>
-    </message>
-    <message>
-        <source>Print daily Z report</source>
-        <translation>Տպել Z հաշվետվությունը</translation>
-    </message>
-    <message>
-        <source>Print daily X report</source>
-        <translation>Տպել X հաշվետվությունը</translation>
-    </message>
-    <message>
-        <source>Print PLU report</source>
-        <translation>Տպել PLU հաշվետվությունը</translation>
-    </message>
-    <message>
-        <source>Print operators report</source>
-        <translation>Տպել օպերատորների հաշվետվությունը</translation>
-    </message>
-    <message>
-        <source>Print periodical report</source>
-        <translation>Տպել պարբերական հաշվետվությունը</translation>
-    </message>
-    <message>
-        <source>Print FM report</source>
-        <translation>Տպել ՖՀ հաշվետվությունը</translation>
-    </message>
-    <message>
-        <source>Register amount</source>
-        <translation>Գրանցել գումարը</translation>
-    </message>
-    <message>
         <source>&amp;Start service</source>
         <translation>&amp;Գործարկել ծառայությունը</translation>
-    </message>
-    <message>
-        <source>Last error at %1: %2</source>
-        <translation>Վերջին սխալը՝ %1: %2</translation>
     </message>
     <message>
         <source>A fiscal receipt is open on the device: no sale can be registered until it is voided. Void it with &quot;Void receipt&quot; when a report of this window asks, or with &quot;%1&quot;.</source>
@@ -1402,44 +1006,8 @@ and press Start service.</source>
         <translation>Ոչ մի սարք չպատասխանեց փորձված պորտերում՝ %1։</translation>
     </message>
     <message>
-        <source>The end date is before the start date: correct the range.</source>
-        <translation>Ավարտի ամսաթիվը մեկնարկից առաջ է. ուղղեք միջակայքը։</translation>
-    </message>
-    <message>
-        <source>Enter the first and the last number of the range.</source>
-        <translation>Մուտքագրեք միջակայքի առաջին և վերջին համարները։</translation>
-    </message>
-    <message>
-        <source>The last number is below the first: correct the range.</source>
-        <translation>Վերջին համարը փոքր է առաջինից. ուղղեք միջակայքը։</translation>
-    </message>
-    <message>
-        <source>Enter an amount, such as 12.50.</source>
-        <translation>Մուտքագրեք գումար, օրինակ՝ 12.50։</translation>
-    </message>
-    <message>
         <source>Waiting until Tillor has finished %1...</source>
         <translation>Սպասում ենք, մինչև Tillor-ն ավարտի %1-ը...</translation>
-    </message>
-    <message>
-        <source>A receipt is still open on the device: nothing was printed. Void or close it, then try again.</source>
-        <translation>Սարքում դեռ բաց կտրոն կա. ոչինչ չի տպվել։ Չեղարկեք կամ փակեք այն, ապա նորից փորձեք։</translation>
-    </message>
-    <message>
-        <source>Out of paper: the device did not finish while Tillor waited. Load paper and look at the printout before you repeat the operation.</source>
-        <translation>Թուղթը վերջացել է. սարքը չավարտեց, մինչ Tillor-ը սպասում էր։ Լիցքավորեք թուղթ և նայեք տպվածին՝ նախքան գործողությունը կրկնելը։</translation>
-    </message>
-    <message>
-        <source>Print the daily Z report now? It closes the day and cannot be taken back.</source>
-        <translation>Տպե՞լ Z հաշվետվությունը հիմա։ Այն փակում է օրը և հնարավոր չէ հետ շրջել։</translation>
-    </message>
-    <message>
-        <source>Enter the operator&apos;s password for the operators report.</source>
-        <translation>Մուտքագրեք օպերատորի գաղտնաբառը օպերատորների հաշվետվության համար։</translation>
-    </message>
-    <message>
-        <source>Operators report cancelled: nothing was sent.</source>
-        <translation>Օպերատորների հաշվետվությունը չեղարկվեց. ոչինչ չի ուղարկվել։</translation>
     </message>
 </context>
 <context>
@@ -1727,6 +1295,420 @@ and press Start service.</source>
     </message>
 </context>
 <context>
+    <name>ReportsTab</name>
+    <message>
+        <source>Information</source>
+        <translation>Տեղեկություն</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Սերիական համար</translation>
+    </message>
+    <message>
+        <source>Fiscal Memory Number</source>
+        <translation>Ֆիսկալ հիշողության համար</translation>
+    </message>
+    <message>
+        <source>Vat Number</source>
+        <translation>ՀՎՀՀ</translation>
+    </message>
+    <message>
+        <source>Registration Number</source>
+        <translation>Գրանցման համար</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Կարդալ</translation>
+    </message>
+    <message>
+        <source>Set Date and Time</source>
+        <translation>Սահմանել ամսաթիվ և ժամ</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Հաշվետվություններ</translation>
+    </message>
+    <message>
+        <source>Print daily Z report</source>
+        <translation>Տպել Z հաշվետվությունը</translation>
+    </message>
+    <message>
+        <source>Print daily X report</source>
+        <translation>Տպել X հաշվետվությունը</translation>
+    </message>
+    <message>
+        <source>Print PLU report</source>
+        <translation>Տպել PLU հաշվետվությունը</translation>
+    </message>
+    <message>
+        <source>Print operators report</source>
+        <translation>Տպել օպերատորների հաշվետվությունը</translation>
+    </message>
+    <message>
+        <source>Print periodical report</source>
+        <translation>Տպել պարբերական հաշվետվությունը</translation>
+    </message>
+    <message>
+        <source>FM report by date</source>
+        <translation>ՖՀ հաշվետվություն ըստ ամսաթվի</translation>
+    </message>
+    <message>
+        <source>From date</source>
+        <translation>Ամսաթվից</translation>
+    </message>
+    <message>
+        <source>To date</source>
+        <translation>Մինչև ամսաթիվ</translation>
+    </message>
+    <message>
+        <source>Short Report</source>
+        <translation>Համառոտ</translation>
+    </message>
+    <message>
+        <source>Print FM report</source>
+        <translation>Տպել ՖՀ հաշվետվությունը</translation>
+    </message>
+    <message>
+        <source>FM report by number</source>
+        <translation>ՖՀ հաշվետվություն ըստ համարի</translation>
+    </message>
+    <message>
+        <source>From number</source>
+        <translation>Համարից</translation>
+    </message>
+    <message>
+        <source>To number</source>
+        <translation>Մինչև համար</translation>
+    </message>
+    <message>
+        <source>Entered or Derived Amount</source>
+        <translation>Ներդրված կամ հանված գումար</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Գումար</translation>
+    </message>
+    <message>
+        <source>Entered</source>
+        <translation>Ներդրված</translation>
+    </message>
+    <message>
+        <source>Derived</source>
+        <translation>Հանված</translation>
+    </message>
+    <message>
+        <source>Register amount</source>
+        <translation>Գրանցել գումարը</translation>
+    </message>
+    <message>
+        <source>Cash Sum</source>
+        <translation>Կանխիկ գումար</translation>
+    </message>
+    <message>
+        <source>Entered Sum</source>
+        <translation>Ներդրված գումար</translation>
+    </message>
+    <message>
+        <source>Derived Sum</source>
+        <translation>Հանված գումար</translation>
+    </message>
+    <message>
+        <source>The end date is before the start date.</source>
+        <translation>Վերջի ամսաթիվը սկզբի ամսաթվից շուտ է։</translation>
+    </message>
+    <message>
+        <source>The end date is before the start date: correct the range.</source>
+        <translation>Ավարտի ամսաթիվը մեկնարկից առաջ է. ուղղեք միջակայքը։</translation>
+    </message>
+    <message>
+        <source>Enter the first and the last number of the range.</source>
+        <translation>Մուտքագրեք միջակայքի առաջին և վերջին համարները։</translation>
+    </message>
+    <message>
+        <source>The last number is below the first: correct the range.</source>
+        <translation>Վերջին համարը փոքր է առաջինից. ուղղեք միջակայքը։</translation>
+    </message>
+    <message>
+        <source>Enter an amount, such as 12.50.</source>
+        <translation>Մուտքագրեք գումար, օրինակ՝ 12.50։</translation>
+    </message>
+    <message>
+        <source>A receipt is still open on the device: nothing was printed. Void or close it, then try again.</source>
+        <translation>Սարքում դեռ բաց կտրոն կա. ոչինչ չի տպվել։ Չեղարկեք կամ փակեք այն, ապա նորից փորձեք։</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Սխալ</translation>
+    </message>
+    <message>
+        <source>Device does not respond.</source>
+        <translation>Սարքը չի պատասխանում։</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Կարգավիճակ</translation>
+    </message>
+    <message>
+        <source>Out of paper: the device did not finish while Tillor waited. Load paper and look at the printout before you repeat the operation.</source>
+        <translation>Թուղթը վերջացել է. սարքը չավարտեց, մինչ Tillor-ը սպասում էր։ Լիցքավորեք թուղթ և նայեք տպվածին՝ նախքան գործողությունը կրկնելը։</translation>
+    </message>
+    <message>
+        <source>Unknown fiscal device.</source>
+        <translation>Անհայտ ՀԴՄ։</translation>
+    </message>
+    <message>
+        <source>Get Info..</source>
+        <translation>Տեղեկության ընթերցում..</translation>
+    </message>
+    <message>
+        <source>Daily Z Report</source>
+        <translation>Z հաշվետվություն</translation>
+    </message>
+    <message>
+        <source>Print the daily Z report now? It closes the day and cannot be taken back.</source>
+        <translation>Տպե՞լ Z հաշվետվությունը հիմա։ Այն փակում է օրը և հնարավոր չէ հետ շրջել։</translation>
+    </message>
+    <message>
+        <source>Daily X Report</source>
+        <translation>X հաշվետվություն</translation>
+    </message>
+    <message>
+        <source>PLU Report</source>
+        <translation>PLU հաշվետվություն</translation>
+    </message>
+    <message>
+        <source>Enter the operator&apos;s password for the operators report.</source>
+        <translation>Մուտքագրեք օպերատորի գաղտնաբառը օպերատորների հաշվետվության համար։</translation>
+    </message>
+    <message>
+        <source>Operators report cancelled: nothing was sent.</source>
+        <translation>Օպերատորների հաշվետվությունը չեղարկվեց. ոչինչ չի ուղարկվել։</translation>
+    </message>
+    <message>
+        <source>Operators Report</source>
+        <translation>Օպերատորների հաշվետվություն</translation>
+    </message>
+    <message>
+        <source>Periodical Report</source>
+        <translation>Պարբերական հաշվետվություն</translation>
+    </message>
+    <message>
+        <source>Entered Amount</source>
+        <translation>Ներդրված գումար</translation>
+    </message>
+    <message>
+        <source>Derived Amount</source>
+        <translation>Հանված գումար</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTab</name>
+    <message>
+        <source>Device Settings</source>
+        <translation>Սարքի կարգավորումներ</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Սարք</translation>
+    </message>
+    <message>
+        <source>Orvik Brio</source>
+        <translation>Orvik Brio</translation>
+    </message>
+    <message>
+        <source>Online (Ordinance H-18)</source>
+        <translation>Առցանց (Կարգ H-18)</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Այլ</translation>
+    </message>
+    <message>
+        <source>COM Port</source>
+        <translation>COM պորտ</translation>
+    </message>
+    <message>
+        <source>Detect</source>
+        <translation>Որոնել</translation>
+    </message>
+    <message>
+        <source>Look for the device on every port and rate</source>
+        <translation>Որոնել սարքը բոլոր պորտերում և արագություններով</translation>
+    </message>
+    <message>
+        <source>Baud Rate</source>
+        <translation>Արագություն</translation>
+    </message>
+    <message>
+        <source>Operator Settings</source>
+        <translation>Օպերատորի կարգավորումներ</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Օպերատոր</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Գաղտնաբառ</translation>
+    </message>
+    <message>
+        <source>Ask before a Z report</source>
+        <translation>Հաստատել Z հաշվետվությունից առաջ</translation>
+    </message>
+    <message>
+        <source>Wait for paper [s]</source>
+        <translation>Թղթի սպասում [s]</translation>
+    </message>
+    <message>
+        <source>Files Settings</source>
+        <translation>Ֆայլերի կարգավորումներ</translation>
+    </message>
+    <message>
+        <source>Command File Name / Folder with Command Files</source>
+        <translation>Հրամանների ֆայլի անուն / Հրամանների ֆայլերի թղթապանակ</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Ընտրել թղթապանակ</translation>
+    </message>
+    <message>
+        <source>Choose File Name</source>
+        <translation>Ընտրել ֆայլ</translation>
+    </message>
+    <message>
+        <source>Command File Options</source>
+        <translation>Հրամանների ֆայլ</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Թղթապանակ</translation>
+    </message>
+    <message>
+        <source>Answer File Options</source>
+        <translation>Պատասխանի ֆայլ</translation>
+    </message>
+    <message>
+        <source>Answer Type</source>
+        <translation>Պատասխանի տեսակ</translation>
+    </message>
+    <message>
+        <source>Create answer file after command file is completed</source>
+        <translation>Ստեղծել պատասխանի ֆայլը հրամանների ֆայլի ավարտից հետո</translation>
+    </message>
+    <message>
+        <source>Answer File Name</source>
+        <translation>Պատասխանի ֆայլի անուն</translation>
+    </message>
+    <message>
+        <source>Other Settings</source>
+        <translation>Այլ կարգավորումներ</translation>
+    </message>
+    <message>
+        <source>Wait for Application Call</source>
+        <translation>Սպասել ծրագրի կանչին</translation>
+    </message>
+    <message>
+        <source>Autostart with Windows</source>
+        <translation>Ինքնագործարկում Windows-ի հետ</translation>
+    </message>
+    <message>
+        <source>Process Paper Error by Tillor</source>
+        <translation>Թղթի սխալը մշակում է Tillor-ը</translation>
+    </message>
+    <message>
+        <source>Open Drawer automatically </source>
+        <translation>Ավտոմատ բացել դրամարկղը </translation>
+    </message>
+    <message>
+        <source>Com. Port is always open</source>
+        <translation>COM պորտը միշտ բաց է</translation>
+    </message>
+    <message>
+        <source>Scan Interval for Cmd File [ms]</source>
+        <translation>Ֆայլի ստուգման միջակայք [մվ]</translation>
+    </message>
+    <message>
+        <source>Delay before processing Cmd File [ms]</source>
+        <translation>Հապաղում ֆայլի մշակումից առաջ [մվ]</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Լեզու</translation>
+    </message>
+    <message>
+        <source>Device According to Ordinance H-18
+Orvik Brio Online, Orvik Brio Plus Online
+Orvik Nova, Orvik Nova Max
+Orvik Tally 10, Orvik Tally 20
+and newer...</source>
+        <translation>Սարք ըստ H-18 կարգի
+Orvik Brio Online, Orvik Brio Plus Online
+Orvik Nova, Orvik Nova Max
+Orvik Tally 10, Orvik Tally 20
+և ավելի նորերը...</translation>
+    </message>
+    <message>
+        <source>Start at log-on</source>
+        <translation>Գործարկել մուտք գործելիս</translation>
+    </message>
+    <message>
+        <source>Language (applied at once)</source>
+        <translation>Լեզու (կիրառվում է անմիջապես)</translation>
+    </message>
+    <message>
+        <source>Delete File</source>
+        <translation>Ջնջել ֆայլը</translation>
+    </message>
+    <message>
+        <source>Move to directory</source>
+        <translation>Տեղափոխել թղթապանակ</translation>
+    </message>
+    <message>
+        <source>Fixed File Name</source>
+        <translation>Հաստատուն ֆայլի անուն</translation>
+    </message>
+    <message>
+        <source>Use Date &amp; Time as File Name</source>
+        <translation>Ամսաթիվ &amp; ժամ որպես ֆայլի անուն</translation>
+    </message>
+    <message>
+        <source>Extended File Name</source>
+        <translation>Ընդլայնված ֆայլի անուն</translation>
+    </message>
+    <message>
+        <source>Classical</source>
+        <translation>Դասական</translation>
+    </message>
+    <message>
+        <source>Error Code</source>
+        <translation>Սխալի կոդ</translation>
+    </message>
+    <message>
+        <source>Status Bytes</source>
+        <translation>Կարգավիճակի բայթեր</translation>
+    </message>
+    <message>
+        <source>Answer File name</source>
+        <translation>Պատասխանի ֆայլի անուն</translation>
+    </message>
+    <message>
+        <source>Answer File directory</source>
+        <translation>Պատասխանի ֆայլի թղթապանակ</translation>
+    </message>
+    <message>
+        <source>HTTP interface: off (%1)</source>
+        <translation>HTTP միջերես՝ անջատված (%1)</translation>
+    </message>
+    <message>
+        <source>HTTP interface: off (no address to listen on is set)</source>
+        <translation>HTTP միջերես՝ անջատված (լսելու հասցե նշված չէ)</translation>
+    </message>
+    <message>
+        <source>HTTP interface: on at http://%1/v1</source>
+        <translation>HTTP միջերես՝ միացված http://%1/v1 հասցեում</translation>
+    </message>
+</context>
+<context>
     <name>WSerial</name>
     <message>
         <source> Operation failed</source>
@@ -1839,6 +1821,33 @@ and press Start service.</source>
     <message>
         <source> cannot tell whether it was registered: check the device&apos;s last receipt</source>
         <translation> հնարավոր չէ ասել՝ գրանցվե՞լ է. ստուգեք սարքի վերջին կտրոնը</translation>
+    </message>
+</context>
+<context>
+    <name>WindowTray</name>
+    <message>
+        <source>Mi&amp;nimize</source>
+        <translation>&amp;Փոքրացնել</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Վերականգնել</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Ելք</translation>
+    </message>
+    <message>
+        <source>Tillor.exe</source>
+        <translation>Tillor.exe</translation>
+    </message>
+    <message>
+        <source>Device port open</source>
+        <translation>Սարքի պորտը բաց է</translation>
+    </message>
+    <message>
+        <source>Last error at %1: %2</source>
+        <translation>Վերջին սխալը՝ %1: %2</translation>
     </message>
 </context>
 </TS>

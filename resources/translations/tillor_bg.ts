@@ -594,244 +594,8 @@
         <translation>Настройки</translation>
     </message>
     <message>
-        <source>Device Settings</source>
-        <translation>Настройки на устройството</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation>Устройство</translation>
-    </message>
-    <message>
-        <source>Orvik Brio</source>
-        <translation>Orvik Brio</translation>
-    </message>
-    <message>
-        <source>Online (Ordinance H-18)</source>
-        <translation>Онлайн (Наредба Н-18)</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Друго</translation>
-    </message>
-    <message>
-        <source>Country</source>
-        <translation>Държава</translation>
-    </message>
-    <message>
-        <source>COM Port</source>
-        <translation>COM порт</translation>
-    </message>
-    <message>
-        <source>Baud Rate</source>
-        <translation>Скорост (бод)</translation>
-    </message>
-    <message>
-        <source>Operator Settings</source>
-        <translation>Настройки на оператора</translation>
-    </message>
-    <message>
-        <source>Operator</source>
-        <translation>Оператор</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Парола</translation>
-    </message>
-    <message>
-        <source>Files Settings</source>
-        <translation>Настройки на файловете</translation>
-    </message>
-    <message>
-        <source>Command File Name / Folder with Command Files</source>
-        <translation>Команден файл / папка с командни файлове</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Избор на папка</translation>
-    </message>
-    <message>
-        <source>Choose File Name</source>
-        <translation>Избор на файл</translation>
-    </message>
-    <message>
-        <source>Command File Options</source>
-        <translation>Опции на командния файл</translation>
-    </message>
-    <message>
-        <source>Orvik format</source>
-        <translation>Формат Orvik</translation>
-    </message>
-    <message>
-        <source>Alternative format</source>
-        <translation>Алтернативен формат</translation>
-    </message>
-    <message>
-        <source>Directory</source>
-        <translation>Папка</translation>
-    </message>
-    <message>
-        <source>Answer File Options</source>
-        <translation>Опции на файла с отговор</translation>
-    </message>
-    <message>
-        <source>Answer Type</source>
-        <translation>Вид на отговора</translation>
-    </message>
-    <message>
-        <source>Create answer file after command file is completed</source>
-        <translation>Файлът с отговор се създава след края на командния файл</translation>
-    </message>
-    <message>
-        <source>Answer File Name</source>
-        <translation>Файл с отговор</translation>
-    </message>
-    <message>
-        <source>Other Settings</source>
-        <translation>Други настройки</translation>
-    </message>
-    <message>
-        <source>Wait for Application Call</source>
-        <translation>Чакай извикване от програма</translation>
-    </message>
-    <message>
-        <source>Autostart with Windows</source>
-        <translation>Автостарт с Windows</translation>
-    </message>
-    <message>
-        <source>Process Paper Error by Tillor</source>
-        <translation>Tillor обработва липсата на хартия</translation>
-    </message>
-    <message>
-        <source>Open Drawer automatically </source>
-        <translation>Автоматично отваряне на чекмеджето </translation>
-    </message>
-    <message>
-        <source>Com. Port is always open</source>
-        <translation>COM портът е винаги отворен</translation>
-    </message>
-    <message>
-        <source>Scan Interval for Cmd File [ms]</source>
-        <translation>Интервал за команден файл [ms]</translation>
-    </message>
-    <message>
-        <source>Delay before processing Cmd File [ms]</source>
-        <translation>Забавяне преди обработка на файла [ms]</translation>
-    </message>
-    <message>
-        <source>Text Encoding</source>
-        <translation>Кодиране на текста</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Език</translation>
-    </message>
-    <message>
         <source>Reports</source>
         <translation>Отчети</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Информация</translation>
-    </message>
-    <message>
-        <source>Serial Number</source>
-        <translation>Сериен номер</translation>
-    </message>
-    <message>
-        <source>Fiscal Memory Number</source>
-        <translation>Номер на ФП</translation>
-    </message>
-    <message>
-        <source>Vat Number</source>
-        <translation>ДДС номер</translation>
-    </message>
-    <message>
-        <source>Registration Number</source>
-        <translation>Регистрационен номер</translation>
-    </message>
-    <message>
-        <source>Read</source>
-        <translation>Прочети</translation>
-    </message>
-    <message>
-        <source>Set Date and Time</source>
-        <translation>Задай дата и час</translation>
-    </message>
-    <message>
-        <source>Daily Z Report</source>
-        <translation>Дневен Z отчет</translation>
-    </message>
-    <message>
-        <source>Daily X Report</source>
-        <translation>Дневен X отчет</translation>
-    </message>
-    <message>
-        <source>PLU Report</source>
-        <translation>PLU отчет</translation>
-    </message>
-    <message>
-        <source>Operators Report</source>
-        <translation>Отчет по оператори</translation>
-    </message>
-    <message>
-        <source>Periodical Report</source>
-        <translation>Периодичен отчет</translation>
-    </message>
-    <message>
-        <source>FM report by date</source>
-        <translation>Отчет на ФП по дата</translation>
-    </message>
-    <message>
-        <source>From date</source>
-        <translation>От дата</translation>
-    </message>
-    <message>
-        <source>To date</source>
-        <translation>До дата</translation>
-    </message>
-    <message>
-        <source>Short Report</source>
-        <translation>Съкратен отчет</translation>
-    </message>
-    <message>
-        <source>FM report by number</source>
-        <translation>Отчет на ФП по номер</translation>
-    </message>
-    <message>
-        <source>From number</source>
-        <translation>От номер</translation>
-    </message>
-    <message>
-        <source>To number</source>
-        <translation>До номер</translation>
-    </message>
-    <message>
-        <source>Entered or Derived Amount</source>
-        <translation>Служебно въведена/изведена сума</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Сума</translation>
-    </message>
-    <message>
-        <source>Entered</source>
-        <translation>Въведена</translation>
-    </message>
-    <message>
-        <source>Derived</source>
-        <translation>Изведена</translation>
-    </message>
-    <message>
-        <source>Cash Sum</source>
-        <translation>Сума в касата</translation>
-    </message>
-    <message>
-        <source>Entered Sum</source>
-        <translation>Въведена сума</translation>
-    </message>
-    <message>
-        <source>Derived Sum</source>
-        <translation>Изведена сума</translation>
     </message>
     <message>
         <source>Tillor is PAUSED while making changes to settings</source>
@@ -882,14 +646,6 @@
         <translation>Румънски</translation>
     </message>
     <message>
-        <source>Mi&amp;nimize</source>
-        <translation>&amp;Минимизиране</translation>
-    </message>
-    <message>
-        <source>&amp;Restore</source>
-        <translation>&amp;Възстановяване</translation>
-    </message>
-    <message>
         <source>Tillor.exe</source>
         <translation>Tillor.exe</translation>
     </message>
@@ -924,58 +680,6 @@ in the context menu of the system tray entry.</source>
     <message>
         <source>Quit application?</source>
         <translation>Изход от програмата?</translation>
-    </message>
-    <message>
-        <source>Device According to Ordinance H-18
-Orvik Brio Online, Orvik Brio Plus Online
-Orvik Nova, Orvik Nova Max
-Orvik Tally 10, Orvik Tally 20
-and newer...</source>
-        <translation>Устройства по Наредба Н-18
-Orvik Brio Online, Orvik Brio Plus Online
-Orvik Nova, Orvik Nova Max
-Orvik Tally 10, Orvik Tally 20
-и по-нови...</translation>
-    </message>
-    <message>
-        <source>Answer File name</source>
-        <translation>Файл с отговор</translation>
-    </message>
-    <message>
-        <source>Answer File directory</source>
-        <translation>Папка за отговорите</translation>
-    </message>
-    <message>
-        <source>Delete File</source>
-        <translation>Изтриване на файла</translation>
-    </message>
-    <message>
-        <source>Move to directory</source>
-        <translation>Преместване в папка</translation>
-    </message>
-    <message>
-        <source>Fixed File Name</source>
-        <translation>Фиксирано име на файл</translation>
-    </message>
-    <message>
-        <source>Use Date &amp; Time as File Name</source>
-        <translation>Дата &amp; час като име на файла</translation>
-    </message>
-    <message>
-        <source>Extended File Name</source>
-        <translation>Разширено име на файл</translation>
-    </message>
-    <message>
-        <source>Classical</source>
-        <translation>Класически</translation>
-    </message>
-    <message>
-        <source>Error Code</source>
-        <translation>Код на грешка</translation>
-    </message>
-    <message>
-        <source>Status Bytes</source>
-        <translation>Статус байтове</translation>
     </message>
     <message>
         <source>Select Folder</source>
@@ -1202,10 +906,6 @@ Orvik Tally 10, Orvik Tally 20
         <translation>Всички</translation>
     </message>
     <message>
-        <source>Device port open</source>
-        <translation>Портът на устройството е отворен</translation>
-    </message>
-    <message>
         <source>Last file %1: %2 lines, </source>
         <translation>Последен файл %1: %2 реда, </translation>
     </message>
@@ -1216,46 +916,6 @@ Orvik Tally 10, Orvik Tally 20
     <message>
         <source>failed:</source>
         <translation>неуспех:</translation>
-    </message>
-    <message>
-        <source>The end date is before the start date.</source>
-        <translation>Крайната дата е преди началната.</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Грешка</translation>
-    </message>
-    <message>
-        <source>Device does not respond.</source>
-        <translation>Устройството не отговаря.</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Състояние</translation>
-    </message>
-    <message>
-        <source>Unknown fiscal device.</source>
-        <translation>Непознато фискално устройство.</translation>
-    </message>
-    <message>
-        <source>Get Info..</source>
-        <translation>Четене на данни..</translation>
-    </message>
-    <message>
-        <source>Entered Amount</source>
-        <translation>Служебно въведена сума</translation>
-    </message>
-    <message>
-        <source>Derived Amount</source>
-        <translation>Служебно изведена сума</translation>
-    </message>
-    <message>
-        <source>Start at log-on</source>
-        <translation>Старт при влизане</translation>
-    </message>
-    <message>
-        <source>Language (applied at once)</source>
-        <translation>Език (прилага се веднага)</translation>
     </message>
     <message>
         <source>The settings file %1 was open to other users; it is now readable by its owner only.</source>
@@ -1282,10 +942,6 @@ Orvik Tally 10, Orvik Tally 20
         <translation>Търсене</translation>
     </message>
     <message>
-        <source>Look for the device on every port and rate</source>
-        <translation>Търсене на устройството на всеки порт и скорост</translation>
-    </message>
-    <message>
         <source>Looking for the device on %1 ...</source>
         <translation>Търсене на устройството на %1 ...</translation>
     </message>
@@ -1294,64 +950,12 @@ Orvik Tally 10, Orvik Tally 20
         <translation>Устройството е намерено на %1 при %2 бод: %3</translation>
     </message>
     <message>
-        <source>HTTP interface: off (%1)</source>
-        <translation>HTTP интерфейс: изключен (%1)</translation>
-    </message>
-    <message>
-        <source>HTTP interface: off (no address to listen on is set)</source>
-        <translation>HTTP интерфейс: изключен (не е зададен адрес, на който да слуша)</translation>
-    </message>
-    <message>
-        <source>HTTP interface: on at http://%1/v1</source>
-        <translation>HTTP интерфейс: включен на http://%1/v1</translation>
-    </message>
-    <message>
         <source>The HTTP token is kept in the desktop&apos;s secret store, which does not answer here; the HTTP interface has no token.</source>
         <translation>HTTP ключът се пази в защитеното хранилище на работната среда, което тук не отговаря; HTTP интерфейсът е без ключ.</translation>
     </message>
     <message>
-        <source>Wait for paper [s]</source>
-        <translation>Изчакване на хартия [s]</translation>
-    </message>
-    <message>
-        <source>Ask before a Z report</source>
-        <translation>Питане преди Z отчет</translation>
-    </message>
-    <message>
-        <source>Print daily Z report</source>
-        <translation>Печат на дневен Z отчет</translation>
-    </message>
-    <message>
-        <source>Print daily X report</source>
-        <translation>Печат на дневен X отчет</translation>
-    </message>
-    <message>
-        <source>Print PLU report</source>
-        <translation>Печат на PLU отчет</translation>
-    </message>
-    <message>
-        <source>Print operators report</source>
-        <translation>Печат на отчет по оператори</translation>
-    </message>
-    <message>
-        <source>Print periodical report</source>
-        <translation>Печат на периодичен отчет</translation>
-    </message>
-    <message>
-        <source>Print FM report</source>
-        <translation>Печат на отчет от ФП</translation>
-    </message>
-    <message>
-        <source>Register amount</source>
-        <translation>Регистриране на сумата</translation>
-    </message>
-    <message>
         <source>&amp;Start service</source>
         <translation>&amp;Стартиране на услугата</translation>
-    </message>
-    <message>
-        <source>Last error at %1: %2</source>
-        <translation>Последна грешка в %1: %2</translation>
     </message>
     <message>
         <source>A fiscal receipt is open on the device: no sale can be registered until it is voided. Void it with &quot;Void receipt&quot; when a report of this window asks, or with &quot;%1&quot;.</source>
@@ -1402,44 +1006,8 @@ and press Start service.</source>
         <translation>Нито едно устройство не отговори на проверените портове: %1.</translation>
     </message>
     <message>
-        <source>The end date is before the start date: correct the range.</source>
-        <translation>Крайната дата е преди началната: коригирайте периода.</translation>
-    </message>
-    <message>
-        <source>Enter the first and the last number of the range.</source>
-        <translation>Въведете първия и последния номер на периода.</translation>
-    </message>
-    <message>
-        <source>The last number is below the first: correct the range.</source>
-        <translation>Последният номер е по-малък от първия: коригирайте периода.</translation>
-    </message>
-    <message>
-        <source>Enter an amount, such as 12.50.</source>
-        <translation>Въведете сума, например 12.50.</translation>
-    </message>
-    <message>
         <source>Waiting until Tillor has finished %1...</source>
         <translation>Изчакване Tillor да завърши %1...</translation>
-    </message>
-    <message>
-        <source>A receipt is still open on the device: nothing was printed. Void or close it, then try again.</source>
-        <translation>На устройството все още има отворен бон: нищо не е отпечатано. Анулирайте го или го затворете и опитайте отново.</translation>
-    </message>
-    <message>
-        <source>Out of paper: the device did not finish while Tillor waited. Load paper and look at the printout before you repeat the operation.</source>
-        <translation>Няма хартия: устройството не завърши, докато Tillor чакаше. Заредете хартия и проверете разпечатката, преди да повторите операцията.</translation>
-    </message>
-    <message>
-        <source>Print the daily Z report now? It closes the day and cannot be taken back.</source>
-        <translation>Да се отпечата ли дневният Z отчет сега? Той приключва деня и не може да бъде отменен.</translation>
-    </message>
-    <message>
-        <source>Enter the operator&apos;s password for the operators report.</source>
-        <translation>Въведете паролата на оператора за отчета по оператори.</translation>
-    </message>
-    <message>
-        <source>Operators report cancelled: nothing was sent.</source>
-        <translation>Отчетът по оператори е отменен: нищо не е изпратено.</translation>
     </message>
 </context>
 <context>
@@ -1727,6 +1295,420 @@ and press Start service.</source>
     </message>
 </context>
 <context>
+    <name>ReportsTab</name>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Сериен номер</translation>
+    </message>
+    <message>
+        <source>Fiscal Memory Number</source>
+        <translation>Номер на ФП</translation>
+    </message>
+    <message>
+        <source>Vat Number</source>
+        <translation>ДДС номер</translation>
+    </message>
+    <message>
+        <source>Registration Number</source>
+        <translation>Регистрационен номер</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Прочети</translation>
+    </message>
+    <message>
+        <source>Set Date and Time</source>
+        <translation>Задай дата и час</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Отчети</translation>
+    </message>
+    <message>
+        <source>Print daily Z report</source>
+        <translation>Печат на дневен Z отчет</translation>
+    </message>
+    <message>
+        <source>Print daily X report</source>
+        <translation>Печат на дневен X отчет</translation>
+    </message>
+    <message>
+        <source>Print PLU report</source>
+        <translation>Печат на PLU отчет</translation>
+    </message>
+    <message>
+        <source>Print operators report</source>
+        <translation>Печат на отчет по оператори</translation>
+    </message>
+    <message>
+        <source>Print periodical report</source>
+        <translation>Печат на периодичен отчет</translation>
+    </message>
+    <message>
+        <source>FM report by date</source>
+        <translation>Отчет на ФП по дата</translation>
+    </message>
+    <message>
+        <source>From date</source>
+        <translation>От дата</translation>
+    </message>
+    <message>
+        <source>To date</source>
+        <translation>До дата</translation>
+    </message>
+    <message>
+        <source>Short Report</source>
+        <translation>Съкратен отчет</translation>
+    </message>
+    <message>
+        <source>Print FM report</source>
+        <translation>Печат на отчет от ФП</translation>
+    </message>
+    <message>
+        <source>FM report by number</source>
+        <translation>Отчет на ФП по номер</translation>
+    </message>
+    <message>
+        <source>From number</source>
+        <translation>От номер</translation>
+    </message>
+    <message>
+        <source>To number</source>
+        <translation>До номер</translation>
+    </message>
+    <message>
+        <source>Entered or Derived Amount</source>
+        <translation>Служебно въведена/изведена сума</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Сума</translation>
+    </message>
+    <message>
+        <source>Entered</source>
+        <translation>Въведена</translation>
+    </message>
+    <message>
+        <source>Derived</source>
+        <translation>Изведена</translation>
+    </message>
+    <message>
+        <source>Register amount</source>
+        <translation>Регистриране на сумата</translation>
+    </message>
+    <message>
+        <source>Cash Sum</source>
+        <translation>Сума в касата</translation>
+    </message>
+    <message>
+        <source>Entered Sum</source>
+        <translation>Въведена сума</translation>
+    </message>
+    <message>
+        <source>Derived Sum</source>
+        <translation>Изведена сума</translation>
+    </message>
+    <message>
+        <source>The end date is before the start date.</source>
+        <translation>Крайната дата е преди началната.</translation>
+    </message>
+    <message>
+        <source>The end date is before the start date: correct the range.</source>
+        <translation>Крайната дата е преди началната: коригирайте периода.</translation>
+    </message>
+    <message>
+        <source>Enter the first and the last number of the range.</source>
+        <translation>Въведете първия и последния номер на периода.</translation>
+    </message>
+    <message>
+        <source>The last number is below the first: correct the range.</source>
+        <translation>Последният номер е по-малък от първия: коригирайте периода.</translation>
+    </message>
+    <message>
+        <source>Enter an amount, such as 12.50.</source>
+        <translation>Въведете сума, например 12.50.</translation>
+    </message>
+    <message>
+        <source>A receipt is still open on the device: nothing was printed. Void or close it, then try again.</source>
+        <translation>На устройството все още има отворен бон: нищо не е отпечатано. Анулирайте го или го затворете и опитайте отново.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Грешка</translation>
+    </message>
+    <message>
+        <source>Device does not respond.</source>
+        <translation>Устройството не отговаря.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Състояние</translation>
+    </message>
+    <message>
+        <source>Out of paper: the device did not finish while Tillor waited. Load paper and look at the printout before you repeat the operation.</source>
+        <translation>Няма хартия: устройството не завърши, докато Tillor чакаше. Заредете хартия и проверете разпечатката, преди да повторите операцията.</translation>
+    </message>
+    <message>
+        <source>Unknown fiscal device.</source>
+        <translation>Непознато фискално устройство.</translation>
+    </message>
+    <message>
+        <source>Get Info..</source>
+        <translation>Четене на данни..</translation>
+    </message>
+    <message>
+        <source>Daily Z Report</source>
+        <translation>Дневен Z отчет</translation>
+    </message>
+    <message>
+        <source>Print the daily Z report now? It closes the day and cannot be taken back.</source>
+        <translation>Да се отпечата ли дневният Z отчет сега? Той приключва деня и не може да бъде отменен.</translation>
+    </message>
+    <message>
+        <source>Daily X Report</source>
+        <translation>Дневен X отчет</translation>
+    </message>
+    <message>
+        <source>PLU Report</source>
+        <translation>PLU отчет</translation>
+    </message>
+    <message>
+        <source>Enter the operator&apos;s password for the operators report.</source>
+        <translation>Въведете паролата на оператора за отчета по оператори.</translation>
+    </message>
+    <message>
+        <source>Operators report cancelled: nothing was sent.</source>
+        <translation>Отчетът по оператори е отменен: нищо не е изпратено.</translation>
+    </message>
+    <message>
+        <source>Operators Report</source>
+        <translation>Отчет по оператори</translation>
+    </message>
+    <message>
+        <source>Periodical Report</source>
+        <translation>Периодичен отчет</translation>
+    </message>
+    <message>
+        <source>Entered Amount</source>
+        <translation>Служебно въведена сума</translation>
+    </message>
+    <message>
+        <source>Derived Amount</source>
+        <translation>Служебно изведена сума</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTab</name>
+    <message>
+        <source>Device Settings</source>
+        <translation>Настройки на устройството</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Устройство</translation>
+    </message>
+    <message>
+        <source>Orvik Brio</source>
+        <translation>Orvik Brio</translation>
+    </message>
+    <message>
+        <source>Online (Ordinance H-18)</source>
+        <translation>Онлайн (Наредба Н-18)</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Друго</translation>
+    </message>
+    <message>
+        <source>COM Port</source>
+        <translation>COM порт</translation>
+    </message>
+    <message>
+        <source>Detect</source>
+        <translation>Търсене</translation>
+    </message>
+    <message>
+        <source>Look for the device on every port and rate</source>
+        <translation>Търсене на устройството на всеки порт и скорост</translation>
+    </message>
+    <message>
+        <source>Baud Rate</source>
+        <translation>Скорост (бод)</translation>
+    </message>
+    <message>
+        <source>Operator Settings</source>
+        <translation>Настройки на оператора</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Оператор</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Парола</translation>
+    </message>
+    <message>
+        <source>Ask before a Z report</source>
+        <translation>Питане преди Z отчет</translation>
+    </message>
+    <message>
+        <source>Wait for paper [s]</source>
+        <translation>Изчакване на хартия [s]</translation>
+    </message>
+    <message>
+        <source>Files Settings</source>
+        <translation>Настройки на файловете</translation>
+    </message>
+    <message>
+        <source>Command File Name / Folder with Command Files</source>
+        <translation>Команден файл / папка с командни файлове</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Избор на папка</translation>
+    </message>
+    <message>
+        <source>Choose File Name</source>
+        <translation>Избор на файл</translation>
+    </message>
+    <message>
+        <source>Command File Options</source>
+        <translation>Опции на командния файл</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Answer File Options</source>
+        <translation>Опции на файла с отговор</translation>
+    </message>
+    <message>
+        <source>Answer Type</source>
+        <translation>Вид на отговора</translation>
+    </message>
+    <message>
+        <source>Create answer file after command file is completed</source>
+        <translation>Файлът с отговор се създава след края на командния файл</translation>
+    </message>
+    <message>
+        <source>Answer File Name</source>
+        <translation>Файл с отговор</translation>
+    </message>
+    <message>
+        <source>Other Settings</source>
+        <translation>Други настройки</translation>
+    </message>
+    <message>
+        <source>Wait for Application Call</source>
+        <translation>Чакай извикване от програма</translation>
+    </message>
+    <message>
+        <source>Autostart with Windows</source>
+        <translation>Автостарт с Windows</translation>
+    </message>
+    <message>
+        <source>Process Paper Error by Tillor</source>
+        <translation>Tillor обработва липсата на хартия</translation>
+    </message>
+    <message>
+        <source>Open Drawer automatically </source>
+        <translation>Автоматично отваряне на чекмеджето </translation>
+    </message>
+    <message>
+        <source>Com. Port is always open</source>
+        <translation>COM портът е винаги отворен</translation>
+    </message>
+    <message>
+        <source>Scan Interval for Cmd File [ms]</source>
+        <translation>Интервал за команден файл [ms]</translation>
+    </message>
+    <message>
+        <source>Delay before processing Cmd File [ms]</source>
+        <translation>Забавяне преди обработка на файла [ms]</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Език</translation>
+    </message>
+    <message>
+        <source>Device According to Ordinance H-18
+Orvik Brio Online, Orvik Brio Plus Online
+Orvik Nova, Orvik Nova Max
+Orvik Tally 10, Orvik Tally 20
+and newer...</source>
+        <translation>Устройства по Наредба Н-18
+Orvik Brio Online, Orvik Brio Plus Online
+Orvik Nova, Orvik Nova Max
+Orvik Tally 10, Orvik Tally 20
+и по-нови...</translation>
+    </message>
+    <message>
+        <source>Start at log-on</source>
+        <translation>Старт при влизане</translation>
+    </message>
+    <message>
+        <source>Language (applied at once)</source>
+        <translation>Език (прилага се веднага)</translation>
+    </message>
+    <message>
+        <source>Delete File</source>
+        <translation>Изтриване на файла</translation>
+    </message>
+    <message>
+        <source>Move to directory</source>
+        <translation>Преместване в папка</translation>
+    </message>
+    <message>
+        <source>Fixed File Name</source>
+        <translation>Фиксирано име на файл</translation>
+    </message>
+    <message>
+        <source>Use Date &amp; Time as File Name</source>
+        <translation>Дата &amp; час като име на файла</translation>
+    </message>
+    <message>
+        <source>Extended File Name</source>
+        <translation>Разширено име на файл</translation>
+    </message>
+    <message>
+        <source>Classical</source>
+        <translation>Класически</translation>
+    </message>
+    <message>
+        <source>Error Code</source>
+        <translation>Код на грешка</translation>
+    </message>
+    <message>
+        <source>Status Bytes</source>
+        <translation>Статус байтове</translation>
+    </message>
+    <message>
+        <source>Answer File name</source>
+        <translation>Файл с отговор</translation>
+    </message>
+    <message>
+        <source>Answer File directory</source>
+        <translation>Папка за отговорите</translation>
+    </message>
+    <message>
+        <source>HTTP interface: off (%1)</source>
+        <translation>HTTP интерфейс: изключен (%1)</translation>
+    </message>
+    <message>
+        <source>HTTP interface: off (no address to listen on is set)</source>
+        <translation>HTTP интерфейс: изключен (не е зададен адрес, на който да слуша)</translation>
+    </message>
+    <message>
+        <source>HTTP interface: on at http://%1/v1</source>
+        <translation>HTTP интерфейс: включен на http://%1/v1</translation>
+    </message>
+</context>
+<context>
     <name>WSerial</name>
     <message>
         <source> Operation failed</source>
@@ -1839,6 +1821,33 @@ and press Start service.</source>
     <message>
         <source> cannot tell whether it was registered: check the device&apos;s last receipt</source>
         <translation> не може да се каже дали е регистриран: проверете последния бон на устройството</translation>
+    </message>
+</context>
+<context>
+    <name>WindowTray</name>
+    <message>
+        <source>Mi&amp;nimize</source>
+        <translation>&amp;Минимизиране</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Възстановяване</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Изход</translation>
+    </message>
+    <message>
+        <source>Tillor.exe</source>
+        <translation>Tillor.exe</translation>
+    </message>
+    <message>
+        <source>Device port open</source>
+        <translation>Портът на устройството е отворен</translation>
+    </message>
+    <message>
+        <source>Last error at %1: %2</source>
+        <translation>Последна грешка в %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -594,244 +594,8 @@
         <translation>Postavke</translation>
     </message>
     <message>
-        <source>Device Settings</source>
-        <translation>Postavke uređaja</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation>Uređaj</translation>
-    </message>
-    <message>
-        <source>Orvik Brio</source>
-        <translation>Orvik Brio</translation>
-    </message>
-    <message>
-        <source>Online (Ordinance H-18)</source>
-        <translation>Online (Uredba H-18)</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Drugi</translation>
-    </message>
-    <message>
-        <source>Country</source>
-        <translation>Država</translation>
-    </message>
-    <message>
-        <source>COM Port</source>
-        <translation>COM port</translation>
-    </message>
-    <message>
-        <source>Baud Rate</source>
-        <translation>Brzina (baud)</translation>
-    </message>
-    <message>
-        <source>Operator Settings</source>
-        <translation>Postavke operatera</translation>
-    </message>
-    <message>
-        <source>Operator</source>
-        <translation>Operater</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Lozinka</translation>
-    </message>
-    <message>
-        <source>Files Settings</source>
-        <translation>Postavke datoteka</translation>
-    </message>
-    <message>
-        <source>Command File Name / Folder with Command Files</source>
-        <translation>Naziv komandne datoteke / folder s komandnim datotekama</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Odaberi folder</translation>
-    </message>
-    <message>
-        <source>Choose File Name</source>
-        <translation>Odaberi datoteku</translation>
-    </message>
-    <message>
-        <source>Command File Options</source>
-        <translation>Opcije komandne datoteke</translation>
-    </message>
-    <message>
-        <source>Orvik format</source>
-        <translation>Orvik format</translation>
-    </message>
-    <message>
-        <source>Alternative format</source>
-        <translation>Alternativni format</translation>
-    </message>
-    <message>
-        <source>Directory</source>
-        <translation>Folder</translation>
-    </message>
-    <message>
-        <source>Answer File Options</source>
-        <translation>Opcije datoteke odgovora</translation>
-    </message>
-    <message>
-        <source>Answer Type</source>
-        <translation>Vrsta odgovora</translation>
-    </message>
-    <message>
-        <source>Create answer file after command file is completed</source>
-        <translation>Kreiraj datoteku odgovora nakon obrade komandne datoteke</translation>
-    </message>
-    <message>
-        <source>Answer File Name</source>
-        <translation>Naziv datoteke odgovora</translation>
-    </message>
-    <message>
-        <source>Other Settings</source>
-        <translation>Ostale postavke</translation>
-    </message>
-    <message>
-        <source>Wait for Application Call</source>
-        <translation>Čekaj poziv aplikacije</translation>
-    </message>
-    <message>
-        <source>Autostart with Windows</source>
-        <translation>Automatski start s Windowsom</translation>
-    </message>
-    <message>
-        <source>Process Paper Error by Tillor</source>
-        <translation>Tillor obrađuje grešku papira</translation>
-    </message>
-    <message>
-        <source>Open Drawer automatically </source>
-        <translation>Automatski otvori ladicu </translation>
-    </message>
-    <message>
-        <source>Com. Port is always open</source>
-        <translation>COM port je uvijek otvoren</translation>
-    </message>
-    <message>
-        <source>Scan Interval for Cmd File [ms]</source>
-        <translation>Interval provjere kom. datoteke [ms]</translation>
-    </message>
-    <message>
-        <source>Delay before processing Cmd File [ms]</source>
-        <translation>Kašnjenje prije obrade kom. datoteke [ms]</translation>
-    </message>
-    <message>
-        <source>Text Encoding</source>
-        <translation>Kodiranje teksta</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Jezik</translation>
-    </message>
-    <message>
         <source>Reports</source>
         <translation>Izvještaji</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Informacije</translation>
-    </message>
-    <message>
-        <source>Serial Number</source>
-        <translation>Serijski broj</translation>
-    </message>
-    <message>
-        <source>Fiscal Memory Number</source>
-        <translation>Broj fiskalne memorije</translation>
-    </message>
-    <message>
-        <source>Vat Number</source>
-        <translation>PDV broj</translation>
-    </message>
-    <message>
-        <source>Registration Number</source>
-        <translation>Registarski broj</translation>
-    </message>
-    <message>
-        <source>Read</source>
-        <translation>Očitaj</translation>
-    </message>
-    <message>
-        <source>Set Date and Time</source>
-        <translation>Postavi datum i vrijeme</translation>
-    </message>
-    <message>
-        <source>Daily Z Report</source>
-        <translation>Dnevni Z izvještaj</translation>
-    </message>
-    <message>
-        <source>Daily X Report</source>
-        <translation>Presjek stanja (X)</translation>
-    </message>
-    <message>
-        <source>PLU Report</source>
-        <translation>PLU izvještaj</translation>
-    </message>
-    <message>
-        <source>Operators Report</source>
-        <translation>Izvještaj operatera</translation>
-    </message>
-    <message>
-        <source>Periodical Report</source>
-        <translation>Periodični izvještaj</translation>
-    </message>
-    <message>
-        <source>FM report by date</source>
-        <translation>FM izvještaj po datumu</translation>
-    </message>
-    <message>
-        <source>From date</source>
-        <translation>Od datuma</translation>
-    </message>
-    <message>
-        <source>To date</source>
-        <translation>Do datuma</translation>
-    </message>
-    <message>
-        <source>Short Report</source>
-        <translation>Kratki izvještaj</translation>
-    </message>
-    <message>
-        <source>FM report by number</source>
-        <translation>FM izvještaj po broju</translation>
-    </message>
-    <message>
-        <source>From number</source>
-        <translation>Od broja</translation>
-    </message>
-    <message>
-        <source>To number</source>
-        <translation>Do broja</translation>
-    </message>
-    <message>
-        <source>Entered or Derived Amount</source>
-        <translation>Polog ili podizanje gotovine</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Iznos</translation>
-    </message>
-    <message>
-        <source>Entered</source>
-        <translation>Polog</translation>
-    </message>
-    <message>
-        <source>Derived</source>
-        <translation>Podizanje</translation>
-    </message>
-    <message>
-        <source>Cash Sum</source>
-        <translation>Gotovina</translation>
-    </message>
-    <message>
-        <source>Entered Sum</source>
-        <translation>Polog ukupno</translation>
-    </message>
-    <message>
-        <source>Derived Sum</source>
-        <translation>Podignuto ukupno</translation>
     </message>
     <message>
         <source>Tillor is PAUSED while making changes to settings</source>
@@ -882,14 +646,6 @@
         <translation>Rumunski</translation>
     </message>
     <message>
-        <source>Mi&amp;nimize</source>
-        <translation>Mi&amp;nimiziraj</translation>
-    </message>
-    <message>
-        <source>&amp;Restore</source>
-        <translation>&amp;Vrati</translation>
-    </message>
-    <message>
         <source>Tillor.exe</source>
         <translation>Tillor.exe</translation>
     </message>
@@ -924,58 +680,6 @@ u kontekstnom meniju ikone u sistemskoj traci.</translation>
     <message>
         <source>Quit application?</source>
         <translation>Zatvoriti aplikaciju?</translation>
-    </message>
-    <message>
-        <source>Device According to Ordinance H-18
-Orvik Brio Online, Orvik Brio Plus Online
-Orvik Nova, Orvik Nova Max
-Orvik Tally 10, Orvik Tally 20
-and newer...</source>
-        <translation>Uređaj prema Uredbi H-18
-Orvik Brio Online, Orvik Brio Plus Online
-Orvik Nova, Orvik Nova Max
-Orvik Tally 10, Orvik Tally 20
-i noviji...</translation>
-    </message>
-    <message>
-        <source>Answer File name</source>
-        <translation>Naziv datoteke odgovora</translation>
-    </message>
-    <message>
-        <source>Answer File directory</source>
-        <translation>Folder datoteke odgovora</translation>
-    </message>
-    <message>
-        <source>Delete File</source>
-        <translation>Obriši datoteku</translation>
-    </message>
-    <message>
-        <source>Move to directory</source>
-        <translation>Premjesti u folder</translation>
-    </message>
-    <message>
-        <source>Fixed File Name</source>
-        <translation>Fiksni naziv datoteke</translation>
-    </message>
-    <message>
-        <source>Use Date &amp; Time as File Name</source>
-        <translation>Datum &amp; vrijeme kao naziv datoteke</translation>
-    </message>
-    <message>
-        <source>Extended File Name</source>
-        <translation>Prošireni naziv datoteke</translation>
-    </message>
-    <message>
-        <source>Classical</source>
-        <translation>Klasični</translation>
-    </message>
-    <message>
-        <source>Error Code</source>
-        <translation>Kod greške</translation>
-    </message>
-    <message>
-        <source>Status Bytes</source>
-        <translation>Statusni bajtovi</translation>
     </message>
     <message>
         <source>Select Folder</source>
@@ -1202,10 +906,6 @@ i noviji...</translation>
         <translation>Sve</translation>
     </message>
     <message>
-        <source>Device port open</source>
-        <translation>Port uređaja otvoren</translation>
-    </message>
-    <message>
         <source>Last file %1: %2 lines, </source>
         <translation>Zadnja datoteka %1: %2 redova, </translation>
     </message>
@@ -1216,46 +916,6 @@ i noviji...</translation>
     <message>
         <source>failed:</source>
         <translation>neuspjelo:</translation>
-    </message>
-    <message>
-        <source>The end date is before the start date.</source>
-        <translation>Krajnji datum je prije početnog.</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Greška</translation>
-    </message>
-    <message>
-        <source>Device does not respond.</source>
-        <translation>Uređaj ne odgovara.</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <source>Unknown fiscal device.</source>
-        <translation>Nepoznat fiskalni uređaj.</translation>
-    </message>
-    <message>
-        <source>Get Info..</source>
-        <translation>Očitavanje podataka..</translation>
-    </message>
-    <message>
-        <source>Entered Amount</source>
-        <translation>Polog iznosa</translation>
-    </message>
-    <message>
-        <source>Derived Amount</source>
-        <translation>Podizanje iznosa</translation>
-    </message>
-    <message>
-        <source>Start at log-on</source>
-        <translation>Pokreni pri prijavi</translation>
-    </message>
-    <message>
-        <source>Language (applied at once)</source>
-        <translation>Jezik (primjenjuje se odmah)</translation>
     </message>
     <message>
         <source>The settings file %1 was open to other users; it is now readable by its owner only.</source>
@@ -1282,10 +942,6 @@ i noviji...</translation>
         <translation>Pronađi</translation>
     </message>
     <message>
-        <source>Look for the device on every port and rate</source>
-        <translation>Traži uređaj na svim portovima i brzinama</translation>
-    </message>
-    <message>
         <source>Looking for the device on %1 ...</source>
         <translation>Traženje uređaja na %1 ...</translation>
     </message>
@@ -1294,64 +950,12 @@ i noviji...</translation>
         <translation>Uređaj pronađen na %1 pri %2 baud: %3</translation>
     </message>
     <message>
-        <source>HTTP interface: off (%1)</source>
-        <translation>HTTP sučelje: isključeno (%1)</translation>
-    </message>
-    <message>
-        <source>HTTP interface: off (no address to listen on is set)</source>
-        <translation>HTTP sučelje: isključeno (nije postavljena adresa za slušanje)</translation>
-    </message>
-    <message>
-        <source>HTTP interface: on at http://%1/v1</source>
-        <translation>HTTP sučelje: uključeno na http://%1/v1</translation>
-    </message>
-    <message>
         <source>The HTTP token is kept in the desktop&apos;s secret store, which does not answer here; the HTTP interface has no token.</source>
         <translation>HTTP ključ čuva se u sigurnom spremištu radnog okruženja, koje ovdje ne odgovara; HTTP sučelje nema ključ.</translation>
     </message>
     <message>
-        <source>Wait for paper [s]</source>
-        <translation>Čekanje papira [s]</translation>
-    </message>
-    <message>
-        <source>Ask before a Z report</source>
-        <translation>Pitaj prije Z izvještaja</translation>
-    </message>
-    <message>
-        <source>Print daily Z report</source>
-        <translation>Štampaj dnevni Z izvještaj</translation>
-    </message>
-    <message>
-        <source>Print daily X report</source>
-        <translation>Štampaj presjek stanja (X)</translation>
-    </message>
-    <message>
-        <source>Print PLU report</source>
-        <translation>Štampaj PLU izvještaj</translation>
-    </message>
-    <message>
-        <source>Print operators report</source>
-        <translation>Štampaj izvještaj operatera</translation>
-    </message>
-    <message>
-        <source>Print periodical report</source>
-        <translation>Štampaj periodični izvještaj</translation>
-    </message>
-    <message>
-        <source>Print FM report</source>
-        <translation>Štampaj FM izvještaj</translation>
-    </message>
-    <message>
-        <source>Register amount</source>
-        <translation>Registruj iznos</translation>
-    </message>
-    <message>
         <source>&amp;Start service</source>
         <translation>&amp;Pokreni uslugu</translation>
-    </message>
-    <message>
-        <source>Last error at %1: %2</source>
-        <translation>Posljednja greška u %1: %2</translation>
     </message>
     <message>
         <source>A fiscal receipt is open on the device: no sale can be registered until it is voided. Void it with &quot;Void receipt&quot; when a report of this window asks, or with &quot;%1&quot;.</source>
@@ -1402,44 +1006,8 @@ i pritisnite Pokreni uslugu.</translation>
         <translation>Nijedan uređaj nije odgovorio na provjerenim portovima: %1.</translation>
     </message>
     <message>
-        <source>The end date is before the start date: correct the range.</source>
-        <translation>Krajnji datum je prije početnog: ispravite raspon.</translation>
-    </message>
-    <message>
-        <source>Enter the first and the last number of the range.</source>
-        <translation>Unesite prvi i posljednji broj raspona.</translation>
-    </message>
-    <message>
-        <source>The last number is below the first: correct the range.</source>
-        <translation>Posljednji broj je manji od prvog: ispravite raspon.</translation>
-    </message>
-    <message>
-        <source>Enter an amount, such as 12.50.</source>
-        <translation>Unesite iznos, na primjer 12.50.</translation>
-    </message>
-    <message>
         <source>Waiting until Tillor has finished %1...</source>
         <translation>Čeka se da Tillor završi %1...</translation>
-    </message>
-    <message>
-        <source>A receipt is still open on the device: nothing was printed. Void or close it, then try again.</source>
-        <translation>Na uređaju je još otvoren račun: ništa nije odštampano. Poništite ga ili zatvorite, pa pokušajte ponovo.</translation>
-    </message>
-    <message>
-        <source>Out of paper: the device did not finish while Tillor waited. Load paper and look at the printout before you repeat the operation.</source>
-        <translation>Nema papira: uređaj nije završio dok je Tillor čekao. Umetnite papir i pogledajte ispis prije nego što ponovite operaciju.</translation>
-    </message>
-    <message>
-        <source>Print the daily Z report now? It closes the day and cannot be taken back.</source>
-        <translation>Štampati dnevni Z izvještaj sada? On zatvara dan i ne može se poništiti.</translation>
-    </message>
-    <message>
-        <source>Enter the operator&apos;s password for the operators report.</source>
-        <translation>Unesite lozinku operatera za izvještaj operatera.</translation>
-    </message>
-    <message>
-        <source>Operators report cancelled: nothing was sent.</source>
-        <translation>Izvještaj operatera je otkazan: ništa nije poslano.</translation>
     </message>
 </context>
 <context>
@@ -1727,6 +1295,420 @@ i pritisnite Pokreni uslugu.</translation>
     </message>
 </context>
 <context>
+    <name>ReportsTab</name>
+    <message>
+        <source>Information</source>
+        <translation>Informacije</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Serijski broj</translation>
+    </message>
+    <message>
+        <source>Fiscal Memory Number</source>
+        <translation>Broj fiskalne memorije</translation>
+    </message>
+    <message>
+        <source>Vat Number</source>
+        <translation>PDV broj</translation>
+    </message>
+    <message>
+        <source>Registration Number</source>
+        <translation>Registarski broj</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Očitaj</translation>
+    </message>
+    <message>
+        <source>Set Date and Time</source>
+        <translation>Postavi datum i vrijeme</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Izvještaji</translation>
+    </message>
+    <message>
+        <source>Print daily Z report</source>
+        <translation>Štampaj dnevni Z izvještaj</translation>
+    </message>
+    <message>
+        <source>Print daily X report</source>
+        <translation>Štampaj presjek stanja (X)</translation>
+    </message>
+    <message>
+        <source>Print PLU report</source>
+        <translation>Štampaj PLU izvještaj</translation>
+    </message>
+    <message>
+        <source>Print operators report</source>
+        <translation>Štampaj izvještaj operatera</translation>
+    </message>
+    <message>
+        <source>Print periodical report</source>
+        <translation>Štampaj periodični izvještaj</translation>
+    </message>
+    <message>
+        <source>FM report by date</source>
+        <translation>FM izvještaj po datumu</translation>
+    </message>
+    <message>
+        <source>From date</source>
+        <translation>Od datuma</translation>
+    </message>
+    <message>
+        <source>To date</source>
+        <translation>Do datuma</translation>
+    </message>
+    <message>
+        <source>Short Report</source>
+        <translation>Kratki izvještaj</translation>
+    </message>
+    <message>
+        <source>Print FM report</source>
+        <translation>Štampaj FM izvještaj</translation>
+    </message>
+    <message>
+        <source>FM report by number</source>
+        <translation>FM izvještaj po broju</translation>
+    </message>
+    <message>
+        <source>From number</source>
+        <translation>Od broja</translation>
+    </message>
+    <message>
+        <source>To number</source>
+        <translation>Do broja</translation>
+    </message>
+    <message>
+        <source>Entered or Derived Amount</source>
+        <translation>Polog ili podizanje gotovine</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Iznos</translation>
+    </message>
+    <message>
+        <source>Entered</source>
+        <translation>Polog</translation>
+    </message>
+    <message>
+        <source>Derived</source>
+        <translation>Podizanje</translation>
+    </message>
+    <message>
+        <source>Register amount</source>
+        <translation>Registruj iznos</translation>
+    </message>
+    <message>
+        <source>Cash Sum</source>
+        <translation>Gotovina</translation>
+    </message>
+    <message>
+        <source>Entered Sum</source>
+        <translation>Polog ukupno</translation>
+    </message>
+    <message>
+        <source>Derived Sum</source>
+        <translation>Podignuto ukupno</translation>
+    </message>
+    <message>
+        <source>The end date is before the start date.</source>
+        <translation>Krajnji datum je prije početnog.</translation>
+    </message>
+    <message>
+        <source>The end date is before the start date: correct the range.</source>
+        <translation>Krajnji datum je prije početnog: ispravite raspon.</translation>
+    </message>
+    <message>
+        <source>Enter the first and the last number of the range.</source>
+        <translation>Unesite prvi i posljednji broj raspona.</translation>
+    </message>
+    <message>
+        <source>The last number is below the first: correct the range.</source>
+        <translation>Posljednji broj je manji od prvog: ispravite raspon.</translation>
+    </message>
+    <message>
+        <source>Enter an amount, such as 12.50.</source>
+        <translation>Unesite iznos, na primjer 12.50.</translation>
+    </message>
+    <message>
+        <source>A receipt is still open on the device: nothing was printed. Void or close it, then try again.</source>
+        <translation>Na uređaju je još otvoren račun: ništa nije odštampano. Poništite ga ili zatvorite, pa pokušajte ponovo.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Greška</translation>
+    </message>
+    <message>
+        <source>Device does not respond.</source>
+        <translation>Uređaj ne odgovara.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Out of paper: the device did not finish while Tillor waited. Load paper and look at the printout before you repeat the operation.</source>
+        <translation>Nema papira: uređaj nije završio dok je Tillor čekao. Umetnite papir i pogledajte ispis prije nego što ponovite operaciju.</translation>
+    </message>
+    <message>
+        <source>Unknown fiscal device.</source>
+        <translation>Nepoznat fiskalni uređaj.</translation>
+    </message>
+    <message>
+        <source>Get Info..</source>
+        <translation>Očitavanje podataka..</translation>
+    </message>
+    <message>
+        <source>Daily Z Report</source>
+        <translation>Dnevni Z izvještaj</translation>
+    </message>
+    <message>
+        <source>Print the daily Z report now? It closes the day and cannot be taken back.</source>
+        <translation>Štampati dnevni Z izvještaj sada? On zatvara dan i ne može se poništiti.</translation>
+    </message>
+    <message>
+        <source>Daily X Report</source>
+        <translation>Presjek stanja (X)</translation>
+    </message>
+    <message>
+        <source>PLU Report</source>
+        <translation>PLU izvještaj</translation>
+    </message>
+    <message>
+        <source>Enter the operator&apos;s password for the operators report.</source>
+        <translation>Unesite lozinku operatera za izvještaj operatera.</translation>
+    </message>
+    <message>
+        <source>Operators report cancelled: nothing was sent.</source>
+        <translation>Izvještaj operatera je otkazan: ništa nije poslano.</translation>
+    </message>
+    <message>
+        <source>Operators Report</source>
+        <translation>Izvještaj operatera</translation>
+    </message>
+    <message>
+        <source>Periodical Report</source>
+        <translation>Periodični izvještaj</translation>
+    </message>
+    <message>
+        <source>Entered Amount</source>
+        <translation>Polog iznosa</translation>
+    </message>
+    <message>
+        <source>Derived Amount</source>
+        <translation>Podizanje iznosa</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTab</name>
+    <message>
+        <source>Device Settings</source>
+        <translation>Postavke uređaja</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Uređaj</translation>
+    </message>
+    <message>
+        <source>Orvik Brio</source>
+        <translation>Orvik Brio</translation>
+    </message>
+    <message>
+        <source>Online (Ordinance H-18)</source>
+        <translation>Online (Uredba H-18)</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Drugi</translation>
+    </message>
+    <message>
+        <source>COM Port</source>
+        <translation>COM port</translation>
+    </message>
+    <message>
+        <source>Detect</source>
+        <translation>Pronađi</translation>
+    </message>
+    <message>
+        <source>Look for the device on every port and rate</source>
+        <translation>Traži uređaj na svim portovima i brzinama</translation>
+    </message>
+    <message>
+        <source>Baud Rate</source>
+        <translation>Brzina (baud)</translation>
+    </message>
+    <message>
+        <source>Operator Settings</source>
+        <translation>Postavke operatera</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operater</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Lozinka</translation>
+    </message>
+    <message>
+        <source>Ask before a Z report</source>
+        <translation>Pitaj prije Z izvještaja</translation>
+    </message>
+    <message>
+        <source>Wait for paper [s]</source>
+        <translation>Čekanje papira [s]</translation>
+    </message>
+    <message>
+        <source>Files Settings</source>
+        <translation>Postavke datoteka</translation>
+    </message>
+    <message>
+        <source>Command File Name / Folder with Command Files</source>
+        <translation>Naziv komandne datoteke / folder s komandnim datotekama</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Odaberi folder</translation>
+    </message>
+    <message>
+        <source>Choose File Name</source>
+        <translation>Odaberi datoteku</translation>
+    </message>
+    <message>
+        <source>Command File Options</source>
+        <translation>Opcije komandne datoteke</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Answer File Options</source>
+        <translation>Opcije datoteke odgovora</translation>
+    </message>
+    <message>
+        <source>Answer Type</source>
+        <translation>Vrsta odgovora</translation>
+    </message>
+    <message>
+        <source>Create answer file after command file is completed</source>
+        <translation>Kreiraj datoteku odgovora nakon obrade komandne datoteke</translation>
+    </message>
+    <message>
+        <source>Answer File Name</source>
+        <translation>Naziv datoteke odgovora</translation>
+    </message>
+    <message>
+        <source>Other Settings</source>
+        <translation>Ostale postavke</translation>
+    </message>
+    <message>
+        <source>Wait for Application Call</source>
+        <translation>Čekaj poziv aplikacije</translation>
+    </message>
+    <message>
+        <source>Autostart with Windows</source>
+        <translation>Automatski start s Windowsom</translation>
+    </message>
+    <message>
+        <source>Process Paper Error by Tillor</source>
+        <translation>Tillor obrađuje grešku papira</translation>
+    </message>
+    <message>
+        <source>Open Drawer automatically </source>
+        <translation>Automatski otvori ladicu </translation>
+    </message>
+    <message>
+        <source>Com. Port is always open</source>
+        <translation>COM port je uvijek otvoren</translation>
+    </message>
+    <message>
+        <source>Scan Interval for Cmd File [ms]</source>
+        <translation>Interval provjere kom. datoteke [ms]</translation>
+    </message>
+    <message>
+        <source>Delay before processing Cmd File [ms]</source>
+        <translation>Kašnjenje prije obrade kom. datoteke [ms]</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Jezik</translation>
+    </message>
+    <message>
+        <source>Device According to Ordinance H-18
+Orvik Brio Online, Orvik Brio Plus Online
+Orvik Nova, Orvik Nova Max
+Orvik Tally 10, Orvik Tally 20
+and newer...</source>
+        <translation>Uređaj prema Uredbi H-18
+Orvik Brio Online, Orvik Brio Plus Online
+Orvik Nova, Orvik Nova Max
+Orvik Tally 10, Orvik Tally 20
+i noviji...</translation>
+    </message>
+    <message>
+        <source>Start at log-on</source>
+        <translation>Pokreni pri prijavi</translation>
+    </message>
+    <message>
+        <source>Language (applied at once)</source>
+        <translation>Jezik (primjenjuje se odmah)</translation>
+    </message>
+    <message>
+        <source>Delete File</source>
+        <translation>Obriši datoteku</translation>
+    </message>
+    <message>
+        <source>Move to directory</source>
+        <translation>Premjesti u folder</translation>
+    </message>
+    <message>
+        <source>Fixed File Name</source>
+        <translation>Fiksni naziv datoteke</translation>
+    </message>
+    <message>
+        <source>Use Date &amp; Time as File Name</source>
+        <translation>Datum &amp; vrijeme kao naziv datoteke</translation>
+    </message>
+    <message>
+        <source>Extended File Name</source>
+        <translation>Prošireni naziv datoteke</translation>
+    </message>
+    <message>
+        <source>Classical</source>
+        <translation>Klasični</translation>
+    </message>
+    <message>
+        <source>Error Code</source>
+        <translation>Kod greške</translation>
+    </message>
+    <message>
+        <source>Status Bytes</source>
+        <translation>Statusni bajtovi</translation>
+    </message>
+    <message>
+        <source>Answer File name</source>
+        <translation>Naziv datoteke odgovora</translation>
+    </message>
+    <message>
+        <source>Answer File directory</source>
+        <translation>Folder datoteke odgovora</translation>
+    </message>
+    <message>
+        <source>HTTP interface: off (%1)</source>
+        <translation>HTTP sučelje: isključeno (%1)</translation>
+    </message>
+    <message>
+        <source>HTTP interface: off (no address to listen on is set)</source>
+        <translation>HTTP sučelje: isključeno (nije postavljena adresa za slušanje)</translation>
+    </message>
+    <message>
+        <source>HTTP interface: on at http://%1/v1</source>
+        <translation>HTTP sučelje: uključeno na http://%1/v1</translation>
+    </message>
+</context>
+<context>
     <name>WSerial</name>
     <message>
         <source> Operation failed</source>
@@ -1839,6 +1821,33 @@ i pritisnite Pokreni uslugu.</translation>
     <message>
         <source> cannot tell whether it was registered: check the device&apos;s last receipt</source>
         <translation> ne može se reći da li je registrovan: provjerite posljednji račun uređaja</translation>
+    </message>
+</context>
+<context>
+    <name>WindowTray</name>
+    <message>
+        <source>Mi&amp;nimize</source>
+        <translation>Mi&amp;nimiziraj</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Vrati</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Izlaz</translation>
+    </message>
+    <message>
+        <source>Tillor.exe</source>
+        <translation>Tillor.exe</translation>
+    </message>
+    <message>
+        <source>Device port open</source>
+        <translation>Port uređaja otvoren</translation>
+    </message>
+    <message>
+        <source>Last error at %1: %2</source>
+        <translation>Posljednja greška u %1: %2</translation>
     </message>
 </context>
 </TS>

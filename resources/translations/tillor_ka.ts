@@ -594,244 +594,8 @@
         <translation>პარამეტრები</translation>
     </message>
     <message>
-        <source>Device Settings</source>
-        <translation>აპარატის პარამეტრები</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation>აპარატი</translation>
-    </message>
-    <message>
-        <source>Orvik Brio</source>
-        <translation>Orvik Brio</translation>
-    </message>
-    <message>
-        <source>Online (Ordinance H-18)</source>
-        <translation>ონლაინ (დადგენილება H-18)</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>სხვა</translation>
-    </message>
-    <message>
-        <source>Country</source>
-        <translation>ქვეყანა</translation>
-    </message>
-    <message>
-        <source>COM Port</source>
-        <translation>COM პორტი</translation>
-    </message>
-    <message>
-        <source>Baud Rate</source>
-        <translation>სიჩქარე</translation>
-    </message>
-    <message>
-        <source>Operator Settings</source>
-        <translation>ოპერატორის პარამეტრები</translation>
-    </message>
-    <message>
-        <source>Operator</source>
-        <translation>ოპერატორი</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>პაროლი</translation>
-    </message>
-    <message>
-        <source>Files Settings</source>
-        <translation>ფაილების პარამეტრები</translation>
-    </message>
-    <message>
-        <source>Command File Name / Folder with Command Files</source>
-        <translation>ბრძანებების ფაილის სახელი / საქაღალდე ბრძანებების ფაილებით</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>საქაღალდის არჩევა</translation>
-    </message>
-    <message>
-        <source>Choose File Name</source>
-        <translation>ფაილის არჩევა</translation>
-    </message>
-    <message>
-        <source>Command File Options</source>
-        <translation>ბრძანებების ფაილი</translation>
-    </message>
-    <message>
-        <source>Orvik format</source>
-        <translation>Orvik ფორმატი</translation>
-    </message>
-    <message>
-        <source>Alternative format</source>
-        <translation>ალტერნატიული ფორმატი</translation>
-    </message>
-    <message>
-        <source>Directory</source>
-        <translation>საქაღალდე</translation>
-    </message>
-    <message>
-        <source>Answer File Options</source>
-        <translation>პასუხის ფაილი</translation>
-    </message>
-    <message>
-        <source>Answer Type</source>
-        <translation>პასუხის ტიპი</translation>
-    </message>
-    <message>
-        <source>Create answer file after command file is completed</source>
-        <translation>პასუხის ფაილის შექმნა ბრძანებების ფაილის დასრულების შემდეგ</translation>
-    </message>
-    <message>
-        <source>Answer File Name</source>
-        <translation>პასუხის ფაილის სახელი</translation>
-    </message>
-    <message>
-        <source>Other Settings</source>
-        <translation>სხვა პარამეტრები</translation>
-    </message>
-    <message>
-        <source>Wait for Application Call</source>
-        <translation>პროგრამის გამოძახების ლოდინი</translation>
-    </message>
-    <message>
-        <source>Autostart with Windows</source>
-        <translation>ავტოგაშვება Windows-თან ერთად</translation>
-    </message>
-    <message>
-        <source>Process Paper Error by Tillor</source>
-        <translation>ქაღალდის შეცდომას ამუშავებს Tillor</translation>
-    </message>
-    <message>
-        <source>Open Drawer automatically </source>
-        <translation>ფულის უჯრის ავტოგახსნა </translation>
-    </message>
-    <message>
-        <source>Com. Port is always open</source>
-        <translation>COM პორტი ყოველთვის ღიაა</translation>
-    </message>
-    <message>
-        <source>Scan Interval for Cmd File [ms]</source>
-        <translation>ფაილის შემოწმების ინტერვალი [მწმ]</translation>
-    </message>
-    <message>
-        <source>Delay before processing Cmd File [ms]</source>
-        <translation>დაყოვნება ფაილის დამუშავებამდე [მწმ]</translation>
-    </message>
-    <message>
-        <source>Text Encoding</source>
-        <translation>ტექსტის კოდირება</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>ენა</translation>
-    </message>
-    <message>
         <source>Reports</source>
         <translation>ანგარიშები</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>ინფორმაცია</translation>
-    </message>
-    <message>
-        <source>Serial Number</source>
-        <translation>სერიული ნომერი</translation>
-    </message>
-    <message>
-        <source>Fiscal Memory Number</source>
-        <translation>ფისკალური მეხსიერების ნომერი</translation>
-    </message>
-    <message>
-        <source>Vat Number</source>
-        <translation>საიდ. კოდი</translation>
-    </message>
-    <message>
-        <source>Registration Number</source>
-        <translation>სარეგისტრაციო ნომერი</translation>
-    </message>
-    <message>
-        <source>Read</source>
-        <translation>წაკითხვა</translation>
-    </message>
-    <message>
-        <source>Set Date and Time</source>
-        <translation>დროის დაყენება</translation>
-    </message>
-    <message>
-        <source>Daily Z Report</source>
-        <translation>დღიური Z ანგარიში</translation>
-    </message>
-    <message>
-        <source>Daily X Report</source>
-        <translation>დღიური X ანგარიში</translation>
-    </message>
-    <message>
-        <source>PLU Report</source>
-        <translation>PLU ანგარიში</translation>
-    </message>
-    <message>
-        <source>Operators Report</source>
-        <translation>ოპერატორების ანგარიში</translation>
-    </message>
-    <message>
-        <source>Periodical Report</source>
-        <translation>პერიოდული ანგარიში</translation>
-    </message>
-    <message>
-        <source>FM report by date</source>
-        <translation>ფმ ანგარიში თარიღით</translation>
-    </message>
-    <message>
-        <source>From date</source>
-        <translation>თარიღიდან</translation>
-    </message>
-    <message>
-        <source>To date</source>
-        <translation>თარიღამდე</translation>
-    </message>
-    <message>
-        <source>Short Report</source>
-        <translation>მოკლე ანგარიში</translation>
-    </message>
-    <message>
-        <source>FM report by number</source>
-        <translation>ფმ ანგარიში ნომრით</translation>
-    </message>
-    <message>
-        <source>From number</source>
-        <translation>ნომრიდან</translation>
-    </message>
-    <message>
-        <source>To number</source>
-        <translation>ნომრამდე</translation>
-    </message>
-    <message>
-        <source>Entered or Derived Amount</source>
-        <translation>შეტანილი ან გატანილი თანხა</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>თანხა</translation>
-    </message>
-    <message>
-        <source>Entered</source>
-        <translation>შეტანა</translation>
-    </message>
-    <message>
-        <source>Derived</source>
-        <translation>გატანა</translation>
-    </message>
-    <message>
-        <source>Cash Sum</source>
-        <translation>ნაღდი თანხა</translation>
-    </message>
-    <message>
-        <source>Entered Sum</source>
-        <translation>შეტანილი თანხა</translation>
-    </message>
-    <message>
-        <source>Derived Sum</source>
-        <translation>გატანილი თანხა</translation>
     </message>
     <message>
         <source>Tillor is PAUSED while making changes to settings</source>
@@ -882,14 +646,6 @@
         <translation>რუმინული</translation>
     </message>
     <message>
-        <source>Mi&amp;nimize</source>
-        <translation>&amp;ჩაკეცვა</translation>
-    </message>
-    <message>
-        <source>&amp;Restore</source>
-        <translation>&amp;აღდგენა</translation>
-    </message>
-    <message>
         <source>Tillor.exe</source>
         <translation>Tillor.exe</translation>
     </message>
@@ -924,58 +680,6 @@ in the context menu of the system tray entry.</source>
     <message>
         <source>Quit application?</source>
         <translation>დავხუროთ პროგრამა?</translation>
-    </message>
-    <message>
-        <source>Device According to Ordinance H-18
-Orvik Brio Online, Orvik Brio Plus Online
-Orvik Nova, Orvik Nova Max
-Orvik Tally 10, Orvik Tally 20
-and newer...</source>
-        <translation>აპარატი H-18 დადგენილების შესაბამისად
-Orvik Brio Online, Orvik Brio Plus Online
-Orvik Nova, Orvik Nova Max
-Orvik Tally 10, Orvik Tally 20
-და უფრო ახალი...</translation>
-    </message>
-    <message>
-        <source>Answer File name</source>
-        <translation>პასუხის ფაილის სახელი</translation>
-    </message>
-    <message>
-        <source>Answer File directory</source>
-        <translation>პასუხის ფაილის საქაღალდე</translation>
-    </message>
-    <message>
-        <source>Delete File</source>
-        <translation>ფაილის წაშლა</translation>
-    </message>
-    <message>
-        <source>Move to directory</source>
-        <translation>საქაღალდეში გადატანა</translation>
-    </message>
-    <message>
-        <source>Fixed File Name</source>
-        <translation>ფიქსირებული სახელი</translation>
-    </message>
-    <message>
-        <source>Use Date &amp; Time as File Name</source>
-        <translation>თარიღი &amp; დრო ფაილის სახელად</translation>
-    </message>
-    <message>
-        <source>Extended File Name</source>
-        <translation>გაფართოებული სახელი</translation>
-    </message>
-    <message>
-        <source>Classical</source>
-        <translation>კლასიკური</translation>
-    </message>
-    <message>
-        <source>Error Code</source>
-        <translation>შეცდომის კოდი</translation>
-    </message>
-    <message>
-        <source>Status Bytes</source>
-        <translation>სტატუსის ბაიტები</translation>
     </message>
     <message>
         <source>Select Folder</source>
@@ -1202,10 +906,6 @@ Orvik Tally 10, Orvik Tally 20
         <translation>ყველა</translation>
     </message>
     <message>
-        <source>Device port open</source>
-        <translation>აპარატის პორტი ღიაა</translation>
-    </message>
-    <message>
         <source>Last file %1: %2 lines, </source>
         <translation>ბოლო ფაილი %1: %2 სტრიქონი, </translation>
     </message>
@@ -1216,46 +916,6 @@ Orvik Tally 10, Orvik Tally 20
     <message>
         <source>failed:</source>
         <translation>ვერ შესრულდა:</translation>
-    </message>
-    <message>
-        <source>The end date is before the start date.</source>
-        <translation>საბოლოო თარიღი საწყის თარიღზე ადრეა.</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>შეცდომა</translation>
-    </message>
-    <message>
-        <source>Device does not respond.</source>
-        <translation>აპარატი არ პასუხობს.</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>სტატუსი</translation>
-    </message>
-    <message>
-        <source>Unknown fiscal device.</source>
-        <translation>უცნობი სალარო აპარატი.</translation>
-    </message>
-    <message>
-        <source>Get Info..</source>
-        <translation>ინფორმაციის წაკითხვა..</translation>
-    </message>
-    <message>
-        <source>Entered Amount</source>
-        <translation>შეტანილი თანხა</translation>
-    </message>
-    <message>
-        <source>Derived Amount</source>
-        <translation>გატანილი თანხა</translation>
-    </message>
-    <message>
-        <source>Start at log-on</source>
-        <translation>ავტოგაშვება შესვლისას</translation>
-    </message>
-    <message>
-        <source>Language (applied at once)</source>
-        <translation>ენა (გამოიყენება მაშინვე)</translation>
     </message>
     <message>
         <source>The settings file %1 was open to other users; it is now readable by its owner only.</source>
@@ -1282,10 +942,6 @@ Orvik Tally 10, Orvik Tally 20
         <translation>ძებნა</translation>
     </message>
     <message>
-        <source>Look for the device on every port and rate</source>
-        <translation>აპარატის ძებნა ყველა პორტზე და სიჩქარეზე</translation>
-    </message>
-    <message>
         <source>Looking for the device on %1 ...</source>
         <translation>აპარატის ძებნა: %1 ...</translation>
     </message>
@@ -1294,64 +950,12 @@ Orvik Tally 10, Orvik Tally 20
         <translation>აპარატი მოიძებნა %1 პორტზე, %2 ბოდზე: %3</translation>
     </message>
     <message>
-        <source>HTTP interface: off (%1)</source>
-        <translation>HTTP ინტერფეისი: გამორთულია (%1)</translation>
-    </message>
-    <message>
-        <source>HTTP interface: off (no address to listen on is set)</source>
-        <translation>HTTP ინტერფეისი: გამორთულია (მოსასმენი მისამართი არ არის მითითებული)</translation>
-    </message>
-    <message>
-        <source>HTTP interface: on at http://%1/v1</source>
-        <translation>HTTP ინტერფეისი: ჩართულია http://%1/v1 მისამართზე</translation>
-    </message>
-    <message>
         <source>The HTTP token is kept in the desktop&apos;s secret store, which does not answer here; the HTTP interface has no token.</source>
         <translation>HTTP ტოკენი ინახება სამუშაო გარემოს საიდუმლოებების საცავში, რომელიც აქ არ პასუხობს; HTTP ინტერფეისს ტოკენი არ აქვს.</translation>
     </message>
     <message>
-        <source>Wait for paper [s]</source>
-        <translation>ქაღალდის ლოდინი [s]</translation>
-    </message>
-    <message>
-        <source>Ask before a Z report</source>
-        <translation>დადასტურება Z ანგარიშამდე</translation>
-    </message>
-    <message>
-        <source>Print daily Z report</source>
-        <translation>დღიური Z ანგარიშის ბეჭდვა</translation>
-    </message>
-    <message>
-        <source>Print daily X report</source>
-        <translation>დღიური X ანგარიშის ბეჭდვა</translation>
-    </message>
-    <message>
-        <source>Print PLU report</source>
-        <translation>PLU ანგარიშის ბეჭდვა</translation>
-    </message>
-    <message>
-        <source>Print operators report</source>
-        <translation>ოპერატორების ანგარიშის ბეჭდვა</translation>
-    </message>
-    <message>
-        <source>Print periodical report</source>
-        <translation>პერიოდული ანგარიშის ბეჭდვა</translation>
-    </message>
-    <message>
-        <source>Print FM report</source>
-        <translation>ფმ ანგარიშის ბეჭდვა</translation>
-    </message>
-    <message>
-        <source>Register amount</source>
-        <translation>თანხის რეგისტრაცია</translation>
-    </message>
-    <message>
         <source>&amp;Start service</source>
         <translation>&amp;სერვისის გაშვება</translation>
-    </message>
-    <message>
-        <source>Last error at %1: %2</source>
-        <translation>ბოლო შეცდომა %1-ზე: %2</translation>
     </message>
     <message>
         <source>A fiscal receipt is open on the device: no sale can be registered until it is voided. Void it with &quot;Void receipt&quot; when a report of this window asks, or with &quot;%1&quot;.</source>
@@ -1402,44 +1006,8 @@ and press Start service.</source>
         <translation>არცერთმა აპარატმა არ უპასუხა შემოწმებულ პორტებზე: %1.</translation>
     </message>
     <message>
-        <source>The end date is before the start date: correct the range.</source>
-        <translation>საბოლოო თარიღი საწყისზე ადრეა: შეასწორეთ დიაპაზონი.</translation>
-    </message>
-    <message>
-        <source>Enter the first and the last number of the range.</source>
-        <translation>შეიყვანეთ დიაპაზონის პირველი და ბოლო ნომერი.</translation>
-    </message>
-    <message>
-        <source>The last number is below the first: correct the range.</source>
-        <translation>ბოლო ნომერი პირველზე ნაკლებია: შეასწორეთ დიაპაზონი.</translation>
-    </message>
-    <message>
-        <source>Enter an amount, such as 12.50.</source>
-        <translation>შეიყვანეთ თანხა, მაგალითად 12.50.</translation>
-    </message>
-    <message>
         <source>Waiting until Tillor has finished %1...</source>
         <translation>ველოდებით, სანამ Tillor დაასრულებს %1-ს...</translation>
-    </message>
-    <message>
-        <source>A receipt is still open on the device: nothing was printed. Void or close it, then try again.</source>
-        <translation>აპარატზე ჯერ კიდევ ღიაა ჩეკი: არაფერი დაიბეჭდა. გააუქმეთ ან დახურეთ იგი და სცადეთ ხელახლა.</translation>
-    </message>
-    <message>
-        <source>Out of paper: the device did not finish while Tillor waited. Load paper and look at the printout before you repeat the operation.</source>
-        <translation>ქაღალდი გათავდა: აპარატმა ვერ დაასრულა, სანამ Tillor ელოდა. ჩადეთ ქაღალდი და ნახეთ ამონაბეჭდი, სანამ ოპერაციას გაიმეორებთ.</translation>
-    </message>
-    <message>
-        <source>Print the daily Z report now? It closes the day and cannot be taken back.</source>
-        <translation>დაიბეჭდოს დღიური Z ანგარიში ახლა? ის ხურავს დღეს და მისი გაუქმება შეუძლებელია.</translation>
-    </message>
-    <message>
-        <source>Enter the operator&apos;s password for the operators report.</source>
-        <translation>შეიყვანეთ ოპერატორის პაროლი ოპერატორების ანგარიშისთვის.</translation>
-    </message>
-    <message>
-        <source>Operators report cancelled: nothing was sent.</source>
-        <translation>ოპერატორების ანგარიში გაუქმდა: არაფერი გაიგზავნა.</translation>
     </message>
 </context>
 <context>
@@ -1727,6 +1295,420 @@ and press Start service.</source>
     </message>
 </context>
 <context>
+    <name>ReportsTab</name>
+    <message>
+        <source>Information</source>
+        <translation>ინფორმაცია</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>სერიული ნომერი</translation>
+    </message>
+    <message>
+        <source>Fiscal Memory Number</source>
+        <translation>ფისკალური მეხსიერების ნომერი</translation>
+    </message>
+    <message>
+        <source>Vat Number</source>
+        <translation>საიდ. კოდი</translation>
+    </message>
+    <message>
+        <source>Registration Number</source>
+        <translation>სარეგისტრაციო ნომერი</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>წაკითხვა</translation>
+    </message>
+    <message>
+        <source>Set Date and Time</source>
+        <translation>დროის დაყენება</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>ანგარიშები</translation>
+    </message>
+    <message>
+        <source>Print daily Z report</source>
+        <translation>დღიური Z ანგარიშის ბეჭდვა</translation>
+    </message>
+    <message>
+        <source>Print daily X report</source>
+        <translation>დღიური X ანგარიშის ბეჭდვა</translation>
+    </message>
+    <message>
+        <source>Print PLU report</source>
+        <translation>PLU ანგარიშის ბეჭდვა</translation>
+    </message>
+    <message>
+        <source>Print operators report</source>
+        <translation>ოპერატორების ანგარიშის ბეჭდვა</translation>
+    </message>
+    <message>
+        <source>Print periodical report</source>
+        <translation>პერიოდული ანგარიშის ბეჭდვა</translation>
+    </message>
+    <message>
+        <source>FM report by date</source>
+        <translation>ფმ ანგარიში თარიღით</translation>
+    </message>
+    <message>
+        <source>From date</source>
+        <translation>თარიღიდან</translation>
+    </message>
+    <message>
+        <source>To date</source>
+        <translation>თარიღამდე</translation>
+    </message>
+    <message>
+        <source>Short Report</source>
+        <translation>მოკლე ანგარიში</translation>
+    </message>
+    <message>
+        <source>Print FM report</source>
+        <translation>ფმ ანგარიშის ბეჭდვა</translation>
+    </message>
+    <message>
+        <source>FM report by number</source>
+        <translation>ფმ ანგარიში ნომრით</translation>
+    </message>
+    <message>
+        <source>From number</source>
+        <translation>ნომრიდან</translation>
+    </message>
+    <message>
+        <source>To number</source>
+        <translation>ნომრამდე</translation>
+    </message>
+    <message>
+        <source>Entered or Derived Amount</source>
+        <translation>შეტანილი ან გატანილი თანხა</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>თანხა</translation>
+    </message>
+    <message>
+        <source>Entered</source>
+        <translation>შეტანა</translation>
+    </message>
+    <message>
+        <source>Derived</source>
+        <translation>გატანა</translation>
+    </message>
+    <message>
+        <source>Register amount</source>
+        <translation>თანხის რეგისტრაცია</translation>
+    </message>
+    <message>
+        <source>Cash Sum</source>
+        <translation>ნაღდი თანხა</translation>
+    </message>
+    <message>
+        <source>Entered Sum</source>
+        <translation>შეტანილი თანხა</translation>
+    </message>
+    <message>
+        <source>Derived Sum</source>
+        <translation>გატანილი თანხა</translation>
+    </message>
+    <message>
+        <source>The end date is before the start date.</source>
+        <translation>საბოლოო თარიღი საწყის თარიღზე ადრეა.</translation>
+    </message>
+    <message>
+        <source>The end date is before the start date: correct the range.</source>
+        <translation>საბოლოო თარიღი საწყისზე ადრეა: შეასწორეთ დიაპაზონი.</translation>
+    </message>
+    <message>
+        <source>Enter the first and the last number of the range.</source>
+        <translation>შეიყვანეთ დიაპაზონის პირველი და ბოლო ნომერი.</translation>
+    </message>
+    <message>
+        <source>The last number is below the first: correct the range.</source>
+        <translation>ბოლო ნომერი პირველზე ნაკლებია: შეასწორეთ დიაპაზონი.</translation>
+    </message>
+    <message>
+        <source>Enter an amount, such as 12.50.</source>
+        <translation>შეიყვანეთ თანხა, მაგალითად 12.50.</translation>
+    </message>
+    <message>
+        <source>A receipt is still open on the device: nothing was printed. Void or close it, then try again.</source>
+        <translation>აპარატზე ჯერ კიდევ ღიაა ჩეკი: არაფერი დაიბეჭდა. გააუქმეთ ან დახურეთ იგი და სცადეთ ხელახლა.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>შეცდომა</translation>
+    </message>
+    <message>
+        <source>Device does not respond.</source>
+        <translation>აპარატი არ პასუხობს.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>სტატუსი</translation>
+    </message>
+    <message>
+        <source>Out of paper: the device did not finish while Tillor waited. Load paper and look at the printout before you repeat the operation.</source>
+        <translation>ქაღალდი გათავდა: აპარატმა ვერ დაასრულა, სანამ Tillor ელოდა. ჩადეთ ქაღალდი და ნახეთ ამონაბეჭდი, სანამ ოპერაციას გაიმეორებთ.</translation>
+    </message>
+    <message>
+        <source>Unknown fiscal device.</source>
+        <translation>უცნობი სალარო აპარატი.</translation>
+    </message>
+    <message>
+        <source>Get Info..</source>
+        <translation>ინფორმაციის წაკითხვა..</translation>
+    </message>
+    <message>
+        <source>Daily Z Report</source>
+        <translation>დღიური Z ანგარიში</translation>
+    </message>
+    <message>
+        <source>Print the daily Z report now? It closes the day and cannot be taken back.</source>
+        <translation>დაიბეჭდოს დღიური Z ანგარიში ახლა? ის ხურავს დღეს და მისი გაუქმება შეუძლებელია.</translation>
+    </message>
+    <message>
+        <source>Daily X Report</source>
+        <translation>დღიური X ანგარიში</translation>
+    </message>
+    <message>
+        <source>PLU Report</source>
+        <translation>PLU ანგარიში</translation>
+    </message>
+    <message>
+        <source>Enter the operator&apos;s password for the operators report.</source>
+        <translation>შეიყვანეთ ოპერატორის პაროლი ოპერატორების ანგარიშისთვის.</translation>
+    </message>
+    <message>
+        <source>Operators report cancelled: nothing was sent.</source>
+        <translation>ოპერატორების ანგარიში გაუქმდა: არაფერი გაიგზავნა.</translation>
+    </message>
+    <message>
+        <source>Operators Report</source>
+        <translation>ოპერატორების ანგარიში</translation>
+    </message>
+    <message>
+        <source>Periodical Report</source>
+        <translation>პერიოდული ანგარიში</translation>
+    </message>
+    <message>
+        <source>Entered Amount</source>
+        <translation>შეტანილი თანხა</translation>
+    </message>
+    <message>
+        <source>Derived Amount</source>
+        <translation>გატანილი თანხა</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTab</name>
+    <message>
+        <source>Device Settings</source>
+        <translation>აპარატის პარამეტრები</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>აპარატი</translation>
+    </message>
+    <message>
+        <source>Orvik Brio</source>
+        <translation>Orvik Brio</translation>
+    </message>
+    <message>
+        <source>Online (Ordinance H-18)</source>
+        <translation>ონლაინ (დადგენილება H-18)</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>სხვა</translation>
+    </message>
+    <message>
+        <source>COM Port</source>
+        <translation>COM პორტი</translation>
+    </message>
+    <message>
+        <source>Detect</source>
+        <translation>ძებნა</translation>
+    </message>
+    <message>
+        <source>Look for the device on every port and rate</source>
+        <translation>აპარატის ძებნა ყველა პორტზე და სიჩქარეზე</translation>
+    </message>
+    <message>
+        <source>Baud Rate</source>
+        <translation>სიჩქარე</translation>
+    </message>
+    <message>
+        <source>Operator Settings</source>
+        <translation>ოპერატორის პარამეტრები</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>ოპერატორი</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>პაროლი</translation>
+    </message>
+    <message>
+        <source>Ask before a Z report</source>
+        <translation>დადასტურება Z ანგარიშამდე</translation>
+    </message>
+    <message>
+        <source>Wait for paper [s]</source>
+        <translation>ქაღალდის ლოდინი [s]</translation>
+    </message>
+    <message>
+        <source>Files Settings</source>
+        <translation>ფაილების პარამეტრები</translation>
+    </message>
+    <message>
+        <source>Command File Name / Folder with Command Files</source>
+        <translation>ბრძანებების ფაილის სახელი / საქაღალდე ბრძანებების ფაილებით</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>საქაღალდის არჩევა</translation>
+    </message>
+    <message>
+        <source>Choose File Name</source>
+        <translation>ფაილის არჩევა</translation>
+    </message>
+    <message>
+        <source>Command File Options</source>
+        <translation>ბრძანებების ფაილი</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>საქაღალდე</translation>
+    </message>
+    <message>
+        <source>Answer File Options</source>
+        <translation>პასუხის ფაილი</translation>
+    </message>
+    <message>
+        <source>Answer Type</source>
+        <translation>პასუხის ტიპი</translation>
+    </message>
+    <message>
+        <source>Create answer file after command file is completed</source>
+        <translation>პასუხის ფაილის შექმნა ბრძანებების ფაილის დასრულების შემდეგ</translation>
+    </message>
+    <message>
+        <source>Answer File Name</source>
+        <translation>პასუხის ფაილის სახელი</translation>
+    </message>
+    <message>
+        <source>Other Settings</source>
+        <translation>სხვა პარამეტრები</translation>
+    </message>
+    <message>
+        <source>Wait for Application Call</source>
+        <translation>პროგრამის გამოძახების ლოდინი</translation>
+    </message>
+    <message>
+        <source>Autostart with Windows</source>
+        <translation>ავტოგაშვება Windows-თან ერთად</translation>
+    </message>
+    <message>
+        <source>Process Paper Error by Tillor</source>
+        <translation>ქაღალდის შეცდომას ამუშავებს Tillor</translation>
+    </message>
+    <message>
+        <source>Open Drawer automatically </source>
+        <translation>ფულის უჯრის ავტოგახსნა </translation>
+    </message>
+    <message>
+        <source>Com. Port is always open</source>
+        <translation>COM პორტი ყოველთვის ღიაა</translation>
+    </message>
+    <message>
+        <source>Scan Interval for Cmd File [ms]</source>
+        <translation>ფაილის შემოწმების ინტერვალი [მწმ]</translation>
+    </message>
+    <message>
+        <source>Delay before processing Cmd File [ms]</source>
+        <translation>დაყოვნება ფაილის დამუშავებამდე [მწმ]</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>ენა</translation>
+    </message>
+    <message>
+        <source>Device According to Ordinance H-18
+Orvik Brio Online, Orvik Brio Plus Online
+Orvik Nova, Orvik Nova Max
+Orvik Tally 10, Orvik Tally 20
+and newer...</source>
+        <translation>აპარატი H-18 დადგენილების შესაბამისად
+Orvik Brio Online, Orvik Brio Plus Online
+Orvik Nova, Orvik Nova Max
+Orvik Tally 10, Orvik Tally 20
+და უფრო ახალი...</translation>
+    </message>
+    <message>
+        <source>Start at log-on</source>
+        <translation>ავტოგაშვება შესვლისას</translation>
+    </message>
+    <message>
+        <source>Language (applied at once)</source>
+        <translation>ენა (გამოიყენება მაშინვე)</translation>
+    </message>
+    <message>
+        <source>Delete File</source>
+        <translation>ფაილის წაშლა</translation>
+    </message>
+    <message>
+        <source>Move to directory</source>
+        <translation>საქაღალდეში გადატანა</translation>
+    </message>
+    <message>
+        <source>Fixed File Name</source>
+        <translation>ფიქსირებული სახელი</translation>
+    </message>
+    <message>
+        <source>Use Date &amp; Time as File Name</source>
+        <translation>თარიღი &amp; დრო ფაილის სახელად</translation>
+    </message>
+    <message>
+        <source>Extended File Name</source>
+        <translation>გაფართოებული სახელი</translation>
+    </message>
+    <message>
+        <source>Classical</source>
+        <translation>კლასიკური</translation>
+    </message>
+    <message>
+        <source>Error Code</source>
+        <translation>შეცდომის კოდი</translation>
+    </message>
+    <message>
+        <source>Status Bytes</source>
+        <translation>სტატუსის ბაიტები</translation>
+    </message>
+    <message>
+        <source>Answer File name</source>
+        <translation>პასუხის ფაილის სახელი</translation>
+    </message>
+    <message>
+        <source>Answer File directory</source>
+        <translation>პასუხის ფაილის საქაღალდე</translation>
+    </message>
+    <message>
+        <source>HTTP interface: off (%1)</source>
+        <translation>HTTP ინტერფეისი: გამორთულია (%1)</translation>
+    </message>
+    <message>
+        <source>HTTP interface: off (no address to listen on is set)</source>
+        <translation>HTTP ინტერფეისი: გამორთულია (მოსასმენი მისამართი არ არის მითითებული)</translation>
+    </message>
+    <message>
+        <source>HTTP interface: on at http://%1/v1</source>
+        <translation>HTTP ინტერფეისი: ჩართულია http://%1/v1 მისამართზე</translation>
+    </message>
+</context>
+<context>
     <name>WSerial</name>
     <message>
         <source> Operation failed</source>
@@ -1839,6 +1821,33 @@ and press Start service.</source>
     <message>
         <source> cannot tell whether it was registered: check the device&apos;s last receipt</source>
         <translation> ვერ ითქმება, დარეგისტრირდა თუ არა: შეამოწმეთ მოწყობილობის ბოლო ჩეკი</translation>
+    </message>
+</context>
+<context>
+    <name>WindowTray</name>
+    <message>
+        <source>Mi&amp;nimize</source>
+        <translation>&amp;ჩაკეცვა</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;აღდგენა</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;გასვლა</translation>
+    </message>
+    <message>
+        <source>Tillor.exe</source>
+        <translation>Tillor.exe</translation>
+    </message>
+    <message>
+        <source>Device port open</source>
+        <translation>აპარატის პორტი ღიაა</translation>
+    </message>
+    <message>
+        <source>Last error at %1: %2</source>
+        <translation>ბოლო შეცდომა %1-ზე: %2</translation>
     </message>
 </context>
 </TS>

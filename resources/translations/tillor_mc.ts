@@ -594,244 +594,8 @@
         <translation>Поставки</translation>
     </message>
     <message>
-        <source>Device Settings</source>
-        <translation>Поставки на апаратот</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation>Апарат</translation>
-    </message>
-    <message>
-        <source>Orvik Brio</source>
-        <translation>Orvik Brio</translation>
-    </message>
-    <message>
-        <source>Online (Ordinance H-18)</source>
-        <translation>Онлајн (Наредба H-18)</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Друг</translation>
-    </message>
-    <message>
-        <source>Country</source>
-        <translation>Држава</translation>
-    </message>
-    <message>
-        <source>COM Port</source>
-        <translation>COM порта</translation>
-    </message>
-    <message>
-        <source>Baud Rate</source>
-        <translation>Брзина (бод)</translation>
-    </message>
-    <message>
-        <source>Operator Settings</source>
-        <translation>Поставки на операторот</translation>
-    </message>
-    <message>
-        <source>Operator</source>
-        <translation>Оператор</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Лозинка</translation>
-    </message>
-    <message>
-        <source>Files Settings</source>
-        <translation>Поставки на датотеките</translation>
-    </message>
-    <message>
-        <source>Command File Name / Folder with Command Files</source>
-        <translation>Командна датотека / папка со командни датотеки</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Избор на папка</translation>
-    </message>
-    <message>
-        <source>Choose File Name</source>
-        <translation>Избор на датотека</translation>
-    </message>
-    <message>
-        <source>Command File Options</source>
-        <translation>Опции на командната датотека</translation>
-    </message>
-    <message>
-        <source>Orvik format</source>
-        <translation>Формат Orvik</translation>
-    </message>
-    <message>
-        <source>Alternative format</source>
-        <translation>Алтернативен формат</translation>
-    </message>
-    <message>
-        <source>Directory</source>
-        <translation>Папка</translation>
-    </message>
-    <message>
-        <source>Answer File Options</source>
-        <translation>Опции на одговорот</translation>
-    </message>
-    <message>
-        <source>Answer Type</source>
-        <translation>Вид на одговорот</translation>
-    </message>
-    <message>
-        <source>Create answer file after command file is completed</source>
-        <translation>Одговорот се создава по крајот на командната датотека</translation>
-    </message>
-    <message>
-        <source>Answer File Name</source>
-        <translation>Датотека со одговор</translation>
-    </message>
-    <message>
-        <source>Other Settings</source>
-        <translation>Други поставки</translation>
-    </message>
-    <message>
-        <source>Wait for Application Call</source>
-        <translation>Чекај повик од програмата</translation>
-    </message>
-    <message>
-        <source>Autostart with Windows</source>
-        <translation>Автостарт со Windows</translation>
-    </message>
-    <message>
-        <source>Process Paper Error by Tillor</source>
-        <translation>Tillor обработува грешка за хартија</translation>
-    </message>
-    <message>
-        <source>Open Drawer automatically </source>
-        <translation>Автоматски отвори фиока </translation>
-    </message>
-    <message>
-        <source>Com. Port is always open</source>
-        <translation>COM портата е секогаш отворена</translation>
-    </message>
-    <message>
-        <source>Scan Interval for Cmd File [ms]</source>
-        <translation>Интервал за командна датотека [ms]</translation>
-    </message>
-    <message>
-        <source>Delay before processing Cmd File [ms]</source>
-        <translation>Доцнење пред обработка на датотеката [ms]</translation>
-    </message>
-    <message>
-        <source>Text Encoding</source>
-        <translation>Кодирање на текстот</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Јазик</translation>
-    </message>
-    <message>
         <source>Reports</source>
         <translation>Извештаи</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Информации</translation>
-    </message>
-    <message>
-        <source>Serial Number</source>
-        <translation>Сериски број</translation>
-    </message>
-    <message>
-        <source>Fiscal Memory Number</source>
-        <translation>Број на ФМ</translation>
-    </message>
-    <message>
-        <source>Vat Number</source>
-        <translation>ДДВ број</translation>
-    </message>
-    <message>
-        <source>Registration Number</source>
-        <translation>Регистарски број</translation>
-    </message>
-    <message>
-        <source>Read</source>
-        <translation>Прочитај</translation>
-    </message>
-    <message>
-        <source>Set Date and Time</source>
-        <translation>Постави датум и време</translation>
-    </message>
-    <message>
-        <source>Daily Z Report</source>
-        <translation>Дневен Z извештај</translation>
-    </message>
-    <message>
-        <source>Daily X Report</source>
-        <translation>Дневен X извештај</translation>
-    </message>
-    <message>
-        <source>PLU Report</source>
-        <translation>PLU извештај</translation>
-    </message>
-    <message>
-        <source>Operators Report</source>
-        <translation>Извештај по оператори</translation>
-    </message>
-    <message>
-        <source>Periodical Report</source>
-        <translation>Периодичен извештај</translation>
-    </message>
-    <message>
-        <source>FM report by date</source>
-        <translation>Извештај од ФМ по датум</translation>
-    </message>
-    <message>
-        <source>From date</source>
-        <translation>Од датум</translation>
-    </message>
-    <message>
-        <source>To date</source>
-        <translation>До датум</translation>
-    </message>
-    <message>
-        <source>Short Report</source>
-        <translation>Скратен извештај</translation>
-    </message>
-    <message>
-        <source>FM report by number</source>
-        <translation>Извештај од ФМ по број</translation>
-    </message>
-    <message>
-        <source>From number</source>
-        <translation>Од број</translation>
-    </message>
-    <message>
-        <source>To number</source>
-        <translation>До број</translation>
-    </message>
-    <message>
-        <source>Entered or Derived Amount</source>
-        <translation>Службено внесена/изнесена сума</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Сума</translation>
-    </message>
-    <message>
-        <source>Entered</source>
-        <translation>Внесена</translation>
-    </message>
-    <message>
-        <source>Derived</source>
-        <translation>Изнесена</translation>
-    </message>
-    <message>
-        <source>Cash Sum</source>
-        <translation>Сума во каса</translation>
-    </message>
-    <message>
-        <source>Entered Sum</source>
-        <translation>Внесена сума</translation>
-    </message>
-    <message>
-        <source>Derived Sum</source>
-        <translation>Изнесена сума</translation>
     </message>
     <message>
         <source>Tillor is PAUSED while making changes to settings</source>
@@ -882,14 +646,6 @@
         <translation>Романски</translation>
     </message>
     <message>
-        <source>Mi&amp;nimize</source>
-        <translation>&amp;Минимизирај</translation>
-    </message>
-    <message>
-        <source>&amp;Restore</source>
-        <translation>&amp;Врати</translation>
-    </message>
-    <message>
         <source>Tillor.exe</source>
         <translation>Tillor.exe</translation>
     </message>
@@ -924,58 +680,6 @@ in the context menu of the system tray entry.</source>
     <message>
         <source>Quit application?</source>
         <translation>Излез од програмата?</translation>
-    </message>
-    <message>
-        <source>Device According to Ordinance H-18
-Orvik Brio Online, Orvik Brio Plus Online
-Orvik Nova, Orvik Nova Max
-Orvik Tally 10, Orvik Tally 20
-and newer...</source>
-        <translation>Апарати според Наредба H-18
-Orvik Brio Online, Orvik Brio Plus Online
-Orvik Nova, Orvik Nova Max
-Orvik Tally 10, Orvik Tally 20
-и поновите...</translation>
-    </message>
-    <message>
-        <source>Answer File name</source>
-        <translation>Датотека со одговор</translation>
-    </message>
-    <message>
-        <source>Answer File directory</source>
-        <translation>Папка за одговори</translation>
-    </message>
-    <message>
-        <source>Delete File</source>
-        <translation>Избриши датотека</translation>
-    </message>
-    <message>
-        <source>Move to directory</source>
-        <translation>Премести во папка</translation>
-    </message>
-    <message>
-        <source>Fixed File Name</source>
-        <translation>Фиксно име на датотека</translation>
-    </message>
-    <message>
-        <source>Use Date &amp; Time as File Name</source>
-        <translation>Датум &amp; време како име на датотека</translation>
-    </message>
-    <message>
-        <source>Extended File Name</source>
-        <translation>Проширено име на датотека</translation>
-    </message>
-    <message>
-        <source>Classical</source>
-        <translation>Класичен</translation>
-    </message>
-    <message>
-        <source>Error Code</source>
-        <translation>Код на грешка</translation>
-    </message>
-    <message>
-        <source>Status Bytes</source>
-        <translation>Статусни бајтови</translation>
     </message>
     <message>
         <source>Select Folder</source>
@@ -1202,10 +906,6 @@ Orvik Tally 10, Orvik Tally 20
         <translation>Сите</translation>
     </message>
     <message>
-        <source>Device port open</source>
-        <translation>Портата на апаратот е отворена</translation>
-    </message>
-    <message>
         <source>Last file %1: %2 lines, </source>
         <translation>Последна датотека %1: %2 редови, </translation>
     </message>
@@ -1216,46 +916,6 @@ Orvik Tally 10, Orvik Tally 20
     <message>
         <source>failed:</source>
         <translation>неуспешно:</translation>
-    </message>
-    <message>
-        <source>The end date is before the start date.</source>
-        <translation>Крајниот датум е пред почетниот.</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Грешка</translation>
-    </message>
-    <message>
-        <source>Device does not respond.</source>
-        <translation>Апаратот не одговара.</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Статус</translation>
-    </message>
-    <message>
-        <source>Unknown fiscal device.</source>
-        <translation>Непознат фискален апарат.</translation>
-    </message>
-    <message>
-        <source>Get Info..</source>
-        <translation>Читање податоци..</translation>
-    </message>
-    <message>
-        <source>Entered Amount</source>
-        <translation>Службено внесена сума</translation>
-    </message>
-    <message>
-        <source>Derived Amount</source>
-        <translation>Службено изнесена сума</translation>
-    </message>
-    <message>
-        <source>Start at log-on</source>
-        <translation>Старт при најава</translation>
-    </message>
-    <message>
-        <source>Language (applied at once)</source>
-        <translation>Јазик (се применува веднаш)</translation>
     </message>
     <message>
         <source>The settings file %1 was open to other users; it is now readable by its owner only.</source>
@@ -1282,10 +942,6 @@ Orvik Tally 10, Orvik Tally 20
         <translation>Барај</translation>
     </message>
     <message>
-        <source>Look for the device on every port and rate</source>
-        <translation>Барај го апаратот на секоја порта и брзина</translation>
-    </message>
-    <message>
         <source>Looking for the device on %1 ...</source>
         <translation>Се бара апаратот на %1 ...</translation>
     </message>
@@ -1294,64 +950,12 @@ Orvik Tally 10, Orvik Tally 20
         <translation>Апаратот е пронајден на %1 при %2 бод: %3</translation>
     </message>
     <message>
-        <source>HTTP interface: off (%1)</source>
-        <translation>HTTP интерфејс: исклучен (%1)</translation>
-    </message>
-    <message>
-        <source>HTTP interface: off (no address to listen on is set)</source>
-        <translation>HTTP интерфејс: исклучен (не е зададена адреса за слушање)</translation>
-    </message>
-    <message>
-        <source>HTTP interface: on at http://%1/v1</source>
-        <translation>HTTP интерфејс: вклучен на http://%1/v1</translation>
-    </message>
-    <message>
         <source>The HTTP token is kept in the desktop&apos;s secret store, which does not answer here; the HTTP interface has no token.</source>
         <translation>HTTP клучот се чува во безбедното складиште на работната околина, кое овде не одговара; HTTP интерфејсот е без клуч.</translation>
     </message>
     <message>
-        <source>Wait for paper [s]</source>
-        <translation>Чекање хартија [s]</translation>
-    </message>
-    <message>
-        <source>Ask before a Z report</source>
-        <translation>Прашај пред Z извештај</translation>
-    </message>
-    <message>
-        <source>Print daily Z report</source>
-        <translation>Печати дневен Z извештај</translation>
-    </message>
-    <message>
-        <source>Print daily X report</source>
-        <translation>Печати дневен X извештај</translation>
-    </message>
-    <message>
-        <source>Print PLU report</source>
-        <translation>Печати PLU извештај</translation>
-    </message>
-    <message>
-        <source>Print operators report</source>
-        <translation>Печати извештај по оператори</translation>
-    </message>
-    <message>
-        <source>Print periodical report</source>
-        <translation>Печати периодичен извештај</translation>
-    </message>
-    <message>
-        <source>Print FM report</source>
-        <translation>Печати извештај од ФМ</translation>
-    </message>
-    <message>
-        <source>Register amount</source>
-        <translation>Регистрирај ја сумата</translation>
-    </message>
-    <message>
         <source>&amp;Start service</source>
         <translation>&amp;Стартувај ја услугата</translation>
-    </message>
-    <message>
-        <source>Last error at %1: %2</source>
-        <translation>Последна грешка во %1: %2</translation>
     </message>
     <message>
         <source>A fiscal receipt is open on the device: no sale can be registered until it is voided. Void it with &quot;Void receipt&quot; when a report of this window asks, or with &quot;%1&quot;.</source>
@@ -1402,44 +1006,8 @@ and press Start service.</source>
         <translation>Ниеден апарат не одговори на испробаните порти: %1.</translation>
     </message>
     <message>
-        <source>The end date is before the start date: correct the range.</source>
-        <translation>Крајниот датум е пред почетниот: поправете го опсегот.</translation>
-    </message>
-    <message>
-        <source>Enter the first and the last number of the range.</source>
-        <translation>Внесете го првиот и последниот број од опсегот.</translation>
-    </message>
-    <message>
-        <source>The last number is below the first: correct the range.</source>
-        <translation>Последниот број е помал од првиот: поправете го опсегот.</translation>
-    </message>
-    <message>
-        <source>Enter an amount, such as 12.50.</source>
-        <translation>Внесете сума, на пример 12.50.</translation>
-    </message>
-    <message>
         <source>Waiting until Tillor has finished %1...</source>
         <translation>Се чека Tillor да го заврши %1...</translation>
-    </message>
-    <message>
-        <source>A receipt is still open on the device: nothing was printed. Void or close it, then try again.</source>
-        <translation>На апаратот сè уште има отворена сметка: ништо не е испечатено. Поништете ја или затворете ја, па обидете се повторно.</translation>
-    </message>
-    <message>
-        <source>Out of paper: the device did not finish while Tillor waited. Load paper and look at the printout before you repeat the operation.</source>
-        <translation>Нема хартија: апаратот не заврши додека Tillor чекаше. Ставете хартија и проверете го отпечатокот пред да ја повторите операцијата.</translation>
-    </message>
-    <message>
-        <source>Print the daily Z report now? It closes the day and cannot be taken back.</source>
-        <translation>Да се испечати ли дневниот Z извештај сега? Го затвора денот и не може да се поништи.</translation>
-    </message>
-    <message>
-        <source>Enter the operator&apos;s password for the operators report.</source>
-        <translation>Внесете ја лозинката на операторот за извештајот по оператори.</translation>
-    </message>
-    <message>
-        <source>Operators report cancelled: nothing was sent.</source>
-        <translation>Извештајот по оператори е откажан: ништо не е испратено.</translation>
     </message>
 </context>
 <context>
@@ -1727,6 +1295,420 @@ and press Start service.</source>
     </message>
 </context>
 <context>
+    <name>ReportsTab</name>
+    <message>
+        <source>Information</source>
+        <translation>Информации</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Сериски број</translation>
+    </message>
+    <message>
+        <source>Fiscal Memory Number</source>
+        <translation>Број на ФМ</translation>
+    </message>
+    <message>
+        <source>Vat Number</source>
+        <translation>ДДВ број</translation>
+    </message>
+    <message>
+        <source>Registration Number</source>
+        <translation>Регистарски број</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Прочитај</translation>
+    </message>
+    <message>
+        <source>Set Date and Time</source>
+        <translation>Постави датум и време</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Извештаи</translation>
+    </message>
+    <message>
+        <source>Print daily Z report</source>
+        <translation>Печати дневен Z извештај</translation>
+    </message>
+    <message>
+        <source>Print daily X report</source>
+        <translation>Печати дневен X извештај</translation>
+    </message>
+    <message>
+        <source>Print PLU report</source>
+        <translation>Печати PLU извештај</translation>
+    </message>
+    <message>
+        <source>Print operators report</source>
+        <translation>Печати извештај по оператори</translation>
+    </message>
+    <message>
+        <source>Print periodical report</source>
+        <translation>Печати периодичен извештај</translation>
+    </message>
+    <message>
+        <source>FM report by date</source>
+        <translation>Извештај од ФМ по датум</translation>
+    </message>
+    <message>
+        <source>From date</source>
+        <translation>Од датум</translation>
+    </message>
+    <message>
+        <source>To date</source>
+        <translation>До датум</translation>
+    </message>
+    <message>
+        <source>Short Report</source>
+        <translation>Скратен извештај</translation>
+    </message>
+    <message>
+        <source>Print FM report</source>
+        <translation>Печати извештај од ФМ</translation>
+    </message>
+    <message>
+        <source>FM report by number</source>
+        <translation>Извештај од ФМ по број</translation>
+    </message>
+    <message>
+        <source>From number</source>
+        <translation>Од број</translation>
+    </message>
+    <message>
+        <source>To number</source>
+        <translation>До број</translation>
+    </message>
+    <message>
+        <source>Entered or Derived Amount</source>
+        <translation>Службено внесена/изнесена сума</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Сума</translation>
+    </message>
+    <message>
+        <source>Entered</source>
+        <translation>Внесена</translation>
+    </message>
+    <message>
+        <source>Derived</source>
+        <translation>Изнесена</translation>
+    </message>
+    <message>
+        <source>Register amount</source>
+        <translation>Регистрирај ја сумата</translation>
+    </message>
+    <message>
+        <source>Cash Sum</source>
+        <translation>Сума во каса</translation>
+    </message>
+    <message>
+        <source>Entered Sum</source>
+        <translation>Внесена сума</translation>
+    </message>
+    <message>
+        <source>Derived Sum</source>
+        <translation>Изнесена сума</translation>
+    </message>
+    <message>
+        <source>The end date is before the start date.</source>
+        <translation>Крајниот датум е пред почетниот.</translation>
+    </message>
+    <message>
+        <source>The end date is before the start date: correct the range.</source>
+        <translation>Крајниот датум е пред почетниот: поправете го опсегот.</translation>
+    </message>
+    <message>
+        <source>Enter the first and the last number of the range.</source>
+        <translation>Внесете го првиот и последниот број од опсегот.</translation>
+    </message>
+    <message>
+        <source>The last number is below the first: correct the range.</source>
+        <translation>Последниот број е помал од првиот: поправете го опсегот.</translation>
+    </message>
+    <message>
+        <source>Enter an amount, such as 12.50.</source>
+        <translation>Внесете сума, на пример 12.50.</translation>
+    </message>
+    <message>
+        <source>A receipt is still open on the device: nothing was printed. Void or close it, then try again.</source>
+        <translation>На апаратот сè уште има отворена сметка: ништо не е испечатено. Поништете ја или затворете ја, па обидете се повторно.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Грешка</translation>
+    </message>
+    <message>
+        <source>Device does not respond.</source>
+        <translation>Апаратот не одговара.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Out of paper: the device did not finish while Tillor waited. Load paper and look at the printout before you repeat the operation.</source>
+        <translation>Нема хартија: апаратот не заврши додека Tillor чекаше. Ставете хартија и проверете го отпечатокот пред да ја повторите операцијата.</translation>
+    </message>
+    <message>
+        <source>Unknown fiscal device.</source>
+        <translation>Непознат фискален апарат.</translation>
+    </message>
+    <message>
+        <source>Get Info..</source>
+        <translation>Читање податоци..</translation>
+    </message>
+    <message>
+        <source>Daily Z Report</source>
+        <translation>Дневен Z извештај</translation>
+    </message>
+    <message>
+        <source>Print the daily Z report now? It closes the day and cannot be taken back.</source>
+        <translation>Да се испечати ли дневниот Z извештај сега? Го затвора денот и не може да се поништи.</translation>
+    </message>
+    <message>
+        <source>Daily X Report</source>
+        <translation>Дневен X извештај</translation>
+    </message>
+    <message>
+        <source>PLU Report</source>
+        <translation>PLU извештај</translation>
+    </message>
+    <message>
+        <source>Enter the operator&apos;s password for the operators report.</source>
+        <translation>Внесете ја лозинката на операторот за извештајот по оператори.</translation>
+    </message>
+    <message>
+        <source>Operators report cancelled: nothing was sent.</source>
+        <translation>Извештајот по оператори е откажан: ништо не е испратено.</translation>
+    </message>
+    <message>
+        <source>Operators Report</source>
+        <translation>Извештај по оператори</translation>
+    </message>
+    <message>
+        <source>Periodical Report</source>
+        <translation>Периодичен извештај</translation>
+    </message>
+    <message>
+        <source>Entered Amount</source>
+        <translation>Службено внесена сума</translation>
+    </message>
+    <message>
+        <source>Derived Amount</source>
+        <translation>Службено изнесена сума</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTab</name>
+    <message>
+        <source>Device Settings</source>
+        <translation>Поставки на апаратот</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Апарат</translation>
+    </message>
+    <message>
+        <source>Orvik Brio</source>
+        <translation>Orvik Brio</translation>
+    </message>
+    <message>
+        <source>Online (Ordinance H-18)</source>
+        <translation>Онлајн (Наредба H-18)</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Друг</translation>
+    </message>
+    <message>
+        <source>COM Port</source>
+        <translation>COM порта</translation>
+    </message>
+    <message>
+        <source>Detect</source>
+        <translation>Барај</translation>
+    </message>
+    <message>
+        <source>Look for the device on every port and rate</source>
+        <translation>Барај го апаратот на секоја порта и брзина</translation>
+    </message>
+    <message>
+        <source>Baud Rate</source>
+        <translation>Брзина (бод)</translation>
+    </message>
+    <message>
+        <source>Operator Settings</source>
+        <translation>Поставки на операторот</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Оператор</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Лозинка</translation>
+    </message>
+    <message>
+        <source>Ask before a Z report</source>
+        <translation>Прашај пред Z извештај</translation>
+    </message>
+    <message>
+        <source>Wait for paper [s]</source>
+        <translation>Чекање хартија [s]</translation>
+    </message>
+    <message>
+        <source>Files Settings</source>
+        <translation>Поставки на датотеките</translation>
+    </message>
+    <message>
+        <source>Command File Name / Folder with Command Files</source>
+        <translation>Командна датотека / папка со командни датотеки</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Избор на папка</translation>
+    </message>
+    <message>
+        <source>Choose File Name</source>
+        <translation>Избор на датотека</translation>
+    </message>
+    <message>
+        <source>Command File Options</source>
+        <translation>Опции на командната датотека</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Answer File Options</source>
+        <translation>Опции на одговорот</translation>
+    </message>
+    <message>
+        <source>Answer Type</source>
+        <translation>Вид на одговорот</translation>
+    </message>
+    <message>
+        <source>Create answer file after command file is completed</source>
+        <translation>Одговорот се создава по крајот на командната датотека</translation>
+    </message>
+    <message>
+        <source>Answer File Name</source>
+        <translation>Датотека со одговор</translation>
+    </message>
+    <message>
+        <source>Other Settings</source>
+        <translation>Други поставки</translation>
+    </message>
+    <message>
+        <source>Wait for Application Call</source>
+        <translation>Чекај повик од програмата</translation>
+    </message>
+    <message>
+        <source>Autostart with Windows</source>
+        <translation>Автостарт со Windows</translation>
+    </message>
+    <message>
+        <source>Process Paper Error by Tillor</source>
+        <translation>Tillor обработува грешка за хартија</translation>
+    </message>
+    <message>
+        <source>Open Drawer automatically </source>
+        <translation>Автоматски отвори фиока </translation>
+    </message>
+    <message>
+        <source>Com. Port is always open</source>
+        <translation>COM портата е секогаш отворена</translation>
+    </message>
+    <message>
+        <source>Scan Interval for Cmd File [ms]</source>
+        <translation>Интервал за командна датотека [ms]</translation>
+    </message>
+    <message>
+        <source>Delay before processing Cmd File [ms]</source>
+        <translation>Доцнење пред обработка на датотеката [ms]</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Јазик</translation>
+    </message>
+    <message>
+        <source>Device According to Ordinance H-18
+Orvik Brio Online, Orvik Brio Plus Online
+Orvik Nova, Orvik Nova Max
+Orvik Tally 10, Orvik Tally 20
+and newer...</source>
+        <translation>Апарати според Наредба H-18
+Orvik Brio Online, Orvik Brio Plus Online
+Orvik Nova, Orvik Nova Max
+Orvik Tally 10, Orvik Tally 20
+и поновите...</translation>
+    </message>
+    <message>
+        <source>Start at log-on</source>
+        <translation>Старт при најава</translation>
+    </message>
+    <message>
+        <source>Language (applied at once)</source>
+        <translation>Јазик (се применува веднаш)</translation>
+    </message>
+    <message>
+        <source>Delete File</source>
+        <translation>Избриши датотека</translation>
+    </message>
+    <message>
+        <source>Move to directory</source>
+        <translation>Премести во папка</translation>
+    </message>
+    <message>
+        <source>Fixed File Name</source>
+        <translation>Фиксно име на датотека</translation>
+    </message>
+    <message>
+        <source>Use Date &amp; Time as File Name</source>
+        <translation>Датум &amp; време како име на датотека</translation>
+    </message>
+    <message>
+        <source>Extended File Name</source>
+        <translation>Проширено име на датотека</translation>
+    </message>
+    <message>
+        <source>Classical</source>
+        <translation>Класичен</translation>
+    </message>
+    <message>
+        <source>Error Code</source>
+        <translation>Код на грешка</translation>
+    </message>
+    <message>
+        <source>Status Bytes</source>
+        <translation>Статусни бајтови</translation>
+    </message>
+    <message>
+        <source>Answer File name</source>
+        <translation>Датотека со одговор</translation>
+    </message>
+    <message>
+        <source>Answer File directory</source>
+        <translation>Папка за одговори</translation>
+    </message>
+    <message>
+        <source>HTTP interface: off (%1)</source>
+        <translation>HTTP интерфејс: исклучен (%1)</translation>
+    </message>
+    <message>
+        <source>HTTP interface: off (no address to listen on is set)</source>
+        <translation>HTTP интерфејс: исклучен (не е зададена адреса за слушање)</translation>
+    </message>
+    <message>
+        <source>HTTP interface: on at http://%1/v1</source>
+        <translation>HTTP интерфејс: вклучен на http://%1/v1</translation>
+    </message>
+</context>
+<context>
     <name>WSerial</name>
     <message>
         <source> Operation failed</source>
@@ -1839,6 +1821,33 @@ and press Start service.</source>
     <message>
         <source> cannot tell whether it was registered: check the device&apos;s last receipt</source>
         <translation> не може да се каже дали е регистрирана: проверете ја последната сметка на уредот</translation>
+    </message>
+</context>
+<context>
+    <name>WindowTray</name>
+    <message>
+        <source>Mi&amp;nimize</source>
+        <translation>&amp;Минимизирај</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Врати</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Излез</translation>
+    </message>
+    <message>
+        <source>Tillor.exe</source>
+        <translation>Tillor.exe</translation>
+    </message>
+    <message>
+        <source>Device port open</source>
+        <translation>Портата на апаратот е отворена</translation>
+    </message>
+    <message>
+        <source>Last error at %1: %2</source>
+        <translation>Последна грешка во %1: %2</translation>
     </message>
 </context>
 </TS>

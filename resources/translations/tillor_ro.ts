@@ -594,244 +594,8 @@
         <translation>Setări</translation>
     </message>
     <message>
-        <source>Device Settings</source>
-        <translation>Setări casă de marcat</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation>Casă de marcat</translation>
-    </message>
-    <message>
-        <source>Orvik Brio</source>
-        <translation>Orvik Brio</translation>
-    </message>
-    <message>
-        <source>Online (Ordinance H-18)</source>
-        <translation>Online (Ordinul H-18)</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Altul</translation>
-    </message>
-    <message>
-        <source>Country</source>
-        <translation>Țara</translation>
-    </message>
-    <message>
-        <source>COM Port</source>
-        <translation>Port COM</translation>
-    </message>
-    <message>
-        <source>Baud Rate</source>
-        <translation>Viteză (baud)</translation>
-    </message>
-    <message>
-        <source>Operator Settings</source>
-        <translation>Setări operator</translation>
-    </message>
-    <message>
-        <source>Operator</source>
-        <translation>Operator</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Parolă</translation>
-    </message>
-    <message>
-        <source>Files Settings</source>
-        <translation>Setări fișiere</translation>
-    </message>
-    <message>
-        <source>Command File Name / Folder with Command Files</source>
-        <translation>Nume fișier de comenzi / dosar cu fișiere de comenzi</translation>
-    </message>
-    <message>
-        <source>Choose Folder</source>
-        <translation>Alege dosar</translation>
-    </message>
-    <message>
-        <source>Choose File Name</source>
-        <translation>Alege fișier</translation>
-    </message>
-    <message>
-        <source>Command File Options</source>
-        <translation>Opțiuni fișier de comenzi</translation>
-    </message>
-    <message>
-        <source>Orvik format</source>
-        <translation>Format Orvik</translation>
-    </message>
-    <message>
-        <source>Alternative format</source>
-        <translation>Format alternativ</translation>
-    </message>
-    <message>
-        <source>Directory</source>
-        <translation>Dosar</translation>
-    </message>
-    <message>
-        <source>Answer File Options</source>
-        <translation>Opțiuni fișier de răspuns</translation>
-    </message>
-    <message>
-        <source>Answer Type</source>
-        <translation>Tip răspuns</translation>
-    </message>
-    <message>
-        <source>Create answer file after command file is completed</source>
-        <translation>Creează fișierul de răspuns după procesarea fișierului de comenzi</translation>
-    </message>
-    <message>
-        <source>Answer File Name</source>
-        <translation>Nume fișier de răspuns</translation>
-    </message>
-    <message>
-        <source>Other Settings</source>
-        <translation>Alte setări</translation>
-    </message>
-    <message>
-        <source>Wait for Application Call</source>
-        <translation>Așteaptă apelul aplicației</translation>
-    </message>
-    <message>
-        <source>Autostart with Windows</source>
-        <translation>Pornire automată cu Windows</translation>
-    </message>
-    <message>
-        <source>Process Paper Error by Tillor</source>
-        <translation>Tillor tratează eroarea de hârtie</translation>
-    </message>
-    <message>
-        <source>Open Drawer automatically </source>
-        <translation>Deschide sertarul automat </translation>
-    </message>
-    <message>
-        <source>Com. Port is always open</source>
-        <translation>Portul COM este mereu deschis</translation>
-    </message>
-    <message>
-        <source>Scan Interval for Cmd File [ms]</source>
-        <translation>Interval verificare fișier comenzi [ms]</translation>
-    </message>
-    <message>
-        <source>Delay before processing Cmd File [ms]</source>
-        <translation>Întârziere procesare fișier comenzi [ms]</translation>
-    </message>
-    <message>
-        <source>Text Encoding</source>
-        <translation>Codare text</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Limba</translation>
-    </message>
-    <message>
         <source>Reports</source>
         <translation>Rapoarte</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Informații</translation>
-    </message>
-    <message>
-        <source>Serial Number</source>
-        <translation>Număr de serie</translation>
-    </message>
-    <message>
-        <source>Fiscal Memory Number</source>
-        <translation>Număr memorie fiscală</translation>
-    </message>
-    <message>
-        <source>Vat Number</source>
-        <translation>Cod TVA</translation>
-    </message>
-    <message>
-        <source>Registration Number</source>
-        <translation>Nr. înregistrare</translation>
-    </message>
-    <message>
-        <source>Read</source>
-        <translation>Citește</translation>
-    </message>
-    <message>
-        <source>Set Date and Time</source>
-        <translation>Setează data și ora</translation>
-    </message>
-    <message>
-        <source>Daily Z Report</source>
-        <translation>Raport Z zilnic</translation>
-    </message>
-    <message>
-        <source>Daily X Report</source>
-        <translation>Raport X zilnic</translation>
-    </message>
-    <message>
-        <source>PLU Report</source>
-        <translation>Raport PLU</translation>
-    </message>
-    <message>
-        <source>Operators Report</source>
-        <translation>Raport operatori</translation>
-    </message>
-    <message>
-        <source>Periodical Report</source>
-        <translation>Raport periodic</translation>
-    </message>
-    <message>
-        <source>FM report by date</source>
-        <translation>Raport MF după dată</translation>
-    </message>
-    <message>
-        <source>From date</source>
-        <translation>De la data</translation>
-    </message>
-    <message>
-        <source>To date</source>
-        <translation>Până la data</translation>
-    </message>
-    <message>
-        <source>Short Report</source>
-        <translation>Raport scurt</translation>
-    </message>
-    <message>
-        <source>FM report by number</source>
-        <translation>Raport MF după număr</translation>
-    </message>
-    <message>
-        <source>From number</source>
-        <translation>Nr. inițial</translation>
-    </message>
-    <message>
-        <source>To number</source>
-        <translation>Nr. final</translation>
-    </message>
-    <message>
-        <source>Entered or Derived Amount</source>
-        <translation>Intrare sau ieșire numerar</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Sumă</translation>
-    </message>
-    <message>
-        <source>Entered</source>
-        <translation>Intrare</translation>
-    </message>
-    <message>
-        <source>Derived</source>
-        <translation>Ieșire</translation>
-    </message>
-    <message>
-        <source>Cash Sum</source>
-        <translation>Total numerar</translation>
-    </message>
-    <message>
-        <source>Entered Sum</source>
-        <translation>Total intrări</translation>
-    </message>
-    <message>
-        <source>Derived Sum</source>
-        <translation>Total ieșiri</translation>
     </message>
     <message>
         <source>Tillor is PAUSED while making changes to settings</source>
@@ -882,14 +646,6 @@
         <translation>Română</translation>
     </message>
     <message>
-        <source>Mi&amp;nimize</source>
-        <translation>&amp;Minimizează</translation>
-    </message>
-    <message>
-        <source>&amp;Restore</source>
-        <translation>&amp;Restaurează</translation>
-    </message>
-    <message>
         <source>Tillor.exe</source>
         <translation>Tillor.exe</translation>
     </message>
@@ -924,58 +680,6 @@ Pentru a închide programul, alegeți Ieșire
     <message>
         <source>Quit application?</source>
         <translation>Închideți aplicația?</translation>
-    </message>
-    <message>
-        <source>Device According to Ordinance H-18
-Orvik Brio Online, Orvik Brio Plus Online
-Orvik Nova, Orvik Nova Max
-Orvik Tally 10, Orvik Tally 20
-and newer...</source>
-        <translation>Casă de marcat conform Ordinului H-18
-Orvik Brio Online, Orvik Brio Plus Online
-Orvik Nova, Orvik Nova Max
-Orvik Tally 10, Orvik Tally 20
-și mai noi...</translation>
-    </message>
-    <message>
-        <source>Answer File name</source>
-        <translation>Nume fișier de răspuns</translation>
-    </message>
-    <message>
-        <source>Answer File directory</source>
-        <translation>Dosar fișier de răspuns</translation>
-    </message>
-    <message>
-        <source>Delete File</source>
-        <translation>Șterge fișierul</translation>
-    </message>
-    <message>
-        <source>Move to directory</source>
-        <translation>Mută în dosar</translation>
-    </message>
-    <message>
-        <source>Fixed File Name</source>
-        <translation>Nume fix de fișier</translation>
-    </message>
-    <message>
-        <source>Use Date &amp; Time as File Name</source>
-        <translation>Data &amp; ora ca nume de fișier</translation>
-    </message>
-    <message>
-        <source>Extended File Name</source>
-        <translation>Nume extins de fișier</translation>
-    </message>
-    <message>
-        <source>Classical</source>
-        <translation>Clasic</translation>
-    </message>
-    <message>
-        <source>Error Code</source>
-        <translation>Cod eroare</translation>
-    </message>
-    <message>
-        <source>Status Bytes</source>
-        <translation>Octeți de stare</translation>
     </message>
     <message>
         <source>Select Folder</source>
@@ -1202,10 +906,6 @@ Orvik Tally 10, Orvik Tally 20
         <translation>Toate</translation>
     </message>
     <message>
-        <source>Device port open</source>
-        <translation>Port casă de marcat deschis</translation>
-    </message>
-    <message>
         <source>Last file %1: %2 lines, </source>
         <translation>Ultimul fișier %1: %2 linii, </translation>
     </message>
@@ -1216,46 +916,6 @@ Orvik Tally 10, Orvik Tally 20
     <message>
         <source>failed:</source>
         <translation>eșuat:</translation>
-    </message>
-    <message>
-        <source>The end date is before the start date.</source>
-        <translation>Data de sfârșit este înaintea datei de început.</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Eroare</translation>
-    </message>
-    <message>
-        <source>Device does not respond.</source>
-        <translation>Casa de marcat nu răspunde.</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Stare</translation>
-    </message>
-    <message>
-        <source>Unknown fiscal device.</source>
-        <translation>Casă de marcat necunoscută.</translation>
-    </message>
-    <message>
-        <source>Get Info..</source>
-        <translation>Citire informații..</translation>
-    </message>
-    <message>
-        <source>Entered Amount</source>
-        <translation>Intrare numerar</translation>
-    </message>
-    <message>
-        <source>Derived Amount</source>
-        <translation>Ieșire numerar</translation>
-    </message>
-    <message>
-        <source>Start at log-on</source>
-        <translation>Pornire la autentificare</translation>
-    </message>
-    <message>
-        <source>Language (applied at once)</source>
-        <translation>Limba (se aplică imediat)</translation>
     </message>
     <message>
         <source>The settings file %1 was open to other users; it is now readable by its owner only.</source>
@@ -1282,10 +942,6 @@ Orvik Tally 10, Orvik Tally 20
         <translation>Caută</translation>
     </message>
     <message>
-        <source>Look for the device on every port and rate</source>
-        <translation>Caută casa de marcat pe fiecare port și viteză</translation>
-    </message>
-    <message>
         <source>Looking for the device on %1 ...</source>
         <translation>Se caută casa de marcat pe %1 ...</translation>
     </message>
@@ -1294,64 +950,12 @@ Orvik Tally 10, Orvik Tally 20
         <translation>Casă de marcat găsită pe %1 la %2 baud: %3</translation>
     </message>
     <message>
-        <source>HTTP interface: off (%1)</source>
-        <translation>Interfața HTTP: oprită (%1)</translation>
-    </message>
-    <message>
-        <source>HTTP interface: off (no address to listen on is set)</source>
-        <translation>Interfața HTTP: oprită (nu este setată nicio adresă de ascultare)</translation>
-    </message>
-    <message>
-        <source>HTTP interface: on at http://%1/v1</source>
-        <translation>Interfața HTTP: pornită la http://%1/v1</translation>
-    </message>
-    <message>
         <source>The HTTP token is kept in the desktop&apos;s secret store, which does not answer here; the HTTP interface has no token.</source>
         <translation>Tokenul HTTP este păstrat în depozitul de secrete al mediului desktop, care nu răspunde aici; interfața HTTP nu are token.</translation>
     </message>
     <message>
-        <source>Wait for paper [s]</source>
-        <translation>Așteptare hârtie [s]</translation>
-    </message>
-    <message>
-        <source>Ask before a Z report</source>
-        <translation>Confirmare înainte de raportul Z</translation>
-    </message>
-    <message>
-        <source>Print daily Z report</source>
-        <translation>Tipărește raportul Z zilnic</translation>
-    </message>
-    <message>
-        <source>Print daily X report</source>
-        <translation>Tipărește raportul X zilnic</translation>
-    </message>
-    <message>
-        <source>Print PLU report</source>
-        <translation>Tipărește raportul PLU</translation>
-    </message>
-    <message>
-        <source>Print operators report</source>
-        <translation>Tipărește raportul operatorilor</translation>
-    </message>
-    <message>
-        <source>Print periodical report</source>
-        <translation>Tipărește raportul periodic</translation>
-    </message>
-    <message>
-        <source>Print FM report</source>
-        <translation>Tipărește raportul MF</translation>
-    </message>
-    <message>
-        <source>Register amount</source>
-        <translation>Înregistrează suma</translation>
-    </message>
-    <message>
         <source>&amp;Start service</source>
         <translation>&amp;Pornește serviciul</translation>
-    </message>
-    <message>
-        <source>Last error at %1: %2</source>
-        <translation>Ultima eroare la %1: %2</translation>
     </message>
     <message>
         <source>A fiscal receipt is open on the device: no sale can be registered until it is voided. Void it with &quot;Void receipt&quot; when a report of this window asks, or with &quot;%1&quot;.</source>
@@ -1402,44 +1006,8 @@ Pentru a relua, alegeți Restabilire din meniul contextual al pictogramei din zo
         <translation>Niciun dispozitiv nu a răspuns pe porturile încercate: %1.</translation>
     </message>
     <message>
-        <source>The end date is before the start date: correct the range.</source>
-        <translation>Data de sfârșit este înaintea datei de început: corectați intervalul.</translation>
-    </message>
-    <message>
-        <source>Enter the first and the last number of the range.</source>
-        <translation>Introduceți primul și ultimul număr al intervalului.</translation>
-    </message>
-    <message>
-        <source>The last number is below the first: correct the range.</source>
-        <translation>Ultimul număr este mai mic decât primul: corectați intervalul.</translation>
-    </message>
-    <message>
-        <source>Enter an amount, such as 12.50.</source>
-        <translation>Introduceți o sumă, de exemplu 12.50.</translation>
-    </message>
-    <message>
         <source>Waiting until Tillor has finished %1...</source>
         <translation>Se așteaptă ca Tillor să termine %1...</translation>
-    </message>
-    <message>
-        <source>A receipt is still open on the device: nothing was printed. Void or close it, then try again.</source>
-        <translation>Pe casa de marcat este încă un bon deschis: nu s-a tipărit nimic. Anulați-l sau închideți-l, apoi încercați din nou.</translation>
-    </message>
-    <message>
-        <source>Out of paper: the device did not finish while Tillor waited. Load paper and look at the printout before you repeat the operation.</source>
-        <translation>Lipsă hârtie: casa de marcat nu a terminat cât timp Tillor a așteptat. Încărcați hârtie și verificați ce s-a tipărit înainte de a repeta operația.</translation>
-    </message>
-    <message>
-        <source>Print the daily Z report now? It closes the day and cannot be taken back.</source>
-        <translation>Tipăriți acum raportul Z zilnic? Acesta închide ziua și nu poate fi anulat.</translation>
-    </message>
-    <message>
-        <source>Enter the operator&apos;s password for the operators report.</source>
-        <translation>Introduceți parola operatorului pentru raportul operatorilor.</translation>
-    </message>
-    <message>
-        <source>Operators report cancelled: nothing was sent.</source>
-        <translation>Raportul operatorilor a fost anulat: nu s-a trimis nimic.</translation>
     </message>
 </context>
 <context>
@@ -1727,6 +1295,420 @@ Pentru a relua, alegeți Restabilire din meniul contextual al pictogramei din zo
     </message>
 </context>
 <context>
+    <name>ReportsTab</name>
+    <message>
+        <source>Information</source>
+        <translation>Informații</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Număr de serie</translation>
+    </message>
+    <message>
+        <source>Fiscal Memory Number</source>
+        <translation>Număr memorie fiscală</translation>
+    </message>
+    <message>
+        <source>Vat Number</source>
+        <translation>Cod TVA</translation>
+    </message>
+    <message>
+        <source>Registration Number</source>
+        <translation>Nr. înregistrare</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Citește</translation>
+    </message>
+    <message>
+        <source>Set Date and Time</source>
+        <translation>Setează data și ora</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Rapoarte</translation>
+    </message>
+    <message>
+        <source>Print daily Z report</source>
+        <translation>Tipărește raportul Z zilnic</translation>
+    </message>
+    <message>
+        <source>Print daily X report</source>
+        <translation>Tipărește raportul X zilnic</translation>
+    </message>
+    <message>
+        <source>Print PLU report</source>
+        <translation>Tipărește raportul PLU</translation>
+    </message>
+    <message>
+        <source>Print operators report</source>
+        <translation>Tipărește raportul operatorilor</translation>
+    </message>
+    <message>
+        <source>Print periodical report</source>
+        <translation>Tipărește raportul periodic</translation>
+    </message>
+    <message>
+        <source>FM report by date</source>
+        <translation>Raport MF după dată</translation>
+    </message>
+    <message>
+        <source>From date</source>
+        <translation>De la data</translation>
+    </message>
+    <message>
+        <source>To date</source>
+        <translation>Până la data</translation>
+    </message>
+    <message>
+        <source>Short Report</source>
+        <translation>Raport scurt</translation>
+    </message>
+    <message>
+        <source>Print FM report</source>
+        <translation>Tipărește raportul MF</translation>
+    </message>
+    <message>
+        <source>FM report by number</source>
+        <translation>Raport MF după număr</translation>
+    </message>
+    <message>
+        <source>From number</source>
+        <translation>Nr. inițial</translation>
+    </message>
+    <message>
+        <source>To number</source>
+        <translation>Nr. final</translation>
+    </message>
+    <message>
+        <source>Entered or Derived Amount</source>
+        <translation>Intrare sau ieșire numerar</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Sumă</translation>
+    </message>
+    <message>
+        <source>Entered</source>
+        <translation>Intrare</translation>
+    </message>
+    <message>
+        <source>Derived</source>
+        <translation>Ieșire</translation>
+    </message>
+    <message>
+        <source>Register amount</source>
+        <translation>Înregistrează suma</translation>
+    </message>
+    <message>
+        <source>Cash Sum</source>
+        <translation>Total numerar</translation>
+    </message>
+    <message>
+        <source>Entered Sum</source>
+        <translation>Total intrări</translation>
+    </message>
+    <message>
+        <source>Derived Sum</source>
+        <translation>Total ieșiri</translation>
+    </message>
+    <message>
+        <source>The end date is before the start date.</source>
+        <translation>Data de sfârșit este înaintea datei de început.</translation>
+    </message>
+    <message>
+        <source>The end date is before the start date: correct the range.</source>
+        <translation>Data de sfârșit este înaintea datei de început: corectați intervalul.</translation>
+    </message>
+    <message>
+        <source>Enter the first and the last number of the range.</source>
+        <translation>Introduceți primul și ultimul număr al intervalului.</translation>
+    </message>
+    <message>
+        <source>The last number is below the first: correct the range.</source>
+        <translation>Ultimul număr este mai mic decât primul: corectați intervalul.</translation>
+    </message>
+    <message>
+        <source>Enter an amount, such as 12.50.</source>
+        <translation>Introduceți o sumă, de exemplu 12.50.</translation>
+    </message>
+    <message>
+        <source>A receipt is still open on the device: nothing was printed. Void or close it, then try again.</source>
+        <translation>Pe casa de marcat este încă un bon deschis: nu s-a tipărit nimic. Anulați-l sau închideți-l, apoi încercați din nou.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Eroare</translation>
+    </message>
+    <message>
+        <source>Device does not respond.</source>
+        <translation>Casa de marcat nu răspunde.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stare</translation>
+    </message>
+    <message>
+        <source>Out of paper: the device did not finish while Tillor waited. Load paper and look at the printout before you repeat the operation.</source>
+        <translation>Lipsă hârtie: casa de marcat nu a terminat cât timp Tillor a așteptat. Încărcați hârtie și verificați ce s-a tipărit înainte de a repeta operația.</translation>
+    </message>
+    <message>
+        <source>Unknown fiscal device.</source>
+        <translation>Casă de marcat necunoscută.</translation>
+    </message>
+    <message>
+        <source>Get Info..</source>
+        <translation>Citire informații..</translation>
+    </message>
+    <message>
+        <source>Daily Z Report</source>
+        <translation>Raport Z zilnic</translation>
+    </message>
+    <message>
+        <source>Print the daily Z report now? It closes the day and cannot be taken back.</source>
+        <translation>Tipăriți acum raportul Z zilnic? Acesta închide ziua și nu poate fi anulat.</translation>
+    </message>
+    <message>
+        <source>Daily X Report</source>
+        <translation>Raport X zilnic</translation>
+    </message>
+    <message>
+        <source>PLU Report</source>
+        <translation>Raport PLU</translation>
+    </message>
+    <message>
+        <source>Enter the operator&apos;s password for the operators report.</source>
+        <translation>Introduceți parola operatorului pentru raportul operatorilor.</translation>
+    </message>
+    <message>
+        <source>Operators report cancelled: nothing was sent.</source>
+        <translation>Raportul operatorilor a fost anulat: nu s-a trimis nimic.</translation>
+    </message>
+    <message>
+        <source>Operators Report</source>
+        <translation>Raport operatori</translation>
+    </message>
+    <message>
+        <source>Periodical Report</source>
+        <translation>Raport periodic</translation>
+    </message>
+    <message>
+        <source>Entered Amount</source>
+        <translation>Intrare numerar</translation>
+    </message>
+    <message>
+        <source>Derived Amount</source>
+        <translation>Ieșire numerar</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTab</name>
+    <message>
+        <source>Device Settings</source>
+        <translation>Setări casă de marcat</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Casă de marcat</translation>
+    </message>
+    <message>
+        <source>Orvik Brio</source>
+        <translation>Orvik Brio</translation>
+    </message>
+    <message>
+        <source>Online (Ordinance H-18)</source>
+        <translation>Online (Ordinul H-18)</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Altul</translation>
+    </message>
+    <message>
+        <source>COM Port</source>
+        <translation>Port COM</translation>
+    </message>
+    <message>
+        <source>Detect</source>
+        <translation>Caută</translation>
+    </message>
+    <message>
+        <source>Look for the device on every port and rate</source>
+        <translation>Caută casa de marcat pe fiecare port și viteză</translation>
+    </message>
+    <message>
+        <source>Baud Rate</source>
+        <translation>Viteză (baud)</translation>
+    </message>
+    <message>
+        <source>Operator Settings</source>
+        <translation>Setări operator</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Parolă</translation>
+    </message>
+    <message>
+        <source>Ask before a Z report</source>
+        <translation>Confirmare înainte de raportul Z</translation>
+    </message>
+    <message>
+        <source>Wait for paper [s]</source>
+        <translation>Așteptare hârtie [s]</translation>
+    </message>
+    <message>
+        <source>Files Settings</source>
+        <translation>Setări fișiere</translation>
+    </message>
+    <message>
+        <source>Command File Name / Folder with Command Files</source>
+        <translation>Nume fișier de comenzi / dosar cu fișiere de comenzi</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Alege dosar</translation>
+    </message>
+    <message>
+        <source>Choose File Name</source>
+        <translation>Alege fișier</translation>
+    </message>
+    <message>
+        <source>Command File Options</source>
+        <translation>Opțiuni fișier de comenzi</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Dosar</translation>
+    </message>
+    <message>
+        <source>Answer File Options</source>
+        <translation>Opțiuni fișier de răspuns</translation>
+    </message>
+    <message>
+        <source>Answer Type</source>
+        <translation>Tip răspuns</translation>
+    </message>
+    <message>
+        <source>Create answer file after command file is completed</source>
+        <translation>Creează fișierul de răspuns după procesarea fișierului de comenzi</translation>
+    </message>
+    <message>
+        <source>Answer File Name</source>
+        <translation>Nume fișier de răspuns</translation>
+    </message>
+    <message>
+        <source>Other Settings</source>
+        <translation>Alte setări</translation>
+    </message>
+    <message>
+        <source>Wait for Application Call</source>
+        <translation>Așteaptă apelul aplicației</translation>
+    </message>
+    <message>
+        <source>Autostart with Windows</source>
+        <translation>Pornire automată cu Windows</translation>
+    </message>
+    <message>
+        <source>Process Paper Error by Tillor</source>
+        <translation>Tillor tratează eroarea de hârtie</translation>
+    </message>
+    <message>
+        <source>Open Drawer automatically </source>
+        <translation>Deschide sertarul automat </translation>
+    </message>
+    <message>
+        <source>Com. Port is always open</source>
+        <translation>Portul COM este mereu deschis</translation>
+    </message>
+    <message>
+        <source>Scan Interval for Cmd File [ms]</source>
+        <translation>Interval verificare fișier comenzi [ms]</translation>
+    </message>
+    <message>
+        <source>Delay before processing Cmd File [ms]</source>
+        <translation>Întârziere procesare fișier comenzi [ms]</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Limba</translation>
+    </message>
+    <message>
+        <source>Device According to Ordinance H-18
+Orvik Brio Online, Orvik Brio Plus Online
+Orvik Nova, Orvik Nova Max
+Orvik Tally 10, Orvik Tally 20
+and newer...</source>
+        <translation>Casă de marcat conform Ordinului H-18
+Orvik Brio Online, Orvik Brio Plus Online
+Orvik Nova, Orvik Nova Max
+Orvik Tally 10, Orvik Tally 20
+și mai noi...</translation>
+    </message>
+    <message>
+        <source>Start at log-on</source>
+        <translation>Pornire la autentificare</translation>
+    </message>
+    <message>
+        <source>Language (applied at once)</source>
+        <translation>Limba (se aplică imediat)</translation>
+    </message>
+    <message>
+        <source>Delete File</source>
+        <translation>Șterge fișierul</translation>
+    </message>
+    <message>
+        <source>Move to directory</source>
+        <translation>Mută în dosar</translation>
+    </message>
+    <message>
+        <source>Fixed File Name</source>
+        <translation>Nume fix de fișier</translation>
+    </message>
+    <message>
+        <source>Use Date &amp; Time as File Name</source>
+        <translation>Data &amp; ora ca nume de fișier</translation>
+    </message>
+    <message>
+        <source>Extended File Name</source>
+        <translation>Nume extins de fișier</translation>
+    </message>
+    <message>
+        <source>Classical</source>
+        <translation>Clasic</translation>
+    </message>
+    <message>
+        <source>Error Code</source>
+        <translation>Cod eroare</translation>
+    </message>
+    <message>
+        <source>Status Bytes</source>
+        <translation>Octeți de stare</translation>
+    </message>
+    <message>
+        <source>Answer File name</source>
+        <translation>Nume fișier de răspuns</translation>
+    </message>
+    <message>
+        <source>Answer File directory</source>
+        <translation>Dosar fișier de răspuns</translation>
+    </message>
+    <message>
+        <source>HTTP interface: off (%1)</source>
+        <translation>Interfața HTTP: oprită (%1)</translation>
+    </message>
+    <message>
+        <source>HTTP interface: off (no address to listen on is set)</source>
+        <translation>Interfața HTTP: oprită (nu este setată nicio adresă de ascultare)</translation>
+    </message>
+    <message>
+        <source>HTTP interface: on at http://%1/v1</source>
+        <translation>Interfața HTTP: pornită la http://%1/v1</translation>
+    </message>
+</context>
+<context>
     <name>WSerial</name>
     <message>
         <source> Operation failed</source>
@@ -1839,6 +1821,33 @@ Pentru a relua, alegeți Restabilire din meniul contextual al pictogramei din zo
     <message>
         <source> cannot tell whether it was registered: check the device&apos;s last receipt</source>
         <translation> nu se poate spune dacă a fost înregistrat: verificați ultimul bon al dispozitivului</translation>
+    </message>
+</context>
+<context>
+    <name>WindowTray</name>
+    <message>
+        <source>Mi&amp;nimize</source>
+        <translation>&amp;Minimizează</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurează</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Ieșire</translation>
+    </message>
+    <message>
+        <source>Tillor.exe</source>
+        <translation>Tillor.exe</translation>
+    </message>
+    <message>
+        <source>Device port open</source>
+        <translation>Port casă de marcat deschis</translation>
+    </message>
+    <message>
+        <source>Last error at %1: %2</source>
+        <translation>Ultima eroare la %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -66,10 +66,10 @@ private Q_SLOTS:
         QCOMPARE(w<QComboBox>("comboAnswerType")->currentText(), QStringLiteral("Status Bytes"));
         QCOMPARE(w<QSpinBox>("spinScanTime")->value(), 100);
         QCOMPARE(w<QComboBox>("comboBox_Language")->currentText(), QStringLiteral("English"));
-        QCOMPARE(w<QComboBox>("comboEncoding")->currentIndex(), 2);
-        QVERIFY(w<QRadioButton>("radioOrvikCmdFile")->isChecked());
-        QVERIFY(w<QComboBox>("comboCountry")->isHidden());
-        QVERIFY(w<QRadioButton>("radioAltCmdFile")->isHidden());
+        // the encoding, the country and the dialect are not shown: no widget holds them
+        for (const char* name : {"comboEncoding", "comboCountry", "radioOrvikCmdFile",
+                                 "radioAltCmdFile", "comboDevice"})
+            QVERIFY2(!window->findChild<QWidget*>(QLatin1String(name)), name);
         QVERIFY(w<QLineEdit>("editRegNum")->isHidden());
         QCOMPARE(w<QLineEdit>("editOperPass")->echoMode(), QLineEdit::Password);
         QCOMPARE(w<QTabWidget>("tabMain")->currentWidget()->objectName(),
@@ -216,7 +216,7 @@ private Q_SLOTS:
         QVERIFY(window->deviceLink().isOpen());
         QCOMPARE(window->trayState(), 2);
         QVERIFY(window->openDeviceLink()); // already open: kept
-        QSignalSpy closed(window.get(), &MainWindow::devconnect);
+        QSignalSpy closed(window.get(), &MainWindow::deviceConnectionChanged);
         always->setChecked(false);
         QVERIFY(!window->deviceLink().isOpen());
         QCOMPARE(closed.count(), 1);
@@ -227,7 +227,7 @@ private Q_SLOTS:
         QVERIFY(window->deviceLink().isOpen());
         QPointer<OutputThread> thread = window->outputThread();
         bool threadEndedFirst = false;
-        connect(window.get(), &MainWindow::devconnect, this,
+        connect(window.get(), &MainWindow::deviceConnectionChanged, this,
                 [&]() { threadEndedFirst = thread && thread->isFinished(); });
         window.reset();
         QCOMPARE(closed.count(), 2);
@@ -462,17 +462,17 @@ private Q_SLOTS:
     void openReceiptQuestion()
     {
         build();
-        QSignalSpy resume(window.get(), &MainWindow::othr_resume);
+        QSignalSpy resume(window.get(), &MainWindow::receiptQuestionAnswered);
         ModalAnswerer answer([](QWidget* modal) {
             modal->findChild<QPushButton*>(QStringLiteral("btnFiscVoid"))->click();
         });
-        window->othr_stopped(1);
+        window->answerWorkerQuestion(1);
         QVERIFY(answer.answered());
         QCOMPARE(answer.className(), QStringLiteral("OpenFiscDialog"));
         QCOMPARE(resume.count(), 1);
         QCOMPARE(resume.at(0).at(0).toInt(), 1);
         // other stop codes ask nothing
-        window->othr_stopped(2);
+        window->answerWorkerQuestion(2);
         QCOMPARE(resume.count(), 1);
     }
 
@@ -621,7 +621,7 @@ private Q_SLOTS:
     void statusTexts()
     {
         build();
-        window->syn_received(17);
+        window->showSynCount(17);
         QCOMPARE(w<QLabel>("label_RepResult")->text(), QStringLiteral("SYN Count: 17"));
         // the worker's message about an answer file, queued from its thread
         std::thread([this]() {

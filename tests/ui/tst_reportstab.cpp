@@ -8,6 +8,7 @@
 #include "support/emulatorprocess.h"
 #include "ui/modalanswerer.h"
 #include "ui/passdialog.h"
+#include "ui/reportstab.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -428,9 +429,9 @@ void TestReportsTab::duringTheOperation()
                 unlocked << QString::fromLatin1(name);
         }
         const int before = emulator.received().size();
-        window->on_btnRepZ_clicked();
-        window->on_btnReadInfo_clicked();
-        window->on_btnRepO_clicked();
+        window->reportsTab()->on_btnRepZ_clicked();
+        window->reportsTab()->on_btnReadInfo_clicked();
+        window->reportsTab()->on_btnRepO_clicked();
         secondClickIgnored =
             emulator.received().size() == before && QApplication::activeModalWidget() == nullptr;
         w<QTabWidget>("tabMain")->setCurrentIndex(0);
@@ -470,7 +471,7 @@ void TestReportsTab::languageSwitchedDuringTheOperation()
     QCOMPARE(w<QTabWidget>("tabMain")->tabText(0), QStringLiteral("Настройки"));
     QCOMPARE(commandsOf(emulator.received()), QList<int>({90, 99, 69}));
     QCOMPARE(result(),
-             QCoreApplication::translate("MainWindow", "Status") + QStringLiteral(": OK"));
+             QCoreApplication::translate("ReportsTab", "Status") + QStringLiteral(": OK"));
     QCOMPARE(w<QLineEdit>("editOperName")->text(), QStringLiteral("5"));
     QCOMPARE(AppSettings::instance().OperName, QStringLiteral("5"));
     QCOMPARE(w<QComboBox>("comboAnswerType")->currentIndex(), 2);
@@ -693,7 +694,7 @@ void TestReportsTab::identityFromAServiceRun()
     QVERIFY(command.open(QIODevice::WriteOnly));
     command.write("163,1,______,_,__;\n");
     command.close();
-    window->syn_received(340); // a text of the settings session, stale once started
+    window->showSynCount(340); // a text of the settings session, stale once started
     w<QPushButton>("btnOK")->click();
     QTRY_COMPARE_WITH_TIMEOUT(w<QLineEdit>("editSerNum")->text(), QStringLiteral("RUN00042"),
                               10000);

@@ -173,6 +173,28 @@ private Q_SLOTS:
         QCOMPARE(QSettings().value("Other/ExecDelay").toInt(), 5000);
     }
 
+    // The fields the tab does not show come back from a save as they were stored.
+    void fieldsNotShownSurviveSave_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("journal days") << "Other/JournalDays" << QVariant(90);
+        QTest::newRow("HTTP address") << "Http/Listen" << QVariant("127.0.0.1:8099");
+        QTest::newRow("HTTP origins") << "Http/AllowedOrigins" << QVariant("http://pos.local");
+    }
+    void fieldsNotShownSurviveSave()
+    {
+        QFETCH(QString, key);
+        QFETCH(QVariant, value);
+        QSettings().setValue(key, value);
+        build();
+        w<QComboBox>("comboBaudRate")->setCurrentIndex(3);
+        w<QTabWidget>("tabMain")->setCurrentIndex(1);
+        window->saveSettings();
+        QCOMPARE(QSettings().value(key).toString(), value.toString());
+        QCOMPARE(QSettings().value("Device/BaudIndex").toInt(), 3);
+    }
+
     void badStoredValues_data()
     {
         QTest::addColumn<QString>("key");

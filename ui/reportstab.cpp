@@ -1,13 +1,8 @@
-// The Reports tab: the operator's own device operations. Every button runs one frame:
-// claim the window, pause the worker, open and identify the device, clear a receipt
-// left open, hand one command to the worker's request mailbox, show the outcome and
-// restore everything.
-#include "ui/mainwindow.h"
+#include "ui/reportstab.h"
 
 #include "codecs/textencoding.h"
 #include "device/operatoradvice.h"
 #include "device/resulttext.h"
-#include "device/wserial.h"
 #include "protocol/devicecommand.h"
 #include "protocol/resultcode.h"
 #include "protocol/statusbits.h"
@@ -15,12 +10,12 @@
 #include "service/identification.h"
 #include "service/outputthread.h"
 #include "service/receiptrecovery.h"
-#include "settings/appsettings.h"
 #include "ui/messageboxes.h"
+#include "ui/operationhost.h"
 #include "ui/passdialog.h"
-#include "ui_mainwindow.h"
+#include "ui_reportstab.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QMessageBox>
 #include <QRegularExpressionValidator>
@@ -29,8 +24,6 @@ namespace Ops = DeviceOperations;
 
 namespace {
 
-constexpr int SettleAfterOperationMs = 100;
-
 QString withDots(const QString& text)
 {
     return text + QStringLiteral("...");
@@ -38,7 +31,78 @@ QString withDots(const QString& text)
 
 } // namespace
 
-void MainWindow::setupReportInputs()
+ReportsTab::ReportsTab(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::ReportsTab>())
+{
+    ui->setupUi(this);
+    setupInputs();
+    ui->editAmount->setText(QStringLiteral("0"));
+}
+
+ReportsTab::~ReportsTab() = default;
+
+void ReportsTab::showSettings(const AppSettings& settings)
+{
+    ui->editFrBeg->setMaxLength(4);
+    ui->editFrEnd->setMaxLength(4);
+    ui->editFrBeg->setText(QStringLiteral("1"));
+    ui->editFrEnd->setText(QStringLiteral("1"));
+    ui->dateFrBeg->setDate(QDate::currentDate());
+    ui->dateFrEnd->setDate(QDate::currentDate());
+    ui->checkFdRepShort->setChecked(false);
+    ui->checkFnRepShort->setChecked(false);
+    ui->radioAmountEntered->setChecked(settings.AmountEntered);
+    ui->radioAmountDerived->setChecked(!settings.AmountEntered);
+}
+
+void ReportsTab::collectSettings(AppSettings& settings) const
+{
+    settings.AmountEntered = ui->radioAmountEntered->isChecked();
+}
+
+void ReportsTab::retranslate()
+{
+    ui->retranslateUi(this);
+}
+
+void ReportsTab::lockForOperation(bool locked)
+{
+    ui->editFrBeg->setReadOnly(locked);
+    ui->editFrEnd->setReadOnly(locked);
+    ui->editAmount->setReadOnly(locked);
+    const QList<QWidget*> disabled = {
+        ui->btnReadInfo,
+        ui->btnSetDateTime,
+        ui->btnRepZ,
+        ui->btnRepX,
+        ui->btnRepA,
+        ui->btnRepO,
+        ui->btnRepP,
+        ui->dateFrBeg,
+        ui->dateFrEnd,
+        ui->checkFdRepShort,
+        ui->btnFrDate,
+        ui->checkFnRepShort,
+        ui->btnFrNum,
+        ui->radioAmountEntered,
+        ui->radioAmountDerived,
+        ui->btnEnteredOrDerived,
+    };
+    for (QWidget* widget : disabled)
+        widget->setEnabled(!locked);
+}
+
+void ReportsTab::showIdentity(const QByteArray& serialNumber, const QByteArray& fmNumber,
+                              const QByteArray& vatNumber)
+{
+    m_serialNumber = serialNumber;
+    m_fmNumber = fmNumber;
+    m_vatNumber = vatNumber;
+    ui->editSerNum->setText(TextEncoding::fromDevice(serialNumber));
+    ui->editFisNum->setText(TextEncoding::fromDevice(fmNumber));
+    ui->editVatNum->setText(TextEncoding::fromDevice(vatNumber));
+}
+
+void ReportsTab::setupInputs()
 {
     for (QLineEdit* edit : {ui->editSerNum, ui->editFisNum, ui->editVatNum, ui->editRegNum})
         edit->setReadOnly(true);
@@ -71,21 +135,21 @@ void MainWindow::setupReportInputs()
         connect(edit, &QLineEdit::textEdited, this, [edit]() { markRefused(edit, false); });
 }
 
-void MainWindow::markRefused(QWidget* field, bool refused)
+void ReportsTab::markRefused(QWidget* field, bool refused)
 {
     field->setProperty("inputRefused", refused);
     field->setStyleSheet(refused ? QStringLiteral("border: 2px solid red;") : QString());
 }
 
-bool MainWindow::refuseInput(QWidget* field, const QString& sentence)
+bool ReportsTab::refuseInput(QWidget* field, const QString& sentence)
 {
     markRefused(field, true);
     field->setFocus();
-    ui->label_RepResult->setText(sentence);
+    m_host->showResultText(sentence);
     return false;
 }
 
-bool MainWindow::reportInputsValid(QObject* button)
+bool ReportsTab::inputsValid(QObject* button)
 {
     if (button == ui->btnFrDate) {
         if (ui->dateFrBeg->date() > ui->dateFrEnd->date())
@@ -118,80 +182,20 @@ bool MainWindow::reportInputsValid(QObject* button)
 
 // ---- The common frame ----
 
-bool MainWindow::beginOperation()
-{
-    if (busy)
-        return false;
-    busy = true;
-    m_paperWaitedInOperation = false;
-    savedPaused = m_thread->isPaused();
-    m_thread->setPaused(true);
-    ui->label_RepResult->clear();
-    lockOperationWidgets(true);
-    // A file the worker has begun is finished first: the link is then free.
-    if (!m_runningFile.isEmpty())
-        ui->label_RepResult->setText(
-            tr("Waiting until Tillor has finished %1...").arg(m_runningFile));
-    waitUntilWorkerIdle();
-    ui->label_RepResult->clear();
-    return true;
-}
-
-void MainWindow::endOperation()
-{
-    emit changeTrayIcon(savedPaused ? TrayState::Paused : TrayState::Idle);
-    sleepMs(SettleAfterOperationMs);
-    m_thread->setPaused(savedPaused);
-    busy = false;
-    lockOperationWidgets(false);
-    refreshServiceState();
-}
-
-void MainWindow::lockOperationWidgets(bool locked)
-{
-    ui->editOperName->setReadOnly(locked);
-    ui->editOperPass->setReadOnly(locked);
-    ui->editFrBeg->setReadOnly(locked);
-    ui->editFrEnd->setReadOnly(locked);
-    ui->editAmount->setReadOnly(locked);
-    const QList<QWidget*> disabled = {
-        ui->checkBoxFolderName,
-        ui->checkBoxFileName,
-        ui->btnReadInfo,
-        ui->btnSetDateTime,
-        ui->btnRepZ,
-        ui->btnRepX,
-        ui->btnRepA,
-        ui->btnRepO,
-        ui->btnRepP,
-        ui->dateFrBeg,
-        ui->dateFrEnd,
-        ui->checkFdRepShort,
-        ui->btnFrDate,
-        ui->checkFnRepShort,
-        ui->btnFrNum,
-        ui->radioAmountEntered,
-        ui->radioAmountDerived,
-        ui->btnEnteredOrDerived,
-    };
-    for (QWidget* widget : disabled)
-        widget->setEnabled(!locked);
-}
-
-void MainWindow::runOperation(const QString& progress, ProgressAt when, bool receiptCheck,
+void ReportsTab::runOperation(const QString& progress, ProgressAt when, bool receiptCheck,
                               const std::function<void()>& send)
 {
-    if (!beginOperation())
+    if (!m_host->beginOperation())
         return;
     const AppSettings& settings = AppSettings::instance();
-    if (openDeviceLink()) {
+    if (m_host->openDeviceLink()) {
         if (settings.ExecDelay > 0)
-            sleepMs(settings.ExecDelay);
+            m_host->sleepMs(settings.ExecDelay);
         if (when == ProgressAt::BeforeIdentification)
             showOperationProgress(progress);
-        const Result::Code identified = m_thread->identifyDevice();
+        const Result::Code identified = m_host->worker().identifyDevice();
         if (identified != Result::Ok) {
-            m_thread->setRunResult(identified);
+            m_host->worker().setRunResult(identified);
             showOperationResult(identified);
         } else if (!receiptCheck || receiptCleared()) {
             if (when == ProgressAt::AfterReceiptCheck)
@@ -199,20 +203,20 @@ void MainWindow::runOperation(const QString& progress, ProgressAt when, bool rec
             send();
         } else {
             // The progress text would stay for good: nothing was sent.
-            ui->label_RepResult->setText(
+            m_host->showResultText(
                 tr("A receipt is still open on the device: nothing was printed. Void or close "
                    "it, then try again."));
         }
         if (!AppSettings::instance().AlwaysOpenPort)
-            closeDeviceLink();
+            m_host->closeDeviceLink();
     }
-    endOperation();
+    m_host->endOperation();
 }
 
-bool MainWindow::receiptCleared()
+bool ReportsTab::receiptCleared()
 {
     Result::Code result = NoPreviousResult;
-    DeviceSession& session = m_thread->session();
+    DeviceSession& session = m_host->worker().session();
     recoverReceipt(session, result);
     // Cancel keeps the operator's receipt as it is: nothing may be sent over it.
     if (result == Result::UserBreak)
@@ -224,61 +228,60 @@ bool MainWindow::receiptCleared()
     return !session.fiscalReceiptOpen() && !session.nonFiscalReceiptOpen();
 }
 
-int MainWindow::requestDeviceCommand(int command, const QByteArray& data)
+int ReportsTab::requestDeviceCommand(int command, const QByteArray& data)
 {
-    m_thread->postRequest(command, data);
-    while (m_thread->requestPending()) {
-        if (!m_thread->isRunning())
+    m_host->worker().postRequest(command, data);
+    while (m_host->worker().requestPending()) {
+        if (!m_host->worker().isRunning())
             return Result::UserBreak;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
-    return m_thread->requestResult();
+    return m_host->worker().requestResult();
 }
 
-void MainWindow::sendReport(int command, const QByteArray& data)
+void ReportsTab::sendReport(int command, const QByteArray& data)
 {
     const int result = requestDeviceCommand(command, data);
     if (result == Result::CommError)
-        MessageBoxes::show(this, QMessageBox::Critical, tr("Error"),
+        MessageBoxes::show(window(), QMessageBox::Critical, tr("Error"),
                            tr("Device does not respond."));
     showOperationResult(result);
 }
 
-void MainWindow::showOperationResult(int code)
+void ReportsTab::showOperationResult(int code)
 {
     QString text;
     if (code == Result::Ok) {
         text = tr("Status") + QStringLiteral(": OK");
-        m_deviceMissing = false;
-        clearLastError();
-    } else if (m_paperWaitedInOperation) {
+        m_host->deviceAnswered();
+    } else if (m_host->paperWaitedInOperation()) {
         // The device may still finish once paper is in: no plain failure for it.
         text = tr("Out of paper: the device did not finish while Tillor waited. Load paper and "
                   "look at the printout before you repeat the operation.") +
-               QStringLiteral(" (") + resultText(quint16(code), m_thread->lastStatus()).trimmed() +
-               u')';
+               QStringLiteral(" (") +
+               resultText(quint16(code), m_host->worker().lastStatus()).trimmed() + u')';
     } else if (code == Result::CommError) {
         // No answer: the last status bytes are those of an earlier exchange.
         text = failureText(quint16(code), QByteArray(), tr("Device does not respond."));
     } else if (code == Result::UnknownDevice) {
         text = failureText(quint16(code), QByteArray(), tr("Unknown fiscal device."));
     } else {
-        text = failureText(quint16(code), m_thread->lastStatus());
+        text = failureText(quint16(code), m_host->worker().lastStatus());
     }
-    ui->label_RepResult->setText(text);
+    m_host->showResultText(text);
 }
 
-void MainWindow::showOperationProgress(const QString& text)
+void ReportsTab::showOperationProgress(const QString& text)
 {
-    ui->label_RepResult->setText(text);
+    m_host->showResultText(text);
     QCoreApplication::processEvents();
 }
 
 // ---- The buttons ----
 
-void MainWindow::on_btnReadInfo_clicked()
+void ReportsTab::on_btnReadInfo_clicked()
 {
-    if (busy)
+    if (m_host->operationBusy())
         return;
     m_serialNumber.clear();
     m_fmNumber.clear();
@@ -288,10 +291,11 @@ void MainWindow::on_btnReadInfo_clicked()
         edit->clear();
     runOperation(QString(), ProgressAt::AfterIdentification, false, [this]() {
         showOperationProgress(tr("Get Info.."));
-        m_thread->setPaused(true);
+        m_host->worker().setPaused(true);
         int result = requestDeviceCommand(DeviceCommand::Identity, QByteArray());
-        if (result == Result::Ok && !DeviceIdentification::parseIdentity(
-                                        m_thread->lastAnswer(), &m_serialNumber, &m_fmNumber)) {
+        if (result == Result::Ok &&
+            !DeviceIdentification::parseIdentity(m_host->worker().lastAnswer(), &m_serialNumber,
+                                                 &m_fmNumber)) {
             result = Result::NotPassed;
             m_serialNumber = m_fmNumber = Ops::unparsedField();
         }
@@ -299,7 +303,7 @@ void MainWindow::on_btnReadInfo_clicked()
         if (result == Result::Ok) {
             result = requestDeviceCommand(DeviceCommand::VatNumber, QByteArray());
             if (result == Result::Ok)
-                m_vatNumber = DeviceIdentification::parseVatNumber(m_thread->lastAnswer());
+                m_vatNumber = DeviceIdentification::parseVatNumber(m_host->worker().lastAnswer());
         }
         ui->editSerNum->setText(TextEncoding::fromDevice(m_serialNumber));
         ui->editFisNum->setText(TextEncoding::fromDevice(m_fmNumber));
@@ -309,7 +313,7 @@ void MainWindow::on_btnReadInfo_clicked()
     });
 }
 
-void MainWindow::on_btnSetDateTime_clicked()
+void ReportsTab::on_btnSetDateTime_clicked()
 {
     runOperation(withDots(tr("Set Date and Time")), ProgressAt::BeforeIdentification, false,
                  [this]() {
@@ -318,13 +322,13 @@ void MainWindow::on_btnSetDateTime_clicked()
                  });
 }
 
-void MainWindow::on_btnRepZ_clicked()
+void ReportsTab::on_btnRepZ_clicked()
 {
-    if (busy)
+    if (m_host->operationBusy())
         return;
     // The Z report closes the day: it cannot be taken back.
     if (AppSettings::instance().ConfirmZReport &&
-        MessageBoxes::show(this, QMessageBox::Question, tr("Daily Z Report"),
+        MessageBoxes::show(window(), QMessageBox::Question, tr("Daily Z Report"),
                            tr("Print the daily Z report now? It closes the day and cannot be "
                               "taken back."),
                            QMessageBox::Ok | QMessageBox::Cancel,
@@ -336,7 +340,7 @@ void MainWindow::on_btnRepZ_clicked()
     });
 }
 
-void MainWindow::on_btnRepX_clicked()
+void ReportsTab::on_btnRepX_clicked()
 {
     runOperation(withDots(tr("Daily X Report")), ProgressAt::BeforeIdentification, true, [this]() {
         const Ops::Request r = Ops::report(Ops::Report::X);
@@ -344,7 +348,7 @@ void MainWindow::on_btnRepX_clicked()
     });
 }
 
-void MainWindow::on_btnRepA_clicked()
+void ReportsTab::on_btnRepA_clicked()
 {
     runOperation(withDots(tr("PLU Report")), ProgressAt::BeforeIdentification, true, [this]() {
         const Ops::Request r = Ops::report(Ops::Report::Plu);
@@ -352,16 +356,16 @@ void MainWindow::on_btnRepA_clicked()
     });
 }
 
-void MainWindow::on_btnRepO_clicked()
+void ReportsTab::on_btnRepO_clicked()
 {
-    if (busy)
+    if (m_host->operationBusy())
         return;
     // Asked before anything goes to the device: Cancel, Escape and the title-bar button
     // send nothing at all.
-    PassDialog dialog(this);
+    PassDialog dialog(window());
     dialog.setPrompt(tr("Enter the operator's password for the operators report."));
     if (dialog.exec() != QDialog::Accepted) {
-        ui->label_RepResult->setText(tr("Operators report cancelled: nothing was sent."));
+        m_host->showResultText(tr("Operators report cancelled: nothing was sent."));
         return;
     }
     const QString password = dialog.password();
@@ -372,7 +376,7 @@ void MainWindow::on_btnRepO_clicked()
                  });
 }
 
-void MainWindow::on_btnRepP_clicked()
+void ReportsTab::on_btnRepP_clicked()
 {
     runOperation(withDots(tr("Periodical Report")), ProgressAt::BeforeIdentification, true,
                  [this]() {
@@ -381,9 +385,9 @@ void MainWindow::on_btnRepP_clicked()
                  });
 }
 
-void MainWindow::on_btnFrDate_clicked()
+void ReportsTab::on_btnFrDate_clicked()
 {
-    if (busy || !reportInputsValid(ui->btnFrDate))
+    if (m_host->operationBusy() || !inputsValid(ui->btnFrDate))
         return;
     runOperation(
         withDots(tr("FM report by date")), ProgressAt::BeforeIdentification, true, [this]() {
@@ -393,9 +397,9 @@ void MainWindow::on_btnFrDate_clicked()
         });
 }
 
-void MainWindow::on_btnFrNum_clicked()
+void ReportsTab::on_btnFrNum_clicked()
 {
-    if (busy || !reportInputsValid(ui->btnFrNum))
+    if (m_host->operationBusy() || !inputsValid(ui->btnFrNum))
         return;
     runOperation(
         withDots(tr("FM report by number")), ProgressAt::BeforeIdentification, true, [this]() {
@@ -405,9 +409,9 @@ void MainWindow::on_btnFrNum_clicked()
         });
 }
 
-void MainWindow::on_btnEnteredOrDerived_clicked()
+void ReportsTab::on_btnEnteredOrDerived_clicked()
 {
-    if (busy || !reportInputsValid(ui->btnEnteredOrDerived))
+    if (m_host->operationBusy() || !inputsValid(ui->btnEnteredOrDerived))
         return;
     const bool entered = ui->radioAmountEntered->isChecked();
     const QString progress = withDots(entered ? tr("Entered Amount") : tr("Derived Amount"));
@@ -417,10 +421,11 @@ void MainWindow::on_btnEnteredOrDerived_clicked()
         m_derivedSum.clear();
         const Ops::Request r = Ops::amount(ui->editAmount->text(), !entered);
         m_amountText = r.data;
-        m_thread->setPaused(true);
+        m_host->worker().setPaused(true);
         int result = requestDeviceCommand(r.command, m_amountText);
-        if (result == Result::Ok && !Ops::parseAmountAnswer(m_thread->lastAnswer(), &m_cashSum,
-                                                            &m_enteredSum, &m_derivedSum))
+        if (result == Result::Ok &&
+            !Ops::parseAmountAnswer(m_host->worker().lastAnswer(), &m_cashSum, &m_enteredSum,
+                                    &m_derivedSum))
             result = Result::NotPassed;
         ui->editAmountResult1->setText(QString::fromLatin1(m_cashSum));
         ui->editAmountResult2->setText(QString::fromLatin1(m_enteredSum));
