@@ -261,9 +261,11 @@ void OutputThread::run()
         if (!appCallPending()) {
             if (runInterruptedRequests())
                 runQueued();
+            dropKeptLink();
             continue;
         }
         scanOnce();
+        dropKeptLink();
     }
     // The journal's connection belongs to this thread.
     m_journal.reset();
@@ -297,8 +299,9 @@ void OutputThread::scanOnce()
     QFileInfoList files = m_files.scan();
     // A file whose run was cut off goes first: a receipt it left open is the service's
     // own and is voided by its recovery, where any other file would take it for somebody
-    // else's and fail.
-    if (RunJournal* journal = runJournal()) {
+    // else's and fail. An empty listing leaves the journal unopened, so that an idle
+    // service never loads the database.
+    if (RunJournal* journal = files.isEmpty() ? nullptr : runJournal()) {
         journal->setOrigin(QStringLiteral("file"));
         const QSet<QString> interrupted = journal->unfinishedSources();
         if (!interrupted.isEmpty())
@@ -309,21 +312,29 @@ void OutputThread::scanOnce()
     int waiting = int(files.size());
     for (const QFileInfo& file : files) {
         if (ServiceMetrics* metrics = m_session.metrics())
-            metrics->setQueueDepth("files", waiting--);
+            metrics->setQueueDepth("files", waiting);
+        --waiting;
         if (stopFlag.load())
             break;
+        // The queued runs before this file leave the link open for it.
+        m_filesAhead = waiting + 1;
         runQueued(file.lastModified().toMSecsSinceEpoch());
-        if (m_leftRun)
+        if (m_leftRun) {
+            m_filesAhead = 0;
             return;
+        }
+        m_filesAhead = waiting;
         processCommandFile(file.absoluteFilePath());
         // An interrupted run that could not be recovered yet may have left its receipt
         // open: nothing else runs before it, or it would take that receipt for somebody
         // else's.
         if (m_interruptedLeft) {
             m_leftFile = file.absoluteFilePath();
+            m_filesAhead = 0;
             return;
         }
     }
+    m_filesAhead = 0;
     if (ServiceMetrics* metrics = m_session.metrics())
         metrics->setQueueDepth("files", 0);
     runQueued();
@@ -417,10 +428,9 @@ void OutputThread::runOperation(const QueuedRun& run, QueuedRunOutcome* outcome)
 {
     m_session.clearLast();
     outcome->result = Result::PortOpenFailed;
-    if (m_host.openDeviceLink()) {
+    if (openLink()) {
         outcome->result = sendCommand(run.command, run.data);
-        if (!m_settings.AlwaysOpenPort)
-            m_host.closeDeviceLink();
+        releaseLink();
     }
     outcome->answer = lastAnswer();
     outcome->status = lastStatus();
@@ -488,11 +498,12 @@ void OutputThread::processCommandFile(const QString& path)
     }
     const AppSettings& settings = m_settings;
     int lines = 0;
-    if (m_host.openDeviceLink()) {
+    const bool linkWasKept = m_linkKept;
+    if (openLink()) {
         if (settings.ExecDelay > 0)
             QThread::msleep(settings.ExecDelay);
         Result::Code result = identifyDevice();
-        if (result == Result::PortRemoved && settings.AlwaysOpenPort) {
+        if (result == Result::PortRemoved && (settings.AlwaysOpenPort || linkWasKept)) {
             // The link kept open lost its device, which has come back: open it afresh
             // instead of answering the file with the loss.
             m_host.closeDeviceLink();
@@ -538,9 +549,44 @@ void OutputThread::processCommandFile(const QString& path)
     m_parser.releaseRecords();
     if (ServiceMetrics* metrics = m_session.metrics())
         metrics->countRun(m_runResult);
+    releaseLink();
+    emit commandFileDone(QFileInfo(path).fileName(), lines, m_runResult);
+}
+
+bool OutputThread::openLink()
+{
+    if (m_linkKept && link().isOpen())
+        return true;
+    m_linkKept = false;
+    return m_host.openDeviceLink();
+}
+
+void OutputThread::releaseLink()
+{
+    if (m_settings.AlwaysOpenPort)
+        return;
+    // Between two jobs that follow each other the port is not given back: another
+    // program gets it once the queue is empty.
+    m_linkKept = workWaiting() && link().isOpen() && !stopFlag.load() && !pauseFlag.load();
+    if (!m_linkKept)
+        m_host.closeDeviceLink();
+}
+
+void OutputThread::dropKeptLink()
+{
+    if (!m_linkKept)
+        return;
+    m_linkKept = false;
     if (!m_settings.AlwaysOpenPort)
         m_host.closeDeviceLink();
-    emit commandFileDone(QFileInfo(path).fileName(), lines, m_runResult);
+}
+
+bool OutputThread::workWaiting() const
+{
+    if (m_filesAhead > 0)
+        return true;
+    const RunQueue* queue = m_queue.load();
+    return queue && !queue->isEmpty();
 }
 
 void OutputThread::writeFailureAnswer(const QString& reason, bool keepFile)

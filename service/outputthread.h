@@ -194,6 +194,16 @@ private:
     void publishAndDispose(bool ran);
     // The lines a run could not write: the operator hears which, the file is kept.
     void reportLostLines();
+    // The link for the next job: the one kept open since the last job, or the host's
+    // (which opens the port and probes it).
+    bool openLink();
+    // After a job: the link stays open when the next one is already waiting (or the
+    // settings keep it open), else the host closes it.
+    void releaseLink();
+    // Closes a link kept open for a job that did not come after all.
+    void dropKeptLink();
+    // A queued run, or a file of the listing being worked off, waits for the device.
+    bool workWaiting() const;
 
     // The header of a line that answers the file as a whole.
     static constexpr char FailureLine[] = "?,1,______,_,__;";
@@ -235,6 +245,10 @@ private:
     std::atomic<bool> reopenRequested{false};
 
     QString m_commandFile;
+    // Files of the current listing that have not been processed yet.
+    int m_filesAhead = 0;
+    // The link was left open by the last job for the next one.
+    bool m_linkKept = false;
     DeviceSession m_session;
     RunAnswerSink m_answerSink{*this};
     std::unique_ptr<AnswerFile> m_answerFile;

@@ -111,6 +111,8 @@ private Q_SLOTS:
     void reusedNameKeepsScanOrder_data();
     void reusedNameKeepsScanOrder();
     void stampedAnswerNames();
+    void linkKeptBetweenWaitingFiles_data();
+    void linkKeptBetweenWaitingFiles();
     void badInput_data();
     void badInput();
     void sizeLimit_data();
@@ -698,6 +700,46 @@ void TestOutputThread::stampedAnswerNames()
         QVERIFY2(content.startsWith("163,1,000001,1,Ok;") && content.count('\n') == 2,
                  content.constData());
     }
+}
+
+void TestOutputThread::linkKeptBetweenWaitingFiles_data()
+{
+    QTest::addColumn<int>("files");
+    QTest::addColumn<bool>("alwaysOpen");
+    QTest::addColumn<int>("closes");
+    QTest::newRow("one file") << 1 << false << 1;
+    QTest::newRow("three files in one listing") << 3 << false << 1;
+    QTest::newRow("three files, port always open") << 3 << true << 0;
+}
+
+// Files that wait behind each other share one opening of the port (and so one probe);
+// the port is given back once the last of them is done.
+void TestOutputThread::linkKeptBetweenWaitingFiles()
+{
+    QFETCH(int, files);
+    QFETCH(bool, alwaysOpen);
+    QFETCH(int, closes);
+    useEmulator();
+    if (QTest::currentTestFailed())
+        return;
+    const QString answers = dir.filePath(QStringLiteral("answers"));
+    QVERIFY(QDir().mkpath(answers));
+    settings.ExecFileNameParam = true;
+    settings.ExecFileName = dir.path() + QStringLiteral("/*.txt");
+    settings.AnswFileName = answers;
+    settings.AlwaysOpenPort = alwaysOpen;
+    for (int i = 0; i < files; ++i)
+        writeFile(dir.filePath(QStringLiteral("f%1.txt").arg(i)), "163,1,______,_,__;\n");
+    TestHost host;
+    OutputThread thread(host, AppSettings::instance());
+    thread.setPaused(false);
+    thread.scanOnce();
+    QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*.txt")}, QDir::Files).size(), 0);
+    QCOMPARE(QDir(answers).entryList(QDir::Files).size(), files);
+    QCOMPARE(host.opens, alwaysOpen ? files : 1);
+    QCOMPARE(host.closes, closes);
+    QCOMPARE(host.link.isOpen(), alwaysOpen);
+    host.closeDeviceLink();
 }
 
 void TestOutputThread::badInput_data()
