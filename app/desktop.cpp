@@ -64,8 +64,8 @@ int runDesktop(int argc, char* argv[])
     metrics = std::make_unique<ServiceMetrics>(
         ServiceMetrics::zReportFile(settings.DataFolder, settings.InstanceArg));
     window->outputThread()->setMetrics(metrics.get());
-    auto http = std::make_unique<HttpInterface>(*window->outputThread(), AppSettings::instance());
-    http->setMetrics(metrics.get());
+    // Without a listen address nothing of the HTTP interface is made (see headless.cpp).
+    std::unique_ptr<HttpInterface> http;
     // The worker may be taking a request from the interface's queue: it stops first.
     const auto endHttp = [&window, &http]() {
         if (OutputThread* thread = window->outputThread()) {
@@ -74,13 +74,18 @@ int runDesktop(int argc, char* argv[])
         }
         http.reset();
     };
-    http->setDeviceHeld([w = window.get()]() { return w->operationInProgress(); });
     QString httpError;
-    if (!http->start(&httpError)) {
-        window->writeToLogFile(httpError);
-        QMessageBox::warning(nullptr, QLatin1String(AppIdentity::Application), httpError);
+    if (!AppSettings::instance().HttpListen.isEmpty()) {
+        http = std::make_unique<HttpInterface>(*window->outputThread(), AppSettings::instance());
+        http->setMetrics(metrics.get());
+        http->setDeviceHeld([w = window.get()]() { return w->operationInProgress(); });
+        if (!http->start(&httpError)) {
+            window->writeToLogFile(httpError);
+            QMessageBox::warning(nullptr, QLatin1String(AppIdentity::Application), httpError);
+        }
     }
-    window->showHttpInterface(http->isListening() ? http->address() : QString(), httpError);
+    window->showHttpInterface(http && http->isListening() ? http->address() : QString(),
+                              httpError);
 
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
         MessageBoxes::show(

@@ -156,13 +156,18 @@ int runHeadless(int argc, char* argv[])
     host.setDeviceBusyHook([&notifier]() { notifier.alive(); });
     const std::unique_ptr<HotplugWatcher> hotplug = HotplugWatcher::createSystemWatcher();
     host.watchHotplug(*hotplug);
-    HttpInterface http(thread, settings);
-    http.setMetrics(&metrics);
-    QString httpError;
-    if (!http.start(&httpError)) {
-        writeToLogFile(httpError);
-        std::fprintf(stderr, "tillor: %s\n", qPrintable(httpError));
-        return 2;
+    // Without a listen address nothing of the HTTP interface is made, so that a service
+    // that only reads files loads neither its server nor the TLS and database plugins.
+    std::unique_ptr<HttpInterface> http;
+    if (!settings.HttpListen.isEmpty()) {
+        http = std::make_unique<HttpInterface>(thread, settings);
+        http->setMetrics(&metrics);
+        QString httpError;
+        if (!http->start(&httpError)) {
+            writeToLogFile(httpError);
+            std::fprintf(stderr, "tillor: %s\n", qPrintable(httpError));
+            return 2;
+        }
     }
 
     StopSignals stopSignals;
@@ -181,9 +186,9 @@ int runHeadless(int argc, char* argv[])
                  settings.InstanceArg.isEmpty() ? "" : " for instance ",
                  qPrintable(settings.InstanceArg), qPrintable(settingsFilePath()),
                  qPrintable(settings.DataFolder));
-    if (http.isListening())
+    if (http && http->isListening())
         std::fprintf(stderr, "tillor: HTTP interface on http://%s/v1\n",
-                     qPrintable(http.address()));
+                     qPrintable(http->address()));
     // A service manager hears that the service is ready once it knows whether the
     // device's port opens.
     if (notifier.active()) {

@@ -33,6 +33,7 @@ class TestHeadlessService : public QObject
 private Q_SLOTS:
     void help();
     void answersAFile();
+    void idleServiceWithoutHttpLoadsNoPlugin();
     void portCannotBeOpened();
     void stopDuringALongRun();
     void killedServiceAnswersOnNextStart();
@@ -98,6 +99,34 @@ void TestHeadlessService::answersAFile()
     const QString log = inst.logText();
     QVERIFY2(log.contains(QStringLiteral("Starting ====")), qPrintable(log));
     QVERIFY(log.contains(QStringLiteral("Closing ====")));
+}
+
+// A service that only reads files, and has none yet, needs neither the HTTP server (and
+// the TLS plugins it brings) nor the run journal's database.
+void TestHeadlessService::idleServiceWithoutHttpLoadsNoPlugin()
+{
+    Installation inst;
+    const QString port = devicePort();
+    if (port.isEmpty())
+        return;
+    inst.configure({{"Device/PortName", port}});
+    QProcess service;
+    inst.start(service);
+    QByteArray said;
+    QVERIFY(waitFor(
+        [&] {
+            said += service.readAllStandardError();
+            return said.contains("headless service started");
+        },
+        15000));
+    // Some ten scans of the empty folder.
+    QTest::qWait(1000);
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(service.processId()));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    stop(service);
+    QVERIFY2(!mapped.contains("/plugins/tls/"), "the TLS plugins are loaded");
+    QVERIFY2(!mapped.contains("/plugins/sqldrivers/"), "the database plugin is loaded");
 }
 
 void TestHeadlessService::portCannotBeOpened()
