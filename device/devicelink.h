@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // The link to the fiscal device as its users see it: a command code and data going in,
 // a result code, answer data and status bytes coming out. WSerial is the link over a
@@ -35,6 +36,13 @@ public:
     virtual QString devicePath() const = 0;
     // Text of the last open failure; empty after a successful open.
     virtual QString openError() const = 0;
+    // Whether this link has ever been opened. Safe from any thread.
+    virtual bool hasBeenOpened() const = 0;
+
+    // The device behind `nodes` (a node and its symlinks) went away: ends the exchange
+    // under way (result 215) on every open link of this kind on that device, this one or
+    // another. Returns how many links were signalled. Safe from any thread.
+    virtual int signalDeviceRemoval(const QStringList& nodes) const = 0;
 
     // A pause that keeps the calling thread's events going.
     virtual void sleepWithEvents(int milliseconds) = 0;

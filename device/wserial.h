@@ -55,7 +55,11 @@ public:
     static int signalRemoval(const QStringList& nodes);
     // Whether this link has ever been opened (its devicePath is set). Safe from any
     // thread.
-    bool hasBeenOpened() const { return m_hasBeenOpened.load(); }
+    bool hasBeenOpened() const override { return m_hasBeenOpened.load(); }
+    int signalDeviceRemoval(const QStringList& nodes) const override
+    {
+        return signalRemoval(nodes);
+    }
 
 Q_SIGNALS:
     void synCount(int count);

@@ -80,10 +80,13 @@ QString RunJournal::defaultPath(const QString& dataFolder)
 RunJournal::RunJournal(const QString& path)
     : m_path(path), m_connection(SqliteFile::connectionName("runjournal"))
 {
-    // Test seam: TILLOR_EXIT_AFTER_COMMIT names a commit point ("opening",
-    // "before-closing", "closing", "voided", "answer", "disposal") or "line:N" (after the
-    // N-th answer line); the process ends at once right after it, as a crash there would.
+#ifdef TILLOR_TEST_HOOKS
+    // Test hook, in test builds only: TILLOR_EXIT_AFTER_COMMIT names a commit point
+    // ("opening", "before-closing", "closing", "voided", "answer", "disposal") or
+    // "line:N" (after the N-th answer line); the process ends at once right after it, as
+    // a crash there would.
     m_exitAfter = qgetenv("TILLOR_EXIT_AFTER_COMMIT");
+#endif
 
     m_open = SqliteFile::open(m_connection, path, &m_error) &&
              exec(QStringLiteral("PRAGMA foreign_keys=ON"));

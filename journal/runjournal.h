@@ -129,5 +129,5 @@ private:
     qint64 m_current = -1;
     QString m_origin = QStringLiteral("file");
     int m_lineCount = 0;
-    QByteArray m_exitAfter; // test seam, see the .cpp
+    QByteArray m_exitAfter; // test hook of test builds, see the .cpp
 };

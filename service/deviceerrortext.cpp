@@ -1,17 +1,14 @@
 #include "service/deviceerrortext.h"
 
+#include "device/errorcodetext.h"
 #include "protocol/devicecommand.h"
 #include "protocol/resultcode.h"
 #include "service/devicechannel.h"
 
 QByteArray readDeviceErrorText(DeviceChannel& channel, int errorCode)
 {
-    const QByteArray code = QByteArray::number(errorCode);
-    if (channel.sendCommand(DeviceCommand::ErrorText, code) != Result::Ok)
+    if (channel.sendCommand(DeviceCommand::ErrorText, QByteArray::number(errorCode)) != Result::Ok)
         return QByteArray();
-    const QByteArray answer = channel.lastAnswer();
-    const int at = int(answer.indexOf(code + ','));
-    if (at < 0)
-        return QByteArray();
-    return ' ' + answer.mid(at + code.size() + 1);
+    const std::optional<QByteArray> text = errorTextInAnswer(channel.lastAnswer(), errorCode);
+    return text ? ' ' + *text : QByteArray();
 }

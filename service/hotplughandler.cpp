@@ -1,6 +1,6 @@
 #include "service/hotplughandler.h"
 
-#include "device/wserial.h"
+#include "device/devicelink.h"
 #include "settings/appsettings.h"
 
 #include <QCoreApplication>
@@ -14,7 +14,7 @@ const char removalLine[] = "winEvent DEVICEREMOVECOMPLETE: VID_0483...";
 
 } // namespace
 
-HotplugHandler::HotplugHandler(HotplugWatcher& watcher, const WSerial& link,
+HotplugHandler::HotplugHandler(HotplugWatcher& watcher, const DeviceLink& link,
                                const AppSettings& settings, Hooks hooks, const QString& sourceName,
                                QObject* parent)
     : QObject(parent), m_link(link), m_settings(settings), m_hooks(std::move(hooks)),
@@ -133,7 +133,7 @@ void HotplugHandler::handleRemoval(const HotplugEvent& event)
     QStringList nodes = event.symlinks;
     if (!event.node.isEmpty())
         nodes.prepend(event.node);
-    if (!nodes.isEmpty() && WSerial::signalRemoval(nodes) > 0) {
+    if (!nodes.isEmpty() && m_link.signalDeviceRemoval(nodes) > 0) {
         log(QStringLiteral("The device of the open port was removed: %1").arg(event.description()));
         QCoreApplication::processEvents();
     }

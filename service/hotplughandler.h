@@ -10,15 +10,15 @@
 #include <QTimer>
 #include <functional>
 
-class WSerial;
+class DeviceLink;
 struct AppSettings;
 
 // What the service does when a serial device comes or goes: a removed device that a
 // link has open ends that link's exchange at once (result 215); one of the known
 // fiscal devices plugged in again refreshes the window's port list, or reopens the port
 // when the service runs with the port kept open. Runs on the thread of its watcher (the
-// GUI thread, or the headless service's main thread); it touches the link only through
-// the thread-safe removal signal and hands the reopen to its owner.
+// GUI thread, or the headless service's main thread); it touches the links only through
+// their thread-safe removal signal and hands the reopen to its owner.
 class HotplugHandler : public QObject
 {
     Q_OBJECT
@@ -38,7 +38,7 @@ public:
 
     // `settings` tells whether the port is kept open; `sourceName` names the owner in the
     // exception log lines.
-    HotplugHandler(HotplugWatcher& watcher, const WSerial& link, const AppSettings& settings,
+    HotplugHandler(HotplugWatcher& watcher, const DeviceLink& link, const AppSettings& settings,
                    Hooks hooks, const QString& sourceName, QObject* parent = nullptr);
 
     // After an arrival, the port list is looked at up to this many times, this far
@@ -65,7 +65,7 @@ private:
     void finishArrival();
     bool isListed(const HotplugEvent& event) const;
 
-    const WSerial& m_link;
+    const DeviceLink& m_link;
     const AppSettings& m_settings;
     Hooks m_hooks;
     QString m_sourceName;

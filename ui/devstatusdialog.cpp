@@ -1,6 +1,7 @@
 #include "ui/devstatusdialog.h"
 
 #include "codecs/textencoding.h"
+#include "device/errorcodetext.h"
 #include "device/traymessage.h"
 #include "device/wserial.h"
 #include "protocol/devicecommand.h"
@@ -17,8 +18,6 @@
 #include <QPixmap>
 #include <QTimer>
 
-#include <cctype>
-
 namespace {
 
 const QString bitClear = QStringLiteral(":/images/cboff.png");
@@ -31,19 +30,6 @@ constexpr int shownBits = StatusBit::MeaningBits;
 
 constexpr int designWidth = 700;
 constexpr int designHeight = 672;
-
-// The text the device gives for `code`: what follows "<code>," in its answer. A code
-// found as the tail of a longer number ("133," for 33) is another code's text.
-QByteArray deviceText(const QByteArray& answer, int code)
-{
-    const QByteArray key = QByteArray::number(code) + ',';
-    for (qsizetype at = answer.indexOf(key); at >= 0; at = answer.indexOf(key, at + 1)) {
-        if (at > 0 && std::isdigit(static_cast<unsigned char>(answer.at(at - 1))))
-            continue;
-        return answer.mid(at + key.size());
-    }
-    return QByteArray();
-}
 
 } // namespace
 
@@ -133,12 +119,19 @@ QString DevStatusDialog::askDevice(int code)
     DeviceSession session(link, sink, settings);
     session.read(DeviceCommand::ErrorText, QByteArray::number(code));
     m_asking = nullptr;
-    const QByteArray answer = deviceText(session.lastAnswer(), code);
+    const QByteArray answer =
+        errorTextInAnswer(session.lastAnswer(), code).value_or(QByteArray());
     link.close(false);
     // The running counts come at every tenth SYN; the link knows the exact number.
     if (link.exchangeSynCount() > 0)
         synCount(link.exchangeSynCount());
     return TextEncoding::fromDevice(answer);
+}
+
+QString DevStatusDialog::errorCodeMessage(int code)
+{
+    // The message follows the code in the text box after an empty line.
+    return code == 0 ? QString() : QStringLiteral("\r\n\r\n") + ::errorCodeText(code);
 }
 
 void DevStatusDialog::synCount(int count)

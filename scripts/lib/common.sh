@@ -16,7 +16,7 @@ TILLOR_PACKAGES=(
 TILLOR_TEST_PACKAGES=(
     xvfb xauth trayer umockdev libumockdev-dev curl
     g++-mingw-w64-x86-64 wine64
-    debhelper lintian fakeroot prometheus
+    debhelper lintian fakeroot binutils prometheus
 )
 
 as_root() {

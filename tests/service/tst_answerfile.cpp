@@ -349,6 +349,9 @@ void TestAnswerFile::deviceErrorText_data()
     QTest::newRow("text found") << 0 << QByteArray("42,Wrong password")
                                 << QByteArray(" Wrong password");
     QTest::newRow("other code") << 0 << QByteArray("41,Wrong value") << QByteArray();
+    QTest::newRow("longer code ending in it") << 0 << QByteArray("142,Wrong value")
+                                              << QByteArray();
+    QTest::newRow("empty text") << 0 << QByteArray("42,") << QByteArray(" ");
     QTest::newRow("exchange fails") << 200 << QByteArray() << QByteArray();
 }
 

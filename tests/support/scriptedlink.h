@@ -31,6 +31,9 @@ public:
 
     QString devicePath() const override { return m_devicePath; }
     QString openError() const override { return m_openError; }
+    bool hasBeenOpened() const override { return !m_devicePath.isEmpty(); }
+    // There is no line whose exchange could be ended.
+    int signalDeviceRemoval(const QStringList&) const override { return 0; }
 
     // Processes events but does not wait; the time asked for adds up in sleptMs.
     void sleepWithEvents(int milliseconds) override;

@@ -1,8 +1,9 @@
-#include "ui/devstatusdialog.h"
+#include "device/errorcodetext.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cctype>
 #include <iterator>
 
 namespace {
@@ -14,7 +15,8 @@ struct ErrorCodeText
 };
 
 // The device's error codes (bits 0-6 of status byte 3) and what they mean, by code.
-// A code that is not listed is shown as "Error".
+// A code that is not listed is shown as "Error". The texts keep the context of the
+// status dialog, which showed them first, so that their translations stay as they are.
 constexpr ErrorCodeText errorCodeTexts[] = {
     {1, QT_TRANSLATE_NOOP("DevStatusDialog", "This operation will lead to overflow")},
     {2, QT_TRANSLATE_NOOP("DevStatusDialog", "Incorrect Tax Link")},
@@ -151,13 +153,23 @@ const char* const unlistedText = QT_TRANSLATE_NOOP("DevStatusDialog", "Error");
 
 } // namespace
 
-QString DevStatusDialog::errorCodeMessage(int code)
+QString errorCodeText(int code)
 {
     if (code == 0)
         return QString();
     const auto found = std::find_if(std::begin(errorCodeTexts), std::end(errorCodeTexts),
                                     [code](const ErrorCodeText& e) { return e.code == code; });
     const char* text = found != std::end(errorCodeTexts) ? found->text : unlistedText;
-    // The message follows the code in the text box after an empty line.
-    return QStringLiteral("\r\n\r\n") + QCoreApplication::translate("DevStatusDialog", text);
+    return QCoreApplication::translate("DevStatusDialog", text);
+}
+
+std::optional<QByteArray> errorTextInAnswer(const QByteArray& answer, int code)
+{
+    const QByteArray key = QByteArray::number(code) + ',';
+    for (qsizetype at = answer.indexOf(key); at >= 0; at = answer.indexOf(key, at + 1)) {
+        if (at > 0 && std::isdigit(static_cast<unsigned char>(answer.at(at - 1))))
+            continue;
+        return answer.mid(at + key.size());
+    }
+    return std::nullopt;
 }
