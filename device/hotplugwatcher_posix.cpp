@@ -1,6 +1,5 @@
 #include "device/hotplugwatcher.h"
 
-#include <QDebug>
 #include <QFile>
 #include <QSocketNotifier>
 
@@ -99,7 +98,6 @@ class UdevHotplugWatcher : public HotplugWatcher
 public:
     UdevHotplugWatcher()
     {
-        qDebug("RegisterDeviceNotification");
         if (!udevRunning()) {
             m_error = QStringLiteral("no udev daemon is running");
             return;
