@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QtTest>
 #include <functional>
+#include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -95,6 +97,7 @@ private Q_SLOTS:
     void arrivalWakesTheScan_data();
     void arrivalWakesTheScan();
     void heldFileRunsOnceReleased();
+    void replacedFolderIsWatchedAgain();
     void listCommandFiles_data();
     void listCommandFiles();
     void singleNamedFile();
@@ -236,6 +239,35 @@ void TestOutputThread::heldFileRunsOnceReleased()
     QVERIFY(writer.waitForFinished(5000));
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath(QStringLiteral("held.rep"))), 10000);
     QVERIFY(readAll(dir.filePath(QStringLiteral("held.rep"))).contains(",1,Ok;"));
+    thread.requestStop();
+    QVERIFY(thread.wait(5000));
+}
+
+// The command folder swapped for a new one in one step: the watch, which went with the old
+// folder, is set on the new one, whose files then wake the scan.
+void TestOutputThread::replacedFolderIsWatchedAgain()
+{
+    useEmulator();
+    if (QTest::currentTestFailed())
+        return;
+    const QString in = dir.filePath(QStringLiteral("in"));
+    const QString fresh = dir.filePath(QStringLiteral("fresh"));
+    QVERIFY(QDir().mkpath(in));
+    QVERIFY(QDir().mkpath(fresh));
+    settings.ExecFileName = in;
+    settings.ScanTime = 60000; // only the events can bring the file in time
+    TestHost host;
+    OutputThread thread(host, AppSettings::instance());
+    thread.setPaused(false);
+    thread.start();
+    QTest::qWait(500);
+    QCOMPARE(::renameat2(AT_FDCWD, QFile::encodeName(fresh).constData(), AT_FDCWD,
+                         QFile::encodeName(in).constData(), RENAME_EXCHANGE),
+             0);
+    QTest::qWait(500);
+    writeFile(dir.filePath(QStringLiteral("sale.tmp")), "163,1,______,_,__;\n");
+    QVERIFY(QFile::rename(dir.filePath(QStringLiteral("sale.tmp")), in + "/sale.txt"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(in + "/sale.rep"), 10000);
     thread.requestStop();
     QVERIFY(thread.wait(5000));
 }
