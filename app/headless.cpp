@@ -65,7 +65,7 @@ void printHelp(const QString& settingsFile, const QString& dataFolder)
 {
     std::printf("usage: tillor --headless [INSTANCE] [--void-open-receipt]\n"
                 "\n"
-                "Runs the command-file service without a window: polls for command files,\n"
+                "Runs the command-file service without a window: watches for command files,\n"
                 "runs them on the fiscal device and writes their answer files, until it\n"
                 "receives SIGTERM or SIGINT (a file in progress is finished first).\n"
                 "\n"

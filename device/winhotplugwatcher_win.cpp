@@ -4,8 +4,6 @@
 #include "device/hotplugwatcher.h"
 #include "device/hotplugwatcheros.h"
 
-#include <QDebug>
-
 namespace {
 
 class WindowsHotplugWatcher : public HotplugWatcher
@@ -13,7 +11,6 @@ class WindowsHotplugWatcher : public HotplugWatcher
 public:
     WindowsHotplugWatcher()
     {
-        qDebug("RegisterDeviceNotification");
         m_registration = std::make_unique<HotplugWatcherOs::Registration>(
             [this](const HotplugWatcherOs::DeviceChange& change) {
                 Q_EMIT deviceEvent(HotplugEvent::fromDeviceChange(change));

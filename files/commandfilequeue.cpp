@@ -85,6 +85,16 @@ bool CommandFileQueue::listedFolder(QString* folder, QString* filter) const
     return true;
 }
 
+QString CommandFileQueue::watchedFolder() const
+{
+    QString folder;
+    QString filter;
+    if (listedFolder(&folder, &filter))
+        return QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    return m_settings.ExecFileName.isEmpty() ? QString()
+                                             : QFileInfo(m_settings.ExecFileName).absolutePath();
+}
+
 bool CommandFileQueue::isCandidate(const QString& path) const
 {
     QString folder;

@@ -27,6 +27,9 @@ public:
     bool listedFolder(QString* folder, QString* filter) const;
     // The candidates of one scan in processing order.
     QFileInfoList listCommandFiles() const;
+    // The folder whose changes can bring a candidate: the listed folder, or that of the
+    // single named file; empty when no file is looked for.
+    QString watchedFolder() const;
     // Whether a scan would take `path` for a command file.
     bool isCandidate(const QString& path) const;
     // listCommandFiles for a scan: the operator also hears once of each name in the

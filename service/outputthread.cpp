@@ -4,6 +4,7 @@
 #include "device/devicelink.h"
 #include "protocol/resultcode.h"
 #include "files/answerfile.h"
+#include "files/folderwatch.h"
 #include "service/deviceerrortext.h"
 #include "service/executor.h"
 #include "service/servicehost.h"
@@ -15,13 +16,21 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QMetaMethod>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 
 namespace {
 
 constexpr int SliceMs = 100;
-constexpr int HeartbeatSeconds = 1;
+// The shortest scan interval, whatever ScanTime says.
+constexpr int MinScanMs = 100;
+// While the folder's events are trusted: a scan now and then all the same, and a fresh
+// watch with it (the folder may have been replaced, or a share mounted over it).
+constexpr int SafetyScanMs = 60000;
+// The tray icon's sign of life.
+constexpr int HeartbeatMs = 2000;
 
 } // namespace
 
@@ -43,6 +52,7 @@ OutputThread::OutputThread(ServiceHost& host, AppSettings& settings, QObject* pa
 
 OutputThread::~OutputThread()
 {
+    setRunQueue(nullptr);
     requestStop();
     wait();
 }
@@ -52,6 +62,7 @@ OutputThread::~OutputThread()
 void OutputThread::requestStop()
 {
     stopFlag.store(true);
+    m_wake.wake();
 }
 
 bool OutputThread::stopRequested() const
@@ -64,6 +75,7 @@ void OutputThread::setPaused(bool paused)
     if (!paused)
         pausedIdle.store(false);
     pauseFlag.store(paused);
+    m_wake.wake();
 }
 
 bool OutputThread::isPaused() const
@@ -81,6 +93,7 @@ void OutputThread::postRequest(int command, const QByteArray& data)
     requestResultValue.store(0, std::memory_order_relaxed);
     requestData = data;
     requestCommand.store(command, std::memory_order_release);
+    m_wake.wake();
 }
 
 bool OutputThread::requestPending() const
@@ -140,9 +153,10 @@ void OutputThread::setMetrics(ServiceMetrics* metrics)
     m_session.setMetrics(metrics);
 }
 
-void OutputThread::setAliveHook(std::function<void()> hook)
+void OutputThread::setAliveHook(std::function<void()> hook, int intervalMs)
 {
     m_alive = hook;
+    m_aliveMs = intervalMs;
     m_session.setAliveHook(std::move(hook));
 }
 
@@ -203,29 +217,82 @@ void OutputThread::showTrayMessage(const QString& text, TrayIcon icon, int secon
 
 // ---- Polling loop ----
 
-int OutputThread::scanSlices(int scanTime)
-{
-    return std::max(scanTime, SliceMs) / SliceMs;
-}
-
 bool OutputThread::waitScanInterval()
 {
-    const int slices = scanSlices(m_settings.ScanTime);
-    for (int i = 0; i < slices; ++i) {
+    if (!pauseFlag.load() && watchCommandFolder(false))
+        return !stopFlag.load();
+    QDeadlineTimer scanDue(QDeadlineTimer::Forever);
+    bool safety = false;
+    if (!pauseFlag.load()) {
+        safety = !timedScanNeeded();
+        scanDue = safety ? m_safetyScan : QDeadlineTimer(std::max(m_settings.ScanTime, MinScanMs));
+    }
+    for (;;) {
         if (stopFlag.load())
             return false;
-        if (m_alive)
-            m_alive();
-        // A queued run does not wait for the scan interval: the slice ends when one comes.
-        RunQueue* queue = m_queue.load();
-        if (queue && !pauseFlag.load()) {
-            if (queue->waitForRun(SliceMs))
+        const QDeadlineTimer next = std::min(scanDue, keepAlive());
+        // A queued run, or a change of the folder, does not wait for the scan interval.
+        if (!pauseFlag.load()) {
+            RunQueue* queue = m_queue.load();
+            if (std::exchange(m_folderChanged, false) || (queue && !queue->isEmpty()))
                 return true;
-            continue;
         }
-        QThread::msleep(SliceMs);
+        if (scanDue.hasExpired()) {
+            if (safety)
+                watchCommandFolder(true);
+            return true;
+        }
+        if (m_wake.sleep(next))
+            return !stopFlag.load();
     }
-    return true;
+}
+
+bool OutputThread::watchCommandFolder(bool afresh)
+{
+    const QString folder = m_files.watchedFolder();
+    if (!afresh && m_watch && folder == m_watchedFolder &&
+        (folder.isEmpty() || m_watch->coverage() != FolderWatch::Coverage::None))
+        return false;
+    if (!m_watch) {
+        m_watch = m_watchFactory ? m_watchFactory() : FolderWatch::createSystemWatch();
+        connect(m_watch.get(), &FolderWatch::changed, m_watch.get(),
+                [this]() { m_folderChanged = true; });
+    }
+    m_watchedFolder = folder;
+    m_safetyScan.setRemainingTime(SafetyScanMs);
+    return m_watch->watch(folder) != FolderWatch::Coverage::None;
+}
+
+bool OutputThread::timedScanNeeded() const
+{
+    // With WaitAppCall the call comes without an event; a held file is released without
+    // one; a recovery left for later waits for the device.
+    if (m_settings.WaitAppCall || m_heldByWriter || m_leftRun || !m_leftFile.isEmpty())
+        return true;
+    // Nothing to watch when no file is looked for.
+    return !m_watchedFolder.isEmpty() &&
+           (!m_watch || m_watch->coverage() != FolderWatch::Coverage::Complete);
+}
+
+QDeadlineTimer OutputThread::keepAlive()
+{
+    QDeadlineTimer next(QDeadlineTimer::Forever);
+    if (m_alive && m_aliveMs > 0) {
+        if (m_nextAlive.hasExpired()) {
+            m_alive();
+            m_nextAlive.setRemainingTime(m_aliveMs);
+        }
+        next = m_nextAlive;
+    }
+    static const QMetaMethod heartbeat = QMetaMethod::fromSignal(&OutputThread::changeTrayIcon);
+    if (isSignalConnected(heartbeat)) {
+        if (m_nextBeat.hasExpired()) {
+            emit changeTrayIcon(TrayState::Idle);
+            m_nextBeat.setRemainingTime(HeartbeatMs);
+        }
+        next = std::min(next, m_nextBeat);
+    }
+    return next;
 }
 
 bool OutputThread::appCallPending()
@@ -237,13 +304,11 @@ bool OutputThread::appCallPending()
 
 void OutputThread::run()
 {
-    QElapsedTimer heartbeat;
-    heartbeat.start();
+    m_nextBeat.setRemainingTime(HeartbeatMs);
     for (;;) {
-        if (heartbeat.elapsed() / 1000 > HeartbeatSeconds) {
-            emit changeTrayIcon(TrayState::Idle);
-            heartbeat.restart();
-        }
+        // A paused worker sleeps holding no file, maybe until the host's next request.
+        if (pauseFlag.load())
+            pausedIdle.store(true);
         if (!waitScanInterval() || stopFlag.load())
             break;
         if (reopenRequested.exchange(false) && !pauseFlag.load())
@@ -270,6 +335,8 @@ void OutputThread::run()
     // The journal's connection belongs to this thread.
     m_journal.reset();
     m_journalTried = false;
+    // The watch belongs to this thread's event loop.
+    m_watch.reset();
     pausedIdle.store(true);
 }
 
@@ -296,6 +363,7 @@ void OutputThread::scanOnce()
         return;
     }
     m_files.forget(QStringLiteral("empty name"));
+    m_heldByWriter = false;
     QFileInfoList files = m_files.scan();
     // A file whose run was cut off goes first: a receipt it left open is the service's
     // own and is voided by its recovery, where any other file would take it for somebody
@@ -378,6 +446,16 @@ bool OutputThread::runInterruptedRequests()
     return true;
 }
 
+void OutputThread::setRunQueue(RunQueue* queue)
+{
+    if (RunQueue* before = m_queue.exchange(queue))
+        before->setArrivalHook({});
+    if (queue) {
+        queue->setArrivalHook([this]() { m_wake.wake(); });
+        m_wake.wake();
+    }
+}
+
 void OutputThread::runQueued(qint64 beforeMs)
 {
     RunQueue* queue = m_queue.load();
@@ -450,7 +528,13 @@ void OutputThread::processCommandFile(const QString& path)
 {
     m_interruptedLeft = false;
     m_commandFile = path;
-    if (!QFileInfo::exists(path) || !m_files.isFileReleased(path) || m_files.leftAlone(path))
+    if (!QFileInfo::exists(path))
+        return;
+    if (!m_files.isFileReleased(path)) {
+        m_heldByWriter = true; // its release sends no event: looked at again after ScanTime
+        return;
+    }
+    if (m_files.leftAlone(path))
         return;
 
     m_fileIdentity = FileIdentity::of(path);

@@ -9,9 +9,11 @@
 #include "journal/runjournal.h"
 #include "service/runqueue.h"
 #include "service/servicestatus.h"
+#include "service/workerwake.h"
 
 #include <QByteArray>
 #include <QDate>
+#include <QDeadlineTimer>
 #include <QFileInfoList>
 #include <QString>
 #include <QThread>
@@ -20,12 +22,14 @@
 #include <memory>
 
 class AnswerFile;
+class FolderWatch;
 class ServiceHost;
 class ServiceMetrics;
 struct AppSettings;
 
-// The worker that runs the command-file service: polls for command files, opens the
-// link through its host, identifies the device, runs each file, writes its answer
+// The worker that runs the command-file service: watches for command files (and scans
+// for them at intervals where the folder's events cannot be trusted), opens the link
+// through its host, identifies the device, runs each file, writes its answer
 // file and disposes of it. While paused it serves the request mailbox instead, so that
 // the host's own device commands go through the same thread. Everything it sends goes
 // through its device session (session()), which the host uses too while the worker is
@@ -60,7 +64,11 @@ public:
 
     // Asks the worker to open the port again before its next scan (the device came
     // back); requests before it gets there count once, and a paused worker drops them.
-    void requestReopen() { reopenRequested.store(true); }
+    void requestReopen()
+    {
+        reopenRequested.store(true);
+        m_wake.wake();
+    }
 
     // Request mailbox, served only while paused: post, then wait (processing events)
     // until requestPending() is false, then read requestResult() and the session's
@@ -106,8 +114,11 @@ public:
 
     // ---- Steps of the polling loop (worker thread; public so they can be driven
     // one at a time) ----
-    // Number of 100 ms slices of one scan interval for a ScanTime in ms.
-    static int scanSlices(int scanTime);
+    // Sleeps until the next scan is due: at once when the command folder changes or a
+    // queued run comes, after ScanTime where the folder's events cannot be trusted (or a
+    // file waits for its writer, or a recovery for the device), else after the safety
+    // interval; a request of the host (stop, pause, reopen, the mailbox) ends it too.
+    // False on a stop.
     bool waitScanInterval();
     bool appCallPending();
     // Finding, checking and disposing of the command files.
@@ -143,14 +154,18 @@ public:
     // Runs handed in besides the command folder (HTTP requests): each is run like a
     // command file, at its own answer path, and removed afterwards; a run goes before the
     // files modified after it arrived. May be set while the thread runs.
-    void setRunQueue(RunQueue* queue) override { m_queue.store(queue); }
+    void setRunQueue(RunQueue* queue) override;
     // Runs the queued runs that arrived before `beforeMs` (worker thread).
     void runQueued(qint64 beforeMs = std::numeric_limits<qint64>::max());
 
-    // Called on the worker thread at each slice of the scan interval and before each
-    // exchange, as a sign that the loop goes on (a watchdog's ping). Set before the
-    // thread starts.
-    void setAliveHook(std::function<void()> hook);
+    // Called on the worker thread at least every `intervalMs` while it waits (never
+    // when 0) and before each exchange, as a sign that the loop goes on (a watchdog's
+    // ping). Set before the thread starts.
+    void setAliveHook(std::function<void()> hook, int intervalMs);
+    // Makes the watch of the command folder (the system's by default), on the worker
+    // thread. Set before the thread starts.
+    using FolderWatchFactory = std::function<std::unique_ptr<FolderWatch>()>;
+    void setFolderWatchFactory(FolderWatchFactory factory) { m_watchFactory = std::move(factory); }
     // The figures this thread keeps up to date (none by default). Set once, also while
     // the thread runs; they outlive the thread.
     void setMetrics(ServiceMetrics* metrics);
@@ -181,6 +196,14 @@ protected:
 
 private:
     void serveRequest();
+    // Watches the command folder when it is not watched yet (or another one, or one that
+    // went away), or `afresh`; true when a watch began, after which the folder is listed,
+    // since what came before it sent no event.
+    bool watchCommandFolder(bool afresh);
+    // Whether the next scan must come after ScanTime instead of waiting for an event.
+    bool timedScanNeeded() const;
+    // The alive hook and the tray's heartbeat when due; the deadline of the next one.
+    QDeadlineTimer keepAlive();
     // The answer of a file that is not run line by line: one line "?,1,...;" with
     // runResult and `reason` after it. The file is then disposed of, unless `keepFile`.
     void writeFailureAnswer(const QString& reason = QString(), bool keepFile = false);
@@ -243,6 +266,18 @@ private:
     std::atomic<int> requestResultValue{0};
     std::atomic<int> resumeValue{0};
     std::atomic<bool> reopenRequested{false};
+    WorkerWake m_wake;
+
+    // The watch of the command folder (worker thread) and what it says.
+    FolderWatchFactory m_watchFactory;
+    std::unique_ptr<FolderWatch> m_watch;
+    QString m_watchedFolder;
+    bool m_folderChanged = false;
+    QDeadlineTimer m_safetyScan;
+    // The last scan left a file that its writer still held.
+    bool m_heldByWriter = false;
+    QDeadlineTimer m_nextAlive;
+    QDeadlineTimer m_nextBeat;
 
     QString m_commandFile;
     // Files of the current listing that have not been processed yet.
@@ -273,6 +308,7 @@ private:
     FileIdentity m_fileIdentity;
 
     std::function<void()> m_alive;
+    int m_aliveMs = 0;
     void countRecovery(const char* outcome);
     std::atomic<RunQueue*> m_queue{nullptr};
     // The queued run in progress (null for a command file) and its answer lines' results.

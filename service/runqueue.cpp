@@ -6,15 +6,15 @@ void RunQueue::enqueue(const QueuedRun& run)
 {
     QMutexLocker lock(&m_lock);
     m_runs.push_back(run);
-    m_queued.wakeAll();
+    // Under the lock, so that the hook's owner cannot go while it runs.
+    if (m_arrived)
+        m_arrived();
 }
 
-bool RunQueue::waitForRun(int ms)
+void RunQueue::setArrivalHook(std::function<void()> hook)
 {
     QMutexLocker lock(&m_lock);
-    if (m_runs.empty())
-        m_queued.wait(&m_lock, ms);
-    return !m_runs.empty();
+    m_arrived = std::move(hook);
 }
 
 std::optional<QueuedRun> RunQueue::takeArrivedBefore(qint64 beforeMs)

@@ -5,7 +5,6 @@
 #include <QMutex>
 #include <QSet>
 #include <QString>
-#include <QWaitCondition>
 #include <deque>
 #include <functional>
 #include <limits>
@@ -54,17 +53,18 @@ public:
     // The first run whose command file is one of `commandPaths`, wherever it waits.
     std::optional<QueuedRun> takeFirstOf(const QSet<QString>& commandPaths);
     int size() const;
-    // Waits up to `ms` for a run to be queued; whether one is there.
-    bool waitForRun(int ms);
     bool isEmpty() const { return size() == 0; }
 
+    // Called at each enqueue, on the enqueuing thread and under the queue's lock (the
+    // worker's wake-up: it must not use the queue).
+    void setArrivalHook(std::function<void()> hook);
     void setHandlers(StartHandler started, Handler finished);
     void reportStarted(qint64 id) const;
     void reportFinished(const QueuedRunOutcome& outcome) const;
 
 private:
     mutable QMutex m_lock;
-    QWaitCondition m_queued;
+    std::function<void()> m_arrived;
     std::deque<QueuedRun> m_runs;
     StartHandler m_started;
     Handler m_finished;

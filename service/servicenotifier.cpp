@@ -3,6 +3,8 @@
 #include "service/outputthread.h"
 #include "service/servicenotifyos.h"
 
+#include <algorithm>
+
 ServiceNotifier::ServiceNotifier(QObject* parent)
     : QObject(parent), m_active(ServiceNotifyOs::managerListens()),
       m_watchdogMs(qint64(ServiceNotifyOs::watchdogIntervalUsec() / 1000))
@@ -24,7 +26,11 @@ void ServiceNotifier::attach(OutputThread& thread)
         m_paperWait = waiting;
         sendStatus();
     });
-    thread.setAliveHook([this]() { alive(); });
+    // A ping goes out at most every half interval: a look every quarter keeps the pings
+    // less than an interval apart.
+    thread.setAliveHook([this]() { alive(); }, m_active && m_watchdogMs > 0
+                                                   ? int(std::max<qint64>(m_watchdogMs / 4, 1))
+                                                   : 0);
 }
 
 void ServiceNotifier::ready()

@@ -1,6 +1,7 @@
 // test-labels: slow
 #include "device/wserial.h"
 #include "files/filerelease.h"
+#include "files/folderwatch.h"
 #include "service/outputthread.h"
 #include "service/servicehost.h"
 #include "settings/appsettings.h"
@@ -16,6 +17,8 @@
 #include <QTimer>
 #include <QtTest>
 #include <functional>
+#include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -91,8 +94,10 @@ class TestOutputThread : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void init();
-    void scanSlices_data();
-    void scanSlices();
+    void arrivalWakesTheScan_data();
+    void arrivalWakesTheScan();
+    void heldFileRunsOnceReleased();
+    void replacedFolderIsWatchedAgain();
     void listCommandFiles_data();
     void listCommandFiles();
     void singleNamedFile();
@@ -143,23 +148,130 @@ void TestOutputThread::init()
     QVERIFY(QDir().mkpath(dir.path()));
 }
 
-void TestOutputThread::scanSlices_data()
+// A watch that never sends an event, whatever its folder.
+class SilentWatch : public FolderWatch
 {
+public:
+    explicit SilentWatch(Coverage coverage) : m_coverage(coverage) {}
+    Coverage watch(const QString&) override { return m_coverage; }
+    Coverage coverage() const override { return m_coverage; }
+
+private:
+    Coverage m_coverage;
+};
+
+void TestOutputThread::arrivalWakesTheScan_data()
+{
+    QTest::addColumn<int>("coverage"); // a silent watch's; -1: the system's watch
     QTest::addColumn<int>("scanTime");
-    QTest::addColumn<int>("slices");
-    QTest::newRow("10") << 10 << 1;
-    QTest::newRow("99") << 99 << 1;
-    QTest::newRow("100") << 100 << 1;
-    QTest::newRow("250") << 250 << 2;
-    QTest::newRow("5000") << 5000 << 50;
-    QTest::newRow("negative") << -5 << 1;
+    QTest::addColumn<bool>("answered"); // within a few seconds
+    using C = FolderWatch::Coverage;
+    // A minute between timed scans: only the event can bring the file in time.
+    QTest::newRow("events") << -1 << 60000 << true;
+    // No event comes, and none is expected: the timed scan finds it.
+    QTest::newRow("not watched") << int(C::None) << 300 << true;
+    QTest::newRow("share") << int(C::Partial) << 300 << true;
+    // Events are trusted there: no timed scan looks for what they did not announce.
+    QTest::newRow("trusted but silent") << int(C::Complete) << 100 << false;
 }
 
-void TestOutputThread::scanSlices()
+// A file renamed into the folder of a running thread.
+void TestOutputThread::arrivalWakesTheScan()
 {
+    QFETCH(int, coverage);
     QFETCH(int, scanTime);
-    QFETCH(int, slices);
-    QCOMPARE(OutputThread::scanSlices(scanTime), slices);
+    QFETCH(bool, answered);
+    useEmulator();
+    if (QTest::currentTestFailed())
+        return;
+    const QString in = dir.filePath(QStringLiteral("in"));
+    QVERIFY(QDir().mkpath(in));
+    settings.ExecFileName = in;
+    settings.ScanTime = scanTime;
+    TestHost host;
+    OutputThread thread(host, AppSettings::instance());
+    if (coverage >= 0)
+        thread.setFolderWatchFactory([coverage]() {
+            return std::make_unique<SilentWatch>(FolderWatch::Coverage(coverage));
+        });
+    thread.setPaused(false);
+    thread.start();
+    // Past the first scan, which lists what came before the watch.
+    QTest::qWait(500);
+    writeFile(dir.filePath(QStringLiteral("sale.tmp")), "163,1,______,_,__;\n");
+    QVERIFY(QFile::rename(dir.filePath(QStringLiteral("sale.tmp")), in + "/sale.txt"));
+    const QString answer = in + "/sale.rep";
+    if (answered) {
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(answer), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(in + "/sale.txt"), 5000);
+        QVERIFY2(readAll(answer).contains(",1,Ok;"), readAll(answer).constData());
+    } else {
+        QTest::qWait(2000);
+        QVERIFY(!QFile::exists(answer));
+        QVERIFY(QFile::exists(in + "/sale.txt"));
+    }
+    thread.requestStop();
+    QVERIFY(thread.wait(5000));
+}
+
+// A file written in place wakes the scan while its writer still has it; it runs once the
+// writer lets it go, which sends no event.
+void TestOutputThread::heldFileRunsOnceReleased()
+{
+    useEmulator();
+    if (QTest::currentTestFailed())
+        return;
+    settings.ScanTime = 300;
+    TestHost host;
+    OutputThread thread(host, AppSettings::instance());
+    thread.setPaused(false);
+    thread.start();
+    QTest::qWait(500);
+    const QString path = dir.filePath(QStringLiteral("held.txt"));
+    QProcess writer;
+    writer.start(QStringLiteral("/bin/sh"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("exec 3>\"$0\"; echo '163,1,______,_,__;' >&3; echo open; read x"),
+                  path});
+    QVERIFY(writer.waitForReadyRead(5000));
+    QTest::qWait(1000);
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("held.rep"))));
+    writer.write("done\n");
+    writer.closeWriteChannel();
+    QVERIFY(writer.waitForFinished(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath(QStringLiteral("held.rep"))), 10000);
+    QVERIFY(readAll(dir.filePath(QStringLiteral("held.rep"))).contains(",1,Ok;"));
+    thread.requestStop();
+    QVERIFY(thread.wait(5000));
+}
+
+// The command folder swapped for a new one in one step: the watch, which went with the old
+// folder, is set on the new one, whose files then wake the scan.
+void TestOutputThread::replacedFolderIsWatchedAgain()
+{
+    useEmulator();
+    if (QTest::currentTestFailed())
+        return;
+    const QString in = dir.filePath(QStringLiteral("in"));
+    const QString fresh = dir.filePath(QStringLiteral("fresh"));
+    QVERIFY(QDir().mkpath(in));
+    QVERIFY(QDir().mkpath(fresh));
+    settings.ExecFileName = in;
+    settings.ScanTime = 60000; // only the events can bring the file in time
+    TestHost host;
+    OutputThread thread(host, AppSettings::instance());
+    thread.setPaused(false);
+    thread.start();
+    QTest::qWait(500);
+    QCOMPARE(::renameat2(AT_FDCWD, QFile::encodeName(fresh).constData(), AT_FDCWD,
+                         QFile::encodeName(in).constData(), RENAME_EXCHANGE),
+             0);
+    QTest::qWait(500);
+    writeFile(dir.filePath(QStringLiteral("sale.tmp")), "163,1,______,_,__;\n");
+    QVERIFY(QFile::rename(dir.filePath(QStringLiteral("sale.tmp")), in + "/sale.txt"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(in + "/sale.rep"), 10000);
+    thread.requestStop();
+    QVERIFY(thread.wait(5000));
 }
 
 void TestOutputThread::listCommandFiles_data()
@@ -327,7 +439,7 @@ void TestOutputThread::dispose_data()
     QTest::addColumn<bool>("targetExists");
     QTest::addColumn<bool>("intoCommandFolder"); // ExecMoveDir is the folder scanned
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("copyBase"); // the copy's name before its time stamp
+    QTest::addColumn<QString>("copyBase");      // the copy's name before its time stamp
     QTest::addColumn<bool>("moveFolderIsFile"); // the copy cannot be made
     const QString sale = QStringLiteral("sale.txt");
     QTest::newRow("delete") << 0 << false << false << false << sale << QString() << false;
@@ -344,7 +456,8 @@ void TestOutputThread::dispose_data()
     // a.sale.txt and b.sale.txt of one second shared one copy.
     QTest::newRow("whole base name") << 1 << false << false << false << "shop.v2.txt"
                                      << "shop.v2" << false;
-    QTest::newRow("no extension") << 1 << false << false << false << "sale" << "sale" << false;
+    QTest::newRow("no extension") << 1 << false << false << false << "sale"
+                                  << "sale" << false;
     // The command file was deleted although its copy was never made.
     QTest::newRow("copy fails") << 1 << false << false << false << sale << QString() << true;
 }
@@ -666,8 +779,8 @@ void TestOutputThread::reusedNameKeepsScanOrder()
                 order.append(name + u' ' + QString::number(result));
             });
     thread.scanOnce();
-    const QStringList expected = newerReusesName ? QStringList{"a.txt 0", "b.txt 0"}
-                                                 : QStringList{"b.txt 0", "a.txt 0"};
+    const QStringList expected =
+        newerReusesName ? QStringList{"a.txt 0", "b.txt 0"} : QStringList{"b.txt 0", "a.txt 0"};
     QCOMPARE(order, expected);
     QVERIFY2(readAll(dir.filePath(QStringLiteral("a.rep"))).startsWith("162,1,000001,1,Ok;"),
              readAll(dir.filePath(QStringLiteral("a.rep"))).constData());

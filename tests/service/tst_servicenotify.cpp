@@ -167,7 +167,8 @@ void TestServiceNotify::lifecycle()
 
     ::kill(pid_t(service.processId()), SIGTERM);
     QVERIFY2(listener.waitFor("STOPPING=1", 15000) >= 0, listener.all().constData());
-    QVERIFY(service.waitForFinished(15000));
+    // The stop may have ended it already while the listener waited.
+    QVERIFY(service.state() == QProcess::NotRunning || service.waitForFinished(15000));
     QCOMPARE(service.exitCode(), 0);
 }
 

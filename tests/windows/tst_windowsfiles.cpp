@@ -1,8 +1,8 @@
 // test-labels: windows wine
 // The file layers, cross-built with mingw-w64, run under Wine: the release check, the
-// confined open, the disposal check and the names of command files, each exercised by its
-// check program (windows/*check.cpp) on files made from the Unix side of the prefix's
-// drive.
+// confined open, the disposal check, the names of command files and the watch on their
+// folder, each exercised by its check program (windows/*check.cpp) on files made from the
+// Unix side of the prefix's drive.
 #include "support/confinedplant.h"
 #include "support/layercases.h"
 #include "wineprefix.h"
@@ -34,6 +34,9 @@ private Q_SLOTS:
     void otherUsersFile();
     void nameCase();
     void listedNames();
+    void folderWatch();
+    void folderWatchOpens_data();
+    void folderWatchOpens();
 
 private:
     bool otherUserReady();
@@ -336,6 +339,67 @@ void TestWindowsFiles::listedNames()
     for (const QByteArray& line : lines)
         QVERIFY2(line.trimmed().endsWith(" opens"), line.constData());
     QCOMPARE(::unlink((folder + "/sale\xff.txt").constData()), 0);
+}
+
+// A file renamed into the watched folder signals its notification, and so does its
+// removal once the notification is armed again.
+void TestWindowsFiles::folderWatch()
+{
+    const QString folder = m_prefix.unixPath(QStringLiteral("C:\\watched"));
+    QVERIFY(QDir(folder).removeRecursively());
+    QVERIFY(QDir().mkpath(folder));
+    QProcess watch;
+    m_prefix.prepare(watch, QStringLiteral("watchcheck"),
+                     {QStringLiteral("watch"), QStringLiteral("C:\\watched")});
+    watch.start();
+    QVERIFY(watch.waitForStarted());
+    QByteArray line;
+    for (const char* expected : {"quiet", "watching"}) {
+        QVERIFY2(waitForLine(watch, &line, 30000), watch.readAllStandardError().constData());
+        QCOMPARE(line, expected);
+    }
+    const QString staged = m_prefix.unixPath(QStringLiteral("C:\\sale.tmp"));
+    QVERIFY(freshFile(QStringLiteral("C:\\sale.tmp"), true, "S,1,______,_,__;\r\n"));
+    QVERIFY(QFile::rename(staged, folder + QStringLiteral("/sale.txt")));
+    watch.write("\n");
+    QVERIFY2(waitForLine(watch, &line, 30000), watch.readAllStandardError().constData());
+    QCOMPARE(line, QByteArray("changed, then quiet"));
+    QVERIFY(QFile::remove(folder + QStringLiteral("/sale.txt")));
+    watch.write("\n");
+    QVERIFY2(waitForLine(watch, &line, 30000), watch.readAllStandardError().constData());
+    QCOMPARE(line, QByteArray("changed, then quiet"));
+    watch.closeWriteChannel();
+    QVERIFY(watch.waitForFinished(30000));
+    QVERIFY2(watch.exitCode() == 0, watch.readAllStandardError().constData());
+}
+
+void TestWindowsFiles::folderWatchOpens_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QByteArray>("output");
+    QTest::newRow("a folder") << true << QByteArray("watched");
+    QTest::newRow("missing") << false << QByteArray("not watched");
+}
+
+// A folder that is not there gives no notification but the system's error; the drive of
+// the prefix is a local one.
+void TestWindowsFiles::folderWatchOpens()
+{
+    QFETCH(bool, exists);
+    QFETCH(QByteArray, output);
+    const QString folder = m_prefix.unixPath(QStringLiteral("C:\\opened"));
+    QVERIFY(QDir(folder).removeRecursively());
+    if (exists)
+        QVERIFY(QDir().mkpath(folder));
+    QByteArray text;
+    QVERIFY2(m_prefix.run(QStringLiteral("watchcheck"),
+                          {QStringLiteral("open"), QStringLiteral("C:\\opened")}, &text) == 0,
+             text.constData());
+    QCOMPARE(text.trimmed(), output);
+    QVERIFY2(m_prefix.run(QStringLiteral("watchcheck"),
+                          {QStringLiteral("drive"), QStringLiteral("C:\\")}, &text) == 0,
+             text.constData());
+    QCOMPARE(text.trimmed(), QByteArray("local"));
 }
 
 QTEST_GUILESS_MAIN(TestWindowsFiles)
