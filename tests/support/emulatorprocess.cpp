@@ -45,8 +45,8 @@ bool EmulatorProcess::start(const QStringList& arguments, int timeoutMs)
     const int control = args.indexOf(QStringLiteral("--control"));
     if (control >= 0 && control + 1 < args.size()) {
         m_controlPath = args.at(control + 1);
-    } else if (m_dir.isValid()) {
-        m_controlPath = m_dir.filePath(QStringLiteral("control"));
+    } else if (m_socketDir.isValid()) {
+        m_controlPath = m_socketDir.filePath(QStringLiteral("control"));
         args << QStringLiteral("--control") << m_controlPath;
     }
     m_process.setProgram(executable());

@@ -69,6 +69,10 @@ private:
     QString m_portPath;
     QByteArray m_stderr;
     QTemporaryDir m_dir;
+    // The control socket's folder: a socket's path has room for some 107 bytes only, so
+    // it lies in a short folder of its own rather than beside the transcript, which
+    // follows the checkout's (possibly long) path.
+    QTemporaryDir m_socketDir{QStringLiteral("/tmp/tillor-emulator-XXXXXX")};
     QString m_transcriptPath;
     QString m_controlPath;
     bool m_autoTranscript = true;
