@@ -11,6 +11,9 @@
 #include <QString>
 #include <optional>
 
+// What the parser takes of a run's settings.
+ParserOptions parserOptions(const AppSettings& settings);
+
 // Carries out the records of one command file in file order: opens a fiscal receipt
 // before the first sale, joins comment records to their sale, runs the multi-step
 // procedures and listings, checks the host's receipt number, and closes the receipt
@@ -19,12 +22,18 @@
 // One executor serves one run at a time on the output thread. The run's inputs are
 // given to executeRecords; the operations below it work on that run and are public so
 // that each can be driven on its own.
+
 class Executor
 {
 public:
-    explicit Executor(RunChannel& channel, AppSettings& settings);
+    explicit Executor(RunChannel& channel, const AppSettings& settings);
 
-    // The whole record loop. `runResult` is the file-level result: the loop runs only
+    // The operator a command file named, in place of the settings' one for the openings
+    // (set from the parser by executeRecords(parser)).
+    void setOperatorOverride(const OperatorOverride& override) { m_override = override; }
+
+    // The whole record loop over the parser's records, with its operator override.
+    // `runResult` is the file-level result: the loop runs only
     // while it is 0, and procedures c, r and 177 raise it on failure.
     void executeRecords(CommandFileParser& parser, Result::Code& runResult);
     // The same over explicit inputs: the first `count` entries of `records`, the values
@@ -80,7 +89,8 @@ private:
     quint32 deviceParameter(int position) const;
 
     RunChannel& m_channel;
-    AppSettings& m_settings;
+    const AppSettings& m_settings;
+    OperatorOverride m_override;
 
     // The run under way.
     QList<CommandRecord>* m_records = nullptr;

@@ -37,7 +37,8 @@ constexpr int HeartbeatMs = 2000;
 OutputThread::OutputThread(ServiceHost& host, AppSettings& settings, QObject* parent)
     : QThread(parent), m_host(host), m_settings(settings), m_files(settings),
       m_session(host, settings),
-      m_answerFile(std::make_unique<AnswerFile>(m_answerSink, m_identity.serialNumber, settings)), m_parser(settings)
+      m_answerFile(std::make_unique<AnswerFile>(m_answerSink, m_identity.serialNumber, settings)),
+      m_parser(parserOptions(settings))
 {
     m_answerFile->setLabelReporter([this](const QString& text) { emit answerFileMessage(text); });
     m_files.setReporter([this](const QString& text) { reportFileProblem(text); });
@@ -526,6 +527,7 @@ void OutputThread::prepareAnswer()
 
 void OutputThread::processCommandFile(const QString& path)
 {
+    m_parser.setOptions(parserOptions(m_settings));
     m_interruptedLeft = false;
     m_commandFile = path;
     if (!QFileInfo::exists(path))

@@ -38,11 +38,6 @@ struct AppSettings
     bool DontAskMe = false;
     bool OpenDrawer = false;
     bool AlwaysOpenPort = false;
-    struct OperatorOverride
-    {
-        QString name;
-        QString password;
-    } operatorOverride; // given by a command file; empty at every load
     bool AmountEntered = false;
     bool AlternativeCmsParams = false;
     int JournalDays = 0;        // finished run-journal entries are kept this long

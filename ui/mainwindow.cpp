@@ -451,10 +451,7 @@ void MainWindow::collectSettings()
 
 void MainWindow::publishSettings()
 {
-    AppSettings& shared = AppSettings::instance();
-    const AppSettings::OperatorOverride given = shared.operatorOverride;
-    shared = m_editedSettings;
-    shared.operatorOverride = given;
+    AppSettings::instance() = m_editedSettings;
 }
 
 void MainWindow::saveSettings()
