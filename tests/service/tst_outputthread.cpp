@@ -123,6 +123,7 @@ private Q_SLOTS:
     void badInput();
     void sizeLimit_data();
     void sizeLimit();
+    void settingsChangedDuringARun();
     void mailboxServedOnlyWhilePaused();
     void deviceStopsAnswering();
     void stopBeforeTheFileStarts_data();
@@ -968,6 +969,55 @@ void TestOutputThread::sizeLimit()
         QVERIFY2(host.messages.first().contains(path), qPrintable(host.messages.first()));
     }
     QCOMPARE(thread.parser().count(), 0);
+}
+
+// New settings published while a file runs (the window saved them) reach neither its
+// parsing nor its answer: the run ends with the values it started with, the next file
+// runs with the new ones.
+void TestOutputThread::settingsChangedDuringARun()
+{
+    useEmulator();
+    if (QTest::currentTestFailed())
+        return;
+    QByteArray content;
+    for (int i = 0; i < 3; ++i)
+        content += "D,1,______,_,__;x;\n";
+    const QString first = dir.filePath(QStringLiteral("first.txt"));
+    const QString second = dir.filePath(QStringLiteral("second.txt"));
+    // A fixed name: folder mode gives it the extension .rep.
+    const QString fixedAnswer = dir.filePath(QStringLiteral("fixed.rep"));
+    writeFile(first, content);
+    writeFile(second, content);
+    TestHost host;
+    SettingsSource source(settings);
+    OutputThread thread(host, source);
+    QStringList started;
+    connect(
+        &thread, &OutputThread::commandFileStarted, this,
+        [&](const QString& name) {
+            started.append(name);
+            if (started.size() > 1)
+                return;
+            AppSettings changed = settings;
+            changed.ExecFileMaxSize = 10;
+            changed.AnswFileOpts = 0;
+            changed.AnswFileName = fixedAnswer;
+            source.publish(changed);
+        },
+        Qt::DirectConnection);
+
+    thread.processCommandFile(first);
+    QCOMPARE(started, QStringList{"first.txt"});
+    QCOMPARE(thread.runResult(), 0);
+    QCOMPARE(int(readAll(dir.filePath(QStringLiteral("first.rep"))).count(",Ok;")), 3);
+    QVERIFY(!QFile::exists(fixedAnswer));
+
+    thread.processCommandFile(second);
+    QCOMPARE(thread.runResult(), 223);
+    QVERIFY(readAll(fixedAnswer).startsWith("?,1,"));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("second.rep"))));
+    QVERIFY(!QFile::exists(first));
+    QVERIFY(!QFile::exists(second));
 }
 
 void TestOutputThread::mailboxServedOnlyWhilePaused()
