@@ -22,7 +22,6 @@ ParserOptions parserOptions(const AppSettings& settings);
 // One executor serves one run at a time on the output thread. The run's inputs are
 // given to executeRecords; the operations below it work on that run and are public so
 // that each can be driven on its own.
-
 class Executor
 {
 public:
@@ -33,8 +32,8 @@ public:
     void setOperatorOverride(const OperatorOverride& override) { m_override = override; }
 
     // The whole record loop over the parser's records, with its operator override.
-    // `runResult` is the file-level result: the loop runs only
-    // while it is 0, and procedures c, r and 177 raise it on failure.
+    // `runResult` is the file-level result: the loop runs only while it is 0, and
+    // procedures c, r and 177 raise it on failure.
     void executeRecords(CommandFileParser& parser, Result::Code& runResult);
     // The same over explicit inputs: the first `count` entries of `records`, the values
     // the handlers kept (consumed by the first T record) and the device parameter list.
