@@ -9,6 +9,7 @@
 #include "settings/appidentity.h"
 #include "settings/appsettings.h"
 #include "settings/logfile.h"
+#include "settings/settingssource.h"
 #include "settings/settingsstore.h"
 #include "ui/languages.h"
 #include "ui/mainwindow.h"
@@ -76,7 +77,7 @@ int runDesktop(int argc, char* argv[])
     };
     QString httpError;
     if (!AppSettings::instance().HttpListen.isEmpty()) {
-        http = std::make_unique<HttpInterface>(*window->outputThread(), AppSettings::instance());
+        http = std::make_unique<HttpInterface>(*window->outputThread(), SettingsSource::instance());
         http->setMetrics(metrics.get());
         http->setDeviceHeld([w = window.get()]() { return w->operationInProgress(); });
         if (!http->start(&httpError)) {

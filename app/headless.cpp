@@ -13,6 +13,7 @@
 #include "settings/appidentity.h"
 #include "settings/appsettings.h"
 #include "settings/logfile.h"
+#include "settings/settingssource.h"
 #include "settings/settingsstore.h"
 
 #include <QCoreApplication>
@@ -137,13 +138,15 @@ int runHeadless(int argc, char* argv[])
             std::fprintf(stderr, "tillor: %s\n", qPrintable(note.text));
     }
 
+    // Loaded once: the service runs with these values to the end.
+    const SettingsSource source(settings);
     HeadlessHost host(
-        settings, [](const QString& text) { writeToLogFile(text); },
+        source, [](const QString& text) { writeToLogFile(text); },
         [&guard]() { return guard.takeCall(); });
     host.setOpenReceiptChoice(options.voidOpenReceipt ? OperatorQuestion::VoidReceipt
                                                       : OperatorQuestion::Cancel);
     host.setStderrIsJournal(journal);
-    OutputThread thread(host, settings);
+    OutputThread thread(host, source);
     host.attach(thread);
     ServiceMetrics metrics(ServiceMetrics::zReportFile(settings.DataFolder, settings.InstanceArg));
     thread.setMetrics(&metrics);
@@ -160,7 +163,7 @@ int runHeadless(int argc, char* argv[])
     // that only reads files loads neither its server nor the TLS and database plugins.
     std::unique_ptr<HttpInterface> http;
     if (!settings.HttpListen.isEmpty()) {
-        http = std::make_unique<HttpInterface>(thread, settings);
+        http = std::make_unique<HttpInterface>(thread, source);
         http->setMetrics(&metrics);
         QString httpError;
         if (!http->start(&httpError)) {

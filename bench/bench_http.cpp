@@ -17,6 +17,7 @@
 #include "journal/requeststore.h"
 #include "journal/runjournal.h"
 #include "settings/appsettings.h"
+#include "settings/settingssource.h"
 #include "support/emulatorprocess.h"
 #include "support/linkhost.h"
 
@@ -167,6 +168,7 @@ struct Service
 {
     EmulatorProcess emulator;
     LinkHost host;
+    SettingsSource source;
     std::unique_ptr<OutputThread> thread;
     bool ok = false;
 
@@ -180,7 +182,8 @@ struct Service
         s.DataFolder = folder + QStringLiteral("/data");
         QDir().mkpath(s.ExecFileName);
         QDir().mkpath(s.DataFolder);
-        thread = std::make_unique<OutputThread>(host, s);
+        source.publish(s);
+        thread = std::make_unique<OutputThread>(host, source);
         ok = host.openDeviceLink();
     }
     ~Service()
@@ -229,7 +232,8 @@ double throughHttp(const QString& folder, std::vector<double>* times, Parts* par
         port = probe.serverPort();
     }
     AppSettings::instance().HttpListen = QStringLiteral("127.0.0.1:%1").arg(port);
-    HttpInterface http(*service.thread, AppSettings::instance());
+    service.source.publish(AppSettings::instance());
+    HttpInterface http(*service.thread, service.source);
     QString error;
     if (!http.start(&error)) {
         std::fprintf(stderr, "bench_http: %s\n", qPrintable(error));

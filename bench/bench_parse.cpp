@@ -93,9 +93,9 @@ bool writeFile(const QString& path, int lines, Kind kind, qint64* bytes)
 int measure(const QString& path)
 {
     TextEncoding::applyEncoding(2);
-    AppSettings settings;
-    settings.OperName = QStringLiteral("1");
-    settings.OperPass = QStringLiteral("1");
+    ParserOptions settings;
+    settings.operatorName = QStringLiteral("1");
+    settings.operatorPassword = QStringLiteral("1");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return 1;

@@ -11,6 +11,7 @@
 #include "service/outputthread.h"
 #include "service/servicehost.h"
 #include "settings/appsettings.h"
+#include "settings/settingssource.h"
 #include "support/emulatorprocess.h"
 #include "support/linkhost.h"
 
@@ -114,7 +115,8 @@ Outcome runCase(const QString& root, Case which, bool journal, int round)
     }
 
     LinkHost host;
-    OutputThread thread(host, AppSettings::instance());
+    const SettingsSource source(AppSettings::instance());
+    OutputThread thread(host, source);
     thread.setJournalEnabled(journal);
     // The port stays open between files (AlwaysOpenPort), so the open and its busy-device
     // probe happen once, before the receipts, as in a service that is already running.

@@ -82,7 +82,7 @@ bool isBlankLine(const QByteArray& line)
 
 } // namespace
 
-CommandFileParser::CommandFileParser(AppSettings& settings) : m_settings(settings)
+CommandFileParser::CommandFileParser(const ParserOptions& options) : m_options(options)
 {
     makeRecords(initialCapacity);
 }
@@ -112,7 +112,7 @@ int CommandFileParser::parseFile(QIODevice* file)
     setFile(file);
     // A file over the limit is not read at all; one that grows past it while it is read
     // is given up there.
-    if (file && file->size() > m_settings.ExecFileMaxSize)
+    if (file && file->size() > m_options.maxFileSize)
         m_tooLarge = true;
     else
         makeRecords(countLines() + 1);
@@ -146,7 +146,7 @@ bool CommandFileParser::readByte(char* byte)
         if (!m_file || m_tooLarge)
             return false;
         // One byte more than the limit allows tells a file that has grown past it.
-        const qint64 left = qint64(m_settings.ExecFileMaxSize) - m_bytesRead;
+        const qint64 left = qint64(m_options.maxFileSize) - m_bytesRead;
         const qint64 block = std::min(readBlockSize, left + 1);
         m_readBuffer.resize(qsizetype(block));
         const qint64 got = m_file->read(m_readBuffer.data(), block);
@@ -155,7 +155,7 @@ bool CommandFileParser::readByte(char* byte)
         if (got <= 0)
             return false;
         m_bytesRead += got;
-        if (m_bytesRead > m_settings.ExecFileMaxSize) {
+        if (m_bytesRead > m_options.maxFileSize) {
             m_tooLarge = true;
             m_readBuffer.clear();
             return false;
@@ -261,14 +261,14 @@ bool CommandFileParser::parseCommand()
         // an operator for later files.
         const ReceiptOpening opening = m_opening;
         const QByteArray customerLines = m_customerLines;
-        const AppSettings::OperatorOverride override = m_settings.operatorOverride;
-        HandlerContext context(*this, m_work, m_lineBuffer, m_cmd, m_settings, m_opening,
-                               m_customerLines);
+        const OperatorOverride override = m_override;
+        HandlerContext context(*this, m_work, m_lineBuffer, m_cmd, m_options, m_override,
+                               m_opening, m_customerLines);
         CommandHandlers::apply(*handler, context);
         if (!checkLimits()) {
             m_opening = opening;
             m_customerLines = customerLines;
-            m_settings.operatorOverride = override;
+            m_override = override;
         }
         ++m_validLines;
     } else {
@@ -288,7 +288,7 @@ bool CommandFileParser::checkLimits()
     const QByteArray taken = m_dataPart.left(m_dataPart.size() - m_lineBuffer.size());
     if (RecordLimits::hasFramingByte(taken) ||
         !RecordLimits::fitsFrames(m_work, m_opening, m_customerLines,
-                                  m_settings.DeviceModifier == onlineVariant)) {
+                                  m_options.deviceModifier == onlineVariant)) {
         fail(Result::ValueOutOfRange);
         return false;
     }

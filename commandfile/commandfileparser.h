@@ -1,12 +1,28 @@
 #pragma once
 
 #include "commandfile/commandrecord.h"
-#include "settings/appsettings.h"
-
 #include <QByteArray>
 #include <QList>
+#include <QString>
 
 class QIODevice;
+
+// What the parser takes from the settings; its callers fill it from theirs.
+struct ParserOptions
+{
+    int deviceModifier = 0; // 0 other, 1 earlier model, 2 online ordinance device
+    QString operatorName;   // the operator of the openings N and O
+    QString operatorPassword;
+    int maxFileSize = 16 * 1024 * 1024; // bytes; a larger file is not parsed
+};
+
+// The operator a command file names (the OPER keyword of X) in place of the options'
+// one; it stays in force for every later file of the same parser.
+struct OperatorOverride
+{
+    QString name;
+    QString password;
+};
 
 // Values for opening the next fiscal receipt. The handlers of c, r, E, R, S, W and 37
 // fill them while a file is parsed; the executor reads them for its openings, writes
@@ -28,10 +44,8 @@ struct ReceiptOpening
 // Inputs:
 //  - the file: any open, readable and seekable QIODevice (a QFile, a QBuffer). It is
 //    read in blocks into the parser's own buffer, and taken apart byte by byte there.
-//  - the settings: the AppSettings record given to the constructor. Read:
-//    DeviceModifier, OperName, OperPass, operatorOverride, ExecFileMaxSize.
-//    Written: operatorOverride, by the OPER keyword of X; it stays in force for every
-//    later file, as the settings loader clears it only at start-up.
+//  - the options (ParserOptions), given to the constructor or by setOptions before a
+//    file; the parser keeps its own copy.
 //  - the device parameter list: the answer to 128 as unsigned numbers, position 0 first
 //    (setDeviceParameters). Positions 3, 15 and 20 give the counts of the listings 150,
 //    149 and 152; a missing position reads as 0.
@@ -43,20 +57,23 @@ struct ReceiptOpening
 //    counting and parsing), parsing ends there. Only stored records take memory, so
 //    the parser's memory follows the file's commands, not its count of lines; the
 //    run releases it after each file (releaseRecords).
-//  - a file larger than the settings' ExecFileMaxSize (bytes) is not parsed:
+//  - a file larger than the options' maxFileSize (bytes) is not parsed:
 //    parseFile stores nothing and fileTooLarge() tells it. A file that grows past the
 //    limit while it is read is given up the same way.
 //  - the values kept for the executor: receiptOpening(), customerLines(), and the
-//    operator override in the settings record.
+//    operator override (operatorOverride(), empty for a new parser).
 //
-// Operator name and password from the settings and the override are put into device
+// Operator name and password from the options and the override are put into device
 // data through the installed code page (TextEncoding::toDevice).
 class CommandFileParser
 {
 public:
-    explicit CommandFileParser(AppSettings& settings);
+    explicit CommandFileParser(const ParserOptions& options = ParserOptions());
 
     // ---- Inputs ----
+    // The options for the files parsed from now on.
+    void setOptions(const ParserOptions& options) { m_options = options; }
+    const ParserOptions& options() const { return m_options; }
     // The file to read from now on; not owned. Reading starts at its current position.
     void setFile(QIODevice* file);
     QIODevice* file() const { return m_file; }
@@ -68,7 +85,7 @@ public:
     // What the run does with an opened file: setFile, countLines, makeRecords with the
     // count + 1, parseAllLines. Returns count(); 0 for a file over the size limit.
     int parseFile(QIODevice* file);
-    // The last parseFile met a file larger than ExecFileMaxSize; nothing of it is kept.
+    // The last parseFile met a file larger than maxFileSize; nothing of it is kept.
     bool fileTooLarge() const { return m_tooLarge; }
     // Frees the records and the buffers of the last file; the values kept for the
     // executor stay.
@@ -136,6 +153,8 @@ public:
     const QByteArray& customerLines() const { return m_customerLines; }
     // What the executor does after a T record: ReceiptOpening and customerLines emptied.
     void resetReceiptOpening();
+    OperatorOverride& operatorOverride() { return m_override; }
+    const OperatorOverride& operatorOverride() const { return m_override; }
 
     // ---- Work state, for inspection ----
     const QByteArray& lineBuffer() const { return m_lineBuffer; }
@@ -148,7 +167,7 @@ private:
     // they failed it.
     bool checkLimits();
 
-    AppSettings& m_settings;
+    ParserOptions m_options;
     QIODevice* m_file = nullptr;
     QByteArray m_readBuffer;
     qsizetype m_readPos = 0;
@@ -170,4 +189,5 @@ private:
 
     ReceiptOpening m_opening;
     QByteArray m_customerLines;
+    OperatorOverride m_override;
 };

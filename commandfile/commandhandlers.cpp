@@ -174,10 +174,10 @@ quint32 CommandHandlers::deviceParameter(const HandlerContext& p, int position)
 
 int CommandHandlers::deviceModifier(const HandlerContext& p)
 {
-    return p.settings().DeviceModifier;
+    return p.options().deviceModifier;
 }
 
-AppSettings& CommandHandlers::settings(HandlerContext& p)
+OperatorOverride& CommandHandlers::overriddenOperator(HandlerContext& p)
 {
-    return p.settings();
+    return p.operatorOverride();
 }

@@ -5,7 +5,7 @@
 
 #include <QByteArray>
 
-struct AppSettings;
+struct OperatorOverride;
 
 // The handlers of the command keys, one per key, grouped by kind of command over four
 // files; the key tables and the shared helpers are in commandhandlers.cpp. Each works on
@@ -91,7 +91,7 @@ struct CommandHandlers
     static void fail(HandlerContext& p, Result::Code result);
     static quint32 deviceParameter(const HandlerContext& p, int position);
     static int deviceModifier(const HandlerContext& p);
-    static AppSettings& settings(HandlerContext& p);
+    static OperatorOverride& overriddenOperator(HandlerContext& p);
 
     // Shared field rules.
     // A sign field: 0 or 1 as a number; false for any other value, an empty field or one

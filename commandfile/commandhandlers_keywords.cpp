@@ -112,7 +112,7 @@ void drawer(HandlerContext& p, int deviceCommand)
 
 void operatorOverride(HandlerContext& p, int)
 {
-    AppSettings::OperatorOverride& override = H::settings(p).operatorOverride;
+    OperatorOverride& override = H::overriddenOperator(p);
     H::begin(p, RecordCode::OperatorOverride, 0);
     QByteArray field;
     if (!H::nextField(p, field))

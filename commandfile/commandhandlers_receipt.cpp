@@ -42,13 +42,13 @@ void CommandHandlers::keyN(HandlerContext& p)
     QByteArray f[6];
     if (!requireFields(p, f, 6, Result::SyntaxError))
         return;
-    const AppSettings::OperatorOverride& override = p.settings().operatorOverride;
+    const OperatorOverride& override = p.operatorOverride();
     if (f[0].isEmpty()) {
-        f[0] =
-            TextEncoding::toDevice(override.name.isEmpty() ? p.settings().OperName : override.name);
+        f[0] = TextEncoding::toDevice(override.name.isEmpty() ? p.options().operatorName
+                                                              : override.name);
     }
     if (f[1].isEmpty()) {
-        f[1] = TextEncoding::toDevice(override.password.isEmpty() ? p.settings().OperPass
+        f[1] = TextEncoding::toDevice(override.password.isEmpty() ? p.options().operatorPassword
                                                                   : override.password);
     }
     work(p).data = f[0] + ',' + f[1] + ",0001,T" + f[2] + '\t' + f[3] + '\t' + f[4] + '\t' + f[5];
@@ -57,11 +57,10 @@ void CommandHandlers::keyN(HandlerContext& p)
 void CommandHandlers::keyO(HandlerContext& p)
 {
     begin(p, RecordCode::Opening, openReceipt);
-    const AppSettings& s = p.settings();
-    const bool overridden =
-        !s.operatorOverride.name.isEmpty() && !s.operatorOverride.password.isEmpty();
-    const QString& name = overridden ? s.operatorOverride.name : s.OperName;
-    const QString& password = overridden ? s.operatorOverride.password : s.OperPass;
+    const OperatorOverride& override = p.operatorOverride();
+    const bool overridden = !override.name.isEmpty() && !override.password.isEmpty();
+    const QString& name = overridden ? override.name : p.options().operatorName;
+    const QString& password = overridden ? override.password : p.options().operatorPassword;
     QByteArray f[2];
     optionalFields(p, f, 2);
     if (f[0].isEmpty())

@@ -4,10 +4,11 @@
 #include "protocol/resultcode.h"
 
 HandlerContext::HandlerContext(const CommandFileParser& parser, CommandRecord& work,
-                               QByteArray& dataPart, const QByteArray& key, AppSettings& settings,
+                               QByteArray& dataPart, const QByteArray& key,
+                               const ParserOptions& options, OperatorOverride& override,
                                ReceiptOpening& opening, QByteArray& customerLines)
-    : m_work(work), m_dataPart(dataPart), m_key(key), m_parser(parser), m_settings(settings),
-      m_opening(opening), m_customerLines(customerLines)
+    : m_work(work), m_dataPart(dataPart), m_key(key), m_parser(parser), m_options(options),
+      m_override(override), m_opening(opening), m_customerLines(customerLines)
 {
 }
 

@@ -5,20 +5,21 @@
 #include <QByteArray>
 
 class CommandFileParser;
-struct AppSettings;
+struct OperatorOverride;
+struct ParserOptions;
 struct ReceiptOpening;
 
 // What a command handler may reach of the parser's state while it turns one line into a
 // record: the work record, the DATA part it takes its fields from, the key as written,
-// the device parameters, the settings, and the values kept for the executor. The parser
+// the device parameters, the options, and the values kept for the executor. The parser
 // makes one for each line; it refers to the parser's own state and changes it in place.
 class HandlerContext
 {
 public:
     // `parser` gives the device parameters.
     HandlerContext(const CommandFileParser& parser, CommandRecord& work, QByteArray& dataPart,
-                   const QByteArray& key, AppSettings& settings, ReceiptOpening& opening,
-                   QByteArray& customerLines);
+                   const QByteArray& key, const ParserOptions& options,
+                   OperatorOverride& override, ReceiptOpening& opening, QByteArray& customerLines);
 
     CommandRecord& work() { return m_work; }
     // Starts the record: data emptied, command, deviceCommand, result 0.
@@ -37,8 +38,9 @@ public:
 
     // Parameter of the device's list at a position counted from 0; 0 beyond its end.
     quint32 deviceParameter(int position) const;
-    AppSettings& settings() { return m_settings; }
-    const AppSettings& settings() const { return m_settings; }
+    const ParserOptions& options() const { return m_options; }
+    OperatorOverride& operatorOverride() { return m_override; }
+    const OperatorOverride& operatorOverride() const { return m_override; }
     ReceiptOpening& receiptOpening() { return m_opening; }
     const ReceiptOpening& receiptOpening() const { return m_opening; }
     QByteArray& customerLines() { return m_customerLines; }
@@ -48,7 +50,8 @@ private:
     QByteArray& m_dataPart;
     const QByteArray& m_key;
     const CommandFileParser& m_parser;
-    AppSettings& m_settings;
+    const ParserOptions& m_options;
+    OperatorOverride& m_override;
     ReceiptOpening& m_opening;
     QByteArray& m_customerLines;
 };

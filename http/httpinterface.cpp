@@ -7,8 +7,8 @@
 #include "http/guardedtcpserver.h"
 #include "http/httpanswers.h"
 #include "journal/runjournal.h"
-#include "settings/appsettings.h"
 #include "settings/logfile.h"
+#include "settings/settingssource.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -45,7 +45,8 @@ bool sameSecret(const QByteArray& a, const QByteArray& b)
 
 } // namespace
 
-HttpInterface::HttpInterface(ServiceStatus& service, const AppSettings& settings, QObject* parent)
+HttpInterface::HttpInterface(ServiceStatus& service, const SettingsSource& settings,
+                             QObject* parent)
     : QObject(parent), m_service(service), m_settings(settings)
 {
     m_service.setRunQueue(&m_queue);
@@ -103,7 +104,8 @@ bool HttpInterface::parseListen(const QString& text, QHostAddress* address, quin
 
 bool HttpInterface::start(QString* error)
 {
-    const AppSettings& settings = m_settings;
+    const SettingsSource::Snapshot snapshot = m_settings.snapshot();
+    const AppSettings& settings = *snapshot;
     if (settings.HttpListen.isEmpty())
         return true;
     if (!parseListen(settings.HttpListen, &m_address, &m_port)) {
@@ -206,7 +208,7 @@ HttpInterface::refused(const QHttpServerRequest& request) const
                        QStringLiteral("The origin %1 is not in Http/AllowedOrigins.")
                            .arg(QString::fromLatin1(origin)),
                        QByteArray());
-    const QString token = m_settings.HttpToken;
+    const QString token = m_settings.snapshot()->HttpToken;
     if (token.isEmpty())
         return std::nullopt;
     const QByteArray authorization = header(request, "Authorization");

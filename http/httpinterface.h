@@ -23,7 +23,7 @@
 #include <memory>
 
 class ServiceMetrics;
-struct AppSettings;
+class SettingsSource;
 
 // The HTTP interface of the service: requests become runs of the service (handed in
 // through its run queue), like a command file found in the folder, and are answered with the run's answer lines. A
@@ -36,9 +36,10 @@ class HttpInterface : public QObject
 {
     Q_OBJECT
 public:
-    // `service` is the output thread; `settings` is the record the service runs with. Both
-    // outlive the interface.
-    HttpInterface(ServiceStatus& service, const AppSettings& settings, QObject* parent = nullptr);
+    // `service` is the output thread; each request reads the settings in force from
+    // `settings`. Both outlive the interface.
+    HttpInterface(ServiceStatus& service, const SettingsSource& settings,
+                  QObject* parent = nullptr);
     ~HttpInterface() override;
 
     // Listens as Http/Listen says (nothing to do while it is empty). False, with the
@@ -175,7 +176,7 @@ private:
     static QByteArray header(const QHttpServerRequest& request, const char* name);
 
     ServiceStatus& m_service;
-    const AppSettings& m_settings;
+    const SettingsSource& m_settings;
     QHttpServer m_server;
     RunQueue m_queue;
     std::unique_ptr<RequestStore> m_store;

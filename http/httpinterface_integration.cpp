@@ -6,7 +6,7 @@
 #include "protocol/statusbits.h"
 #include "http/httpanswers.h"
 #include "http/httpinterface.h"
-#include "settings/appsettings.h"
+#include "settings/settingssource.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -153,7 +153,8 @@ HttpInterface::Future HttpInterface::getReceipts(const QHttpServerRequest& reque
     };
     bool ok = true;
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    const qint64 from = time("from", now - qint64(m_settings.HttpKeyDays) * 86400000, &ok);
+    const qint64 from =
+        time("from", now - qint64(m_settings.snapshot()->HttpKeyDays) * 86400000, &ok);
     if (!ok)
         return refuse("from", QStringLiteral("from is a date or an ISO 8601 time (UTC)."));
     const qint64 to = time("to", now + 1, &ok);

@@ -6,7 +6,7 @@
 #include "http/httpinterface.h"
 #include "http/httpjson.h"
 #include "http/receiptrecords.h"
-#include "settings/appsettings.h"
+#include "settings/settingssource.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -287,7 +287,7 @@ HttpInterface::Future HttpInterface::checked(const QHttpServerRequest& request, 
 std::optional<HttpInterface::Response> HttpInterface::bodyTooLarge(const QByteArray& body,
                                                                    const QByteArray& origin) const
 {
-    const int limit = m_settings.HttpMaxBodySize;
+    const int limit = m_settings.snapshot()->HttpMaxBodySize;
     if (body.size() <= limit)
         return std::nullopt;
     return problem(HttpAnswers::Problem::BodyTooLarge,
@@ -474,7 +474,7 @@ HttpInterface::Future HttpInterface::postReport(const QHttpServerRequest& reques
     else if (kind == QLatin1String("plu"))
         op = DeviceOperations::report(Ops::Plu);
     else
-        op = DeviceOperations::operatorsReport(m_settings.OperPass);
+        op = DeviceOperations::operatorsReport(m_settings.snapshot()->OperPass);
     return submitOperation(request, "POST /v1/reports", op.command, op.data);
 }
 
@@ -599,7 +599,7 @@ HttpInterface::Future HttpInterface::submit(const QHttpServerRequest& request, c
     // Keys are kept Http/KeyDays days; looked at once a day.
     if (m_purged != QDate::currentDate()) {
         m_purged = QDate::currentDate();
-        m_store->purge(m_settings.HttpKeyDays);
+        m_store->purge(m_settings.snapshot()->HttpKeyDays);
     }
     if (!key.isEmpty()) {
         if (const std::optional<RequestStore::Entry> existing = m_store->byKey(key)) {
@@ -713,7 +713,7 @@ HttpInterface::Future HttpInterface::getStatus(const QHttpServerRequest& request
     object.insert(QStringLiteral("service"), !running              ? QStringLiteral("stopped")
                                              : m_service.isPaused() ? QStringLiteral("paused")
                                                                    : QStringLiteral("running"));
-    object.insert(QStringLiteral("port"), m_settings.PortName);
+    object.insert(QStringLiteral("port"), m_settings.snapshot()->PortName);
     object.insert(QStringLiteral("queue"), m_queue.size());
     object.insert(QStringLiteral("lastFile"),
                   m_lastFile.isEmpty() ? QJsonValue() : QJsonValue(m_lastFile));

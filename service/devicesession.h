@@ -26,7 +26,8 @@ class DeviceSession : public DeviceChannel
 {
 public:
     // The service's session: the host's link (whichever it holds at the time), its tray
-    // and its log.
+    // and its log. `settings` (paper handling, the drawer) is read as each exchange needs
+    // it: the output thread gives its run's copy, so a run keeps the values it began with.
     DeviceSession(ServiceHost& host, const AppSettings& settings);
     // A session over a link of the caller's own; its messages go to `messages` (none when
     // null).

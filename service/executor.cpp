@@ -48,13 +48,24 @@ QString headerFaultText(CommandFileParser::HeaderFault fault)
 
 } // namespace
 
-Executor::Executor(RunChannel& channel, AppSettings& settings)
+ParserOptions parserOptions(const AppSettings& settings)
+{
+    ParserOptions options;
+    options.deviceModifier = settings.DeviceModifier;
+    options.operatorName = settings.OperName;
+    options.operatorPassword = settings.OperPass;
+    options.maxFileSize = settings.ExecFileMaxSize;
+    return options;
+}
+
+Executor::Executor(RunChannel& channel, const AppSettings& settings)
     : m_channel(channel), m_settings(settings)
 {
 }
 
 void Executor::executeRecords(CommandFileParser& parser, Result::Code& runResult)
 {
+    setOperatorOverride(parser.operatorOverride());
     executeRecords(parser.records(), parser.count(), parser.receiptOpening(),
                    parser.customerLines(), parser.deviceParameters(), runResult);
 }
@@ -210,7 +221,7 @@ Result::Code Executor::prepareReceipt(int index)
 
 Result::Code Executor::openFiscalReceipt(bool withR, bool withC)
 {
-    const AppSettings::OperatorOverride& override = m_settings.operatorOverride;
+    const OperatorOverride& override = m_override;
     const bool overridden = !override.name.isEmpty() && !override.password.isEmpty();
     const QByteArray name =
         TextEncoding::toDevice(overridden ? override.name : m_settings.OperName);

@@ -11,6 +11,9 @@
 #include <QString>
 #include <optional>
 
+// What the parser takes of a run's settings.
+ParserOptions parserOptions(const AppSettings& settings);
+
 // Carries out the records of one command file in file order: opens a fiscal receipt
 // before the first sale, joins comment records to their sale, runs the multi-step
 // procedures and listings, checks the host's receipt number, and closes the receipt
@@ -22,10 +25,15 @@
 class Executor
 {
 public:
-    explicit Executor(RunChannel& channel, AppSettings& settings);
+    explicit Executor(RunChannel& channel, const AppSettings& settings);
 
-    // The whole record loop. `runResult` is the file-level result: the loop runs only
-    // while it is 0, and procedures c, r and 177 raise it on failure.
+    // The operator a command file named, in place of the settings' one for the openings
+    // (set from the parser by executeRecords(parser)).
+    void setOperatorOverride(const OperatorOverride& override) { m_override = override; }
+
+    // The whole record loop over the parser's records, with its operator override.
+    // `runResult` is the file-level result: the loop runs only while it is 0, and
+    // procedures c, r and 177 raise it on failure.
     void executeRecords(CommandFileParser& parser, Result::Code& runResult);
     // The same over explicit inputs: the first `count` entries of `records`, the values
     // the handlers kept (consumed by the first T record) and the device parameter list.
@@ -80,7 +88,8 @@ private:
     quint32 deviceParameter(int position) const;
 
     RunChannel& m_channel;
-    AppSettings& m_settings;
+    const AppSettings& m_settings;
+    OperatorOverride m_override;
 
     // The run under way.
     QList<CommandRecord>* m_records = nullptr;

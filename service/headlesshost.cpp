@@ -3,7 +3,7 @@
 #include "device/wserial.h"
 #include "service/hotplughandler.h"
 #include "service/outputthread.h"
-#include "settings/appsettings.h"
+#include "settings/settingssource.h"
 
 #include <QCoreApplication>
 #include <QMutexLocker>
@@ -21,7 +21,7 @@ QString translated(const char* text)
 
 } // namespace
 
-HeadlessHost::HeadlessHost(const AppSettings& settings, LogWriter log, CallTaker takeCall,
+HeadlessHost::HeadlessHost(const SettingsSource& settings, LogWriter log, CallTaker takeCall,
                            QObject* parent)
     : QObject(parent), m_settings(settings), m_log(std::move(log)), m_takeCall(std::move(takeCall)),
       m_link(std::make_unique<WSerial>(nullptr, this))
@@ -53,15 +53,15 @@ DeviceLink& HeadlessHost::deviceLink()
 
 bool HeadlessHost::openDeviceLink()
 {
-    if (m_settings.AlwaysOpenPort && m_link->isOpen())
+    const SettingsSource::Snapshot settings = m_settings.snapshot();
+    if (settings->AlwaysOpenPort && m_link->isOpen())
         return true;
-    const bool opened =
-        m_link->open(m_settings.PortName, Serial::baudForIndex(m_settings.BaudIndex));
-    emit deviceLinkOpened(opened, m_settings.PortName);
+    const bool opened = m_link->open(settings->PortName, Serial::baudForIndex(settings->BaudIndex));
+    emit deviceLinkOpened(opened, settings->PortName);
     if (opened)
         return true;
     showTrayMessage(translated(QT_TRANSLATE_NOOP("OutputThread", "Failed to open device %1."))
-                        .arg(m_settings.PortName),
+                        .arg(settings->PortName),
                     TrayIcon::Critical, 10);
     return false;
 }
@@ -112,7 +112,8 @@ void HeadlessHost::answerStop(int code)
         // Without a window nobody sees the question: say what blocks every sale and how
         // to clear it.
         if (!voidIt)
-            showTrayMessage(openReceiptHint(m_settings.InstanceArg), TrayIcon::Warning, 0);
+            showTrayMessage(openReceiptHint(m_settings.snapshot()->InstanceArg), TrayIcon::Warning,
+                            0);
         m_thread->othr_resumed(m_openReceiptChoice);
     }
 }

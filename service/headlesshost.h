@@ -11,7 +11,7 @@
 class HotplugHandler;
 class HotplugWatcher;
 class OutputThread;
-struct AppSettings;
+class SettingsSource;
 class WSerial;
 
 // Owner of the output thread when the service runs without a window: owns the device
@@ -24,10 +24,10 @@ public:
     using LogWriter = std::function<void(const QString&)>;
     using CallTaker = std::function<bool()>;
 
-    // `settings` is the record the service runs with; `log` writes one line to the daily
-    // log; `takeCall` takes the single-instance call flag (none: there is no block, so no
-    // call ever arrives).
-    HeadlessHost(const AppSettings& settings, LogWriter log, CallTaker takeCall,
+    // `settings` publishes the values the service runs with (it outlives the host);
+    // `log` writes one line to the daily log; `takeCall` takes the single-instance call
+    // flag (none: there is no block, so no call ever arrives).
+    HeadlessHost(const SettingsSource& settings, LogWriter log, CallTaker takeCall,
                  QObject* parent = nullptr);
     ~HeadlessHost() override;
 
@@ -75,7 +75,7 @@ private Q_SLOTS:
                         const QByteArray& vatNumber);
 
 private:
-    const AppSettings& m_settings;
+    const SettingsSource& m_settings;
     LogWriter m_log;
     CallTaker m_takeCall;
     QMutex m_logLock;

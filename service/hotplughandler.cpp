@@ -1,7 +1,7 @@
 #include "service/hotplughandler.h"
 
 #include "device/devicelink.h"
-#include "settings/appsettings.h"
+#include "settings/settingssource.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -15,8 +15,8 @@ const char removalLine[] = "winEvent DEVICEREMOVECOMPLETE: VID_0483...";
 } // namespace
 
 HotplugHandler::HotplugHandler(HotplugWatcher& watcher, const DeviceLink& link,
-                               const AppSettings& settings, Hooks hooks, const QString& sourceName,
-                               QObject* parent)
+                               const SettingsSource& settings, Hooks hooks,
+                               const QString& sourceName, QObject* parent)
     : QObject(parent), m_link(link), m_settings(settings), m_hooks(std::move(hooks)),
       m_sourceName(sourceName)
 {
@@ -106,7 +106,7 @@ void HotplugHandler::finishArrival()
             m_hooks.refreshPortList();
         return;
     }
-    if (m_settings.AlwaysOpenPort && m_link.hasBeenOpened() && m_hooks.reopenPort)
+    if (m_settings.snapshot()->AlwaysOpenPort && m_link.hasBeenOpened() && m_hooks.reopenPort)
         m_hooks.reopenPort();
 }
 

@@ -11,7 +11,7 @@
 #include <functional>
 
 class DeviceLink;
-struct AppSettings;
+class SettingsSource;
 
 // What the service does when a serial device comes or goes: a removed device that a
 // link has open ends that link's exchange at once (result 215); one of the known
@@ -36,9 +36,9 @@ public:
         std::function<QList<PortRecord>()> ports;
     };
 
-    // `settings` tells whether the port is kept open; `sourceName` names the owner in the
-    // exception log lines.
-    HotplugHandler(HotplugWatcher& watcher, const DeviceLink& link, const AppSettings& settings,
+    // `settings` tells whether the port is kept open (it outlives the handler);
+    // `sourceName` names the owner in the exception log lines.
+    HotplugHandler(HotplugWatcher& watcher, const DeviceLink& link, const SettingsSource& settings,
                    Hooks hooks, const QString& sourceName, QObject* parent = nullptr);
 
     // After an arrival, the port list is looked at up to this many times, this far
@@ -66,7 +66,7 @@ private:
     bool isListed(const HotplugEvent& event) const;
 
     const DeviceLink& m_link;
-    const AppSettings& m_settings;
+    const SettingsSource& m_settings;
     Hooks m_hooks;
     QString m_sourceName;
     QTimer m_arrivalTimer;

@@ -10,6 +10,7 @@
 #include "service/servicehost.h"
 #include "service/servicemetrics.h"
 #include "settings/appsettings.h"
+#include "settings/settingssource.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,10 +35,11 @@ constexpr int HeartbeatMs = 2000;
 
 } // namespace
 
-OutputThread::OutputThread(ServiceHost& host, AppSettings& settings, QObject* parent)
-    : QThread(parent), m_host(host), m_settings(settings), m_files(settings),
-      m_session(host, settings),
-      m_answerFile(std::make_unique<AnswerFile>(m_answerSink, m_identity.serialNumber, settings)), m_parser(settings)
+OutputThread::OutputThread(ServiceHost& host, const SettingsSource& settings, QObject* parent)
+    : QThread(parent), m_host(host), m_source(settings), m_settings(*settings.snapshot()),
+      m_files(m_settings), m_session(host, m_settings),
+      m_answerFile(std::make_unique<AnswerFile>(m_answerSink, m_identity.serialNumber, m_settings)),
+      m_parser(parserOptions(m_settings))
 {
     m_answerFile->setLabelReporter([this](const QString& text) { emit answerFileMessage(text); });
     m_files.setReporter([this](const QString& text) { reportFileProblem(text); });
@@ -119,6 +121,12 @@ void OutputThread::watchCommandFiles(QObject* context, FileDoneHandler handler)
 void OutputThread::othr_resumed(int value)
 {
     resumeValue.store(value);
+}
+
+void OutputThread::takeSettings()
+{
+    m_settings = *m_source.snapshot();
+    m_parser.setOptions(parserOptions(m_settings));
 }
 
 Result::Code OutputThread::identifyDevice()
@@ -225,7 +233,9 @@ bool OutputThread::waitScanInterval()
     bool safety = false;
     if (!pauseFlag.load()) {
         safety = !timedScanNeeded();
-        scanDue = safety ? m_safetyScan : QDeadlineTimer(std::max(m_settings.ScanTime, MinScanMs));
+        // Read before the run that takes them: a new interval holds from this wait on.
+        const int scanTime = m_source.snapshot()->ScanTime;
+        scanDue = safety ? m_safetyScan : QDeadlineTimer(std::max(scanTime, MinScanMs));
     }
     for (;;) {
         if (stopFlag.load())
@@ -323,6 +333,7 @@ void OutputThread::run()
         pausedIdle.store(false);
         if (pauseFlag.load())
             continue;
+        takeSettings();
         if (!appCallPending()) {
             if (runInterruptedRequests())
                 runQueued();
@@ -345,6 +356,7 @@ void OutputThread::serveRequest()
     const int command = requestCommand.load(std::memory_order_acquire);
     if (command == 0)
         return;
+    takeSettings();
     const int result = sendCommand(command, requestData);
     requestResultValue.store(result, std::memory_order_relaxed);
     requestCommand.store(0, std::memory_order_release);
@@ -354,6 +366,7 @@ void OutputThread::scanOnce()
 {
     if (!retryLeftRecovery() || !runInterruptedRequests())
         return;
+    takeSettings();
     if (m_settings.ExecFileName.isEmpty()) {
         m_files.sayOnce(QStringLiteral("empty name"),
                         QCoreApplication::translate("OutputThread",
@@ -475,6 +488,7 @@ bool OutputThread::runQueuedRun(const QueuedRun& run)
     QueuedRunOutcome outcome;
     outcome.id = run.id;
     if (run.command != 0) {
+        takeSettings();
         runOperation(run, &outcome);
         queue->reportFinished(outcome);
         return true;
@@ -526,6 +540,7 @@ void OutputThread::prepareAnswer()
 
 void OutputThread::processCommandFile(const QString& path)
 {
+    takeSettings();
     m_interruptedLeft = false;
     m_commandFile = path;
     if (!QFileInfo::exists(path))

@@ -10,6 +10,7 @@
 #include "service/runqueue.h"
 #include "service/servicestatus.h"
 #include "service/workerwake.h"
+#include "settings/appsettings.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -25,7 +26,7 @@ class AnswerFile;
 class FolderWatch;
 class ServiceHost;
 class ServiceMetrics;
-struct AppSettings;
+class SettingsSource;
 
 // The worker that runs the command-file service: watches for command files (and scans
 // for them at intervals where the folder's events cannot be trusted), opens the link
@@ -41,8 +42,8 @@ class OutputThread : public QThread, public RunChannel, public ServiceStatus
 {
     Q_OBJECT
 public:
-    // `settings` is the record the service works with; it outlives the thread.
-    OutputThread(ServiceHost& host, AppSettings& settings, QObject* parent = nullptr);
+    // `settings` publishes the values the service works with; it outlives the thread.
+    OutputThread(ServiceHost& host, const SettingsSource& settings, QObject* parent = nullptr);
     ~OutputThread() override;
 
     // ---- Host side (any thread) ----
@@ -111,6 +112,12 @@ public:
     void writeAnswerLine(const CommandRecord& record, const QByteArray& status) override;
     bool answerLost() const override { return !m_lostLines.isEmpty(); }
     void showTrayMessage(const QString& text, TrayIcon icon, int seconds) override;
+
+    // The settings in force, from the source, for everything up to the next call: the
+    // worker takes them as each file, queued run or request starts, so that a run keeps
+    // the values it started with; the host, when it uses the thread itself while it is
+    // paused and idle. (Also once at construction.)
+    void takeSettings();
 
     // ---- Steps of the polling loop (worker thread; public so they can be driven
     // one at a time) ----
@@ -253,7 +260,10 @@ private:
     bool runInterruptedRequests();
 
     ServiceHost& m_host;
-    AppSettings& m_settings;
+    const SettingsSource& m_source;
+    // The snapshot of the run under way (see takeSettings); the session, the queue and
+    // the answer file read it, nothing else changes it.
+    AppSettings m_settings;
     CommandFileQueue m_files;
 
     std::atomic<bool> stopFlag{false};

@@ -4,9 +4,12 @@
 
 #include <QString>
 
-// The process-wide configuration record. Loaded once at start, written by the GUI
-// thread only while the output thread is paused; every subsystem reads it directly.
-// Field names are those of the stored keys.
+// The configuration record. Field names are those of the stored keys.
+//
+// instance() is the main thread's own record: the store loads into it and saves from it,
+// and the window publishes its edited copy into it. The service does not work from it
+// (only the daily log looks up its folder there): it takes the values published to a
+// SettingsSource (settings/settingssource.h), each run one snapshot.
 struct AppSettings
 {
     int DeviceIndex = 0;
@@ -38,11 +41,6 @@ struct AppSettings
     bool DontAskMe = false;
     bool OpenDrawer = false;
     bool AlwaysOpenPort = false;
-    struct OperatorOverride
-    {
-        QString name;
-        QString password;
-    } operatorOverride; // given by a command file; empty at every load
     bool AmountEntered = false;
     bool AlternativeCmsParams = false;
     int JournalDays = 0;        // finished run-journal entries are kept this long
@@ -55,6 +53,6 @@ struct AppSettings
     QString InstanceArg;
     QString ExportDir; // the only folder journal exports of command files may write to
 
-    // The one record of the process.
+    // The main thread's record of the process.
     static AppSettings& instance();
 };

@@ -343,7 +343,6 @@ QList<SettingsNote> loadSettings(const QString& keyPrefix)
     s.EncoIndex = D::EncoIndex;
     s.OpenDrawer = r.boolean(K::OpenDrawer, D::OpenDrawer);
     s.AlwaysOpenPort = r.boolean(K::AlwaysOpenPort, D::AlwaysOpenPort);
-    s.operatorOverride = {};
     s.AmountEntered = r.boolean(K::AmountEntered, D::AmountEntered);
     s.AlternativeCmsParams = D::AlternativeCmsParams;
     s.ExportDir = r.text(K::ExportDir, folder + u'/' + QLatin1String(D::ExportLeaf));

@@ -11,6 +11,7 @@
 #include "service/outputthread.h"
 #include "settings/countries.h"
 #include "settings/logfile.h"
+#include "settings/settingssource.h"
 #include "settings/settingsstore.h"
 #include "ui/autostart.h"
 #include "ui/devstatusdialog.h"
@@ -108,7 +109,8 @@ MainWindow::MainWindow(QWidget* parent) : QDialog(parent), ui(std::make_unique<U
     });
     setTrayIcon(TrayState::Paused);
 
-    m_thread = new OutputThread(*this, AppSettings::instance(), this);
+    SettingsSource::instance().publish(AppSettings::instance());
+    m_thread = new OutputThread(*this, SettingsSource::instance(), this);
     connect(m_thread, &OutputThread::othr_stop, this, &MainWindow::answerWorkerQuestion);
     connect(this, &MainWindow::receiptQuestionAnswered, m_thread, &OutputThread::othr_resumed);
     connect(m_thread, &OutputThread::changeTrayIcon, this, &MainWindow::showWorkerTrayState);
@@ -367,7 +369,9 @@ DeviceLink& MainWindow::deviceLink()
 
 bool MainWindow::openDeviceLink()
 {
-    const AppSettings& settings = AppSettings::instance();
+    // The worker calls it too: the settings as published, not the window's own record.
+    const SettingsSource::Snapshot published = SettingsSource::instance().snapshot();
+    const AppSettings& settings = *published;
     if (settings.AlwaysOpenPort && m_link->isOpen())
         return true;
     if (m_link->open(settings.PortName, Serial::baudForIndex(settings.BaudIndex))) {
@@ -451,10 +455,9 @@ void MainWindow::collectSettings()
 
 void MainWindow::publishSettings()
 {
-    AppSettings& shared = AppSettings::instance();
-    const AppSettings::OperatorOverride given = shared.operatorOverride;
-    shared = m_editedSettings;
-    shared.operatorOverride = given;
+    AppSettings::instance() = m_editedSettings;
+    // The service takes them as a whole, at its next run.
+    SettingsSource::instance().publish(m_editedSettings);
 }
 
 void MainWindow::saveSettings()
@@ -574,6 +577,8 @@ bool MainWindow::beginOperation()
         ui->label_RepResult->setText(
             tr("Waiting until Tillor has finished %1...").arg(m_runningFile));
     waitUntilWorkerIdle();
+    // The thread is the window's now: its exchanges use the settings applied last.
+    m_thread->takeSettings();
     ui->label_RepResult->clear();
     return true;
 }
@@ -620,7 +625,7 @@ void MainWindow::startHotplug(std::unique_ptr<HotplugWatcher> watcher)
         if (m_thread)
             m_thread->requestReopen();
     };
-    m_hotplug = new HotplugHandler(*m_hotplugWatcher, *m_link, AppSettings::instance(), hooks,
+    m_hotplug = new HotplugHandler(*m_hotplugWatcher, *m_link, SettingsSource::instance(), hooks,
                                    QStringLiteral("mainwindow"), this);
 }
 

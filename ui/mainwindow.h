@@ -181,8 +181,8 @@ private:
     }
     // What the operator does about a fiscal receipt left open.
     QString openReceiptText() const;
-    // The edited copy becomes the shared record; what a command file gave for its own
-    // run stays the run's.
+    // The edited copy becomes the window's record and is published to the service, which
+    // takes it whole as its next run starts.
     void publishSettings();
     void setWindowTitleFromSettings();
     // A language whose texts need more room than the design gives makes the window

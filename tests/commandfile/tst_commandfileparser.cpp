@@ -60,14 +60,14 @@ private Q_SLOTS:
     void randomBytesKeepInvariants();
 
 private:
-    AppSettings settings;
+    ParserOptions settings;
 };
 
 void TestCommandFileParser::initTestCase()
 {
     TextEncoding::applyEncoding(2);
-    settings.OperName = QStringLiteral("1");
-    settings.OperPass = QStringLiteral("0");
+    settings.operatorName = QStringLiteral("1");
+    settings.operatorPassword = QStringLiteral("0");
 }
 
 void TestCommandFileParser::readLine_data()
@@ -455,8 +455,8 @@ void TestCommandFileParser::recordLimits()
     QFETCH(int, modifier);
     QBuffer buffer(&file);
     QVERIFY(buffer.open(QIODevice::ReadOnly));
-    AppSettings local = settings;
-    local.DeviceModifier = modifier;
+    ParserOptions local = settings;
+    local.deviceModifier = modifier;
     CommandFileParser parser(local);
     QCOMPARE(parser.parseFile(&buffer), int(results.size()));
     for (int i = 0; i < results.size(); ++i) {
@@ -464,8 +464,8 @@ void TestCommandFileParser::recordLimits()
         if (results.at(i) != 0)
             QVERIFY(parser.record(i).data.isEmpty());
     }
-    // A refused OPER keeps the operator of the settings.
-    QVERIFY(local.operatorOverride.name.isEmpty());
+    // A refused OPER keeps the operator of the options.
+    QVERIFY(parser.operatorOverride().name.isEmpty());
 }
 
 namespace {
@@ -504,8 +504,8 @@ void TestCommandFileParser::sizeLimit()
     UnsizedBuffer unsized(&file);
     QBuffer& buffer = sized ? plain : unsized;
     QVERIFY(buffer.open(QIODevice::ReadOnly));
-    AppSettings local = settings;
-    local.ExecFileMaxSize = limit;
+    ParserOptions local = settings;
+    local.maxFileSize = limit;
     CommandFileParser parser(local);
     QCOMPARE(parser.parseFile(&buffer), records);
     QCOMPARE(parser.fileTooLarge(), records == 0);
@@ -546,8 +546,8 @@ void TestCommandFileParser::randomBytesKeepInvariants()
     // past the header and into the handlers.
     const QByteArray alphabet("ABCDEGHIJKLMNOPQRSTUVWXYZabcgqr0123456789;;;;,,,,___#\n\r\t -.");
     QRandomGenerator random(20261224);
-    AppSettings local = settings;
-    local.DeviceModifier = 2;
+    ParserOptions local = settings;
+    local.deviceModifier = 2;
     for (int round = 0; round < 400; ++round) {
         QByteArray file;
         const int size = int(random.bounded(1, 600));

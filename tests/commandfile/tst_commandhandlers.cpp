@@ -40,26 +40,33 @@ private Q_SLOTS:
 private:
     static void row(const char* name, const QByteArray& key, const QByteArray& data,
                     const Expected& expected, int modifier = 0);
-    CommandFileParser* parse(const QByteArray& file, AppSettings& settings);
+    CommandFileParser* parse(const QByteArray& file, const ParserOptions& settings);
+    // The next file through the same parser: what it keeps for later files stays.
+    CommandFileParser* parseNext(const QByteArray& file);
 
-    AppSettings settings;
+    ParserOptions settings;
     std::unique_ptr<CommandFileParser> parser;
 };
 
 void TestCommandHandlers::initTestCase()
 {
     TextEncoding::applyEncoding(2);
-    settings.OperName = QStringLiteral("1");
-    settings.OperPass = QStringLiteral("0");
+    settings.operatorName = QStringLiteral("1");
+    settings.operatorPassword = QStringLiteral("0");
 }
 
-CommandFileParser* TestCommandHandlers::parse(const QByteArray& file, AppSettings& s)
+CommandFileParser* TestCommandHandlers::parse(const QByteArray& file, const ParserOptions& s)
+{
+    parser = std::make_unique<CommandFileParser>(s);
+    return parseNext(file);
+}
+
+CommandFileParser* TestCommandHandlers::parseNext(const QByteArray& file)
 {
     QByteArray bytes = file;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::ReadOnly))
         return nullptr;
-    parser = std::make_unique<CommandFileParser>(s);
     parser->parseFile(&buffer);
     return parser.get();
 }
@@ -317,8 +324,8 @@ void TestCommandHandlers::handler()
     QFETCH(int, result);
     QFETCH(int, special);
     QFETCH(QByteArray, data);
-    AppSettings local = settings;
-    local.DeviceModifier = modifier;
+    ParserOptions local = settings;
+    local.deviceModifier = modifier;
     const QByteArray line = key + ",1,______,_,__;" + fields + '\n';
     CommandFileParser* p = parse(line, local);
     QVERIFY(p);
@@ -393,8 +400,8 @@ void TestCommandHandlers::openingValues()
     QFETCH(QByteArray, saleNumber);
     QFile file(QStringLiteral(TILLOR_TEST_DATA "/openings.txt"));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    AppSettings local = settings;
-    local.DeviceModifier = modifier;
+    ParserOptions local = settings;
+    local.deviceModifier = modifier;
     CommandFileParser p(local);
     QCOMPARE(p.parseFile(&file), 10);
     // 37 takes effect for the openings after it, not before.
@@ -417,22 +424,22 @@ void TestCommandHandlers::openingValues()
 
 void TestCommandHandlers::operatorOverride()
 {
-    AppSettings local = settings;
+    ParserOptions local = settings;
     // Only a name: N takes it, O keeps the settings' pair.
     QFile file(QStringLiteral(TILLOR_TEST_DATA "/oper.txt"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     CommandFileParser* p = parse(file.readAll(), local);
     QCOMPARE(p->count(), 3);
     QCOMPARE(int(p->record(0).command), int('#'));
-    QCOMPARE(local.operatorOverride.name, QStringLiteral("7"));
-    QVERIFY(local.operatorOverride.password.isEmpty());
+    QCOMPARE(p->operatorOverride().name, QStringLiteral("7"));
+    QVERIFY(p->operatorOverride().password.isEmpty());
     QCOMPARE(p->record(1).data, QByteArray("7,0,0001,Ta\tb\tc\td"));
     QCOMPARE(p->record(2).data, QByteArray("1,0,0"));
 
     // The override stays for later files; with a password too, O takes the pair.
-    p = parse("N,1,,,;;;a;b;c;d;\n", local);
+    p = parseNext("N,1,,,;;;a;b;c;d;\n");
     QCOMPARE(p->record(0).data, QByteArray("7,0,0001,Ta\tb\tc\td"));
-    p = parse("X,1,,,;oper;8;88;\nO,2,,,;\nN,3,,,;;;a;b;c;d;\n", local);
+    p = parseNext("X,1,,,;oper;8;88;\nO,2,,,;\nN,3,,,;;;a;b;c;d;\n");
     QCOMPARE(p->record(1).data, QByteArray("8,88,0"));
     QCOMPARE(p->record(2).data, QByteArray("8,88,0001,Ta\tb\tc\td"));
 }
@@ -441,15 +448,15 @@ void TestCommandHandlers::operatorTextInCodePage()
 {
     // Operator texts are the system's strings: they reach the device in CP1251, while
     // the file's own bytes pass unchanged.
-    AppSettings local = settings;
-    local.OperName = QString(QChar(0x0410));
-    local.OperPass = QStringLiteral("\u0411\u0432");
+    ParserOptions local = settings;
+    local.operatorName = QString(QChar(0x0410));
+    local.operatorPassword = QStringLiteral("\u0411\u0432");
     CommandFileParser* p = parse("O,1,,,;\nN,2,,,;;\xC0;a;b;c;d;\n", local);
     QCOMPARE(p->record(0).data, QByteArray("\xC0,\xC1\xE2,0"));
     QCOMPARE(p->record(1).data, QByteArray("\xC0,\xC0,0001,Ta\tb\tc\td"));
 
     p = parse("X,1,,,;OPER;\xC8\xE2;\xE0;\nO,2,,,;\n", local);
-    QCOMPARE(local.operatorOverride.name, QStringLiteral("\u0418\u0432"));
+    QCOMPARE(p->operatorOverride().name, QStringLiteral("\u0418\u0432"));
     QCOMPARE(p->record(1).data, QByteArray("\xC8\xE2,\xE0,0"));
 }
 
@@ -465,7 +472,7 @@ void TestCommandHandlers::fileBytesIgnoreCodePage()
 {
     QFETCH(int, encoding);
     TextEncoding::applyEncoding(encoding);
-    AppSettings local = settings;
+    ParserOptions local = settings;
     CommandFileParser* p = parse("39,1,,,;\xC0\x98\xFF;\nN,2,,,;\xC0;\xC1;a;b;c;d;\n", local);
     TextEncoding::applyEncoding(2);
     QCOMPARE(p->record(0).data, QByteArray("\xC0\x98\xFF"));
@@ -474,8 +481,8 @@ void TestCommandHandlers::fileBytesIgnoreCodePage()
 
 void TestCommandHandlers::resetReceiptOpening()
 {
-    AppSettings local = settings;
-    local.DeviceModifier = 2;
+    ParserOptions local = settings;
+    local.deviceModifier = 2;
     CommandFileParser* p =
         parse("37,1,,,;1;\nr,2,,,;a;b;c;d;\nW,3,,,;x;1;1;0;0;1;77;\nM,4,,,;l;\n", local);
     QVERIFY(p->receiptOpening().useCommand55);

@@ -109,10 +109,10 @@ void TestExecutor::salesAndTotal()
     AppSettings& s = AppSettings::instance();
     s.DeviceModifier = modifier;
     s.OpenDrawer = drawer;
-    s.operatorOverride = {overrideName, overridePass};
 
     DeviceModelChannel channel;
     Run run;
+    run.operatorOverride = {overrideName, overridePass};
     run.records = {sale("Milk"), sale("Bread"), total()};
     run.opening.saleNumber = "BG000001-0001-0000001";
     run.opening.useCommand55 = command55;

@@ -41,11 +41,13 @@ struct Run
     ReceiptOpening opening;
     QByteArray customerLines;
     QList<quint32> parameters;
+    OperatorOverride operatorOverride;
     Result::Code runResult = Result::Ok;
 
     void execute(RunChannel& channel)
     {
         Executor executor(channel, AppSettings::instance());
+        executor.setOperatorOverride(operatorOverride);
         executor.executeRecords(records, int(records.size()), opening, customerLines, parameters,
                                 runResult);
     }

@@ -4,6 +4,7 @@
 #include "service/outputthread.h"
 #include "service/servicehost.h"
 #include "settings/appsettings.h"
+#include "settings/settingssource.h"
 #include "support/emulatorprocess.h"
 #include "support/inprocessservice.h"
 #include "support/keyedpost.h"
@@ -160,7 +161,8 @@ QList<QByteArray> TestExecutorRun::runFile(const QByteArray& content,
     file.write(content);
     file.close();
     LinkHost host;
-    OutputThread thread(host, AppSettings::instance());
+    const SettingsSource source(AppSettings::instance());
+    OutputThread thread(host, source);
     if (setUp)
         setUp(thread);
     thread.scanOnce();
@@ -671,7 +673,8 @@ void TestExecutorRun::noPaperToVoidTheReceipt()
     file.close();
     {
         LinkHost host;
-        OutputThread thread(host, s);
+        const SettingsSource source(s);
+        OutputThread thread(host, source);
         thread.scanOnce();
         operatorHand.join();
         QVERIFY2(QFile::exists(command), qPrintable(host.messages.join(u'\n')));
@@ -683,7 +686,8 @@ void TestExecutorRun::noPaperToVoidTheReceipt()
     m_emulator.control("paper in", &ok);
     QVERIFY(ok);
     LinkHost host;
-    OutputThread thread(host, s);
+    const SettingsSource source(s);
+    OutputThread thread(host, source);
     thread.scanOnce();
     QVERIFY(!QFile::exists(command));
     const QByteArray tape = m_emulator.tape();
@@ -949,7 +953,8 @@ void TestExecutorRun::answerBecomesUnwritable()
     // once more and is answered whole.
     QVERIFY(QFile::remove(answer));
     LinkHost host;
-    OutputThread restarted(host, AppSettings::instance());
+    const SettingsSource restartedSource(AppSettings::instance());
+    OutputThread restarted(host, restartedSource);
     restarted.setJournalEnabled(true);
     restarted.scanOnce();
     const QList<QByteArray> lines = readAll(answer).split('\n');
@@ -1010,7 +1015,8 @@ void TestExecutorRun::moveCopyFails()
             QVERIFY(QDir().mkpath(moved));
         }
         LinkHost host;
-        OutputThread restarted(host, settings);
+        const SettingsSource restartedSource(settings);
+        OutputThread restarted(host, restartedSource);
         withJournal(restarted);
         restarted.scanOnce();
         QCOMPARE(QFile::exists(command), !folderBack);

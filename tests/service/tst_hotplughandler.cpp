@@ -5,6 +5,7 @@
 #include "service/hotplughandler.h"
 #include "service/outputthread.h"
 #include "settings/appsettings.h"
+#include "settings/settingssource.h"
 #include "support/emulatorprocess.h"
 #include "support/fakehotplugwatcher.h"
 #include "support/inprocessservice.h"
@@ -135,15 +136,16 @@ void TestHotplugHandler::removalEndsWait()
     settings.PortName = emulator.portPath();
 
     LinkHost host;
-    OutputThread thread(host, AppSettings::instance());
+    const SettingsSource source(settings);
+    OutputThread thread(host, source);
     thread.start();
     QTRY_VERIFY(thread.isPausedAndIdle());
     QVERIFY(openOnSettingsPort(host.link));
 
     const std::unique_ptr<HotplugWatcher> watcher = HotplugWatcher::createSystemWatcher();
     Calls calls;
-    HotplugHandler handler(*watcher, host.link, AppSettings::instance(),
-                           calls.hooks(emulator.portPath()), QStringLiteral("test"));
+    HotplugHandler handler(*watcher, host.link, source, calls.hooks(emulator.portPath()),
+                           QStringLiteral("test"));
     const QString tty = testbed.plug({QStringLiteral("ttyACM0"),
                                       vendor,
                                       product,
@@ -265,8 +267,8 @@ void TestHotplugHandler::removalInsideAReceipt()
         Qt::DirectConnection);
     const std::unique_ptr<HotplugWatcher> watcher = HotplugWatcher::createSystemWatcher();
     Calls calls;
-    HotplugHandler handler(*watcher, host.link, AppSettings::instance(),
-                           calls.hooks(emulator.portPath()), QStringLiteral("test"));
+    HotplugHandler handler(*watcher, host.link, service.source, calls.hooks(emulator.portPath()),
+                           QStringLiteral("test"));
     const UsbTestbed::Device device{QStringLiteral("ttyACM0"),
                                     QStringLiteral("0483"),
                                     QStringLiteral("5740"),
@@ -368,8 +370,8 @@ void TestHotplugHandler::otherDevicesChangeNothing()
     const std::unique_ptr<HotplugWatcher> watcher = HotplugWatcher::createSystemWatcher();
     Calls calls;
     calls.listed = false;
-    HotplugHandler handler(*watcher, link, AppSettings::instance(), calls.hooks(QString()),
-                           QStringLiteral("test"));
+    const SettingsSource source(settings);
+    HotplugHandler handler(*watcher, link, source, calls.hooks(QString()), QStringLiteral("test"));
     const QString other = testbed.plug(
         {QStringLiteral("ttyUSB0"), "1a86", "7523", QStringLiteral("/dev/ttyUSB0"), {}, {}, {}});
     testbed.unplug(other);
@@ -423,8 +425,9 @@ void TestHotplugHandler::arrival()
     FakeHotplugWatcher watcher;
     Calls calls;
     calls.running = running;
-    HotplugHandler handler(watcher, link, AppSettings::instance(),
-                           calls.hooks(QStringLiteral("/dev/ttyACM0")), QStringLiteral("test"));
+    const SettingsSource source(settings);
+    HotplugHandler handler(watcher, link, source, calls.hooks(QStringLiteral("/dev/ttyACM0")),
+                           QStringLiteral("test"));
     Q_EMIT watcher.deviceEvent(knownEvent(HotplugEvent::Added, QStringLiteral("/dev/ttyACM0")));
     QCOMPARE(calls.log, QStringList{arrivalLine});
     QCOMPARE(calls.refreshes, refreshes);
@@ -437,8 +440,9 @@ void TestHotplugHandler::arrivalWaitsForItsPort()
     FakeHotplugWatcher watcher;
     Calls calls;
     calls.listed = false;
-    HotplugHandler handler(watcher, link, AppSettings::instance(),
-                           calls.hooks(QStringLiteral("/dev/ttyACM0")), QStringLiteral("test"));
+    const SettingsSource source(settings);
+    HotplugHandler handler(watcher, link, source, calls.hooks(QStringLiteral("/dev/ttyACM0")),
+                           QStringLiteral("test"));
     // The port shows up in the list after the second pause.
     Q_EMIT watcher.deviceEvent(knownEvent(HotplugEvent::Added, QStringLiteral("/dev/ttyACM0")));
     QCOMPARE(calls.refreshes, 0);
@@ -472,8 +476,9 @@ void TestHotplugHandler::stormOfEvents()
     Calls calls;
     calls.running = true;
     calls.listed = false;
-    HotplugHandler handler(watcher, link, AppSettings::instance(),
-                           calls.hooks(QStringLiteral("/dev/ttyACM0")), QStringLiteral("test"));
+    const SettingsSource source(settings);
+    HotplugHandler handler(watcher, link, source, calls.hooks(QStringLiteral("/dev/ttyACM0")),
+                           QStringLiteral("test"));
     for (int i = 0; i < 50; ++i) {
         Q_EMIT watcher.deviceEvent(knownEvent(HotplugEvent::Added, QStringLiteral("/dev/ttyACM0")));
         Q_EMIT watcher.deviceEvent(
@@ -523,8 +528,8 @@ void TestHotplugHandler::exceptionsAreLogged()
             throw std::runtime_error("no list");
         throw 42;
     };
-    HotplugHandler handler(watcher, link, AppSettings::instance(), hooks,
-                           QStringLiteral("mainwindow"));
+    const SettingsSource source(settings);
+    HotplugHandler handler(watcher, link, source, hooks, QStringLiteral("mainwindow"));
     Q_EMIT watcher.deviceEvent(
         knownEvent(HotplugEvent::Action(action), QStringLiteral("/dev/ttyACM0")));
     QCOMPARE(calls.log.size(), 2);
@@ -543,8 +548,8 @@ void TestHotplugHandler::noHotplugIsLoggedOnce()
     watcher.active = false;
     watcher.error = QStringLiteral("no udev daemon is running");
     Calls calls;
-    HotplugHandler handler(watcher, link, AppSettings::instance(), calls.hooks(QString()),
-                           QStringLiteral("test"));
+    const SettingsSource source(settings);
+    HotplugHandler handler(watcher, link, source, calls.hooks(QString()), QStringLiteral("test"));
     QCOMPARE(calls.log.size(), 1);
     QVERIFY2(calls.log.at(0).contains(QLatin1String("(no udev daemon is running)")),
              qPrintable(calls.log.at(0)));
@@ -566,9 +571,10 @@ void TestHotplugHandler::headlessReopensThroughStableName()
     settings.AlwaysOpenPort = true;
 
     QStringList log;
+    const SettingsSource source(settings);
     HeadlessHost host(
-        AppSettings::instance(), [&log](const QString& text) { log << text; }, nullptr);
-    OutputThread thread(host, AppSettings::instance());
+        source, [&log](const QString& text) { log << text; }, nullptr);
+    OutputThread thread(host, source);
     host.attach(thread);
     FakeHotplugWatcher watcher;
     host.watchHotplug(watcher);

@@ -5,6 +5,7 @@
 #include "service/outputthread.h"
 #include "service/servicehost.h"
 #include "settings/appsettings.h"
+#include "settings/settingssource.h"
 #include "support/emulatorprocess.h"
 #include "support/linkhost.h"
 #include "support/reachabletempdir.h"
@@ -122,6 +123,7 @@ private Q_SLOTS:
     void badInput();
     void sizeLimit_data();
     void sizeLimit();
+    void settingsChangedDuringARun();
     void mailboxServedOnlyWhilePaused();
     void deviceStopsAnswering();
     void stopBeforeTheFileStarts_data();
@@ -189,7 +191,8 @@ void TestOutputThread::arrivalWakesTheScan()
     settings.ExecFileName = in;
     settings.ScanTime = scanTime;
     TestHost host;
-    OutputThread thread(host, AppSettings::instance());
+    const SettingsSource source(AppSettings::instance());
+    OutputThread thread(host, source);
     if (coverage >= 0)
         thread.setFolderWatchFactory([coverage]() {
             return std::make_unique<SilentWatch>(FolderWatch::Coverage(coverage));
@@ -223,7 +226,8 @@ void TestOutputThread::heldFileRunsOnceReleased()
         return;
     settings.ScanTime = 300;
     TestHost host;
-    OutputThread thread(host, AppSettings::instance());
+    const SettingsSource source(AppSettings::instance());
+    OutputThread thread(host, source);
     thread.setPaused(false);
     thread.start();
     QTest::qWait(500);
@@ -259,7 +263,8 @@ void TestOutputThread::replacedFolderIsWatchedAgain()
     settings.ExecFileName = in;
     settings.ScanTime = 60000; // only the events can bring the file in time
     TestHost host;
-    OutputThread thread(host, AppSettings::instance());
+    const SettingsSource source(AppSettings::instance());
+    OutputThread thread(host, source);
     thread.setPaused(false);
     thread.start();
     QTest::qWait(500);
@@ -359,7 +364,8 @@ void TestOutputThread::releasedByWriter()
         settings.AnswFileOpts = 0;
         settings.AnswFileName = dir.filePath(QStringLiteral("answer.txt"));
         TestHost host;
-        OutputThread thread(host, AppSettings::instance());
+        const SettingsSource source(AppSettings::instance());
+        OutputThread thread(host, source);
         thread.processCommandFile(path);
         thread.processCommandFile(dir.filePath(QStringLiteral("vanished.txt")));
         QCOMPARE(host.opens, 0);
@@ -416,7 +422,8 @@ void TestOutputThread::releaseWhenLeaseCannotTell()
 void TestOutputThread::operatorQuestion()
 {
     TestHost host;
-    OutputThread thread(host, AppSettings::instance());
+    const SettingsSource source(AppSettings::instance());
+    OutputThread thread(host, source);
     QList<int> asked;
     connect(&thread, &OutputThread::othr_stop, this, [&](int code) {
         asked.append(code);
@@ -485,7 +492,8 @@ void TestOutputThread::dispose()
     const QString extension = name.contains(u'.') ? QStringLiteral(".txt") : QString();
 
     TestHost host;
-    OutputThread thread(host, AppSettings::instance());
+    const SettingsSource source(AppSettings::instance());
+    OutputThread thread(host, source);
     thread.setCommandFileName(path);
     // The target is named after the second of the move: take both candidate seconds.
     const QDateTime now = QDateTime::currentDateTime();
@@ -572,7 +580,8 @@ void TestOutputThread::thirdRecordFails()
                     "I,3,______,_,__;5;1.00;\n"
                     "163,4,______,_,__;\n");
     TestHost host;
-    OutputThread thread(host, AppSettings::instance());
+    const SettingsSource source(AppSettings::instance());
+    OutputThread thread(host, source);
     thread.scanOnce();
     QCOMPARE(thread.runResult(), 0);
     const QList<QByteArray> lines = readAll(dir.filePath(QStringLiteral("sale.rep"))).split('\n');
@@ -620,7 +629,8 @@ void TestOutputThread::closeFiscalReceipt()
     settings.OpenDrawer = openDrawer;
     TestHost host;
     QVERIFY(host.openDeviceLink());
-    OutputThread thread(host, AppSettings::instance());
+    const SettingsSource source(AppSettings::instance());
+    OutputThread thread(host, source);
     thread.setFiscalReceiptOpen(true);
     thread.closeFiscalReceipt();
     QCOMPARE(thread.fiscalReceiptOpen(), stillOpen);
@@ -661,7 +671,8 @@ void TestOutputThread::fileLevelFailure()
     const QString path = dir.filePath(QStringLiteral("sale.txt"));
     writeFile(path, "163,1,______,_,__;\n");
     TestHost host;
-    OutputThread thread(host, AppSettings::instance());
+    const SettingsSource source(AppSettings::instance());
+    OutputThread thread(host, source);
     thread.scanOnce();
     QCOMPARE(thread.runResult(), result);
     QCOMPARE(readAll(dir.filePath(QStringLiteral("sale.rep"))), line);
@@ -704,7 +715,8 @@ void TestOutputThread::unreadableFileStaysWhileTheNextRuns()
     TestHost host;
     settings.AlwaysOpenPort = true;
     QVERIFY(host.openDeviceLink()); // the pseudo-terminal belongs to root
-    OutputThread thread(host, AppSettings::instance());
+    const SettingsSource source(AppSettings::instance());
+    OutputThread thread(host, source);
     const auto scanAsNobody = [&] {
         if (root)
             QVERIFY(::seteuid(nobody) == 0);
@@ -764,7 +776,8 @@ void TestOutputThread::reusedNameKeepsScanOrder()
     const QString reused = dir.filePath(QStringLiteral("a.txt"));
     const QString other = dir.filePath(QStringLiteral("b.txt"));
     TestHost host;
-    OutputThread thread(host, AppSettings::instance());
+    const SettingsSource source(AppSettings::instance());
+    OutputThread thread(host, source);
     thread.setJournalEnabled(true);
     writeFile(reused, "163,1,______,_,__;\n");
     thread.scanOnce();
@@ -803,7 +816,8 @@ void TestOutputThread::stampedAnswerNames()
     for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt"})
         writeFile(dir.filePath(QLatin1String(name)), "163,1,______,_,__;\n162,2,______,_,__;\n");
     TestHost host;
-    OutputThread thread(host, AppSettings::instance());
+    const SettingsSource source(AppSettings::instance());
+    OutputThread thread(host, source);
     thread.scanOnce();
     host.closeDeviceLink();
     const QStringList written = QDir(answers).entryList(QDir::Files);
@@ -844,7 +858,8 @@ void TestOutputThread::linkKeptBetweenWaitingFiles()
     for (int i = 0; i < files; ++i)
         writeFile(dir.filePath(QStringLiteral("f%1.txt").arg(i)), "163,1,______,_,__;\n");
     TestHost host;
-    OutputThread thread(host, AppSettings::instance());
+    const SettingsSource source(AppSettings::instance());
+    OutputThread thread(host, source);
     thread.setPaused(false);
     thread.scanOnce();
     QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*.txt")}, QDir::Files).size(), 0);
@@ -890,7 +905,8 @@ void TestOutputThread::badInput()
     const QString path = dir.filePath(QStringLiteral("bad.txt"));
     writeFile(path, content);
     TestHost host;
-    OutputThread thread(host, AppSettings::instance());
+    const SettingsSource source(AppSettings::instance());
+    OutputThread thread(host, source);
     thread.scanOnce();
     QVERIFY(!QFile::exists(path));
     const QByteArray written = readAll(dir.filePath(QStringLiteral("bad.rep")));
@@ -934,7 +950,8 @@ void TestOutputThread::sizeLimit()
     QCOMPARE(content.size(), 190);
     writeFile(path, content);
     TestHost host;
-    OutputThread thread(host, AppSettings::instance());
+    const SettingsSource source(AppSettings::instance());
+    OutputThread thread(host, source);
     thread.scanOnce();
     QVERIFY(!QFile::exists(path));
     const QByteArray written = readAll(dir.filePath(QStringLiteral("big.rep")));
@@ -954,6 +971,55 @@ void TestOutputThread::sizeLimit()
     QCOMPARE(thread.parser().count(), 0);
 }
 
+// New settings published while a file runs (the window saved them) reach neither its
+// parsing nor its answer: the run ends with the values it started with, the next file
+// runs with the new ones.
+void TestOutputThread::settingsChangedDuringARun()
+{
+    useEmulator();
+    if (QTest::currentTestFailed())
+        return;
+    QByteArray content;
+    for (int i = 0; i < 3; ++i)
+        content += "D,1,______,_,__;x;\n";
+    const QString first = dir.filePath(QStringLiteral("first.txt"));
+    const QString second = dir.filePath(QStringLiteral("second.txt"));
+    // A fixed name: folder mode gives it the extension .rep.
+    const QString fixedAnswer = dir.filePath(QStringLiteral("fixed.rep"));
+    writeFile(first, content);
+    writeFile(second, content);
+    TestHost host;
+    SettingsSource source(settings);
+    OutputThread thread(host, source);
+    QStringList started;
+    connect(
+        &thread, &OutputThread::commandFileStarted, this,
+        [&](const QString& name) {
+            started.append(name);
+            if (started.size() > 1)
+                return;
+            AppSettings changed = settings;
+            changed.ExecFileMaxSize = 10;
+            changed.AnswFileOpts = 0;
+            changed.AnswFileName = fixedAnswer;
+            source.publish(changed);
+        },
+        Qt::DirectConnection);
+
+    thread.processCommandFile(first);
+    QCOMPARE(started, QStringList{"first.txt"});
+    QCOMPARE(thread.runResult(), 0);
+    QCOMPARE(int(readAll(dir.filePath(QStringLiteral("first.rep"))).count(",Ok;")), 3);
+    QVERIFY(!QFile::exists(fixedAnswer));
+
+    thread.processCommandFile(second);
+    QCOMPARE(thread.runResult(), 223);
+    QVERIFY(readAll(fixedAnswer).startsWith("?,1,"));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("second.rep"))));
+    QVERIFY(!QFile::exists(first));
+    QVERIFY(!QFile::exists(second));
+}
+
 void TestOutputThread::mailboxServedOnlyWhilePaused()
 {
     useEmulator();
@@ -964,7 +1030,8 @@ void TestOutputThread::mailboxServedOnlyWhilePaused()
     TestHost host;
     settings.AlwaysOpenPort = true;
     QVERIFY(host.openDeviceLink());
-    OutputThread thread(host, AppSettings::instance());
+    const SettingsSource source(AppSettings::instance());
+    OutputThread thread(host, source);
     QSignalSpy heartbeat(&thread, &OutputThread::changeTrayIcon);
     thread.setPaused(false);
     thread.start();
@@ -1000,7 +1067,8 @@ void TestOutputThread::deviceStopsAnswering()
               "163,1,______,_,__;\n162,2,______,_,__;\n163,3,______,_,__;\n", base.addSecs(10));
     writeFile(dir.filePath(QStringLiteral("b.txt")), "163,1,______,_,__;\n", base);
     TestHost host;
-    OutputThread thread(host, AppSettings::instance());
+    const SettingsSource source(AppSettings::instance());
+    OutputThread thread(host, source);
     thread.scanOnce();
     const QList<QByteArray> lines = readAll(dir.filePath(QStringLiteral("a.rep"))).split('\n');
     QCOMPARE(lines.size(), 3);
@@ -1034,7 +1102,8 @@ void TestOutputThread::stopBeforeTheFileStarts()
         settings.AnswFileName = blocker + QStringLiteral("/answers");
     }
     TestHost host;
-    OutputThread thread(host, AppSettings::instance());
+    const SettingsSource source(AppSettings::instance());
+    OutputThread thread(host, source);
     host.onMessage = [&thread] { thread.requestStop(); };
     if (duringIdentification)
         thread.requestStop();

@@ -121,7 +121,6 @@ private slots:
         row("HttpKeyDays", FIELD(HttpKeyDays), 30);
         row("HttpMaxBodySize", FIELD(HttpMaxBodySize), 1024 * 1024);
         row("HttpBodyTimeout", FIELD(HttpBodyTimeout), 10000);
-        row("operator name override", FIELD(operatorOverride.name), QString());
     }
 
     void defaultsOnFirstStart()
@@ -129,7 +128,6 @@ private slots:
         QFETCH(Field, field);
         QFETCH(QVariant, expected);
         AppSettings& s = freshRecord();
-        s.operatorOverride = {QStringLiteral("7"), QStringLiteral("77")};
         loadSettings(QString());
         QCOMPARE(field(s).toString(), expected.toString());
     }

@@ -4,6 +4,7 @@
 #include "service/outputthread.h"
 #include "service/servicehost.h"
 #include "settings/appsettings.h"
+#include "settings/settingssource.h"
 
 #include <QHostAddress>
 #include <QString>
@@ -21,8 +22,9 @@ inline quint16 freePort()
 
 // The service in this process: an output thread for `host` over the settings and, unless
 // made ThreadOnly, the HTTP interface over that thread on a loopback port of its own and
-// without a token. The thread and the interface take the settings as they stand when they
-// are made, so a test sets its own first. Stopped, and the address cleared, when it goes.
+// without a token. Both read the settings as they stand when the service is made, published
+// to its own source, so a test sets its own first (or publishes to `source` later).
+// Stopped, and the address cleared, when it goes.
 class InProcessService
 {
 public:
@@ -31,7 +33,7 @@ public:
     explicit InProcessService(ServiceHost& host, Mode mode = WithHttp,
                               AppSettings& settings = AppSettings::instance())
         : settings(settings), mode(mode), port(mode == WithHttp ? listenOnFreePort(settings) : 0),
-          thread(host, settings)
+          source(settings), thread(host, source)
     {
     }
     ~InProcessService() { stop(); }
@@ -47,7 +49,7 @@ public:
                                         : QStringLiteral("no free loopback port");
             return false;
         }
-        http = std::make_unique<HttpInterface>(thread, settings);
+        http = std::make_unique<HttpInterface>(thread, source);
         if (held)
             http->setDeviceHeld(std::move(held));
         return http->start(error);
@@ -75,6 +77,7 @@ public:
     AppSettings& settings;
     const Mode mode;
     const quint16 port; // 0 when ThreadOnly
+    SettingsSource source;
     OutputThread thread;
     std::unique_ptr<HttpInterface> http;
 

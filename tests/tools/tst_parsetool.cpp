@@ -75,12 +75,12 @@ void TestParseTool::jsonMatchesParser()
     const ToolRun run = runTool(QStringList{file} + options);
     QCOMPARE(run.exitCode, 0);
 
-    AppSettings settings;
-    settings.DeviceModifier = modifier;
+    ParserOptions settings;
+    settings.deviceModifier = modifier;
     const qsizetype oper = options.indexOf(QStringLiteral("--oper"));
-    settings.OperName = oper >= 0 ? options.at(oper + 1) : QStringLiteral("1");
+    settings.operatorName = oper >= 0 ? options.at(oper + 1) : QStringLiteral("1");
     const qsizetype pass = options.indexOf(QStringLiteral("--pass"));
-    settings.OperPass = pass >= 0 ? options.at(pass + 1) : QStringLiteral("1");
+    settings.operatorPassword = pass >= 0 ? options.at(pass + 1) : QStringLiteral("1");
     QFile input(file);
     QVERIFY(input.open(QIODevice::ReadOnly));
     CommandFileParser parser(settings);

@@ -3,6 +3,7 @@
 #include "codecs/textencoding.h"
 #include "commandfile/commandfileparser.h"
 #include "protocol/resultcode.h"
+#include "service/executor.h"
 #include "settings/appsettings.h"
 #include "settings/settingskeys.h"
 
@@ -106,7 +107,7 @@ QByteArray hex(const QByteArray& bytes)
     return bytes.toHex();
 }
 
-void printJson(const CommandFileParser& parser, const AppSettings& settings)
+void printJson(const CommandFileParser& parser)
 {
     for (int i = 0; i < parser.count(); ++i) {
         const CommandRecord& r = parser.record(i);
@@ -122,8 +123,8 @@ void printJson(const CommandFileParser& parser, const AppSettings& settings)
                 hex(o.saleNumber).constData(), hex(o.openDataR).constData(),
                 hex(o.openDataC).constData(), o.useCommand55 ? "true" : "false",
                 hex(parser.customerLines()).constData(),
-                hex(TextEncoding::toDevice(settings.operatorOverride.name)).constData(),
-                hex(TextEncoding::toDevice(settings.operatorOverride.password)).constData());
+                hex(TextEncoding::toDevice(parser.operatorOverride().name)).constData(),
+                hex(TextEncoding::toDevice(parser.operatorOverride().password)).constData());
 }
 
 // Printable ASCII as it is; TAB and LF by name; every other byte as <xx>, so the
@@ -168,7 +169,7 @@ QByteArray commandName(int command)
     return QByteArray::number(command);
 }
 
-void printText(const CommandFileParser& parser, const AppSettings& settings)
+void printText(const CommandFileParser& parser)
 {
     for (int i = 0; i < parser.count(); ++i) {
         const CommandRecord& r = parser.record(i);
@@ -183,8 +184,8 @@ void printText(const CommandFileParser& parser, const AppSettings& settings)
                 readable(o.openDataC).constData(), o.useCommand55 ? 0x37 : 0x30);
     std::printf("customer lines \"%s\"\n", readable(parser.customerLines()).constData());
     std::printf("operator override: name \"%s\", password %s\n",
-                readable(TextEncoding::toDevice(settings.operatorOverride.name)).constData(),
-                settings.operatorOverride.password.isEmpty() ? "not set" : "set");
+                readable(TextEncoding::toDevice(parser.operatorOverride().name)).constData(),
+                parser.operatorOverride().password.isEmpty() ? "not set" : "set");
 }
 
 } // namespace
@@ -206,7 +207,6 @@ int runParse(const QStringList& args)
     settings.DeviceModifier = options.modifier;
     settings.OperName = options.operName;
     settings.OperPass = options.operPass;
-    settings.operatorOverride = {};
 
     QFile file(options.file);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -214,7 +214,7 @@ int runParse(const QStringList& args)
                      qPrintable(file.errorString()));
         return 2;
     }
-    CommandFileParser parser(settings);
+    CommandFileParser parser(parserOptions(settings));
     parser.setDeviceParameters(options.parameters);
     parser.parseFile(&file);
     if (file.error() != QFileDevice::NoError) {
@@ -230,8 +230,8 @@ int runParse(const QStringList& args)
         return 2;
     }
     if (options.text)
-        printText(parser, settings);
+        printText(parser);
     else
-        printJson(parser, settings);
+        printJson(parser);
     return 0;
 }
