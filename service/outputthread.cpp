@@ -601,15 +601,21 @@ void OutputThread::processCommandFile(const QString& path)
     if (openLink()) {
         if (settings.ExecDelay > 0)
             QThread::msleep(settings.ExecDelay);
-        Result::Code result = identifyDevice();
-        if (result == Result::PortRemoved && (settings.AlwaysOpenPort || linkWasKept)) {
-            // The link kept open lost its device, which has come back: open it afresh
-            // instead of answering the file with the loss.
-            m_host.closeDeviceLink();
-            result = m_host.openDeviceLink() ? identifyDevice() : Result::PortOpenFailed;
+        Result::Code result = Result::Ok;
+        // A job that follows the last one on a port kept open for it talks to the device
+        // identified then: no removal came between them, or the link would be closed.
+        if (!(linkWasKept && m_identifiedSinceOpen)) {
+            result = identifyDevice();
+            if (result == Result::PortRemoved && (settings.AlwaysOpenPort || linkWasKept)) {
+                // The link kept open lost its device, which has come back: open it afresh
+                // instead of answering the file with the loss.
+                m_host.closeDeviceLink();
+                result = m_host.openDeviceLink() ? identifyDevice() : Result::PortOpenFailed;
+            }
+            if (result == Result::Ok)
+                result = readDeviceParameters();
+            m_identifiedSinceOpen = result == Result::Ok;
         }
-        if (result == Result::Ok)
-            result = readDeviceParameters();
         if (result != Result::Ok)
             m_runResult = result;
         // A shut-down that came before the file started leaves it unanswered for the
@@ -657,17 +663,16 @@ bool OutputThread::openLink()
     if (m_linkKept && link().isOpen())
         return true;
     m_linkKept = false;
+    m_identifiedSinceOpen = false;
     return m_host.openDeviceLink();
 }
 
 void OutputThread::releaseLink()
 {
-    if (m_settings.AlwaysOpenPort)
-        return;
     // Between two jobs that follow each other the port is not given back: another
     // program gets it once the queue is empty.
     m_linkKept = workWaiting() && link().isOpen() && !stopFlag.load() && !pauseFlag.load();
-    if (!m_linkKept)
+    if (!m_linkKept && !m_settings.AlwaysOpenPort)
         m_host.closeDeviceLink();
 }
 

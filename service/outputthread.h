@@ -294,6 +294,8 @@ private:
     int m_filesAhead = 0;
     // The link was left open by the last job for the next one.
     bool m_linkKept = false;
+    // The device was identified, and its parameters read, since the port opened.
+    bool m_identifiedSinceOpen = false;
     DeviceSession m_session;
     RunAnswerSink m_answerSink{*this};
     std::unique_ptr<AnswerFile> m_answerFile;

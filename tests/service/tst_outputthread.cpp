@@ -839,8 +839,9 @@ void TestOutputThread::linkKeptBetweenWaitingFiles_data()
     QTest::newRow("three files, port always open") << 3 << true << 0;
 }
 
-// Files that wait behind each other share one opening of the port (and so one probe);
-// the port is given back once the last of them is done.
+// Files that wait behind each other share one opening of the port (and so one probe)
+// and one identification of the device; the port is given back once the last of them
+// is done.
 void TestOutputThread::linkKeptBetweenWaitingFiles()
 {
     QFETCH(int, files);
@@ -857,6 +858,7 @@ void TestOutputThread::linkKeptBetweenWaitingFiles()
     settings.AlwaysOpenPort = alwaysOpen;
     for (int i = 0; i < files; ++i)
         writeFile(dir.filePath(QStringLiteral("f%1.txt").arg(i)), "163,1,______,_,__;\n");
+    const int identifiedBefore = int(sentCommands(emulator.transcriptPath()).count(0x5A));
     TestHost host;
     const SettingsSource source(AppSettings::instance());
     OutputThread thread(host, source);
@@ -864,7 +866,8 @@ void TestOutputThread::linkKeptBetweenWaitingFiles()
     thread.scanOnce();
     QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*.txt")}, QDir::Files).size(), 0);
     QCOMPARE(QDir(answers).entryList(QDir::Files).size(), files);
-    QCOMPARE(host.opens, alwaysOpen ? files : 1);
+    QCOMPARE(host.opens, 1);
+    QCOMPARE(int(sentCommands(emulator.transcriptPath()).count(0x5A)) - identifiedBefore, 1);
     QCOMPARE(host.closes, closes);
     QCOMPARE(host.link.isOpen(), alwaysOpen);
     host.closeDeviceLink();
