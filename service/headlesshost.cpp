@@ -41,7 +41,7 @@ QString HeadlessHost::iconKind(TrayIcon icon)
 void HeadlessHost::attach(OutputThread& thread)
 {
     m_thread = &thread;
-    connect(&thread, &OutputThread::othr_stop, this, &HeadlessHost::answerStop);
+    connect(&thread, &OutputThread::operatorQuestionAsked, this, &HeadlessHost::answerStop);
     connect(&thread, &OutputThread::identityChanged, this, &HeadlessHost::reportIdentity);
     // The answer-file messages need no second line: their tray message is logged.
 }
@@ -114,7 +114,7 @@ void HeadlessHost::answerStop(int code)
         if (!voidIt)
             showTrayMessage(openReceiptHint(m_settings.snapshot()->InstanceArg), TrayIcon::Warning,
                             0);
-        m_thread->othr_resumed(m_openReceiptChoice);
+        m_thread->answerOperatorQuestion(m_openReceiptChoice);
     }
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
 // The question the output thread hands to its owner when a fiscal receipt is found
-// open (the code of othr_stop), and the owner's choices (the value of othr_resumed).
+// open (the code of operatorQuestionAsked), and the owner's choices (the value of
+// answerOperatorQuestion).
 // The window's dialog, the headless host and tillorctl answer with these.
 namespace OperatorQuestion {
 enum Question : int {
-    OpenFiscalReceipt = 1, // the stop code of othr_stop
+    OpenFiscalReceipt = 1, // the stop code of operatorQuestionAsked
 };
 
 enum Choice : int {

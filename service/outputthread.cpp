@@ -118,7 +118,7 @@ void OutputThread::watchCommandFiles(QObject* context, FileDoneHandler handler)
     connect(this, &OutputThread::commandFileDone, context, std::move(handler));
 }
 
-void OutputThread::othr_resumed(int value)
+void OutputThread::answerOperatorQuestion(int value)
 {
     resumeValue.store(value);
 }
@@ -177,7 +177,7 @@ void OutputThread::countRecovery(const char* outcome)
 OperatorQuestion::Choice OutputThread::stopAndWait(OperatorQuestion::Question question)
 {
     resumeValue.store(0);
-    emit othr_stop(question);
+    emit operatorQuestionAsked(question);
     while (resumeValue.load() == 0) {
         QCoreApplication::processEvents();
         if (stopFlag.load()) {

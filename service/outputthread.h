@@ -106,7 +106,8 @@ public:
     bool receiptLeftForRecovery() const override { return m_session.receiptLeftForRecovery(); }
     Result::Code closeFiscalReceipt() override { return m_session.closeFiscalReceipt(); }
     Result::Code closeNonFiscalReceipt() override { return m_session.closeNonFiscalReceipt(); }
-    // Asks the host (othr_stop) and waits for its othr_resumed, or for a stop.
+    // Asks the host (operatorQuestionAsked) and waits for its answerOperatorQuestion, or
+    // for a stop.
     OperatorQuestion::Choice stopAndWait(OperatorQuestion::Question question) override;
     void writeAnswerLine(const CommandRecord& record) override;
     void writeAnswerLine(const CommandRecord& record, const QByteArray& status) override;
@@ -178,7 +179,7 @@ public:
     void setMetrics(ServiceMetrics* metrics);
 
 Q_SIGNALS:
-    void othr_stop(int code);
+    void operatorQuestionAsked(int code);
     void changeTrayIcon(int state);
     void identityChanged(const QByteArray& serialNumber, const QByteArray& fmNumber,
                          const QByteArray& vatNumber);
@@ -196,7 +197,7 @@ Q_SIGNALS:
     void fiscalReceiptSeen(bool open);
 
 public Q_SLOTS:
-    void othr_resumed(int value);
+    void answerOperatorQuestion(int value);
 
 protected:
     void run() override;

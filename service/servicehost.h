@@ -17,9 +17,10 @@ class DeviceLink;
 // automatic connections (queued when the worker emits them):
 //   changeTrayIcon(int state)   a TrayState (device/traymessage.h); the heartbeat asks
 //                               for Idle about every two seconds
-//   othr_stop(int code)         an OperatorQuestion (service/operatorquestion.h): a
+//   operatorQuestionAsked(int code)
+//                               an OperatorQuestion (service/operatorquestion.h): a
 //                               fiscal receipt is open. The host answers with
-//                               OutputThread::othr_resumed(choice), a Choice
+//                               OutputThread::answerOperatorQuestion(choice), a Choice
 //   identityChanged(serialNumber, fmNumber, vatNumber)
 //                               identity values after an identification (bytes, shown
 //                               as they came from the device)

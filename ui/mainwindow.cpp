@@ -111,8 +111,8 @@ MainWindow::MainWindow(QWidget* parent) : QDialog(parent), ui(std::make_unique<U
 
     SettingsSource::instance().publish(AppSettings::instance());
     m_thread = new OutputThread(*this, SettingsSource::instance(), this);
-    connect(m_thread, &OutputThread::othr_stop, this, &MainWindow::answerWorkerQuestion);
-    connect(this, &MainWindow::receiptQuestionAnswered, m_thread, &OutputThread::othr_resumed);
+    connect(m_thread, &OutputThread::operatorQuestionAsked, this, &MainWindow::answerWorkerQuestion);
+    connect(this, &MainWindow::receiptQuestionAnswered, m_thread, &OutputThread::answerOperatorQuestion);
     connect(m_thread, &OutputThread::changeTrayIcon, this, &MainWindow::showWorkerTrayState);
     connect(m_thread, &OutputThread::identityChanged, ui->tabReports, &ReportsTab::showIdentity);
     connect(m_thread, &OutputThread::answerFileMessage, this, &MainWindow::showAnswerFileMessage);

@@ -434,12 +434,12 @@ void TestExecutorRun::leftOpenReceipt()
     QVERIFY(ok);
     QList<int> questions;
     const QList<QByteArray> answer = runFile(TwoSales, [&](OutputThread& thread) {
-        QObject::connect(&thread, &OutputThread::othr_stop, [&, choice, stop](int code) {
+        QObject::connect(&thread, &OutputThread::operatorQuestionAsked, [&, choice, stop](int code) {
             questions.append(code);
             if (stop)
                 thread.requestStop();
             else
-                thread.othr_resumed(choice);
+                thread.answerOperatorQuestion(choice);
         });
     });
 
@@ -468,7 +468,7 @@ void TestExecutorRun::leftOpenNonFiscalReceipt()
     QVERIFY(ok);
     int questions = 0;
     const QList<QByteArray> answer = runFile(TwoSales, [&](OutputThread& thread) {
-        QObject::connect(&thread, &OutputThread::othr_stop, [&](int) { ++questions; });
+        QObject::connect(&thread, &OutputThread::operatorQuestionAsked, [&](int) { ++questions; });
     });
     QCOMPARE(questions, 0);
     QCOMPARE(answer.size(), 3);
@@ -825,9 +825,9 @@ void TestExecutorRun::openingAnswerLost()
     QList<int> questions;
     const QList<QByteArray> lines = runFile(TwoSales, [&](OutputThread& thread) {
         thread.setJournalEnabled(true);
-        QObject::connect(&thread, &OutputThread::othr_stop, [&](int code) {
+        QObject::connect(&thread, &OutputThread::operatorQuestionAsked, [&](int code) {
             questions.append(code);
-            thread.othr_resumed(OperatorQuestion::Cancel);
+            thread.answerOperatorQuestion(OperatorQuestion::Cancel);
         });
     });
     powerCut.join();

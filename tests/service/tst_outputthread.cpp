@@ -425,15 +425,15 @@ void TestOutputThread::operatorQuestion()
     const SettingsSource source(AppSettings::instance());
     OutputThread thread(host, source);
     QList<int> asked;
-    connect(&thread, &OutputThread::othr_stop, this, [&](int code) {
+    connect(&thread, &OutputThread::operatorQuestionAsked, this, [&](int code) {
         asked.append(code);
-        thread.othr_resumed(3);
+        thread.answerOperatorQuestion(3);
     });
     QCOMPARE(thread.stopAndWait(OperatorQuestion::Question(1)), 3);
     QCOMPARE(asked, QList<int>{1});
 
     // Nobody answers: a stop request ends the wait.
-    disconnect(&thread, &OutputThread::othr_stop, this, nullptr);
+    disconnect(&thread, &OutputThread::operatorQuestionAsked, this, nullptr);
     QTimer::singleShot(50, &thread, [&] { thread.requestStop(); });
     QCOMPARE(thread.stopAndWait(OperatorQuestion::Question(1)), 10);
     QCOMPARE(thread.sendCommand(90, QByteArray()), 201);
