@@ -102,7 +102,8 @@ void TestHeadlessService::answersAFile()
 }
 
 // A service that only reads files, and has none yet, needs neither the HTTP server (and
-// the TLS plugins it brings) nor the run journal's database.
+// the TLS plugins it brings) nor the run journal's database, and no service needs the
+// window's libraries.
 void TestHeadlessService::idleServiceWithoutHttpLoadsNoPlugin()
 {
     Installation inst;
@@ -127,6 +128,8 @@ void TestHeadlessService::idleServiceWithoutHttpLoadsNoPlugin()
     stop(service);
     QVERIFY2(!mapped.contains("/plugins/tls/"), "the TLS plugins are loaded");
     QVERIFY2(!mapped.contains("/plugins/sqldrivers/"), "the database plugin is loaded");
+    QVERIFY2(!mapped.contains("libQt6Widgets") && !mapped.contains("libQt6Gui"),
+             "the window's libraries are loaded");
 }
 
 void TestHeadlessService::portCannotBeOpened()
