@@ -601,6 +601,14 @@ void TestHttpInterface::answerWrittenBeforeACrash()
     QVERIFY2(crashing.exitCode() == 86, (cut.body + crashing.readAllStandardError()).constData());
     QProcess again;
     QVERIFY(inst.startListening(again));
+    // The repeat comes once the restart has finished the cut-off request: one that came
+    // earlier would wait for it and get its outcome instead.
+    QVERIFY(waitFor(
+        [&] {
+            return request(inst.url("/v1/requests/crash-1"), "GET").json().value("state") ==
+                   QStringLiteral("done");
+        },
+        30000));
     const Answer repeat =
         request(inst.url("/v1/command-files"), "POST", ThreeSales, withKey("crash-1"));
     stop(again);
