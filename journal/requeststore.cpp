@@ -72,6 +72,8 @@ RequestStore::Entry entryOf(const QSqlQuery& query)
 RequestStore::RequestStore(const QString& path)
     : m_connection(SqliteFile::connectionName("requeststore"))
 {
+    // The schema is settled in one turn: the run journal may be opened meanwhile.
+    const SqliteFile::WriteTurn turn;
     m_open = SqliteFile::open(m_connection, path, &m_error);
     for (const char* statement : schema)
         m_open = m_open && exec(QString::fromLatin1(statement));
@@ -112,10 +114,8 @@ qint64 RequestStore::add(const QString& key, const QByteArray& digest, bool utf8
     query.bindValue(QStringLiteral(":state"), int(Queued));
     query.bindValue(QStringLiteral(":utf8"), utf8 ? 1 : 0);
     query.bindValue(QStringLiteral(":now"), nowMs());
-    if (!query.exec()) {
-        m_error = query.lastError().text();
+    if (!SqliteFile::write(query, &m_error))
         return -1;
-    }
     return query.lastInsertId().toLongLong();
 }
 
@@ -154,10 +154,7 @@ bool RequestStore::setRunning(qint64 id)
     query.bindValue(QStringLiteral(":state"), int(Running));
     query.bindValue(QStringLiteral(":now"), nowMs());
     query.bindValue(QStringLiteral(":id"), id);
-    if (query.exec())
-        return true;
-    m_error = query.lastError().text();
-    return false;
+    return SqliteFile::write(query, &m_error);
 }
 
 bool RequestStore::setDone(qint64 id, int result, const QByteArray& answer,
@@ -187,10 +184,7 @@ bool RequestStore::setDone(qint64 id, int result, const QByteArray& answer,
                     totalCents ? QVariant(*totalCents) : QVariant(QMetaType(QMetaType::LongLong)));
     query.bindValue(QStringLiteral(":now"), nowMs());
     query.bindValue(QStringLiteral(":id"), id);
-    if (query.exec())
-        return true;
-    m_error = query.lastError().text();
-    return false;
+    return SqliteFile::write(query, &m_error);
 }
 
 std::optional<RequestStore::JournalRun> RequestStore::journalRun(const QString& source)
@@ -305,10 +299,7 @@ bool RequestStore::remove(qint64 id)
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.prepare(QStringLiteral("DELETE FROM http_requests WHERE id = :id"));
     query.bindValue(QStringLiteral(":id"), id);
-    if (query.exec())
-        return true;
-    m_error = query.lastError().text();
-    return false;
+    return SqliteFile::write(query, &m_error);
 }
 
 QList<RequestStore::Entry> RequestStore::unfinished()
@@ -332,9 +323,7 @@ int RequestStore::purge(int days, const QDateTime& now)
         QStringLiteral("DELETE FROM http_requests WHERE state = :done AND created < :limit"));
     query.bindValue(QStringLiteral(":done"), int(Done));
     query.bindValue(QStringLiteral(":limit"), now.addDays(-days).toMSecsSinceEpoch());
-    if (!query.exec()) {
-        m_error = query.lastError().text();
+    if (!SqliteFile::write(query, &m_error))
         return 0;
-    }
     return query.numRowsAffected();
 }

@@ -88,6 +88,8 @@ RunJournal::RunJournal(const QString& path)
     m_exitAfter = qgetenv("TILLOR_EXIT_AFTER_COMMIT");
 #endif
 
+    // The schema is settled in one turn: the request store may be opened meanwhile.
+    const SqliteFile::WriteTurn turn;
     m_open = SqliteFile::open(m_connection, path, &m_error) &&
              exec(QStringLiteral("PRAGMA foreign_keys=ON"));
     for (const char* statement : schema)
@@ -122,9 +124,7 @@ bool RunJournal::update(const QString& sql, bool sync)
     query.prepare(sql);
     query.bindValue(QStringLiteral(":id"), m_current);
     query.bindValue(QStringLiteral(":now"), nowMs());
-    const bool done = query.exec();
-    if (!done)
-        m_error = query.lastError().text();
+    const bool done = SqliteFile::write(query, &m_error);
     if (!sync)
         exec(QStringLiteral("PRAGMA synchronous=FULL"));
     return done;
@@ -158,11 +158,9 @@ bool RunJournal::begin(const FileIdentity& file, const QString& answerPath)
     query.bindValue(QStringLiteral(":answer"),
                     answerPath.isNull() ? QStringLiteral("") : answerPath);
     query.bindValue(QStringLiteral(":now"), nowMs());
-    const bool done = query.exec();
+    const bool done = SqliteFile::write(query, &m_error);
     if (done)
         m_current = query.lastInsertId().toLongLong();
-    else
-        m_error = query.lastError().text();
     exec(QStringLiteral("PRAGMA synchronous=FULL"));
     return done;
 }
@@ -232,10 +230,8 @@ void RunJournal::line(int result, const QByteArray& source, const QByteArray& an
     query.bindValue(QStringLiteral(":result"), result);
     query.bindValue(QStringLiteral(":source"), source);
     query.bindValue(QStringLiteral(":answer"), answer);
-    if (query.exec())
+    if (SqliteFile::write(query, &m_error))
         ++m_lineCount;
-    else
-        m_error = query.lastError().text();
     exec(QStringLiteral("PRAGMA synchronous=FULL"));
     if (m_exitAfter.startsWith("line:") && m_exitAfter.mid(5).toInt() == m_lineCount)
         ::_exit(SeamExitCode);
@@ -281,8 +277,7 @@ void RunJournal::setState(qint64 id, State state)
     query.bindValue(QStringLiteral(":state"), int(state));
     query.bindValue(QStringLiteral(":now"), nowMs());
     query.bindValue(QStringLiteral(":id"), id);
-    if (!query.exec())
-        m_error = query.lastError().text();
+    SqliteFile::write(query, &m_error);
 }
 
 QSet<QString> RunJournal::unfinishedSources()
@@ -349,10 +344,8 @@ int RunJournal::purge(int days, const QDateTime& now)
     query.prepare(QStringLiteral("DELETE FROM runs WHERE state >= :finished AND changed < :limit"));
     query.bindValue(QStringLiteral(":finished"), int(Disposed));
     query.bindValue(QStringLiteral(":limit"), now.toMSecsSinceEpoch() - qint64(days) * 86400000);
-    if (!query.exec()) {
-        m_error = query.lastError().text();
+    if (!SqliteFile::write(query, &m_error))
         return 0;
-    }
     return query.numRowsAffected();
 }
 

@@ -12,6 +12,18 @@
 
 namespace SqliteFile {
 
+namespace {
+
+std::recursive_mutex& writeLock()
+{
+    static std::recursive_mutex lock;
+    return lock;
+}
+
+} // namespace
+
+WriteTurn::WriteTurn() : m_lock(writeLock()) {}
+
 QString connectionName(const char* prefix)
 {
     static std::atomic<int> counter{0};
@@ -35,8 +47,18 @@ bool open(const QString& connection, const QString& path, QString* error)
 
 bool exec(const QString& connection, const QString& sql, QString* error)
 {
+    const WriteTurn turn;
     QSqlQuery query(QSqlDatabase::database(connection, false));
     if (query.exec(sql))
+        return true;
+    *error = query.lastError().text();
+    return false;
+}
+
+bool write(QSqlQuery& query, QString* error)
+{
+    const WriteTurn turn;
+    if (query.exec())
         return true;
     *error = query.lastError().text();
     return false;
