@@ -5,7 +5,10 @@
 // through HTTP with one and eight clients, beside the same receipts back to back over one
 // link; (c) a long file's cost per record beside the link's exchange time; (d) idle CPU;
 // (e) resident memory of the idle service with HTTP off and on.
-// The idle time is the first argument or TILLOR_BENCH_IDLE_SECONDS (default 60 s).
+// The idle time is the first argument or TILLOR_BENCH_IDLE_SECONDS (default 60 s);
+// TILLOR_BENCH_ONLY names the parts to run (say "b"), TILLOR_BENCH_RECEIPTS the receipts of
+// each case of (b) (default 40), and TILLOR_BENCH_APP another build's program to run (the
+// tree of before a change, beside it).
 #include "bench/benchreceipt.h"
 #include "bench/benchsupport.h"
 #include "device/wserial.h"
@@ -43,7 +46,7 @@ using BenchSupport::percentile;
 using BenchSupport::readAll;
 
 constexpr int LatencyFiles = 30;
-constexpr int Receipts = 40;
+int Receipts = 40; // of each case of (b)
 constexpr int HttpClients = 8;
 constexpr int LongFileRecords = 1000;
 constexpr int LongFileRounds = 3;
@@ -161,7 +164,10 @@ public:
         env.insert("HOME", home);
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::ForwardedOutputChannel);
-        m_process.start(QStringLiteral(TILLOR_APP_PATH), {QStringLiteral("--headless")});
+        const QString program = qEnvironmentVariableIsSet("TILLOR_BENCH_APP")
+                                    ? qEnvironmentVariable("TILLOR_BENCH_APP")
+                                    : QStringLiteral(TILLOR_APP_PATH);
+        m_process.start(program, {QStringLiteral("--headless")});
         m_started = m_process.waitForStarted(5000);
         QThread::msleep(1000);
         m_started = m_started && m_process.state() == QProcess::Running;
@@ -410,6 +416,11 @@ QString ms(double value)
     return value < 0 ? QStringLiteral("-") : QString::number(value, 'f', 1) + " ms";
 }
 
+QString megabytes(long kb)
+{
+    return kb < 0 ? QStringLiteral("-") : QString::number(kb / 1024.0, 'f', 1) + " MB";
+}
+
 QString perSecond(double seconds, int count = Receipts)
 {
     return seconds <= 0 ? QStringLiteral("-") : QString::number(count / seconds, 'f', 1) + " /s";
@@ -425,6 +436,10 @@ int main(int argc, char* argv[])
                           : 60;
     if (argc > 1)
         idleSeconds = QByteArray(argv[1]).toInt();
+    if (qEnvironmentVariableIntValue("TILLOR_BENCH_RECEIPTS") > 0)
+        Receipts = qEnvironmentVariableIntValue("TILLOR_BENCH_RECEIPTS");
+    const QByteArray only = qgetenv("TILLOR_BENCH_ONLY");
+    const auto wanted = [&](char part) { return only.isEmpty() || only.contains(part); };
     QTemporaryDir root;
     int runs = 0;
     const auto folder = [&] { return root.filePath(QStringLiteral("run%1").arg(++runs)); };
@@ -438,24 +453,30 @@ int main(int argc, char* argv[])
     const QString port = emulator.portPath();
     const QString transcript = emulator.transcriptPath();
 
-    const Latency opened = latencyRun(folder(), transcript, Setup{port, false, 0});
-    const Latency kept = latencyRun(folder(), transcript, Setup{port, true, 0});
+    const Latency opened =
+        wanted('a') ? latencyRun(folder(), transcript, Setup{port, false, 0}) : Latency();
+    const Latency kept =
+        wanted('a') ? latencyRun(folder(), transcript, Setup{port, true, 0}) : Latency();
 
-    const double link = linkSeconds(port);
+    const double link = wanted('b') ? linkSeconds(port) : -1;
     struct Throughput
     {
         double files = -1;
         HttpRun one, eight;
     } throughput[2];
-    for (int keep = 0; keep < 2; ++keep) {
+    for (int keep = 0; keep < 2 && wanted('b'); ++keep) {
         const Setup setup{port, keep != 0, 0};
         throughput[keep].files = filesSeconds(folder(), setup);
         throughput[keep].one = httpRun(folder(), setup, 1);
         throughput[keep].eight = httpRun(folder(), setup, HttpClients);
     }
-    const LongFile longRun = longFile(folder(), port);
-    const Idle idleOff = idleRun(folder(), Setup{port, false, 0}, transcript, idleSeconds);
-    const Idle idleOn = idleRun(folder(), Setup{port, false, freePort()}, transcript, 0);
+    const LongFile longRun = wanted('c') ? longFile(folder(), port) : LongFile();
+    const Idle idleOff = wanted('d') || wanted('e')
+                             ? idleRun(folder(), Setup{port, false, 0}, transcript,
+                                       wanted('d') ? idleSeconds : 0)
+                             : Idle();
+    const Idle idleOn =
+        wanted('e') ? idleRun(folder(), Setup{port, false, freePort()}, transcript, 0) : Idle();
     emulator.stop();
 
     std::printf("%-66s %12s  %s\n", "measure", "value", "target");
@@ -507,9 +528,9 @@ int main(int argc, char* argv[])
         "<= 0.02 %");
     row(QStringLiteral("(d) frames sent while idle"), QString::number(idleOff.framesWhileIdle), "");
     row(QStringLiteral("(e) resident memory, idle, HTTP off"),
-        QString::number(idleOff.residentKb / 1024.0, 'f', 1) + " MB", "<= 22 MB");
+        megabytes(idleOff.residentKb), "<= 22 MB");
     row(QStringLiteral("(e) resident memory, idle, HTTP on"),
-        QString::number(idleOn.residentKb / 1024.0, 'f', 1) + " MB", "");
+        megabytes(idleOn.residentKb), "");
     if (!longRun.complete)
         std::printf("(the long file was not answered completely)\n");
     std::printf("(%d one-line files each way; %d receipts of %d items a case; %d baud)\n",
