@@ -105,6 +105,7 @@ RunJournal::RunJournal(const QString& path)
 
 RunJournal::~RunJournal()
 {
+    m_insertLine.reset(); // before its connection goes
     SqliteFile::close(m_connection);
 }
 
@@ -113,21 +114,27 @@ bool RunJournal::exec(const QString& sql)
     return SqliteFile::exec(m_connection, sql, &m_error);
 }
 
+// Every write says which it is: FULL, synced before it returns (a commit point and every
+// write outside a run), or NORMAL, made durable by the next commit point. The mode is set
+// only when it changes.
+void RunJournal::synchronous(bool full)
+{
+    if (m_full != full && exec(full ? QStringLiteral("PRAGMA synchronous=FULL")
+                                    : QStringLiteral("PRAGMA synchronous=NORMAL")))
+        m_full = full;
+}
+
 // One statement on the current run; `sync` makes it a commit point.
 bool RunJournal::update(const QString& sql, bool sync)
 {
     if (!m_open || m_current < 0)
         return false;
-    if (!sync)
-        exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    synchronous(sync);
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.prepare(sql);
     query.bindValue(QStringLiteral(":id"), m_current);
     query.bindValue(QStringLiteral(":now"), nowMs());
-    const bool done = SqliteFile::write(query, &m_error);
-    if (!sync)
-        exec(QStringLiteral("PRAGMA synchronous=FULL"));
-    return done;
+    return SqliteFile::write(query, &m_error);
 }
 
 void RunJournal::commitPoint(const char* name)
@@ -142,7 +149,7 @@ bool RunJournal::begin(const FileIdentity& file, const QString& answerPath)
     m_lineCount = 0;
     if (!m_open)
         return false;
-    exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    synchronous(false);
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.prepare(QStringLiteral(
         "INSERT INTO runs (origin, source, size, modified, digest, state, answer, started,"
@@ -161,7 +168,6 @@ bool RunJournal::begin(const FileIdentity& file, const QString& answerPath)
     const bool done = SqliteFile::write(query, &m_error);
     if (done)
         m_current = query.lastInsertId().toLongLong();
-    exec(QStringLiteral("PRAGMA synchronous=FULL"));
     return done;
 }
 
@@ -221,10 +227,14 @@ void RunJournal::line(int result, const QByteArray& source, const QByteArray& an
 {
     if (!m_open || m_current < 0)
         return;
-    exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    query.prepare(QStringLiteral("INSERT INTO run_lines (run, seq, result, source, answer)"
-                                 " VALUES (:id, :seq, :result, :source, :answer)"));
+    synchronous(false);
+    if (!m_insertLine) {
+        m_insertLine = std::make_unique<QSqlQuery>(QSqlDatabase::database(m_connection, false));
+        m_insertLine->prepare(QStringLiteral("INSERT INTO run_lines (run, seq, result, source,"
+                                             " answer) VALUES (:id, :seq, :result, :source,"
+                                             " :answer)"));
+    }
+    QSqlQuery& query = *m_insertLine;
     query.bindValue(QStringLiteral(":id"), m_current);
     query.bindValue(QStringLiteral(":seq"), m_lineCount);
     query.bindValue(QStringLiteral(":result"), result);
@@ -232,7 +242,7 @@ void RunJournal::line(int result, const QByteArray& source, const QByteArray& an
     query.bindValue(QStringLiteral(":answer"), answer);
     if (SqliteFile::write(query, &m_error))
         ++m_lineCount;
-    exec(QStringLiteral("PRAGMA synchronous=FULL"));
+    query.finish(); // kept prepared, holding nothing
     if (m_exitAfter.startsWith("line:") && m_exitAfter.mid(5).toInt() == m_lineCount)
         ::_exit(SeamExitCode);
 }
@@ -272,6 +282,7 @@ void RunJournal::setState(qint64 id, State state)
 {
     if (!m_open)
         return;
+    synchronous(true);
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.prepare(QStringLiteral("UPDATE runs SET state = :state, changed = :now WHERE id = :id"));
     query.bindValue(QStringLiteral(":state"), int(state));
@@ -340,6 +351,7 @@ int RunJournal::purge(int days, const QDateTime& now)
 {
     if (!m_open)
         return 0;
+    synchronous(true);
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.prepare(QStringLiteral("DELETE FROM runs WHERE state >= :finished AND changed < :limit"));
     query.bindValue(QStringLiteral(":finished"), int(Disposed));

@@ -5,7 +5,10 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <memory>
 #include <optional>
+
+class QSqlQuery;
 
 // What makes a command file the same file again: its path, size, modification time and
 // the digest of its content.
@@ -120,11 +123,14 @@ public:
 private:
     bool exec(const QString& sql);
     bool update(const QString& sql, bool sync);
+    void synchronous(bool full);
     void commitPoint(const char* name);
 
     QString m_path;
     QString m_connection;
     bool m_open = false;
+    bool m_full = true;                      // the connection's synchronous mode, FULL once opened
+    std::unique_ptr<QSqlQuery> m_insertLine; // prepared once: one of every answer line
     QString m_error;
     qint64 m_current = -1;
     QString m_origin = QStringLiteral("file");
