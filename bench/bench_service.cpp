@@ -7,8 +7,8 @@
 // (e) resident memory of the idle service with HTTP off and on.
 // The idle time is the first argument or TILLOR_BENCH_IDLE_SECONDS (default 60 s);
 // TILLOR_BENCH_ONLY names the parts to run (say "b"), TILLOR_BENCH_RECEIPTS the receipts of
-// each case of (b) (default 40), and TILLOR_BENCH_APP another build's program to run (the
-// tree of before a change, beside it).
+// each case of (b) (default 40), TILLOR_BENCH_ROUNDS its rounds (default 3), and
+// TILLOR_BENCH_APP another build's program to run (the tree of before a change, beside it).
 #include "bench/benchreceipt.h"
 #include "bench/benchsupport.h"
 #include "device/wserial.h"
@@ -30,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <functional>
@@ -47,6 +48,7 @@ using BenchSupport::readAll;
 
 constexpr int LatencyFiles = 30;
 int Receipts = 40; // of each case of (b)
+int Rounds = 3;    // of (b)
 constexpr int HttpClients = 8;
 constexpr int LongFileRecords = 1000;
 constexpr int LongFileRounds = 3;
@@ -416,6 +418,14 @@ QString ms(double value)
     return value < 0 ? QStringLiteral("-") : QString::number(value, 'f', 1) + " ms";
 }
 
+// The median of run times, none when a run failed (-1).
+double medianOf(const QList<double>& seconds)
+{
+    return seconds.isEmpty() || *std::min_element(seconds.begin(), seconds.end()) <= 0
+               ? -1
+               : median(seconds);
+}
+
 QString megabytes(long kb)
 {
     return kb < 0 ? QStringLiteral("-") : QString::number(kb / 1024.0, 'f', 1) + " MB";
@@ -438,6 +448,8 @@ int main(int argc, char* argv[])
         idleSeconds = QByteArray(argv[1]).toInt();
     if (qEnvironmentVariableIntValue("TILLOR_BENCH_RECEIPTS") > 0)
         Receipts = qEnvironmentVariableIntValue("TILLOR_BENCH_RECEIPTS");
+    if (qEnvironmentVariableIntValue("TILLOR_BENCH_ROUNDS") > 0)
+        Rounds = qEnvironmentVariableIntValue("TILLOR_BENCH_ROUNDS");
     const QByteArray only = qgetenv("TILLOR_BENCH_ONLY");
     const auto wanted = [&](char part) { return only.isEmpty() || only.contains(part); };
     QTemporaryDir root;
@@ -458,23 +470,34 @@ int main(int argc, char* argv[])
     const Latency kept =
         wanted('a') ? latencyRun(folder(), transcript, Setup{port, true, 0}) : Latency();
 
-    const double link = wanted('b') ? linkSeconds(port) : -1;
+    // In rounds, each eight-client run right after a run over the link, so that the ratio
+    // of the two is taken on the machine as it is at that moment: a shared machine's speed
+    // drifts over a run of minutes by more than the difference measured.
+    QList<double> links;
     struct Throughput
     {
-        double files = -1;
-        HttpRun one, eight;
+        QList<double> files, one, eight, ratio, requestSeconds;
     } throughput[2];
-    for (int keep = 0; keep < 2 && wanted('b'); ++keep) {
-        const Setup setup{port, keep != 0, 0};
-        throughput[keep].files = filesSeconds(folder(), setup);
-        throughput[keep].one = httpRun(folder(), setup, 1);
-        throughput[keep].eight = httpRun(folder(), setup, HttpClients);
+    for (int round = 0; round < Rounds && wanted('b'); ++round) {
+        for (int keep = 0; keep < 2; ++keep) {
+            const Setup setup{port, keep != 0, 0};
+            Throughput& t = throughput[keep];
+            t.files.append(filesSeconds(folder(), setup));
+            t.one.append(httpRun(folder(), setup, 1).seconds);
+            const double link = linkSeconds(port);
+            const HttpRun eight = httpRun(folder(), setup, HttpClients);
+            links.append(link);
+            t.eight.append(eight.seconds);
+            if (link > 0 && eight.seconds > 0)
+                t.ratio.append(link / eight.seconds);
+            t.requestSeconds.append(eight.requestSeconds);
+        }
     }
     const LongFile longRun = wanted('c') ? longFile(folder(), port) : LongFile();
-    const Idle idleOff = wanted('d') || wanted('e')
-                             ? idleRun(folder(), Setup{port, false, 0}, transcript,
-                                       wanted('d') ? idleSeconds : 0)
-                             : Idle();
+    const Idle idleOff =
+        wanted('d') || wanted('e')
+            ? idleRun(folder(), Setup{port, false, 0}, transcript, wanted('d') ? idleSeconds : 0)
+            : Idle();
     const Idle idleOn =
         wanted('e') ? idleRun(folder(), Setup{port, false, freePort()}, transcript, 0) : Idle();
     emulator.stop();
@@ -497,22 +520,24 @@ int main(int argc, char* argv[])
         row(QStringLiteral("(a) rename to answer file, %1, p95").arg(l.name),
             ms(percentile(l.latency.answer, 0.95)), "");
     }
-    row(QStringLiteral("(b) receipts back to back over one link (the floor)"), perSecond(link), "");
-    const QByteArray httpTarget = link > 0 ? "at least " +
-                                                 QByteArray::number(0.8 * Receipts / link, 'f', 1) +
-                                                 " /s (0.80 of the link)"
-                                           : QByteArray();
+    row(QStringLiteral("(b) receipts back to back over one link (the floor)"),
+        perSecond(medianOf(links)), "");
     for (int keep = 0; keep < 2; ++keep) {
         const Throughput& t = throughput[keep];
         const QString mode =
             keep ? QStringLiteral("port kept open") : QStringLiteral("port opened");
         row(QStringLiteral("(b) %1 command files at once, %2").arg(Receipts).arg(mode),
-            perSecond(t.files), "");
-        row(QStringLiteral("(b) HTTP, 1 client, %1").arg(mode), perSecond(t.one.seconds), "");
+            perSecond(medianOf(t.files)), "");
+        row(QStringLiteral("(b) HTTP, 1 client, %1").arg(mode), perSecond(medianOf(t.one)), "");
         row(QStringLiteral("(b) HTTP, %1 clients, %2").arg(HttpClients).arg(mode),
-            perSecond(t.eight.seconds), httpTarget.constData());
+            perSecond(medianOf(t.eight)), "");
+        row(QStringLiteral("(b) HTTP, %1 clients, %2, of the link just before")
+                .arg(HttpClients)
+                .arg(mode),
+            t.ratio.isEmpty() ? QStringLiteral("-") : QString::number(median(t.ratio), 'f', 2),
+            ">= 0.80");
         row(QStringLiteral("(b) HTTP, %1 clients, %2, request median").arg(HttpClients).arg(mode),
-            ms(median(t.eight.requestSeconds) * 1000), "");
+            ms(median(t.requestSeconds) * 1000), "");
     }
     row(QStringLiteral("(c) link exchange alone, per command (median)"), ms(longRun.linkMs), "");
     row(QStringLiteral("(c) %1-record file, per record (median)").arg(LongFileRecords),
@@ -527,13 +552,13 @@ int main(int argc, char* argv[])
                                : QString::number(idleOff.cpuPercent, 'f', 3) + " %",
         "<= 0.02 %");
     row(QStringLiteral("(d) frames sent while idle"), QString::number(idleOff.framesWhileIdle), "");
-    row(QStringLiteral("(e) resident memory, idle, HTTP off"),
-        megabytes(idleOff.residentKb), "<= 22 MB");
-    row(QStringLiteral("(e) resident memory, idle, HTTP on"),
-        megabytes(idleOn.residentKb), "");
+    row(QStringLiteral("(e) resident memory, idle, HTTP off"), megabytes(idleOff.residentKb),
+        "<= 22 MB");
+    row(QStringLiteral("(e) resident memory, idle, HTTP on"), megabytes(idleOn.residentKb), "");
     if (!longRun.complete)
         std::printf("(the long file was not answered completely)\n");
-    std::printf("(%d one-line files each way; %d receipts of %d items a case; %d baud)\n",
-                LatencyFiles, Receipts, BenchReceipt::ItemsPerReceipt, BenchReceipt::Baud);
+    std::printf("(%d one-line files each way; %d receipts of %d items a case, medians of %d rounds;"
+                " %d baud)\n",
+                LatencyFiles, Receipts, BenchReceipt::ItemsPerReceipt, Rounds, BenchReceipt::Baud);
     return 0;
 }
