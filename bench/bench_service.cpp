@@ -502,6 +502,23 @@ int main(int argc, char* argv[])
         wanted('e') ? idleRun(folder(), Setup{port, false, freePort()}, transcript, 0) : Idle();
     emulator.stop();
 
+    // The service's own time a receipt, beside the same receipts over the link, with a device
+    // that answers at once: what is left is the service's (the receipt number read before
+    // each opening, the journal, the answer and the request store), which the paced line's
+    // scatter hides.
+    QList<double> ownMs;
+    EmulatorProcess unpaced;
+    if (wanted('b') && unpaced.start({})) {
+        for (int round = 0; round < Rounds; ++round) {
+            const double link = linkSeconds(unpaced.portPath());
+            const HttpRun eight =
+                httpRun(folder(), Setup{unpaced.portPath(), true, 0}, HttpClients);
+            if (link > 0 && eight.seconds > 0)
+                ownMs.append((eight.seconds - link) * 1000 / Receipts);
+        }
+        unpaced.stop();
+    }
+
     std::printf("%-66s %12s  %s\n", "measure", "value", "target");
     const struct
     {
@@ -539,6 +556,9 @@ int main(int argc, char* argv[])
         row(QStringLiteral("(b) HTTP, %1 clients, %2, request median").arg(HttpClients).arg(mode),
             ms(median(t.requestSeconds) * 1000), "");
     }
+    row(QStringLiteral("(b) HTTP, %1 clients, service's own time a receipt, device unpaced")
+            .arg(HttpClients),
+        ownMs.isEmpty() ? QStringLiteral("-") : ms(median(ownMs)), "");
     row(QStringLiteral("(c) link exchange alone, per command (median)"), ms(longRun.linkMs), "");
     row(QStringLiteral("(c) %1-record file, per record (median)").arg(LongFileRecords),
         ms(longRun.recordMs), "");
