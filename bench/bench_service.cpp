@@ -15,6 +15,7 @@
 #include "settings/appidentity.h"
 #include "settings/appsettings.h"
 #include "support/emulatorprocess.h"
+#include "support/freeport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,7 +27,6 @@
 #include <QNetworkReply>
 #include <QProcess>
 #include <QSettings>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -190,13 +190,6 @@ private:
     QProcess m_process;
     bool m_started = false;
 };
-
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
 
 struct Latency
 {
