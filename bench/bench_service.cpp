@@ -3,7 +3,9 @@
 // emulator's transcript) and to its published answer, with the port opened for each file
 // and kept open (Other/AlwaysOpenPort); (b) receipts per second through command files and
 // through HTTP with one and eight clients, beside the same receipts back to back over one
-// link; (c) a long file's cost per record beside the link's exchange time; (d) idle CPU;
+// link ("steady": the eight clients also from their first answer on, beside the link from
+// the end of its first receipt, so that the start, an open with its probe, the device's
+// identification and the first opening of the stores, counts in neither); (c) a long file's cost per record beside the link's exchange time; (d) idle CPU;
 // (e) resident memory of the idle service with HTTP off and on.
 // The idle time is the first argument or TILLOR_BENCH_IDLE_SECONDS (default 60 s);
 // TILLOR_BENCH_ONLY names the parts to run (say "b"), TILLOR_BENCH_RECEIPTS the receipts of
@@ -220,19 +222,38 @@ Latency latencyRun(const QString& root, const QString& transcript, const Setup& 
     return latency;
 }
 
-// Seconds of `Receipts` receipts' exchanges back to back over one link, opened once.
-double linkSeconds(const QString& port)
+// Seconds of a run of `Receipts` receipts, and of its steady part: from the end of the
+// first receipt to the end of the last, which leaves out whatever the start costs (an open
+// of the port, its probe, the device's identification).
+struct Run
+{
+    double seconds = -1, steadySeconds = -1;
+};
+
+// `Receipts` receipts' exchanges back to back over one link, opened once before the clock.
+Run linkRun(const QString& port)
 {
     WSerial link;
+    Run run;
     if (!link.open(port, Serial::baudForIndex(BenchReceipt::BaudIndex115200)))
-        return -1;
+        return run;
     QElapsedTimer timer;
     timer.start();
-    for (int r = 0; r < Receipts; ++r)
+    qint64 firstNs = 0;
+    for (int r = 0; r < Receipts; ++r) {
         BenchReceipt::runOverLink(link, r);
-    const double seconds = timer.nsecsElapsed() / 1e9;
+        if (r == 0)
+            firstNs = timer.nsecsElapsed();
+    }
+    run.seconds = timer.nsecsElapsed() / 1e9;
+    run.steadySeconds = run.seconds - firstNs / 1e9;
     link.close();
-    return seconds;
+    return run;
+}
+
+double linkSeconds(const QString& port)
+{
+    return linkRun(port).seconds;
 }
 
 // Seconds from dropping `Receipts` command files at once until the last is answered.
@@ -256,9 +277,8 @@ double filesSeconds(const QString& root, const Setup& setup)
     return -1;
 }
 
-struct HttpRun
+struct HttpRun : Run
 {
-    double seconds = -1;
     QList<double> requestSeconds;
 };
 
@@ -274,6 +294,8 @@ HttpRun httpRun(const QString& root, Setup setup, int clients)
     const QUrl url(QStringLiteral("http://127.0.0.1:%1/v1/command-files").arg(setup.httpPort));
     std::vector<std::unique_ptr<QNetworkAccessManager>> managers;
     int next = 0, finished = 0, failed = 0;
+    qint64 firstAnswerNs = 0;
+    QElapsedTimer total;
     QEventLoop loop;
     std::function<void(QNetworkAccessManager*)> send = [&](QNetworkAccessManager* manager) {
         if (next >= Receipts)
@@ -290,13 +312,14 @@ HttpRun httpRun(const QString& root, Setup setup, int clients)
                 ++failed;
             run.requestSeconds.append(timer->nsecsElapsed() / 1e9);
             reply->deleteLater();
+            if (finished == 0)
+                firstAnswerNs = total.nsecsElapsed();
             if (++finished == Receipts)
                 loop.quit();
             else
                 send(manager);
         });
     };
-    QElapsedTimer total;
     total.start();
     for (int c = 0; c < clients; ++c) {
         managers.push_back(std::make_unique<QNetworkAccessManager>());
@@ -304,9 +327,10 @@ HttpRun httpRun(const QString& root, Setup setup, int clients)
     }
     QTimer::singleShot(300000, &loop, &QEventLoop::quit);
     loop.exec();
-    if (finished == Receipts && failed == 0)
+    if (finished == Receipts && failed == 0) {
         run.seconds = total.nsecsElapsed() / 1e9;
-    else
+        run.steadySeconds = run.seconds - firstAnswerNs / 1e9;
+    } else
         std::fprintf(stderr, "bench_service: %d of %d HTTP requests answered, %d not with 200\n",
                      finished, Receipts, failed);
     return run;
@@ -469,7 +493,7 @@ int main(int argc, char* argv[])
     QList<double> links;
     struct Throughput
     {
-        QList<double> files, one, eight, ratio, requestSeconds;
+        QList<double> files, one, eight, ratio, steadyRatio, requestSeconds;
     } throughput[2];
     for (int round = 0; round < Rounds && wanted('b'); ++round) {
         for (int keep = 0; keep < 2; ++keep) {
@@ -477,12 +501,14 @@ int main(int argc, char* argv[])
             Throughput& t = throughput[keep];
             t.files.append(filesSeconds(folder(), setup));
             t.one.append(httpRun(folder(), setup, 1).seconds);
-            const double link = linkSeconds(port);
+            const Run link = linkRun(port);
             const HttpRun eight = httpRun(folder(), setup, HttpClients);
-            links.append(link);
+            links.append(link.seconds);
             t.eight.append(eight.seconds);
-            if (link > 0 && eight.seconds > 0)
-                t.ratio.append(link / eight.seconds);
+            if (link.seconds > 0 && eight.seconds > 0) {
+                t.ratio.append(link.seconds / eight.seconds);
+                t.steadyRatio.append(link.steadySeconds / eight.steadySeconds);
+            }
             t.requestSeconds.append(eight.requestSeconds);
         }
     }
@@ -545,6 +571,12 @@ int main(int argc, char* argv[])
                 .arg(HttpClients)
                 .arg(mode),
             t.ratio.isEmpty() ? QStringLiteral("-") : QString::number(median(t.ratio), 'f', 2),
+            "");
+        row(QStringLiteral("(b) HTTP, %1 clients, %2, of the link just before, steady")
+                .arg(HttpClients)
+                .arg(mode),
+            t.steadyRatio.isEmpty() ? QStringLiteral("-")
+                                    : QString::number(median(t.steadyRatio), 'f', 2),
             ">= 0.80");
         row(QStringLiteral("(b) HTTP, %1 clients, %2, request median").arg(HttpClients).arg(mode),
             ms(median(t.requestSeconds) * 1000), "");
