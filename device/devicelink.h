@@ -22,6 +22,15 @@ public:
     virtual bool isOpen() const = 0;
 
     virtual Result::Code execute(int command, const QByteArray& data = QByteArray()) = 0;
+    // Sends `command` now and leaves its answer to the `execute` of the same command and
+    // data that comes next, so that the device answers while its user does other work.
+    // Any other exchange, and a close, first take that answer and drop it. A link that
+    // cannot does nothing here, and its `execute` sends the command then.
+    virtual void sendAhead(int command, const QByteArray& data = QByteArray())
+    {
+        Q_UNUSED(command)
+        Q_UNUSED(data)
+    }
     // Waits for the answer to the last command without sending anything.
     virtual Result::Code waitAnswer(bool expectPassed, bool checkPaper, quint16* synCounter) = 0;
     // DATA and S0..S5 of the last answer.

@@ -291,6 +291,11 @@ void WSerial::rememberUsbDevice(const QList<PortRecord>& ports, const QString& p
 
 void WSerial::close(bool portRemoved)
 {
+    // The device may still be answering a command sent ahead: the port is not given to
+    // another program in the middle of it.
+    if (!portRemoved && m_isOpen)
+        dropAheadAnswer();
+    m_sentAhead = false;
     // The removal outlives the events: every later exchange on this port says so, until
     // the next open.
     m_portRemoved = portRemoved;
@@ -356,25 +361,60 @@ void WSerial::sendFrame(int command, const QByteArray& data)
     m_port.writeBytes(frame.constData(), int(frame.size()));
 }
 
+void WSerial::startCommand(int command, const QByteArray& data)
+{
+    const CommandClass kind = classifyCommand(command, data);
+    m_lastCommand = command;
+    m_lastData = data;
+    m_expectPassed = kind.expectPassed;
+    m_checkPaper = kind.checkPaper;
+    m_sequence = nextSequence();
+}
+
+void WSerial::sendAhead(int command, const QByteArray& data)
+{
+    if (command == 0 || !isOpen() || dropAheadAnswer() == Result::PortRemoved)
+        return;
+    startCommand(command, data);
+    m_port.purge();
+    dropReceived();
+    sendFrame(command, data);
+    m_sentAhead = m_isOpen;
+}
+
+Result::Code WSerial::dropAheadAnswer()
+{
+    if (!m_sentAhead)
+        return Result::Ok;
+    m_sentAhead = false;
+    quint16 syns = 0;
+    return waitAnswer(m_expectPassed, m_checkPaper, &syns);
+}
+
 Result::Code WSerial::execute(int command, const QByteArray& data)
 {
+    m_userBreak = false;
+    const bool sentAhead =
+        m_sentAhead && command != 0 && command == m_lastCommand && data == m_lastData;
+    if (sentAhead) {
+        m_sentAhead = false;
+    } else if (dropAheadAnswer() == Result::PortRemoved) {
+        m_answerData.clear();
+        m_statusBytes.clear();
+        return Result::PortRemoved;
+    }
     m_answerData.clear();
     m_statusBytes.clear();
     const CommandClass kind = classifyCommand(command, data);
-    if (command != 0) {
-        m_lastCommand = command;
-        m_lastData = data;
-        m_expectPassed = kind.expectPassed;
-        m_checkPaper = kind.checkPaper;
-        m_sequence = nextSequence();
-    }
-    m_userBreak = false;
+    if (command != 0 && !sentAhead)
+        startCommand(command, data);
     m_synCount = 0;
     Result::Code result = Result::CommError;
     m_tries = 0;
     for (int attempt = 1;; ++attempt) {
         m_tries = attempt;
-        if (command != 0) {
+        // A command sent ahead is out already: its first try only waits.
+        if (command != 0 && !(sentAhead && attempt == 1)) {
             m_port.purge();
             dropReceived();
             sendFrame(command, data);

@@ -33,6 +33,7 @@ public:
     bool isOpen() const override;
 
     Result::Code execute(int command, const QByteArray& data = QByteArray()) override;
+    void sendAhead(int command, const QByteArray& data = QByteArray()) override;
     Result::Code waitAnswer(bool expectPassed, bool checkPaper, quint16* synCounter) override;
     QByteArray answerData() const override { return m_answerData; }
     QByteArray statusBytes() const override { return m_statusBytes; }
@@ -69,6 +70,10 @@ public Q_SLOTS:
 
 private:
     void sendFrame(int command, const QByteArray& data);
+    // Takes the number, class and data of a new command (not of a try again).
+    void startCommand(int command, const QByteArray& data);
+    // Waits for the answer to a command sent ahead, if one is out, and drops it.
+    Result::Code dropAheadAnswer();
     // The next received byte: from what the last read from the line brought, else from a
     // new read of up to one slice. False when the slice passed in silence.
     bool nextByte(char* byte);
@@ -91,6 +96,8 @@ private:
     QByteArray m_lastData;
     bool m_expectPassed = false;
     bool m_checkPaper = true;
+    // The last command went out ahead: its answer is for the next execute of it.
+    bool m_sentAhead = false;
     QString m_devicePath;
     // The USB device a friendly name led to, so that it is found again under another
     // port name.

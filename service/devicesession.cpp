@@ -87,6 +87,8 @@ Result::Code DeviceSession::sendCommand(int command, const QByteArray& data)
         m_receiptUnsettled = false;
     }
     if (command == DeviceCommand::CloseFiscalReceipt && result == Result::Ok) {
+        if (!m_settings.OpenDrawer)
+            readNumberAhead();
         journal->receiptClosed();
         m_receiptOpenedByRun = false;
         m_receiptUnsettled = false;
@@ -227,8 +229,11 @@ void DeviceSession::countExchange(int command, const QByteArray& data, Result::C
 Result::Code DeviceSession::closeFiscalReceipt()
 {
     const Result::Code result = sendCommand(DeviceCommand::CloseFiscalReceipt, QByteArray());
-    if (m_settings.OpenDrawer)
+    if (m_settings.OpenDrawer) {
         sendCommand(DeviceCommand::OpenDrawer, QByteArray());
+        if (result == Result::Ok && activeJournal())
+            readNumberAhead();
+    }
     // The last status seen, the drawer's answer included, is the freshest receipt state.
     m_fiscalReceiptOpen = StatusBit::isSet(m_lastStatus, StatusBit::FiscalReceiptOpen);
     return result;
@@ -296,6 +301,15 @@ Result::Code DeviceSession::readLastReceiptNumber(qint64* number, QByteArray* st
         }
     }
     return Result::Ok;
+}
+
+// Nothing else goes to the device between the read and the opening it comes before, so
+// its answer is the same whether read now or then; a job that sends something else first
+// makes the link drop it.
+void DeviceSession::readNumberAhead()
+{
+    if (m_workWaiting && m_workWaiting())
+        link().sendAhead(DeviceCommand::ReceiptRecord);
 }
 
 Result::Code DeviceSession::noteReceiptOpening(RunJournal& journal)

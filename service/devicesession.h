@@ -51,6 +51,10 @@ public:
     // Where the run journal that follows the receipts is found (null, or not active:
     // nothing is noted).
     void setJournal(std::function<RunJournal*()> journal) { m_journal = std::move(journal); }
+    // Whether more work waits once a receipt is closed. Then the read of the last receipt
+    // number that comes before the next opening is sent at once, and the device answers
+    // it while the closed receipt is noted and answered.
+    void setWorkWaiting(std::function<bool()> waiting) { m_workWaiting = std::move(waiting); }
     // The figures the exchanges update (none by default); may be set while another thread
     // sends.
     void setMetrics(ServiceMetrics* metrics) { m_metrics.store(metrics); }
@@ -110,6 +114,7 @@ public:
 
 private:
     Result::Code exchange(int command, const QByteArray& data);
+    void readNumberAhead();
     Result::Code noteReceiptOpening(RunJournal& journal);
     void countExchange(int command, const QByteArray& data, Result::Code result, qint64 ns);
     RunJournal* activeJournal() const;
@@ -125,6 +130,7 @@ private:
     std::function<void(bool)> m_paperWait;
     std::function<void(bool)> m_receiptSeen;
     std::function<RunJournal*()> m_journal;
+    std::function<bool()> m_workWaiting;
     std::atomic<ServiceMetrics*> m_metrics{nullptr};
 
     QByteArray m_lastAnswer;

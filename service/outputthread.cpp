@@ -50,6 +50,7 @@ OutputThread::OutputThread(ServiceHost& host, const SettingsSource& settings, QO
     m_session.setReceiptSeenHook([this](bool open) { Q_EMIT fiscalReceiptSeen(open); });
     // Only a journal already open follows the receipts: sending never opens one.
     m_session.setJournal([this]() { return m_journal.get(); });
+    m_session.setWorkWaiting([this]() { return workWaiting(); });
 }
 
 OutputThread::~OutputThread()

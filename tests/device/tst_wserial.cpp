@@ -93,6 +93,9 @@ private Q_SLOTS:
     void exchangeAndSequence();
     void commandZeroOnlyWaits();
     void answersReadTogether();
+    void sentAhead_data();
+    void sentAhead();
+    void closeTakesAnswerSentAhead();
     void removalDuringWait_data();
     void removalDuringWait();
     void removalSeenBeforeWaiting();
@@ -371,6 +374,80 @@ void TestWSerial::answersReadTogether()
     QCOMPARE(pty.link.answerData(), QByteArray("own"));
     QCOMPARE(pty.link.exchangeTries(), 1);
     pty.link.close(false);
+}
+
+void TestWSerial::sentAhead_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("sendsAgain");
+    QTest::newRow("the command sent ahead") << 0x77 << QByteArray() << false;
+    QTest::newRow("another command") << 0x31 << QByteArray("x") << true;
+    QTest::newRow("the same command with other data") << 0x77 << QByteArray("3") << true;
+}
+
+// A command sent ahead is answered to the execute of it without going out again; any other
+// execute takes that answer first and is answered with its own.
+void TestWSerial::sentAhead()
+{
+    QFETCH(int, command);
+    QFETCH(QByteArray, data);
+    QFETCH(bool, sendsAgain);
+    PtyLink pty;
+    QVERIFY(pty.open());
+    QByteArray aheadFrame, laterFrame;
+    std::atomic<bool> aheadAnswered{false};
+    std::thread answering([&] {
+        aheadFrame = pty.device.answerNext(QByteArray("P41\tahead"), okStatus);
+        aheadAnswered = true;
+        if (sendsAgain)
+            laterFrame = pty.device.answerNext(QByteArray("Pown"), okStatus);
+    });
+    pty.link.sendAhead(0x77);
+    // The frame is out before anything waits for its answer.
+    QTRY_VERIFY_WITH_TIMEOUT(aheadAnswered.load(), 2500);
+    const int result = pty.link.execute(command, data);
+    answering.join();
+    QCOMPARE(result, int(Result::Ok));
+    QCOMPARE(pty.link.exchangeTries(), 1);
+    QVERIFY(aheadFrame.size() > 4);
+    QCOMPARE(quint8(aheadFrame.at(3)), quint8(0x77));
+    if (sendsAgain) {
+        QCOMPARE(pty.link.answerData(), QByteArray("Pown"));
+        QVERIFY(laterFrame.size() > 4);
+        QCOMPARE(quint8(laterFrame.at(3)), quint8(command));
+        // A new frame, so a new SEQ: a late answer to the one sent ahead cannot pass for it.
+        QVERIFY(laterFrame.at(2) != aheadFrame.at(2));
+    } else {
+        QCOMPARE(pty.link.answerData(), QByteArray("P41\tahead"));
+    }
+    QCOMPARE(pty.device.readFor(50), QByteArray());
+    pty.link.close(false);
+}
+
+// The port is not given up while the device still answers a command sent ahead.
+void TestWSerial::closeTakesAnswerSentAhead()
+{
+    PtyLink pty;
+    QVERIFY(pty.open());
+    std::atomic<bool> answered{false};
+    std::thread answering([&] {
+        QByteArray frame;
+        for (int i = 0; i < 100 && !frame.contains(Frame::End); ++i)
+            frame += pty.device.readFor(20);
+        if (!frame.contains(Frame::Start))
+            return;
+        QThread::msleep(200);
+        pty.device.send(Frame::buildAnswer(quint8(frame.at(frame.indexOf(Frame::Start) + 2)),
+                                           0x77, QByteArray("P41"), okStatus));
+        answered = true;
+    });
+    pty.link.sendAhead(0x77);
+    pty.link.close(false);
+    const bool answeredBeforeClose = answered.load();
+    answering.join();
+    QVERIFY(answeredBeforeClose);
+    QVERIFY(!pty.link.isOpen());
 }
 
 void TestWSerial::removalDuringWait_data()

@@ -2,6 +2,7 @@
 #include "device/wserial.h"
 #include "files/filerelease.h"
 #include "files/folderwatch.h"
+#include "protocol/devicecommand.h"
 #include "service/outputthread.h"
 #include "service/servicehost.h"
 #include "settings/appsettings.h"
@@ -119,6 +120,8 @@ private Q_SLOTS:
     void stampedAnswerNames();
     void linkKeptBetweenWaitingFiles_data();
     void linkKeptBetweenWaitingFiles();
+    void receiptNumberReadAhead_data();
+    void receiptNumberReadAhead();
     void badInput_data();
     void badInput();
     void sizeLimit_data();
@@ -870,6 +873,71 @@ void TestOutputThread::linkKeptBetweenWaitingFiles()
     QCOMPARE(int(sentCommands(emulator.transcriptPath()).count(0x5A)) - identifiedBefore, 1);
     QCOMPARE(host.closes, closes);
     QCOMPARE(host.link.isOpen(), alwaysOpen);
+    host.closeDeviceLink();
+}
+
+void TestOutputThread::receiptNumberReadAhead_data()
+{
+    QTest::addColumn<QByteArrayList>("files");
+    QTest::addColumn<bool>("openDrawer");
+    QTest::addColumn<int>("reads"); // of the last receipt number (119)
+    const QByteArray receipt = "S,1,______,_,__;Bread;1.20;;;;1;;;\nT,2,______,_,__;0;1.20;;\n";
+    QTest::newRow("one file: nothing waits after its receipt")
+        << QByteArrayList{receipt} << false << 1;
+    QTest::newRow("two files") << QByteArrayList{receipt, receipt} << false << 2;
+    QTest::newRow("two files, drawer") << QByteArrayList{receipt, receipt} << true << 2;
+    QTest::newRow("the next file sends something else first")
+        << QByteArrayList{receipt, "163,1,______,_,__;\n" + receipt} << false << 3;
+}
+
+// Once a receipt is closed and another file waits, the read of the last receipt number
+// that comes before its opening goes out at once; a file that sends anything else first
+// has it read again, after that.
+void TestOutputThread::receiptNumberReadAhead()
+{
+    QFETCH(QByteArrayList, files);
+    QFETCH(bool, openDrawer);
+    QFETCH(int, reads);
+    useEmulator();
+    if (QTest::currentTestFailed())
+        return;
+    const QString answers = dir.filePath(QStringLiteral("answers"));
+    QVERIFY(QDir().mkpath(answers));
+    settings.ExecFileNameParam = true;
+    settings.ExecFileName = dir.path() + QStringLiteral("/*.txt");
+    settings.AnswFileName = answers;
+    settings.OpenDrawer = openDrawer;
+    // The read goes with the run journal, which keeps the number.
+    settings.DataFolder = dir.filePath(QStringLiteral("data"));
+    QVERIFY(QDir().mkpath(settings.DataFolder));
+    settings.OperName = QStringLiteral("1");
+    settings.OperPass = QStringLiteral("1");
+    for (int i = 0; i < files.size(); ++i)
+        writeFile(dir.filePath(QStringLiteral("f%1.txt").arg(i)), files.at(i));
+    const int sentBefore = int(sentCommands(emulator.transcriptPath()).size());
+    TestHost host;
+    const SettingsSource source(AppSettings::instance());
+    OutputThread thread(host, source);
+    thread.setPaused(false);
+    thread.scanOnce();
+    const QStringList answered = QDir(answers).entryList(QDir::Files, QDir::Name);
+    QCOMPARE(answered.size(), files.size());
+    for (int i = 0; i < files.size(); ++i) {
+        const QByteArray answer = readAll(QDir(answers).filePath(answered.at(i)));
+        QCOMPARE(int(answer.count('\n')), int(files.at(i).count('\n')));
+        QCOMPARE(int(answer.count(",Ok;")), int(files.at(i).count('\n')));
+    }
+    const QList<int> sent = sentCommands(emulator.transcriptPath()).mid(sentBefore);
+    QCOMPARE(int(sent.count(DeviceCommand::ReceiptRecord)), reads);
+    QCOMPARE(int(sent.count(DeviceCommand::CloseFiscalReceipt)), int(files.size()));
+    // Each opening has the read just before it, and no read is left for nothing after the
+    // last receipt.
+    for (int i = 0; i < sent.size(); ++i) {
+        if (sent.at(i) == DeviceCommand::OpenFiscalReceipt)
+            QCOMPARE(sent.value(i - 1), int(DeviceCommand::ReceiptRecord));
+    }
+    QVERIFY(sent.lastIndexOf(DeviceCommand::ReceiptRecord) <
+            sent.lastIndexOf(DeviceCommand::CloseFiscalReceipt));
     host.closeDeviceLink();
 }
 
