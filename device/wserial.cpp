@@ -293,8 +293,11 @@ void WSerial::close(bool portRemoved)
 {
     // The device may still be answering a command sent ahead: the port is not given to
     // another program in the middle of it.
-    if (!portRemoved && m_isOpen)
+    if (!portRemoved && m_isOpen && m_sentAhead) {
         dropAheadAnswer();
+        if (!m_isOpen)
+            return; // the wait found the device gone or the link cancelled, and closed it
+    }
     m_sentAhead = false;
     // The removal outlives the events: every later exchange on this port says so, until
     // the next open.
