@@ -453,17 +453,25 @@ void TestWSerial::closeTakesAnswerSentAhead()
 void TestWSerial::removalDuringWait_data()
 {
     QTest::addColumn<bool>("hangUp");
-    QTest::newRow("removal event") << false;
-    QTest::newRow("far side hangs up") << true;
+    QTest::addColumn<int>("sentAhead"); // a command sent before the wait, or 0
+    QTest::newRow("removal event") << false << 0;
+    QTest::newRow("far side hangs up") << true << 0;
+    QTest::newRow("removal event, the command sent ahead") << false << 0x5A;
+    QTest::newRow("far side hangs up, another command sent ahead") << true << 0x77;
 }
 
 void TestWSerial::removalDuringWait()
 {
     QFETCH(bool, hangUp);
+    QFETCH(int, sentAhead);
     PtyLink pty;
     QVERIFY(pty.open());
     PtyDevice& device = pty.device;
     WSerial& link = pty.link;
+    // A command sent ahead is out before the device goes: the wait for its answer, or the
+    // drop of it before another command, must see the removal as well.
+    if (sentAhead)
+        link.sendAhead(sentAhead);
     std::thread remover;
     if (hangUp)
         device.hangUpAfter(300);
