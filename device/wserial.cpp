@@ -397,8 +397,9 @@ Result::Code WSerial::dropAheadAnswer()
 Result::Code WSerial::execute(int command, const QByteArray& data)
 {
     m_userBreak = false;
+    // Command 0 only waits for the answer to the last command, the one sent ahead too.
     const bool sentAhead =
-        m_sentAhead && command != 0 && command == m_lastCommand && data == m_lastData;
+        m_sentAhead && (command == 0 || (command == m_lastCommand && data == m_lastData));
     if (sentAhead) {
         m_sentAhead = false;
     } else if (dropAheadAnswer() == Result::PortRemoved) {

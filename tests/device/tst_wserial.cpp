@@ -382,6 +382,7 @@ void TestWSerial::sentAhead_data()
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<bool>("sendsAgain");
     QTest::newRow("the command sent ahead") << 0x77 << QByteArray() << false;
+    QTest::newRow("a wait only (command 0)") << 0 << QByteArray() << false;
     QTest::newRow("another command") << 0x31 << QByteArray("x") << true;
     QTest::newRow("the same command with other data") << 0x77 << QByteArray("3") << true;
 }
