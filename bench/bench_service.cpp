@@ -5,8 +5,9 @@
 // through HTTP with one and eight clients, beside the same receipts back to back over one
 // link ("steady": the eight clients also from their first answer on, beside the link from
 // the end of its first receipt, so that the start, an open with its probe, the device's
-// identification and the first opening of the stores, counts in neither); (c) a long file's cost per record beside the link's exchange time; (d) idle CPU;
-// (e) resident memory of the idle service with HTTP off and on.
+// identification and the first opening of the stores, counts in neither); (c) a long
+// file's cost per record beside the link's exchange time; (d) idle CPU; (e) resident memory
+// of the idle service with HTTP off and on.
 // The idle time is the first argument or TILLOR_BENCH_IDLE_SECONDS (default 60 s);
 // TILLOR_BENCH_ONLY names the parts to run (say "b"), TILLOR_BENCH_RECEIPTS the receipts of
 // each case of (b) (default 40), TILLOR_BENCH_ROUNDS its rounds (default 3), and
@@ -249,11 +250,6 @@ Run linkRun(const QString& port)
     run.steadySeconds = run.seconds - firstNs / 1e9;
     link.close();
     return run;
-}
-
-double linkSeconds(const QString& port)
-{
-    return linkRun(port).seconds;
 }
 
 // Seconds from dropping `Receipts` command files at once until the last is answered.
@@ -507,7 +503,8 @@ int main(int argc, char* argv[])
             t.eight.append(eight.seconds);
             if (link.seconds > 0 && eight.seconds > 0) {
                 t.ratio.append(link.seconds / eight.seconds);
-                t.steadyRatio.append(link.steadySeconds / eight.steadySeconds);
+                if (eight.steadySeconds > 0) // none with a single receipt
+                    t.steadyRatio.append(link.steadySeconds / eight.steadySeconds);
             }
             t.requestSeconds.append(eight.requestSeconds);
         }
@@ -529,7 +526,7 @@ int main(int argc, char* argv[])
     EmulatorProcess unpaced;
     if (wanted('b') && unpaced.start({})) {
         for (int round = 0; round < Rounds; ++round) {
-            const double link = linkSeconds(unpaced.portPath());
+            const double link = linkRun(unpaced.portPath()).seconds;
             const HttpRun eight =
                 httpRun(folder(), Setup{unpaced.portPath(), true, 0}, HttpClients);
             if (link > 0 && eight.seconds > 0)

@@ -36,6 +36,7 @@ public:
 private:
     std::unique_lock<std::recursive_mutex> m_lock;
 };
+
 // A file written before a column of `table` was kept gets it: each of `columns` is the
 // column's name and its definition. False with `error` set when it fails.
 bool addMissingColumns(const QString& connection, const char* table,

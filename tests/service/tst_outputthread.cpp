@@ -134,6 +134,11 @@ private Q_SLOTS:
 
 private:
     void useEmulator();
+    // Writes `contents` as f0.txt, f1.txt... in one listing of the command folder, their
+    // answers to go to the returned folder.
+    QString waitingFiles(const QByteArrayList& contents);
+    // One scan of a started output thread over `host`.
+    void scanWithThread(TestHost& host);
     EmulatorProcess emulator;
     AppSettings& settings = AppSettings::instance();
     // Some cases look at it as nobody.
@@ -550,6 +555,26 @@ void TestOutputThread::useEmulator()
     settings.ExecFileName = dir.path();
 }
 
+QString TestOutputThread::waitingFiles(const QByteArrayList& contents)
+{
+    const QString answers = dir.filePath(QStringLiteral("answers"));
+    QDir().mkpath(answers);
+    settings.ExecFileNameParam = true;
+    settings.ExecFileName = dir.path() + QStringLiteral("/*.txt");
+    settings.AnswFileName = answers;
+    for (int i = 0; i < contents.size(); ++i)
+        writeFile(dir.filePath(QStringLiteral("f%1.txt").arg(i)), contents.at(i));
+    return answers;
+}
+
+void TestOutputThread::scanWithThread(TestHost& host)
+{
+    const SettingsSource source(AppSettings::instance());
+    OutputThread thread(host, source);
+    thread.setPaused(false);
+    thread.scanOnce();
+}
+
 // Device commands the host sent, in order, from an emulator transcript.
 QList<int> sentCommands(const QString& transcript)
 {
@@ -853,20 +878,11 @@ void TestOutputThread::linkKeptBetweenWaitingFiles()
     useEmulator();
     if (QTest::currentTestFailed())
         return;
-    const QString answers = dir.filePath(QStringLiteral("answers"));
-    QVERIFY(QDir().mkpath(answers));
-    settings.ExecFileNameParam = true;
-    settings.ExecFileName = dir.path() + QStringLiteral("/*.txt");
-    settings.AnswFileName = answers;
     settings.AlwaysOpenPort = alwaysOpen;
-    for (int i = 0; i < files; ++i)
-        writeFile(dir.filePath(QStringLiteral("f%1.txt").arg(i)), "163,1,______,_,__;\n");
+    const QString answers = waitingFiles(QByteArrayList(files, "163,1,______,_,__;\n"));
     const int identifiedBefore = int(sentCommands(emulator.transcriptPath()).count(0x5A));
     TestHost host;
-    const SettingsSource source(AppSettings::instance());
-    OutputThread thread(host, source);
-    thread.setPaused(false);
-    thread.scanOnce();
+    scanWithThread(host);
     QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*.txt")}, QDir::Files).size(), 0);
     QCOMPARE(QDir(answers).entryList(QDir::Files).size(), files);
     QCOMPARE(host.opens, 1);
@@ -901,25 +917,16 @@ void TestOutputThread::receiptNumberReadAhead()
     useEmulator();
     if (QTest::currentTestFailed())
         return;
-    const QString answers = dir.filePath(QStringLiteral("answers"));
-    QVERIFY(QDir().mkpath(answers));
-    settings.ExecFileNameParam = true;
-    settings.ExecFileName = dir.path() + QStringLiteral("/*.txt");
-    settings.AnswFileName = answers;
     settings.OpenDrawer = openDrawer;
     // The read goes with the run journal, which keeps the number.
     settings.DataFolder = dir.filePath(QStringLiteral("data"));
     QVERIFY(QDir().mkpath(settings.DataFolder));
     settings.OperName = QStringLiteral("1");
     settings.OperPass = QStringLiteral("1");
-    for (int i = 0; i < files.size(); ++i)
-        writeFile(dir.filePath(QStringLiteral("f%1.txt").arg(i)), files.at(i));
+    const QString answers = waitingFiles(files);
     const int sentBefore = int(sentCommands(emulator.transcriptPath()).size());
     TestHost host;
-    const SettingsSource source(AppSettings::instance());
-    OutputThread thread(host, source);
-    thread.setPaused(false);
-    thread.scanOnce();
+    scanWithThread(host);
     const QStringList answered = QDir(answers).entryList(QDir::Files, QDir::Name);
     QCOMPARE(answered.size(), files.size());
     for (int i = 0; i < files.size(); ++i) {
